@@ -1,0 +1,7 @@
+# Warnings and sanitizers shared by every target.
+add_compile_options(-Wall -Wextra)
+
+if(VOREL_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
