@@ -1,11 +1,19 @@
-# vorel_add_test(<name> SOURCES <file>... [LIBS <lib>...] [ENV <VAR=value>...] [QT])
+# vorel_add_test(<name> SOURCES <file>... [LIBS <lib>...] [ENV <VAR=value>...] [QT] [BUNDLE])
 # Builds one test executable and registers it with CTest. QT links QtTest and runs it
 # on the offscreen platform. Every test runs with a fixed time zone and its own HOME.
+# BUNDLE puts the executable into a bundle layout of its own,
+# <build>/<name>.app/Contents/MacOS/<name>, so program-folder paths ("../Resources/...")
+# lead into a folder only this test uses.
 set(VOREL_LSAN_SUPPRESSIONS "${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 
 function(vorel_add_test name)
-    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "QT;BUNDLE" "" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    if(ARG_BUNDLE)
+        set(bundle "${CMAKE_CURRENT_BINARY_DIR}/${name}.app/Contents")
+        file(MAKE_DIRECTORY "${bundle}/MacOS" "${bundle}/Frameworks" "${bundle}/Resources")
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${bundle}/MacOS")
+    endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     if(ARG_QT)
         set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
