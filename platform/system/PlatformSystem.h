@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Answers the questions the programs would ask macOS, in their Linux form. Plain C++ so the
 // command-line programs can use it too; safe to call from any thread.
@@ -15,5 +16,35 @@ std::string ExecutableFolder();
 
 // The folder holding every user's home folder, with a trailing "/".
 std::string UsersRoot();
+
+// The user's Preferences folder with a trailing "/": $XDG_CONFIG_HOME when set, else ~/.config.
+// The same folder Qt names GenericConfigLocation; it need not exist yet.
+std::string PreferencesFolder();
+
+// Sends SIGTERM to every process of the current user whose program name is exactly `name`
+// (never to this process). No shell is involved, so the name is only ever compared.
+// Returns how many processes were signalled.
+int TerminateProcessesNamed(const std::string& name);
+
+// Starts `program` with `arguments` in a session of its own, without a shell, and does not
+// wait for it. Returns false when the program could not be started.
+bool StartDetachedProcess(const std::string& program, const std::vector<std::string>& arguments);
+
+// The one way the programs start and end other processes, so tests can record those requests
+// instead of acting on them. The defaults do the real work above. Used from any thread.
+class CProcessControl
+{
+public:
+    virtual ~CProcessControl();
+
+    virtual bool StartDetached(const std::string& program, const std::vector<std::string>& arguments);
+    virtual int EndProcessesNamed(const std::string& name);
+};
+
+// The control in use: the one given to SetProcessControl, else the real one.
+CProcessControl& ProcessControl();
+
+// Replaces the control (not owned; it must outlive its use); nullptr restores the real one.
+void SetProcessControl(CProcessControl* control);
 
 } // namespace PlatformSystem

@@ -1,0 +1,229 @@
+#include <QBuffer>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "PListParser.h"
+#include "PListSerializer.h"
+
+namespace
+{
+
+QStringList g_obLMessages;
+
+void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_obLMessages.append(message);
+}
+
+// Collects the debug output of one scope instead of printing it.
+class CMessageCollector
+{
+public:
+    CMessageCollector() : m_pPrevious(qInstallMessageHandler(CollectMessage)) { g_obLMessages.clear(); }
+    ~CMessageCollector() { qInstallMessageHandler(m_pPrevious); }
+    QString All() const { return g_obLMessages.join(QLatin1Char('\n')); }
+
+private:
+    QtMessageHandler m_pPrevious;
+};
+
+QVariant Parse(const QByteArray& text)
+{
+    QBuffer buffer;
+    buffer.setData(text);
+    buffer.open(QIODevice::ReadOnly);
+    return PListParser::parsePList(&buffer);
+}
+
+QByteArray PList(const QByteArray& content)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + content + "</plist>";
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestPList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writeRecordPList_writesHeaderDoctypeAndSortedKeys()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.plist"));
+        QVariantMap map;
+        map.insert(QStringLiteral("b"), QStringLiteral("second"));
+        map.insert(QStringLiteral("a"), QStringLiteral("first"));
+        QVERIFY(PListSerializer::WriteRecordPList(map, path));
+
+        const QByteArray text = ReadAll(path);
+        QVERIFY2(
+            text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<!DOCTYPE plist PUBLIC '-//Apple//DTD PLIST 1.0//EN' "
+                            "'http://www.apple.com/DTDs/PropertyList-1.0.dtd'>\n"
+                            "<plist version=\"1.0\">\n <dict>\n  <key>a</key>\n  <string>first</string>\n"
+                            "  <key>b</key>\n"),
+            text.constData());
+        QVERIFY(text.endsWith("</plist>\n\n"));
+    }
+
+    void writeAndRead_keepEveryValueType()
+    {
+        QVariantMap nested;
+        nested.insert(QStringLiteral("flag"), false);
+        QVariantMap map;
+        map.insert(QStringLiteral("string"), QStringLiteral("Grüße, 中文 & <tags>"));
+        map.insert(QStringLiteral("data"), QByteArray("\x00\x01\xff binary", 10));
+        map.insert(QStringLiteral("int"), 42);
+        map.insert(QStringLiteral("negative"), -7);
+        map.insert(QStringLiteral("int64"), qlonglong(5000000000LL));
+        map.insert(QStringLiteral("uint64"), ~qulonglong(0));
+        map.insert(QStringLiteral("seven digits"), 1234567u);
+        map.insert(QStringLiteral("true"), true);
+        map.insert(QStringLiteral("real"), 1.5);
+        map.insert(QStringLiteral("date"), QDateTime(QDate(2024, 3, 14), QTime(9, 26, 53), Qt::UTC));
+        map.insert(QStringLiteral("day"), QDate(2024, 3, 14));
+        map.insert(QStringLiteral("array"), QVariantList{1, QStringLiteral("two"), nested});
+        map.insert(QStringLiteral("string list"), QStringList{QStringLiteral("x"), QStringLiteral("y")});
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("all.plist"));
+        QVERIFY(PListSerializer::WriteRecordPList(map, path));
+        const QByteArray text = ReadAll(path);
+        QVERIFY(text.contains(QStringLiteral("Grüße, 中文 &amp; &lt;tags>").toUtf8()));
+        QVERIFY(text.contains("<integer>5000000000</integer>"));
+        QVERIFY(text.contains("<integer>1234567</integer>"));
+        QVERIFY(text.contains("<integer>18446744073709551615</integer>"));
+        QVERIFY(text.contains("<real>1.5</real>"));
+        QVERIFY(text.contains("<true/>"));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QVariantMap read = PListParser::parsePList(&file).toMap();
+        QCOMPARE(read.keys(), map.keys());
+        QCOMPARE(read.value("string").toString(), map.value("string").toString());
+        QCOMPARE(read.value("data").toByteArray(), map.value("data").toByteArray());
+        QCOMPARE(read.value("int").toLongLong(), 42LL);
+        QCOMPARE(read.value("negative").toLongLong(), -7LL);
+        QCOMPARE(read.value("int64").toLongLong(), 5000000000LL);
+        QCOMPARE(read.value("uint64").toULongLong(), ~qulonglong(0));
+        QCOMPARE(read.value("seven digits").toLongLong(), 1234567LL);
+        QCOMPARE(read.value("true").userType(), int(QMetaType::Bool));
+        QCOMPARE(read.value("true").toBool(), true);
+        QCOMPARE(read.value("real").toFloat(), 1.5f);
+        QCOMPARE(read.value("date").toDateTime(), map.value("date").toDateTime());
+        QCOMPARE(read.value("day").toDateTime().date(), QDate(2024, 3, 14));
+        const QVariantList array = read.value("array").toList();
+        QCOMPARE(array.size(), 3);
+        QCOMPARE(array.at(0).toInt(), 1);
+        QCOMPARE(array.at(1).toString(), QStringLiteral("two"));
+        QCOMPARE(array.at(2).toMap().value("flag").userType(), int(QMetaType::Bool));
+        QCOMPARE(array.at(2).toMap().value("flag").toBool(), false);
+        QCOMPARE(read.value("string list").toStringList(),
+                 (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
+    }
+
+    void serializer_leavesOutValuesWithoutAnElement()
+    {
+        QDomDocument document;
+        QVERIFY(PListSerializer::serializePrimitiveElement(document, QVariant()).isNull());
+        QVERIFY(
+            PListSerializer::serializePrimitiveElement(document, QVariant::fromValue(QSize(1, 2))).isNull());
+        QVariantMap map;
+        map.insert(QStringLiteral("kept"), 1);
+        map.insert(QStringLiteral("size"), QVariant::fromValue(QSize(1, 2)));
+        const QDomElement dict = PListSerializer::serializeMap(document, map);
+        QCOMPARE(dict.childNodes().count(), 2); // "kept" and its value: no key without a value
+        QCOMPARE(dict.firstChildElement(QStringLiteral("key")).text(), QStringLiteral("kept"));
+    }
+
+    void parser_readsNumbersAndDictsByTheirRules()
+    {
+        CMessageCollector messages;
+        const QVariantMap map = Parse(PList("<dict>"
+                                            "<string>before any key</string>"
+                                            "<key>wide</key><integer>9223372036854775807</integer>"
+                                            "<key>text</key><integer>twelve</integer>"
+                                            "<key>realText</key><real>x</real>"
+                                            "<key>twice</key><string>one</string><string>two</string>"
+                                            "<key>odd</key><colour>red</colour>"
+                                            "</dict>"))
+                                    .toMap();
+        QCOMPARE(map.size(), 5);
+        QCOMPARE(map.value("wide").toLongLong(), 9223372036854775807LL);
+        QCOMPARE(map.value("text").toLongLong(), 0LL);
+        QCOMPARE(map.value("realText").toFloat(), 0.0f);
+        QCOMPARE(map.value("twice").toString(), QStringLiteral("two"));
+        QVERIFY(map.contains("odd"));
+        QVERIFY(!map.value("odd").isValid());
+        QVERIFY(messages.All().contains(QLatin1String("PListParser Warning: Invalid tag found: ")));
+        QVERIFY(messages.All().contains(QLatin1String("colour")));
+        QVERIFY(!messages.All().contains(QLatin1String("unknown format version")));
+    }
+
+    void parser_warnsOfOtherVersionsOnly()
+    {
+        CMessageCollector messages;
+        QCOMPARE(Parse("<plist><string>no version</string></plist>").toString(),
+                 QStringLiteral("no version"));
+        QVERIFY(messages.All().isEmpty());
+        QCOMPARE(Parse("<plist version=\"2.0\"><true/></plist>").toBool(), true);
+        QVERIFY(messages.All().contains(QLatin1String("unknown format version")));
+    }
+
+    void parser_givesAnEmptyMapForTextThatIsNotXml()
+    {
+        CMessageCollector messages;
+        const QVariant value = Parse("this is { not xml");
+        QCOMPARE(value.userType(), int(QMetaType::QVariantMap));
+        QVERIFY(value.toMap().isEmpty());
+        QVERIFY(messages.All().contains(QLatin1String("PListParser Warning: Could not parse PList file!")));
+        QVERIFY(messages.All().contains(QLatin1String("Error line: ")));
+        QVERIFY(PListParser::parsePList(nullptr).toMap().isEmpty());
+    }
+
+    void writers_reportFilesThatCannotBeOpened()
+    {
+        QTemporaryDir folder;
+        QVERIFY(!PListSerializer::WriteRecordPList(1, folder.filePath(QStringLiteral("missing/x.plist"))));
+        QVERIFY(!PListSerializer::WriteRecordPList(1, folder.path())); // a folder
+    }
+
+    void writeLanguageToPList_replacesTheWholePreferencesFile()
+    {
+        const QString path = PListSerializer::LanguagePListPath();
+        QCOMPARE(path, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/com.Brintor.Vorel Pro.language.plist"));
+        QFile::remove(path);
+        QVariantMap first;
+        first.insert(QStringLiteral("CurrentLanguage"), QStringLiteral("Deutsch"));
+        first.insert(QStringLiteral("Old"), QStringLiteral("gone afterwards"));
+        QVERIFY(PListSerializer::WriteLanguageToPList(first));
+        QVariantMap second;
+        second.insert(QStringLiteral("CurrentLanguage"), QStringLiteral("English"));
+        QVERIFY(PListSerializer::WriteLanguageToPList(second));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(PListParser::parsePList(&file).toMap(), second);
+        QVERIFY(QFile::remove(path));
+
+        QVERIFY(PListSerializer::WriteKeyLanguageToPList(second));
+        QVERIFY(QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                              QStringLiteral("/com.Brintor.Vorel.Pro.key.language.plist")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPList)
+#include "tst_plist.moc"

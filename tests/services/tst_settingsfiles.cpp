@@ -1,0 +1,226 @@
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include "CommonTools.h"
+#include "SettingsRecords.h"
+#include "TempBundle.h"
+
+namespace
+{
+
+// Every history field in the key order of the file, with its key.
+const QList<QPair<const char*, QString DEV_HISTORY_RECORD::*>> kHistoryFields = {
+    {"WhatsAppSpaceSize", &DEV_HISTORY_RECORD::strWhatsAppSpaceSize},
+    {"WeChatSpaceSize", &DEV_HISTORY_RECORD::strWeChatSpaceSize},
+    {"SnapchatSpaceSize", &DEV_HISTORY_RECORD::strSnapchatSpaceSize},
+    {"KikSpaceSize", &DEV_HISTORY_RECORD::strKikSpaceSize},
+    {"SpotifySpaceSize", &DEV_HISTORY_RECORD::strSpotifySpaceSize},
+    {"InstagramSpaceSize", &DEV_HISTORY_RECORD::strInstagramSpaceSize},
+    {"FacebookSpaceSize", &DEV_HISTORY_RECORD::strFacebookSpaceSize},
+    {"TwitterSpaceSize", &DEV_HISTORY_RECORD::strTwitterSpaceSize},
+    {"YoutubeSpaceSize", &DEV_HISTORY_RECORD::strYoutubeSpaceSize},
+    {"TelegramSpaceSize", &DEV_HISTORY_RECORD::strTelegramSpaceSize},
+    {"ViberSpaceSize", &DEV_HISTORY_RECORD::strViberSpaceSize},
+    {"SkypeSpaceSize", &DEV_HISTORY_RECORD::strSkypeSpaceSize},
+    {"ChromeSpaceSize", &DEV_HISTORY_RECORD::strChromeSpaceSize},
+    {"LineSpaceSize", &DEV_HISTORY_RECORD::strLineSpaceSize},
+    {"FirefoxSpaceSize", &DEV_HISTORY_RECORD::strFirefoxSpaceSize},
+    {"TangoSpaceSize", &DEV_HISTORY_RECORD::strTangoSpaceSize},
+    {"MessengerSpaceSize", &DEV_HISTORY_RECORD::strMessengerSpaceSize},
+    {"LastDevUsedSpaceSize", &DEV_HISTORY_RECORD::strLastDevUsedSpaceSize},
+};
+
+std::vector<DEV_HISTORY_RECORD> ReadHistory()
+{
+    std::vector<DEV_HISTORY_RECORD> records;
+    CommonTools::ReadDevHistoryRecord(records);
+    return records;
+}
+
+std::vector<tagLCInfo> ReadLastCleans()
+{
+    std::vector<tagLCInfo> records;
+    CommonTools::ReadTimeConfig(records);
+    return records;
+}
+
+} // namespace
+
+class TestSettingsFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString ProgramFile(const char* name) const
+    {
+        return m_pBundle->ProgramFolder() + QLatin1Char('/') + QLatin1String(name);
+    }
+
+    std::unique_ptr<TempBundle> m_pBundle;
+
+private slots:
+    void init()
+    {
+        m_pBundle = std::make_unique<TempBundle>();
+        QVERIFY(m_pBundle->IsValid());
+    }
+
+    void cleanup() { m_pBundle.reset(); }
+
+    void newRecords_holdTheirDefaults()
+    {
+        const DEV_HISTORY_RECORD history(QStringLiteral("K"));
+        QCOMPARE(history.strDeviceKey, QStringLiteral("K"));
+        for (const auto& field : kHistoryFields) {
+            QCOMPARE(history.*field.second, QStringLiteral("-1"));
+        }
+        const tagLCInfo lastClean(QStringLiteral("K"));
+        QCOMPARE(lastClean.strDeviceKey, QStringLiteral("K"));
+        QCOMPARE(lastClean.strLastAllCleanDate, QStringLiteral("0"));
+        QCOMPARE(lastClean.strAllCleanSize, QStringLiteral("0"));
+        QCOMPARE(lastClean.strLastDevUsedSpaceSize, QStringLiteral("0"));
+    }
+
+    void history_newRecordReadsBackWithEveryFieldNotMeasured()
+    {
+        CommonTools::WriteDevHistoryRecord({DEV_HISTORY_RECORD(QStringLiteral("00008030-001A"))});
+        const std::vector<DEV_HISTORY_RECORD> records = ReadHistory();
+        QCOMPARE(records.size(), size_t(1));
+        QCOMPARE(records[0].strDeviceKey, QStringLiteral("00008030-001A"));
+        for (const auto& field : kHistoryFields) {
+            QCOMPARE(records[0].*field.second, QStringLiteral("-1"));
+        }
+    }
+
+    void history_everyKeyMapsToTheFieldOfItsName()
+    {
+        DEV_HISTORY_RECORD record(QStringLiteral("K"));
+        for (int i = 0; i < kHistoryFields.size(); ++i) {
+            record.*kHistoryFields[i].second = QString::number(1000 + i);
+        }
+        CommonTools::WriteDevHistoryRecord({record});
+
+        QSettings file(ProgramFile("clean.ini"), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("K/KikSpaceSize")).toString(), record.strKikSpaceSize);
+        QCOMPARE(file.value(QStringLiteral("K/SpotifySpaceSize")).toString(), record.strSpotifySpaceSize);
+        QCOMPARE(file.allKeys().size(), kHistoryFields.size());
+
+        const std::vector<DEV_HISTORY_RECORD> records = ReadHistory();
+        QCOMPARE(records.size(), size_t(1));
+        for (const auto& field : kHistoryFields) {
+            QCOMPARE(records[0].*field.second, record.*field.second);
+        }
+    }
+
+    void history_missingKeyReadsEmptyAndReadingAppends()
+    {
+        QVERIFY(m_pBundle->WriteFile(QStringLiteral("MacOS/clean.ini"),
+                                     "[DEV]\nWhatsAppSpaceSize=12\nKikSpaceSize=34\nSpotifySpaceSize=56\n"));
+        std::vector<DEV_HISTORY_RECORD> records{DEV_HISTORY_RECORD(QStringLiteral("EARLIER"))};
+        CommonTools::ReadDevHistoryRecord(records);
+        QCOMPARE(records.size(), size_t(2));
+        QCOMPARE(records[0].strDeviceKey, QStringLiteral("EARLIER"));
+        const DEV_HISTORY_RECORD& read = records[1];
+        QCOMPARE(read.strDeviceKey, QStringLiteral("DEV"));
+        QCOMPARE(read.strWhatsAppSpaceSize, QStringLiteral("12"));
+        QCOMPARE(read.strKikSpaceSize, QStringLiteral("34"));
+        QCOMPARE(read.strSpotifySpaceSize, QStringLiteral("56"));
+        QCOMPARE(read.strTangoSpaceSize, QString());
+        QCOMPARE(read.strLastDevUsedSpaceSize, QString());
+    }
+
+    void missingFiles_readAsNoRecords()
+    {
+        QVERIFY(ReadHistory().empty());
+        QVERIFY(ReadLastCleans().empty());
+        QVERIFY(!QFile::exists(ProgramFile("clean.ini")));
+    }
+
+    void duplicateKeys_historyKeepsFirstLastCleanKeepsLast()
+    {
+        DEV_HISTORY_RECORD first(QStringLiteral("K"));
+        first.strWeChatSpaceSize = QStringLiteral("first");
+        DEV_HISTORY_RECORD second(QStringLiteral("K"));
+        second.strWeChatSpaceSize = QStringLiteral("second");
+        CommonTools::WriteDevHistoryRecord({first, second});
+        const std::vector<DEV_HISTORY_RECORD> history = ReadHistory();
+        QCOMPARE(history.size(), size_t(1));
+        QCOMPARE(history[0].strWeChatSpaceSize, QStringLiteral("first"));
+
+        tagLCInfo firstClean(QStringLiteral("K"));
+        firstClean.strAllCleanSize = QStringLiteral("first");
+        tagLCInfo secondClean(QStringLiteral("K"));
+        secondClean.strAllCleanSize = QStringLiteral("second");
+        CommonTools::WriteTimeConfig({firstClean, secondClean});
+        const std::vector<tagLCInfo> cleans = ReadLastCleans();
+        QCOMPARE(cleans.size(), size_t(1));
+        QCOMPARE(cleans[0].strAllCleanSize, QStringLiteral("second"));
+    }
+
+    void writing_leavesOtherDevicesUntouched_data()
+    {
+        QTest::addColumn<bool>("history");
+        QTest::newRow("clean.ini") << true;
+        QTest::newRow("CleanSizeConfig.ini") << false;
+    }
+
+    void writing_leavesOtherDevicesUntouched()
+    {
+        QFETCH(bool, history);
+        const QString relative =
+            history ? QStringLiteral("MacOS/clean.ini") : QStringLiteral("MacOS/CleanSizeConfig.ini");
+        QVERIFY(
+            m_pBundle->WriteFile(relative, "[OTHER]\nWhatsAppSpaceSize=7\nAllCleanSize=8\nOwnKey=kept\n"));
+        if (history) {
+            CommonTools::WriteDevHistoryRecord({DEV_HISTORY_RECORD(QStringLiteral("NEW"))});
+        } else {
+            CommonTools::WriteTimeConfig({tagLCInfo(QStringLiteral("NEW"))});
+        }
+        QSettings file(m_pBundle->PathOf(relative), QSettings::IniFormat);
+        QCOMPARE(file.childGroups(), (QStringList{QStringLiteral("NEW"), QStringLiteral("OTHER")}));
+        file.beginGroup(QStringLiteral("OTHER"));
+        QCOMPARE(file.childKeys().size(), 3);
+        QCOMPARE(file.value(QStringLiteral("WhatsAppSpaceSize")).toString(), QStringLiteral("7"));
+        QCOMPARE(file.value(QStringLiteral("AllCleanSize")).toString(), QStringLiteral("8"));
+        QCOMPARE(file.value(QStringLiteral("OwnKey")).toString(), QStringLiteral("kept"));
+    }
+
+    void lastClean_roundTripsAndMissingKeysReadEmpty()
+    {
+        tagLCInfo record(QStringLiteral("DEV"));
+        record.strLastAllCleanDate = QStringLiteral("03-14-2024 09:26:53");
+        record.strAllCleanSize = QStringLiteral("123456789");
+        record.strLastDevUsedSpaceSize = QStringLiteral("987654321");
+        CommonTools::WriteTimeConfig({record});
+        QVERIFY(m_pBundle->WriteFile(QStringLiteral("MacOS/clean.ini"), "")); // other file, no effect
+
+        std::vector<tagLCInfo> records = ReadLastCleans();
+        QCOMPARE(records.size(), size_t(1));
+        QCOMPARE(records[0].strDeviceKey, record.strDeviceKey);
+        QCOMPARE(records[0].strLastAllCleanDate, record.strLastAllCleanDate);
+        QCOMPARE(records[0].strAllCleanSize, record.strAllCleanSize);
+        QCOMPARE(records[0].strLastDevUsedSpaceSize, record.strLastDevUsedSpaceSize);
+
+        QVERIFY(m_pBundle->WriteFile(QStringLiteral("MacOS/CleanSizeConfig.ini"), "[DEV]\nAllCleanSize=5\n"));
+        records = ReadLastCleans();
+        QCOMPARE(records.size(), size_t(1));
+        QCOMPARE(records[0].strAllCleanSize, QStringLiteral("5"));
+        QCOMPARE(records[0].strLastAllCleanDate, QString());
+        QCOMPARE(records[0].strLastDevUsedSpaceSize, QString());
+    }
+
+    void deviceKeyWithSeparators_isOneGroup()
+    {
+        CommonTools::WriteDevHistoryRecord({DEV_HISTORY_RECORD(QStringLiteral("a/b\\c"))});
+        QSettings file(ProgramFile("clean.ini"), QSettings::IniFormat);
+        QCOMPARE(file.childGroups(), QStringList{QStringLiteral("a_b_c")});
+        const std::vector<DEV_HISTORY_RECORD> records = ReadHistory();
+        QCOMPARE(records.size(), size_t(1));
+        QCOMPARE(records[0].strDeviceKey, QStringLiteral("a_b_c"));
+        QCOMPARE(records[0].strLastDevUsedSpaceSize, QStringLiteral("-1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFiles)
+#include "tst_settingsfiles.moc"

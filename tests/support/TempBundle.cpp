@@ -1,0 +1,128 @@
+#include "TempBundle.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+const char* const kLayoutFolders[] = {"MacOS", "Resources", "Frameworks"};
+} // namespace
+
+TempBundle::TempBundle()
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    QDir contents = programFolder;
+    m_bValid = programFolder.dirName() == QLatin1String("MacOS") && contents.cdUp() &&
+               contents.dirName() == QLatin1String("Contents") &&
+               QFileInfo(contents.absolutePath()).absolutePath().endsWith(QLatin1String(".app"));
+    if (m_bValid) {
+        m_strContents = contents.absolutePath();
+        for (const char* folder : kLayoutFolders) {
+            contents.mkpath(QLatin1String(folder));
+        }
+    }
+}
+
+TempBundle::~TempBundle()
+{
+    Cleanup();
+}
+
+QString TempBundle::ProgramFolder() const
+{
+    return PathOf(QStringLiteral("MacOS"));
+}
+
+QString TempBundle::ResourcesFolder() const
+{
+    return PathOf(QStringLiteral("Resources"));
+}
+
+QString TempBundle::FrameworksFolder() const
+{
+    return PathOf(QStringLiteral("Frameworks"));
+}
+
+QString TempBundle::PathOf(const QString& relativePath) const
+{
+    if (!m_bValid) {
+        return QString();
+    }
+    return QDir::cleanPath(m_strContents + QLatin1Char('/') + relativePath);
+}
+
+bool TempBundle::IsInside(const QString& absolutePath) const
+{
+    return m_bValid && absolutePath.startsWith(m_strContents + QLatin1Char('/'));
+}
+
+bool TempBundle::WriteFile(const QString& relativePath, const QByteArray& content) const
+{
+    const QString path = PathOf(relativePath);
+    if (!IsInside(path) || !QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+bool TempBundle::CopyFile(const QString& sourcePath, const QString& relativePath) const
+{
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    return WriteFile(relativePath, source.readAll());
+}
+
+bool TempBundle::MakeFolder(const QString& relativePath) const
+{
+    const QString path = PathOf(relativePath);
+    return IsInside(path) && QDir().mkpath(path);
+}
+
+bool TempBundle::Remove(const QString& relativePath) const
+{
+    const QString path = PathOf(relativePath);
+    if (!IsInside(path)) {
+        return false;
+    }
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) {
+        return QDir(path).removeRecursively();
+    }
+    return QFile::remove(path);
+}
+
+void TempBundle::Cleanup() const
+{
+    if (!m_bValid) {
+        return;
+    }
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    const QFileInfoList entries =
+        QDir(m_strContents)
+            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const bool bLayoutFolder =
+            std::any_of(std::begin(kLayoutFolders), std::end(kLayoutFolders),
+                        [&entry](const char* name) { return entry.fileName() == QLatin1String(name); });
+        if (!bLayoutFolder) {
+            Remove(entry.fileName());
+            continue;
+        }
+        const QFileInfoList inner =
+            QDir(entry.absoluteFilePath())
+                .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& item : inner) {
+            if (item.canonicalFilePath() != program) {
+                Remove(entry.fileName() + QLatin1Char('/') + item.fileName());
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Fills the running test's own bundle layout (<test>.app/Contents: the program folder MacOS,
+// ../Resources, ../Frameworks, ../Info.plist) for one test case, and empties it again on
+// Cleanup() or destruction, keeping only the test program itself. Refuses to touch anything
+// when the test does not run from such a layout. GUI thread.
+class TempBundle
+{
+public:
+    TempBundle();
+    ~TempBundle();
+
+    TempBundle(const TempBundle&) = delete;
+    TempBundle& operator=(const TempBundle&) = delete;
+
+    // Whether the test runs from a bundle layout of its own.
+    bool IsValid() const { return m_bValid; }
+
+    QString ContentsFolder() const { return m_strContents; }
+    QString ProgramFolder() const;
+    QString ResourcesFolder() const;
+    QString FrameworksFolder() const;
+
+    // Paths are relative to Contents ("MacOS/clean.ini", "Resources/language/main/x.xml");
+    // missing folders are made. Each returns whether it succeeded.
+    bool WriteFile(const QString& relativePath, const QByteArray& content) const;
+    bool CopyFile(const QString& sourcePath, const QString& relativePath) const;
+    bool MakeFolder(const QString& relativePath) const;
+    bool Remove(const QString& relativePath) const;
+    QString PathOf(const QString& relativePath) const;
+
+    // Removes everything in the layout but the test program and the three empty folders.
+    void Cleanup() const;
+
+private:
+    bool IsInside(const QString& absolutePath) const;
+
+    bool m_bValid = false;
+    QString m_strContents;
+};
