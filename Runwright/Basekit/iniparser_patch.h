@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include <iniparser.h>
+
+// Basekit's INI line rules on top of the iniparser dictionary. Each call keeps its buffers to itself;
+// the error callback is a process-wide setting.
+
+struct ST_INI_KEY_VALUE
+{
+    std::string strKey;
+    std::string strValue;
+};
+
+// Messages of the loader go here; by default they are printed on standard error. The callback is also
+// handed to the library, so both report the same way.
+void iniparser_patch_set_error_callback(int (*callback)(const char*, ...));
+
+// Trims line in place; 0 for a line to classify, -2 for an empty line, -3 for a ";" comment.
+int iniparser_patch_2017_10_13(char* line);
+
+// Loads path into a new dictionary (release it with iniparser_freedict), or null when the file cannot be
+// opened or holds a syntax error.
+dictionary* iniparser_patch_load(const char* path);
+
+// Writes the entries that belong to a group, groups sorted by name.
+void iniparser_patch_dump_ini(dictionary* d, FILE* f);

@@ -1,0 +1,332 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "IniObj.h"
+#include "iniparser_patch.h"
+
+namespace
+{
+
+std::string S(const QString& text)
+{
+    return text.toStdString();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QByteArray g_messages;
+
+int CollectMessage(const char* format, ...)
+{
+    char buffer[4096];
+    va_list args;
+    va_start(args, format);
+    const int written = std::vsnprintf(buffer, sizeof(buffer), format, args);
+    va_end(args);
+    g_messages += buffer;
+    return written;
+}
+
+// What a dictionary holds under a name: its value, "<group>" for an entry without value, or "<missing>".
+QByteArray Entry(dictionary* d, const char* name)
+{
+    static const char kMissing[] = "<missing>";
+    const char* value = dictionary_get(d, name, kMissing);
+    return value ? QByteArray(value) : QByteArray("<group>");
+}
+
+const QByteArray kLongPath = "/" + QByteArray(1500, 'p');
+
+} // namespace
+
+class TestBasekitIni : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        g_messages.clear();
+        iniparser_patch_set_error_callback(CollectMessage);
+    }
+
+    void cleanup() { iniparser_patch_set_error_callback(nullptr); }
+
+    void lineFilter_trimsAndClassifies_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("trimmed");
+        QTest::newRow("key line") << QByteArray(" \tk = v \r\n") << 0 << QByteArray("k = v");
+        QTest::newRow("empty") << QByteArray("") << -2 << QByteArray("");
+        QTest::newRow("white space only") << QByteArray(" \t\v\f\r\n") << -2 << QByteArray("");
+        QTest::newRow("semicolon comment") << QByteArray("  ; note") << -3 << QByteArray("; note");
+        QTest::newRow("hash comment is classified later")
+            << QByteArray("# note") << 0 << QByteArray("# note");
+    }
+
+    void lineFilter_trimsAndClassifies()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, result);
+        QFETCH(QByteArray, trimmed);
+        QByteArray buffer = line;
+        QCOMPARE(iniparser_patch_2017_10_13(buffer.data()), result);
+        QCOMPARE(QByteArray(buffer.constData()), trimmed);
+    }
+
+    void loader_readsEntries_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("entries");
+        const QByteArray plain = "[DELETE_DIR]\nCounts=2\n";
+        QTest::newRow("group entry") << plain << QByteArray("delete_dir") << QByteArray("<group>") << 2;
+        QTest::newRow("key entry") << plain << QByteArray("delete_dir:counts") << QByteArray("2") << 2;
+        QTest::newRow("byte-order mark")
+            << "\xEF\xBB\xBF" + plain << QByteArray("delete_dir:counts") << QByteArray("2") << 2;
+        QTest::newRow("CRLF and mixed case") << QByteArray("[ Delete_Dir ]\r\n  TEMP1  =  /A/b  \r\n")
+                                             << QByteArray("delete_dir:temp1") << QByteArray("/A/b") << 2;
+        QTest::newRow("plain value ends at semicolon")
+            << QByteArray("[g]\ntemp1 = /a;b\n") << QByteArray("g:temp1") << QByteArray("/a") << 2;
+        QTest::newRow("plain value ends at hash")
+            << QByteArray("[g]\nk = x # note\n") << QByteArray("g:k") << QByteArray("x") << 2;
+        QTest::newRow("double quotes") << QByteArray("[g]\ntemp1 = \"/a;b\" ; note\n")
+                                       << QByteArray("g:temp1") << QByteArray("/a;b") << 2;
+        QTest::newRow("single quotes keep blanks")
+            << QByteArray("[g]\nk = ' /a b '\n") << QByteArray("g:k") << QByteArray(" /a b ") << 2;
+        QTest::newRow("missing closing quote")
+            << QByteArray("[g]\nk = \"/a b\n") << QByteArray("g:k") << QByteArray("/a b") << 2;
+        QTest::newRow("empty quotes")
+            << QByteArray("[g]\nk = \"\"\n") << QByteArray("g:k") << QByteArray() << 2;
+        QTest::newRow("nothing after equals")
+            << QByteArray("[g]\nk =\n") << QByteArray("g:k") << QByteArray() << 2;
+        QTest::newRow("comment after equals")
+            << QByteArray("[g]\nk = ; x\n") << QByteArray("g:k") << QByteArray() << 2;
+        QTest::newRow("no continuation lines")
+            << QByteArray("[g]\na = x\\\nb = y\n") << QByteArray("g:a") << QByteArray("x\\") << 3;
+        QTest::newRow("key before any group")
+            << QByteArray("k = v\n") << QByteArray(":k") << QByteArray("v") << 1;
+        QTest::newRow("later line replaces")
+            << QByteArray("[g]\nk = 1\nK = 2\n") << QByteArray("g:k") << QByteArray("2") << 2;
+        QTest::newRow("comments and blank lines")
+            << QByteArray("\n   \n ;k=1\n  #k=2\n[g]\n") << QByteArray("g:k") << QByteArray("<missing>") << 1;
+        QTest::newRow("line filling one read") << "[g]\nk=" + QByteArray(1021, 'v') + "\n"
+                                               << QByteArray("g:k") << QByteArray(1021, 'v') << 2;
+        QTest::newRow("overlong comment stays a comment") << "# " + QByteArray(1100, 'c') + " k=v\n"
+                                                          << QByteArray(":k") << QByteArray("<missing>") << 0;
+        QTest::newRow("file shorter than a mark")
+            << QByteArray("k=") << QByteArray(":k") << QByteArray("<missing>") << 0;
+    }
+
+    void loader_readsEntries()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, value);
+        QFETCH(int, entries);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.ini");
+        QVERIFY(WriteFile(path, content));
+        dictionary* d = iniparser_patch_load(S(path).c_str());
+        QVERIFY(d);
+        const QByteArray found = Entry(d, name.constData());
+        const int count = d->n;
+        iniparser_freedict(d);
+        QCOMPARE(found, value);
+        QCOMPARE(count, entries);
+        QCOMPARE(g_messages, QByteArray());
+    }
+
+    void loader_rejectsFileWithSyntaxError_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("messages");
+        QTest::newRow("line without equals sign")
+            << QByteArray("[g]\n\n ; c\n  no equals here \nk=v\n") << QByteArray("(4):\n-> no equals here\n");
+        QTest::newRow("nothing before equals") << QByteArray("=v\n") << QByteArray("(1):\n-> =v\n");
+        QTest::newRow("key line cut by the read limit") << "[g]\ntemp1=" + kLongPath + "\n"
+                                                        << "(2):\n-> temp1=" + kLongPath.left(1017) + "\n";
+        QTest::newRow("cut line without equals") << "[g]\n" + kLongPath + "\n"
+                                                 << "(2):\n-> " + kLongPath.left(1023) + "\n";
+    }
+
+    void loader_rejectsFileWithSyntaxError()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, messages);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bad.ini");
+        QVERIFY(WriteFile(path, content));
+        QVERIFY(!iniparser_patch_load(S(path).c_str()));
+        QCOMPARE(g_messages, "iniparser: syntax error in " + path.toUtf8() + " " + messages);
+    }
+
+    void loader_reportsFileThatCannotBeOpened()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("missing.ini");
+        QVERIFY(!iniparser_patch_load(S(path).c_str()));
+        QCOMPARE(g_messages, "iniparser: cannot open " + path.toUtf8() + "\n");
+    }
+
+    void writer_sortsGroupsAndSkipsEntriesWithoutGroup()
+    {
+        dictionary* d = dictionary_new(0);
+        dictionary_set(d, "b", nullptr);
+        dictionary_set(d, "b:y", "2");
+        dictionary_set(d, "empty", nullptr);
+        dictionary_set(d, "a:x", "1");
+        dictionary_set(d, "a:z", "3");
+        dictionary_set(d, "a:b:c", "dropped");
+        dictionary_set(d, "odd:group", nullptr);
+        char* bytes = nullptr;
+        size_t size = 0;
+        FILE* out = open_memstream(&bytes, &size);
+        QVERIFY(out);
+        iniparser_patch_dump_ini(d, out);
+        iniparser_patch_dump_ini(nullptr, out);
+        std::fclose(out);
+        iniparser_freedict(d);
+        const QByteArray written(bytes, int(size));
+        std::free(bytes);
+        QCOMPARE(written, QByteArray("[a]\nx = 1\nz = 3\n\n[b]\ny = 2\n\n"));
+    }
+
+    void iniObj_givesDefaultsWithoutDictionary()
+    {
+        CIniObj ini;
+        QCOMPARE(ini.getIni_int("g", "k", 7), 7);
+        QCOMPARE(ini.getIni_string("g", "k", "d"), std::string("d"));
+        QVERIFY(!ini.setIni_string("g", "k", "v"));
+        QVERIFY(!ini.setIni_int("g", "k", 1));
+        ini.save();
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.ini");
+        QVERIFY(WriteFile(path, "[g]\nk = 5\n"));
+        QVERIFY(ini.load(S(path)));
+        QCOMPARE(ini.getIni_int("G", "K", 7), 5);
+        ini.unload();
+        QCOMPARE(ini.getIni_int("g", "k", 7), 7);
+        QVERIFY(!ini.setIni_string("g", "k", "v"));
+    }
+
+    void iniObj_readsIntegersLikeStrtol_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("number");
+        QTest::newRow("octal") << QByteArray("010") << 8;
+        QTest::newRow("hexadecimal") << QByteArray("0x1F") << 31;
+        QTest::newRow("digits then letters") << QByteArray("12abc") << 12;
+        QTest::newRow("letters") << QByteArray("abc") << 0;
+        QTest::newRow("negative") << QByteArray("-5") << -5;
+        QTest::newRow("empty value") << QByteArray() << 0;
+    }
+
+    void iniObj_readsIntegersLikeStrtol()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.ini");
+        QVERIFY(WriteFile(path, "[Group]\nKey = " + value + "\n"));
+        CIniObj ini;
+        QVERIFY(ini.load(S(path)));
+        QCOMPARE(ini.getIni_int("group", "key", 99), number);
+        QCOMPARE(ini.getIni_int("group", "absent", 99), 99);
+    }
+
+    void iniObj_treatsGroupEntriesAsMissing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.ini");
+        QVERIFY(WriteFile(path, "[a:b]\n[g]\nk = v\n"));
+        CIniObj ini;
+        QVERIFY(ini.load(S(path)));
+        QCOMPARE(ini.getIni_string("a", "b", "dflt"), std::string("dflt"));
+        QCOMPARE(ini.getIni_int("a", "b", 7), 7);
+        QCOMPARE(ini.getIni_string("", "k", "dflt"), std::string("dflt"));
+        QCOMPARE(ini.getIni_string("G", "K", "dflt"), std::string("v"));
+        ini.save();
+        QCOMPARE(ReadFile(path), QByteArray("[g]\nk = v\n\n"));
+    }
+
+    void iniObj_loadCreatesMissingFileOnlyInExistingFolder()
+    {
+        QTemporaryDir dir;
+        CIniObj ini;
+        QVERIFY(ini.load(S(dir.path() + "//new.ini")));
+        QVERIFY(QFileInfo(dir.filePath("new.ini")).isFile());
+        QCOMPARE(QFileInfo(dir.filePath("new.ini")).size(), 0);
+        CIniObj other;
+        QVERIFY(!other.load(S(dir.filePath("missing/new.ini"))));
+        QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
+    }
+
+    void iniObj_saveWritesOrderedLowerCaseFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.ini");
+        CIniObj ini;
+        QVERIFY(ini.load(S(path)));
+        QVERIFY(ini.setIni_string("Paths", "Root", "/data"));
+        ini.save();
+        QCOMPARE(ReadFile(path), QByteArray("[paths]\nroot = /data\n\n"));
+        QVERIFY(ini.setIni_int("Paths", "Level", -5));
+        QVERIFY(!ini.setIni_string("", "k", "v"));
+        ini.save();
+        QCOMPARE(ReadFile(path), QByteArray("[paths]\nroot = /data\nlevel = -5\n\n"));
+    }
+
+    void iniObj_savedValuesReadBackTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("plain") << QByteArray("/data/x") << QByteArray("k = /data/x");
+        QTest::newRow("semicolon") << QByteArray("/a;b") << QByteArray("k = \"/a;b\"");
+        QTest::newRow("hash") << QByteArray("x#y") << QByteArray("k = \"x#y\"");
+        QTest::newRow("outer blanks") << QByteArray(" a ") << QByteArray("k = \" a \"");
+        QTest::newRow("starts with quote") << QByteArray("\"q\"") << QByteArray("k = '\"q\"'");
+        QTest::newRow("semicolon and double quote") << QByteArray("a\";b") << QByteArray("k = 'a\";b'");
+        QTest::newRow("empty") << QByteArray() << QByteArray("k = ");
+    }
+
+    void iniObj_savedValuesReadBackTheSame()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, line);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.ini");
+        {
+            CIniObj ini;
+            QVERIFY(ini.load(S(path)));
+            QVERIFY(ini.setIni_string("g", "k", value.toStdString()));
+            ini.save();
+        }
+        QCOMPARE(ReadFile(path), "[g]\n" + line + "\n\n");
+        CIniObj reread;
+        QVERIFY(reread.load(S(path)));
+        QCOMPARE(QByteArray::fromStdString(reread.getIni_string("g", "k", "<missing>")), value);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBasekitIni)
+#include "tst_basekit_ini.moc"
