@@ -1,0 +1,14 @@
+#pragma once
+
+class IBaseDevice;
+
+// Implemented by the application: hot-plug reports, called on the library's hot-plug thread.
+// connectType 1 is an arrival, any other value a removal. No virtual destructor by contract.
+class CDeviceConnectCallBack
+{
+public:
+    virtual int AppleDevCallback(int connectType, IBaseDevice* device, void* context) = 0;
+
+protected:
+    ~CDeviceConnectCallBack() = default;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+// One device job. Run() works to the job's end on the calling thread and reports through the
+// CCallBack the job was created with. Jobs belong to the library and are never released.
+class ITask
+{
+public:
+    virtual int Run() = 0;
+
+protected:
+    ~ITask() = default;
+};

@@ -1,0 +1,402 @@
+#include "CSimDevice.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "CSimDeviceManager.h"
+#include "CSimJob.h"
+#include "CallBackType.h"
+
+namespace
+{
+struct ActionName
+{
+    const char* name;
+    CSimFault::Action nAction;
+};
+
+const ActionName kActions[] = {
+    {"fail", CSimFault::eFail},   {"unplug", CSimFault::eUnplug},
+    {"lock", CSimFault::eLock},   {"missingComponent", CSimFault::eMissingComponent},
+    {"noJob", CSimFault::eNoJob},
+};
+
+std::vector<CSimFault> FaultsOf(const CSimProfile& profile)
+{
+    std::vector<CSimFault> obLFaults;
+    for (const QJsonValue& value : profile.Root().value("faults").toArray()) {
+        const QJsonObject object = value.toObject();
+        const QString action = object.value("action").toString("fail");
+        for (const ActionName& known : kActions) {
+            if (action != known.name)
+                continue;
+            CSimFault fault;
+            fault.strJob = object.value("job").toString().toStdString();
+            fault.nAction = known.nAction;
+            fault.nCode = object.value("code").toInt();
+            fault.nAtPercent = object.value("atPercent").toInt();
+            obLFaults.push_back(fault);
+        }
+    }
+    return obLFaults;
+}
+
+void CopyText(char* target, size_t nSize, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const size_t nCount = std::min(nSize - 1, static_cast<size_t>(bytes.size()));
+    std::memcpy(target, bytes.constData(), nCount);
+    target[nCount] = '\0';
+}
+} // namespace
+
+CSimDevice::CSimDevice(const QString& strKey)
+    : m_strKey(strKey.toStdString()), m_backupData(this), m_restoreData(this), m_eraseAllData(this),
+      m_fillData(this)
+{
+    std::memset(&m_stInfo, 0, sizeof m_stInfo);
+    std::memset(&m_stDetailInfo, 0, sizeof m_stDetailInfo);
+}
+
+void CSimDevice::Attach(const CSimProfile& profile, const QString& strProfilePath,
+                        const QString& strMediaPath)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_profile = profile;
+    m_strProfilePath = strProfilePath;
+    m_strMediaPath = strMediaPath;
+    m_obLFaults = FaultsOf(profile);
+    m_bBackupUnlocked = false;
+    m_nPresence = ePresent;
+}
+
+void CSimDevice::Detach()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nPresence = eAbsent;
+    m_strProfilePath.clear();
+    m_bBackupUnlocked = false;
+}
+
+void CSimDevice::LeaveForRestart()
+{
+    m_bBackupUnlocked = false;
+    m_nPresence = eRestarting;
+}
+
+void CSimDevice::ReturnFromRestart()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_nPresence != eRestarting)
+        return;
+    if (m_profile.Flag("state", "lockedAfterRestart", false)) {
+        m_profile.SetValue("state", "locked", true);
+        SaveLocked();
+    }
+    m_nPresence = ePresent;
+}
+
+QString CSimDevice::ProfilePath() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_strProfilePath;
+}
+
+QString CSimDevice::MediaPath() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_strMediaPath;
+}
+
+CSimProfile CSimDevice::Profile() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_profile;
+}
+
+void CSimDevice::AdoptExternalState(const CSimProfile& edited)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QJsonObject root = m_profile.Root();
+    root.insert("state", edited.Root().value("state"));
+    QJsonObject identity = root.value("identity").toObject();
+    const QJsonObject editedIdentity = edited.Root().value("identity").toObject();
+    for (const char* key : {"name", "activationState"})
+        if (editedIdentity.contains(key))
+            identity.insert(key, editedIdentity.value(key));
+    root.insert("identity", identity);
+    QString error;
+    m_profile.LoadJson(QJsonDocument(root).toJson(), &error);
+}
+
+bool CSimDevice::ApplyAssignment(const std::string& strAssignment, std::string* pError)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QString error;
+    if (!m_profile.ApplyAssignment(QString::fromStdString(strAssignment), &error)) {
+        if (pError)
+            *pError = error.toStdString();
+        return false;
+    }
+    SaveLocked();
+    return true;
+}
+
+void CSimDevice::SaveLocked()
+{
+    // A device that was unplugged keeps its changes in memory: writing would plug it again.
+    if (m_strProfilePath.isEmpty() || m_nPresence == eAbsent)
+        return;
+    QString error;
+    if (m_profile.SaveFile(m_strProfilePath, &error))
+        CSimDeviceManager::Instance().NoteOwnWrite(m_strProfilePath);
+    else
+        qWarning("simulated device %s: %s", m_strKey.c_str(), qPrintable(error));
+}
+
+void CSimDevice::InjectFault(const CSimFault& fault)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_obLFaults.push_back(fault);
+}
+
+void CSimDevice::ClearFaults()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_obLFaults.clear();
+}
+
+CSimFault CSimDevice::TakeFault(const std::string& strJob, int nPercent)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_obLFaults.begin(); it != m_obLFaults.end(); ++it) {
+        const bool bStrikes = it->nAction == CSimFault::eFail || it->nAction == CSimFault::eUnplug ||
+                              it->nAction == CSimFault::eLock;
+        if (bStrikes && it->strJob == strJob && it->nAtPercent <= nPercent) {
+            const CSimFault fault = *it;
+            m_obLFaults.erase(it);
+            return fault;
+        }
+    }
+    CSimFault none;
+    none.nAction = CSimFault::eMissingComponent;
+    return none;
+}
+
+bool CSimDevice::TakeJobRefusal(const std::string& strJob)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_obLFaults.begin(); it != m_obLFaults.end(); ++it) {
+        if (it->nAction == CSimFault::eNoJob && it->strJob == strJob) {
+            m_obLFaults.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CSimDevice::IsComponentMissing(const std::string& strComponent) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::any_of(m_obLFaults.begin(), m_obLFaults.end(), [&](const CSimFault& fault) {
+        return fault.nAction == CSimFault::eMissingComponent && fault.strJob == strComponent;
+    });
+}
+
+void CSimDevice::KeepJob(CSimJob* pJob)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_obLJobs.push_back(pJob);
+}
+
+int CSimDevice::TimingMs(const char* key, int nDefault) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_profile.Number("timing", key, nDefault));
+}
+
+bool CSimDevice::StateFlag(const char* key, bool bDefault) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_profile.Flag("state", key, bDefault);
+}
+
+template <typename T> int CSimDevice::HandOut(const char* component, T* pComponent, T** out)
+{
+    if (!out)
+        return -1;
+    if (IsComponentMissing(component))
+        return -1;
+    *out = pComponent;
+    return 0;
+}
+
+ITask* CSimDevice::Connect(CCallBack* callback)
+{
+    return CSimJob::Create(this, "connect", callback, [this](CSimJob& job) { RunConnect(job); });
+}
+
+void CSimDevice::RunConnect(CSimJob& job)
+{
+    const bool bArrived = job.Wait(TimingMs("connectMs", 400));
+    const CSimFault fault = job.StrikeAt(100);
+    if (fault.nAction == CSimFault::eFail) {
+        job.Notify(fault.nCode != 0 ? fault.nCode : eNotifyTaskStopped);
+        return;
+    }
+    const CSimProfile profile = Profile();
+    if (!bArrived || !IsPresent() || !profile.IsValid())
+        job.Notify(eNotifyTaskStopped);
+    else if (!profile.Flag("state", "trusted", true) || profile.Flag("state", "locked", false))
+        job.Notify(eNotifyNeedTrust);
+    else
+        job.Notify(eNotifyTaskSuccess);
+}
+
+void CSimDevice::FillInfoLocked(IOS_DEVICE_INFO& info) const
+{
+    std::memset(&info, 0, sizeof info);
+    CopyText(info.szDeviceName, sizeof info.szDeviceName, m_profile.DeviceName());
+    CopyText(info.szProductType, sizeof info.szProductType, m_profile.Text("identity", "productType"));
+    CopyText(info.szProductVersion, sizeof info.szProductVersion,
+             m_profile.Text("identity", "productVersion"));
+    CopyText(info.szSerialNumber, sizeof info.szSerialNumber, m_profile.Text("identity", "serialNumber"));
+    CopyText(info.szDeviceKey, sizeof info.szDeviceKey, m_profile.DeviceKey());
+    CopyText(info.szActivationState, sizeof info.szActivationState,
+             m_profile.Text("identity", "activationState", "Activated"));
+    info.nFreeBytes = m_profile.FreeBytes();
+    info.nTotalBytes = m_profile.TotalBytes();
+}
+
+int CSimDevice::GetDeviceInfo(IOS_DEVICE_INFO** out)
+{
+    if (!out)
+        return -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    FillInfoLocked(m_stInfo);
+    *out = &m_stInfo;
+    return 0;
+}
+
+int CSimDevice::GetDeviceDetailInfo(IOS_DEVICE_INFO** out)
+{
+    if (!out)
+        return -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    FillInfoLocked(m_stDetailInfo);
+    *out = &m_stDetailInfo;
+    return 0;
+}
+
+int CSimDevice::GetBackupData(IBackupData** out)
+{
+    return HandOut<IBackupData>("backup", &m_backupData, out);
+}
+
+int CSimDevice::GetRestoreData(IRestoreData** out)
+{
+    return HandOut<IRestoreData>("restore", &m_restoreData, out);
+}
+
+int CSimDevice::GetEraseAllData(IEraseAllData** out)
+{
+    return HandOut<IEraseAllData>("eraseAll", &m_eraseAllData, out);
+}
+
+int CSimDevice::GetFillData(IFillData** out)
+{
+    return HandOut<IFillData>("fill", &m_fillData, out);
+}
+
+// The private-data sources, the cleaners and the app manager are not offered by this device yet.
+int CSimDevice::GetPrivateDataManager(IPrivateDataManager**)
+{
+    return -1;
+}
+
+int CSimDevice::GetUserStorageCleaner(IOneKeyCleaner**)
+{
+    return -1;
+}
+
+int CSimDevice::GetPhotoCacheCleaner(IOneKeyCleaner**)
+{
+    return -1;
+}
+
+int CSimDevice::GetDownloadTempCleaner(IOneKeyCleaner**)
+{
+    return -1;
+}
+
+int CSimDevice::GetCrashLogCleaner(IOneKeyCleaner**)
+{
+    return -1;
+}
+
+int CSimDevice::GetPhotoCompressor(IOneKeyCleaner**)
+{
+    return -1;
+}
+
+int CSimDevice::GetAppManager(IAppManager**)
+{
+    return -1;
+}
+
+int CSimDevice::GetLargeFileCleaner(IOneKeyCleaner**)
+{
+    return -1;
+}
+
+int CSimDevice::GetTempFileCleaner(IOneKeyCleaner**)
+{
+    return -1;
+}
+
+int CSimDevice::GetPhotoCleaner(IOneKeyCleaner**)
+{
+    return -1;
+}
+
+int CSimDevice::GetiTunesCacheCleaner(IOneKeyCleaner**)
+{
+    return -1;
+}
+
+bool CSimDevice::findMyiPhoneIsOpen()
+{
+    return IsPresent() && StateFlag("findMyOn", false);
+}
+
+bool CSimDevice::IsBackupEncrypted()
+{
+    return IsPresent() && StateFlag("backupEncrypted", false);
+}
+
+bool CSimDevice::needInputPassword()
+{
+    return IsPresent() && StateFlag("locked", false);
+}
+
+int CSimDevice::DecryptBackup(std::string password)
+{
+    bool bAccepted = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const QByteArray expected = m_profile.Text("state", "backupPassword").toUtf8();
+        bAccepted = m_nPresence == ePresent && m_profile.Flag("state", "backupEncrypted", false) &&
+                    expected == QByteArray(password.data(), static_cast<int>(password.size()));
+    }
+    // The password is compared and forgotten; the volatile writes are not optimised away.
+    volatile char* pChars = &password[0];
+    for (size_t i = 0; i < password.size(); ++i)
+        pChars[i] = '\0';
+    if (bAccepted)
+        m_bBackupUnlocked = true;
+    return bAccepted ? 1 : 0;
+}

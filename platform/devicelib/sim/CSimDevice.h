@@ -1,0 +1,121 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "CSimBackupData.h"
+#include "CSimDeviceControl.h"
+#include "CSimEraseAllData.h"
+#include "CSimFillData.h"
+#include "CSimProfile.h"
+#include "CSimRestoreData.h"
+#include "IBaseDevice.h"
+#include "IPhoneWipecore.h"
+
+class CSimJob;
+
+// One simulated device: the handle the hot-plug reports carry and its working interface. Made
+// the first time its device key is plugged and kept for the life of the process, so handles,
+// jobs and records stay valid; a later plug of the same key reloads its profile. Used from any
+// thread; m_mutex guards the profile, the faults and the info records.
+class CSimDevice : public IBaseDevice, public IPhoneWipecore
+{
+public:
+    enum Presence
+    {
+        eAbsent,
+        ePresent,
+        eRestarting // left for a restart; comes back by itself
+    };
+
+    explicit CSimDevice(const QString& strKey);
+
+    const std::string& Key() const { return m_strKey; }
+
+    // Plug and unplug, called by the device manager.
+    void Attach(const CSimProfile& profile, const QString& strProfilePath, const QString& strMediaPath);
+    void Detach();
+    void LeaveForRestart();
+    void ReturnFromRestart();
+    Presence GetPresence() const { return m_nPresence; }
+    bool IsPresent() const { return m_nPresence == ePresent; }
+    QString ProfilePath() const;
+    QString MediaPath() const;
+
+    CSimProfile Profile() const;
+    // Changes the profile under the lock and saves it when it came from a file.
+    template <typename Change> void ModifyProfile(Change change)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        change(m_profile);
+        SaveLocked();
+    }
+    // Takes the state of a profile that was edited outside (simdevctl).
+    void AdoptExternalState(const CSimProfile& edited);
+    bool ApplyAssignment(const std::string& strAssignment, std::string* pError);
+
+    void InjectFault(const CSimFault& fault);
+    void ClearFaults();
+    CSimFault TakeFault(const std::string& strJob, int nPercent);
+    bool TakeJobRefusal(const std::string& strJob);
+    bool IsComponentMissing(const std::string& strComponent) const;
+    void KeepJob(CSimJob* pJob);
+
+    // The device's timing value in milliseconds.
+    int TimingMs(const char* key, int nDefault) const;
+
+    ITask* Connect(CCallBack* callback) override;
+    int GetDeviceInfo(IOS_DEVICE_INFO** out) override;
+    int GetBackupData(IBackupData** out) override;
+    int GetRestoreData(IRestoreData** out) override;
+    int GetEraseAllData(IEraseAllData** out) override;
+    int GetPrivateDataManager(IPrivateDataManager** out) override;
+    int GetFillData(IFillData** out) override;
+    bool findMyiPhoneIsOpen() override;
+    bool IsBackupEncrypted() override;
+    bool needInputPassword() override;
+    int GetDeviceDetailInfo(IOS_DEVICE_INFO** out) override;
+    int GetUserStorageCleaner(IOneKeyCleaner** out) override;
+    int GetPhotoCacheCleaner(IOneKeyCleaner** out) override;
+    int GetDownloadTempCleaner(IOneKeyCleaner** out) override;
+    int GetCrashLogCleaner(IOneKeyCleaner** out) override;
+    int GetPhotoCompressor(IOneKeyCleaner** out) override;
+    int GetAppManager(IAppManager** out) override;
+    int GetLargeFileCleaner(IOneKeyCleaner** out) override;
+    int GetTempFileCleaner(IOneKeyCleaner** out) override;
+    int GetPhotoCleaner(IOneKeyCleaner** out) override;
+    int GetiTunesCacheCleaner(IOneKeyCleaner** out) override;
+    int DecryptBackup(std::string password) override;
+
+    bool IsBackupUnlocked() const { return m_bBackupUnlocked; }
+
+private:
+    ~CSimDevice() = default;
+
+    void SaveLocked();
+    void FillInfoLocked(IOS_DEVICE_INFO& info) const;
+    bool StateFlag(const char* key, bool bDefault) const;
+    template <typename T> int HandOut(const char* component, T* pComponent, T** out);
+    void RunConnect(CSimJob& job);
+
+    const std::string m_strKey;
+    mutable std::mutex m_mutex;
+    CSimProfile m_profile;
+    QString m_strProfilePath;
+    QString m_strMediaPath;
+    std::vector<CSimFault> m_obLFaults;
+    std::vector<CSimJob*> m_obLJobs;
+    IOS_DEVICE_INFO m_stInfo;
+    IOS_DEVICE_INFO m_stDetailInfo;
+    std::atomic<Presence> m_nPresence{eAbsent};
+    std::atomic<bool> m_bBackupUnlocked{false};
+
+    CSimBackupData m_backupData;
+    CSimRestoreData m_restoreData;
+    CSimEraseAllData m_eraseAllData;
+    CSimFillData m_fillData;
+};

@@ -1,0 +1,130 @@
+#include "CSimDeviceControl.h"
+
+#include "CSimDevice.h"
+#include "CSimDeviceFolder.h"
+#include "CSimDeviceManager.h"
+#include "CSimProfile.h"
+#include "CSimRuntime.h"
+
+namespace
+{
+CSimDevice* Known(IBaseDevice* pDevice)
+{
+    return CSimDeviceManager::Instance().FromHandle(pDevice);
+}
+
+IBaseDevice* PlugProfile(const CSimProfile& profile, const QString& strPath, std::string* pError)
+{
+    QString error;
+    CSimDevice* pDevice = CSimDeviceManager::Instance().Plug(profile, strPath, &error);
+    if (!pDevice && pError)
+        *pError = error.toStdString();
+    return pDevice;
+}
+} // namespace
+
+void CSimDeviceControl::SetFolderWatching(bool bOn)
+{
+    CSimDeviceManager::Instance().SetFolderWatching(bOn);
+}
+
+std::string CSimDeviceControl::DeviceFolder()
+{
+    return CSimDeviceFolder::Path().toStdString();
+}
+
+void CSimDeviceControl::SetTimeScale(double dScale)
+{
+    CSimRuntime::SetTimeScale(dScale);
+}
+
+double CSimDeviceControl::TimeScale()
+{
+    return CSimRuntime::TimeScale();
+}
+
+IBaseDevice* CSimDeviceControl::PlugFile(const std::string& strPath, std::string* pError)
+{
+    CSimProfile profile;
+    QString error;
+    const QString path = QString::fromStdString(strPath);
+    if (!profile.LoadFile(path, &error)) {
+        if (pError)
+            *pError = error.toStdString();
+        return nullptr;
+    }
+    return PlugProfile(profile, path, pError);
+}
+
+IBaseDevice* CSimDeviceControl::PlugJson(const std::string& strJson, std::string* pError)
+{
+    CSimProfile profile;
+    QString error;
+    if (!profile.LoadJson(QByteArray::fromStdString(strJson), &error)) {
+        if (pError)
+            *pError = error.toStdString();
+        return nullptr;
+    }
+    return PlugProfile(profile, QString(), pError);
+}
+
+bool CSimDeviceControl::Unplug(IBaseDevice* pDevice)
+{
+    CSimDevice* pKnown = Known(pDevice);
+    return pKnown && CSimDeviceManager::Instance().Unplug(pKnown);
+}
+
+bool CSimDeviceControl::IsPlugged(IBaseDevice* pDevice)
+{
+    CSimDevice* pKnown = Known(pDevice);
+    return pKnown && pKnown->IsPresent();
+}
+
+IBaseDevice* CSimDeviceControl::FindDevice(const std::string& strDeviceKey)
+{
+    return CSimDeviceManager::Instance().Find(QString::fromStdString(strDeviceKey));
+}
+
+bool CSimDeviceControl::SetState(IBaseDevice* pDevice, const std::string& strAssignment, std::string* pError)
+{
+    CSimDevice* pKnown = Known(pDevice);
+    if (!pKnown) {
+        if (pError)
+            *pError = "unknown device";
+        return false;
+    }
+    return pKnown->ApplyAssignment(strAssignment, pError);
+}
+
+void CSimDeviceControl::InjectFault(IBaseDevice* pDevice, const CSimFault& fault)
+{
+    if (CSimDevice* pKnown = Known(pDevice))
+        pKnown->InjectFault(fault);
+}
+
+void CSimDeviceControl::ClearFaults(IBaseDevice* pDevice)
+{
+    if (CSimDevice* pKnown = Known(pDevice))
+        pKnown->ClearFaults();
+}
+
+std::string CSimDeviceControl::Snapshot(IBaseDevice* pDevice)
+{
+    CSimDevice* pKnown = Known(pDevice);
+    return pKnown ? pKnown->Profile().ToJson().toStdString() : std::string();
+}
+
+std::vector<CSimLogEntry> CSimDeviceControl::JobLog()
+{
+    return CSimRuntime::LogCopy();
+}
+
+void CSimDeviceControl::ClearJobLog()
+{
+    CSimRuntime::ClearLog();
+}
+
+bool CSimDeviceControl::WaitForHotPlugIdle(int nTimeoutMs)
+{
+    return CSimDeviceManager::Instance().WaitUntilIdle(nTimeoutMs);
+}

@@ -1,0 +1,353 @@
+#include "CSimDeviceManager.h"
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "CDeviceConnectCallBack.h"
+#include "CSimDevice.h"
+#include "CSimDeviceFolder.h"
+#include "CSimMedia.h"
+#include "CSimProfile.h"
+#include "CSimRuntime.h"
+
+namespace
+{
+constexpr int kFolderPollMs = 300;
+constexpr int kAttached = 1;
+constexpr int kDetached = 2;
+
+QString OwnLibraryFolder()
+{
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void*>(&CSimDeviceManager::Instance), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    return QString();
+}
+
+QString ProgramFolder()
+{
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return QString();
+    buffer[n] = '\0';
+    return QFileInfo(QString::fromLocal8Bit(buffer)).absolutePath();
+}
+
+int ScaledMs(int nMs)
+{
+    return static_cast<int>(nMs * CSimRuntime::TimeScale());
+}
+} // namespace
+
+CSimDeviceManager& CSimDeviceManager::Instance()
+{
+    // Never destroyed: its devices, jobs and records stay valid until the process has ended.
+    static CSimDeviceManager* pManager = new CSimDeviceManager;
+    return *pManager;
+}
+
+int CSimDeviceManager::RegisterDeviceCallback(CDeviceConnectCallBack* callback, void* context)
+{
+    if (!callback)
+        return -1;
+    Start();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_obLRegistrations.push_back({callback, context});
+    for (CSimDevice* pDevice : m_mapDevices)
+        if (pDevice->IsPresent())
+            QueueLocked(eArrival, pDevice, 0, callback, context);
+    return 0;
+}
+
+void CSimDeviceManager::Start()
+{
+    bool bSeed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bStarted)
+            return;
+        m_bStarted = true;
+        bSeed = m_bWatchFolder;
+        m_thread = std::thread([this] { ThreadMain(); });
+    }
+    std::atexit([] { Instance().StopAtExit(); });
+    if (bSeed) {
+        QString error;
+        CSimDeviceFolder::SeedOnFirstUse({OwnLibraryFolder(), ProgramFolder()}, &error);
+        if (!error.isEmpty())
+            qWarning("simulated devices: %s", qPrintable(error));
+    }
+}
+
+void CSimDeviceManager::SetFolderWatching(bool bOn)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bWatchFolder = bOn;
+    m_cvWake.notify_all();
+}
+
+void CSimDeviceManager::StopAtExit()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStopping = true;
+        m_cvWake.notify_all();
+    }
+    if (!m_thread.joinable())
+        return;
+    if (m_thread.get_id() == std::this_thread::get_id())
+        m_thread.detach();
+    else
+        m_thread.join();
+}
+
+QString CSimDeviceManager::MediaPathFor(const CSimProfile& profile, const QString& strProfilePath)
+{
+    if (!strProfilePath.isEmpty()) {
+        const QFileInfo info(strProfilePath);
+        return info.absolutePath() + "/" + info.completeBaseName() + ".media";
+    }
+    QString key = profile.DeviceKey();
+    key.replace('/', '_');
+    return CSimDeviceFolder::Path() + "/media/" + (key.isEmpty() ? QString("unnamed") : key);
+}
+
+CSimDevice* CSimDeviceManager::Plug(const CSimProfile& profile, const QString& strProfilePath,
+                                    QString* pError)
+{
+    QString key = profile.DeviceKey();
+    if (key.isEmpty())
+        key =
+            "unnamed:" + (strProfilePath.isEmpty() ? QString("json") : QFileInfo(strProfilePath).fileName());
+    const QString mediaPath = MediaPathFor(profile, strProfilePath);
+    CSimProfile ready = profile;
+    CSimMedia::EnsureFiles(ready, mediaPath);
+    Start();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CSimDevice* pDevice = m_mapDevices.value(key);
+    if (pDevice && pDevice->GetPresence() != CSimDevice::eAbsent) {
+        if (pError)
+            *pError = QString("device %1 is already plugged").arg(key);
+        return nullptr;
+    }
+    if (!pDevice) {
+        pDevice = new CSimDevice(key);
+        m_mapDevices.insert(key, pDevice);
+    }
+    ++m_mapGenerations[pDevice];
+    pDevice->Attach(ready, strProfilePath, mediaPath);
+    QueueLocked(eArrival, pDevice, 0);
+    return pDevice;
+}
+
+bool CSimDeviceManager::Unplug(CSimDevice* pDevice)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!pDevice || m_mapDevices.value(QString::fromStdString(pDevice->Key())) != pDevice)
+        return false;
+    const CSimDevice::Presence nWas = pDevice->GetPresence();
+    if (nWas == CSimDevice::eAbsent)
+        return false;
+    ++m_mapGenerations[pDevice];
+    pDevice->Detach();
+    // A device away for its restart was reported gone already.
+    if (nWas == CSimDevice::ePresent)
+        QueueLocked(eRemoval, pDevice, 0);
+    return true;
+}
+
+void CSimDeviceManager::Restart(CSimDevice* pDevice)
+{
+    const int nLeaveMs = pDevice->TimingMs("restartLeaveMs", 1500);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QueueLocked(eRestartLeave, pDevice, ScaledMs(nLeaveMs));
+}
+
+CSimDevice* CSimDeviceManager::Find(const QString& strKey) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mapDevices.value(strKey);
+}
+
+CSimDevice* CSimDeviceManager::FromHandle(const void* pHandle) const
+{
+    // Handles are compared with the devices made here; an unknown pointer is never read.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (CSimDevice* pDevice : m_mapDevices)
+        if (static_cast<const void*>(static_cast<IBaseDevice*>(pDevice)) == pHandle)
+            return pDevice;
+    return nullptr;
+}
+
+void CSimDeviceManager::NoteOwnWrite(const QString& strPath)
+{
+    const FileStamp stamp = StampOf(strPath);
+    std::lock_guard<std::mutex> lock(m_ownWritesMutex);
+    m_mapOwnWrites.insert(QFileInfo(strPath).absoluteFilePath(), stamp);
+}
+
+bool CSimDeviceManager::WaitUntilIdle(int nTimeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cvIdle.wait_for(lock, std::chrono::milliseconds(nTimeoutMs),
+                             [this] { return m_mapEvents.empty() && !m_bDelivering; });
+}
+
+void CSimDeviceManager::QueueLocked(EventKind nKind, CSimDevice* pDevice, int nDelayMs,
+                                    CDeviceConnectCallBack* pOnly, void* pOnlyContext)
+{
+    Event event{Clock::now() + std::chrono::milliseconds(nDelayMs),
+                nKind,
+                pDevice,
+                m_mapGenerations[pDevice],
+                pOnly,
+                pOnlyContext};
+    m_mapEvents.emplace(event.due, event);
+    m_cvWake.notify_all();
+}
+
+void CSimDeviceManager::ThreadMain()
+{
+    auto nextPoll = Clock::now();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_bStopping) {
+        const auto now = Clock::now();
+        if (!m_mapEvents.empty() && m_mapEvents.begin()->first <= now) {
+            const Event event = m_mapEvents.begin()->second;
+            m_mapEvents.erase(m_mapEvents.begin());
+            m_bDelivering = true;
+            lock.unlock();
+            Deliver(event);
+            lock.lock();
+            m_bDelivering = false;
+            m_cvIdle.notify_all();
+            continue;
+        }
+        if (m_bWatchFolder && now >= nextPoll) {
+            lock.unlock();
+            PollFolder();
+            lock.lock();
+            nextPoll = Clock::now() + std::chrono::milliseconds(kFolderPollMs);
+            continue;
+        }
+        auto wakeAt = m_bWatchFolder ? nextPoll : now + std::chrono::hours(1);
+        if (!m_mapEvents.empty() && m_mapEvents.begin()->first < wakeAt)
+            wakeAt = m_mapEvents.begin()->first;
+        m_cvIdle.notify_all();
+        m_cvWake.wait_until(lock, wakeAt);
+    }
+}
+
+void CSimDeviceManager::Deliver(const Event& event)
+{
+    CSimDevice* pDevice = event.pDevice;
+    int nConnectType = 0;
+    std::vector<Registration> obLTargets;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const bool bCurrent = m_mapGenerations[pDevice] == event.nGeneration;
+        switch (event.nKind) {
+        case eArrival:
+            nConnectType = kAttached;
+            break;
+        case eRemoval:
+            nConnectType = kDetached;
+            break;
+        case eRestartLeave:
+            if (!bCurrent || !pDevice->IsPresent())
+                return;
+            pDevice->LeaveForRestart();
+            nConnectType = kDetached;
+            QueueLocked(eRestartReturn, pDevice, ScaledMs(pDevice->TimingMs("restartAwayMs", 8000)));
+            break;
+        case eRestartReturn:
+            if (!bCurrent || pDevice->GetPresence() != CSimDevice::eRestarting)
+                return;
+            pDevice->ReturnFromRestart();
+            nConnectType = kAttached;
+            if (const int nUnlockMs = pDevice->TimingMs("unlockAfterRestartMs", 0))
+                QueueLocked(eUnlockAfterRestart, pDevice, ScaledMs(nUnlockMs));
+            break;
+        case eUnlockAfterRestart:
+            // The owner types the passcode a while after the restart.
+            if (bCurrent && pDevice->IsPresent())
+                pDevice->ApplyAssignment("locked=false", nullptr);
+            return;
+        }
+        if (event.pOnlyCallback)
+            obLTargets.push_back({event.pOnlyCallback, event.pOnlyContext});
+        else
+            obLTargets = m_obLRegistrations;
+    }
+    for (const Registration& target : obLTargets)
+        target.pCallback->AppleDevCallback(nConnectType, pDevice, target.pContext);
+}
+
+CSimDeviceManager::FileStamp CSimDeviceManager::StampOf(const QString& strPath)
+{
+    const QFileInfo info(strPath);
+    FileStamp stamp;
+    if (info.exists()) {
+        stamp.modified = info.lastModified();
+        stamp.nSize = info.size();
+    }
+    return stamp;
+}
+
+void CSimDeviceManager::PollFolder()
+{
+    QMap<QString, FileStamp> current;
+    for (const QString& path : CSimDeviceFolder::PluggedProfiles())
+        current.insert(path, StampOf(path));
+
+    QMap<QString, FileStamp> known;
+    QMap<QString, QString> keys;
+    QMap<QString, FileStamp> ownWrites;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        known = m_mapFolderFiles;
+        keys = m_mapFolderKeys;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_ownWritesMutex);
+        ownWrites = m_mapOwnWrites;
+    }
+    for (auto it = known.cbegin(); it != known.cend(); ++it) {
+        if (current.contains(it.key()))
+            continue;
+        if (CSimDevice* pDevice = Find(keys.value(it.key())))
+            if (pDevice->ProfilePath() == it.key())
+                Unplug(pDevice);
+        keys.remove(it.key());
+    }
+    for (auto it = current.cbegin(); it != current.cend(); ++it) {
+        const QString& path = it.key();
+        if (known.contains(path) && known.value(path) == it.value())
+            continue;
+        if (ownWrites.contains(path) && ownWrites.value(path) == it.value())
+            continue;
+        CSimProfile profile;
+        QString error;
+        if (!profile.LoadFile(path, &error)) {
+            qWarning("simulated device %s: %s", qPrintable(path), qPrintable(error));
+            continue;
+        }
+        CSimDevice* pDevice = keys.contains(path) ? Find(keys.value(path)) : nullptr;
+        if (pDevice && pDevice->GetPresence() != CSimDevice::eAbsent && pDevice->ProfilePath() == path) {
+            pDevice->AdoptExternalState(profile);
+            continue;
+        }
+        if (CSimDevice* pPlugged = Plug(profile, path, &error))
+            keys.insert(path, QString::fromStdString(pPlugged->Key()));
+        else
+            qWarning("simulated device %s: %s", qPrintable(path), qPrintable(error));
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapFolderFiles = current;
+    m_mapFolderKeys = keys;
+}

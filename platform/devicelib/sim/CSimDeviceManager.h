@@ -1,0 +1,109 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+
+#include "IDeviceManager.h"
+
+class CDeviceConnectCallBack;
+class CSimDevice;
+class CSimProfile;
+
+// The hot-plug source: keeps every simulated device, reports arrivals and removals to the
+// registered callbacks from its own thread, brings restarted devices back, and watches the
+// device folder. One per process, never destroyed; its thread is joined when the process ends.
+// Lives on its own thread; m_mutex guards everything below it.
+class CSimDeviceManager : public IDeviceManager
+{
+public:
+    static CSimDeviceManager& Instance();
+
+    int RegisterDeviceCallback(CDeviceConnectCallBack* callback, void* context) override;
+
+    // Starts the thread (and the folder watching unless it was switched off).
+    void Start();
+    void SetFolderWatching(bool bOn);
+
+    CSimDevice* Plug(const CSimProfile& profile, const QString& strProfilePath, QString* pError);
+    bool Unplug(CSimDevice* pDevice);
+    // The device leaves after leaveMs and comes back awayMs later (both scaled).
+    void Restart(CSimDevice* pDevice);
+    CSimDevice* Find(const QString& strKey) const;
+    CSimDevice* FromHandle(const void* pHandle) const;
+
+    void NoteOwnWrite(const QString& strPath);
+    bool WaitUntilIdle(int nTimeoutMs);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    enum EventKind
+    {
+        eArrival,
+        eRemoval,
+        eRestartLeave,
+        eRestartReturn,
+        eUnlockAfterRestart
+    };
+    struct Event
+    {
+        Clock::time_point due;
+        EventKind nKind;
+        CSimDevice* pDevice;
+        uint64_t nGeneration;
+        CDeviceConnectCallBack* pOnlyCallback;
+        void* pOnlyContext;
+    };
+    struct Registration
+    {
+        CDeviceConnectCallBack* pCallback;
+        void* pContext;
+    };
+    struct FileStamp
+    {
+        QDateTime modified;
+        qint64 nSize = -1;
+        bool operator==(const FileStamp& other) const
+        {
+            return modified == other.modified && nSize == other.nSize;
+        }
+    };
+
+    CSimDeviceManager() = default;
+    ~CSimDeviceManager() = default;
+
+    void QueueLocked(EventKind nKind, CSimDevice* pDevice, int nDelayMs,
+                     CDeviceConnectCallBack* pOnly = nullptr, void* pOnlyContext = nullptr);
+    void ThreadMain();
+    void Deliver(const Event& event);
+    void PollFolder();
+    void StopAtExit();
+    static FileStamp StampOf(const QString& strPath);
+    static QString MediaPathFor(const CSimProfile& profile, const QString& strProfilePath);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cvWake;
+    std::condition_variable m_cvIdle;
+    std::thread m_thread;
+    bool m_bStarted = false;
+    bool m_bStopping = false;
+    bool m_bWatchFolder = true;
+    bool m_bDelivering = false;
+    std::vector<Registration> m_obLRegistrations;
+    std::multimap<Clock::time_point, Event> m_mapEvents;
+    QMap<QString, CSimDevice*> m_mapDevices;
+    std::map<const CSimDevice*, uint64_t> m_mapGenerations;
+    QMap<QString, FileStamp> m_mapFolderFiles;
+    QMap<QString, QString> m_mapFolderKeys;
+    // Its own lock: devices note their writes while holding their own mutex.
+    std::mutex m_ownWritesMutex;
+    QMap<QString, FileStamp> m_mapOwnWrites;
+};

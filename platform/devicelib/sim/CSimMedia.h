@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class CSimProfile;
+
+// The files the device's records point to ("file" and "thumbnail" entries, relative to the
+// device's media folder). Missing ones are made: pictures are drawn, other media get bytes of
+// their recorded size (capped), so every path handed out names a real file.
+class CSimMedia
+{
+public:
+    static void EnsureFiles(const CSimProfile& profile, const QString& strMediaPath);
+    static QString Resolve(const QString& strMediaPath, const QString& strFile);
+};

@@ -1,0 +1,78 @@
+#include "CSimRuntime.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+std::atomic<double> s_dTimeScale{1.0};
+std::atomic<uint64_t> s_nNextJobId{1};
+
+struct JobLog
+{
+    std::mutex mutex;
+    std::vector<CSimLogEntry> entries;
+};
+
+JobLog& TheLog()
+{
+    // Never destroyed: jobs may still report while the process ends.
+    static JobLog* pLog = new JobLog;
+    return *pLog;
+}
+} // namespace
+
+void CSimRuntime::SetTimeScale(double dScale)
+{
+    s_dTimeScale = std::max(0.0, dScale);
+}
+
+double CSimRuntime::TimeScale()
+{
+    return s_dTimeScale;
+}
+
+bool CSimRuntime::Wait(int nMs, const std::function<bool()>& bAbort)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto nTotal =
+        std::chrono::microseconds(static_cast<long long>(std::max(0, nMs) * 1000.0 * TimeScale()));
+    const auto end = Clock::now() + nTotal;
+    while (true) {
+        if (bAbort && bAbort())
+            return false;
+        const auto now = Clock::now();
+        if (now >= end)
+            return true;
+        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, std::chrono::milliseconds(20)));
+    }
+}
+
+uint64_t CSimRuntime::NextJobId()
+{
+    return s_nNextJobId++;
+}
+
+void CSimRuntime::Log(const CSimLogEntry& entry)
+{
+    JobLog& log = TheLog();
+    std::lock_guard<std::mutex> lock(log.mutex);
+    log.entries.push_back(entry);
+}
+
+std::vector<CSimLogEntry> CSimRuntime::LogCopy()
+{
+    JobLog& log = TheLog();
+    std::lock_guard<std::mutex> lock(log.mutex);
+    return log.entries;
+}
+
+void CSimRuntime::ClearLog()
+{
+    JobLog& log = TheLog();
+    std::lock_guard<std::mutex> lock(log.mutex);
+    log.entries.clear();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The folder of simulated devices under the user's data folder: every profile in it is a plugged
+// device. Unplugged profiles wait in a sub-folder, the profiles as first plugged in another, so a
+// device can be plugged back and reset. Used from any thread; holds no state.
+class CSimDeviceFolder
+{
+public:
+    static QString Path();
+    static QString UnpluggedPath();
+    static QString OriginalsPath();
+    static QString BackupsPath();
+
+    // The bundled demo device, searched in "<dir>/../Resources/devices" for each given folder
+    // (the library's own folder, the program folder) and beside a bundle next to it.
+    static QString FindBundledDemo(const QStringList& obLSearchDirs);
+
+    // Creates the folder on first use and plugs the demo device into it. True when the folder
+    // was created now.
+    static bool SeedOnFirstUse(const QStringList& obLSearchDirs, QString* pError);
+
+    // Profiles plugged now, by file path.
+    static QStringList PluggedProfiles();
+
+    // Copies a file into a folder under the given name without a moment of a half-written file.
+    static bool CopyAtomically(const QString& strSource, const QString& strTarget, QString* pError);
+};

@@ -1,0 +1,200 @@
+#include "CSimProfile.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace
+{
+struct StateKey
+{
+    const char* name;
+    const char* group;
+    const char* key;
+    bool bFlag;
+};
+
+// The state a user may change on a plugged device; "activated" maps onto the activation text.
+const StateKey kStateKeys[] = {
+    {"locked", "state", "locked", true},
+    {"trusted", "state", "trusted", true},
+    {"findMyOn", "state", "findMyOn", true},
+    {"backupEncrypted", "state", "backupEncrypted", true},
+    {"backupPassword", "state", "backupPassword", false},
+    {"lockedAfterRestart", "state", "lockedAfterRestart", true},
+    {"valid", "state", "valid", true},
+    {"name", "identity", "name", false},
+};
+
+bool ParseFlag(const QString& strValue, bool* pOk)
+{
+    const QString v = strValue.trimmed().toLower();
+    *pOk = true;
+    if (v == "true" || v == "1" || v == "yes" || v == "on")
+        return true;
+    if (v == "false" || v == "0" || v == "no" || v == "off")
+        return false;
+    *pOk = false;
+    return false;
+}
+} // namespace
+
+const QStringList& CSimProfile::DataKinds()
+{
+    static const QStringList kinds = {"messages",      "contacts",    "calls",      "notes",       "calendar",
+                                      "safariHistory", "bookmarks",   "cookies",    "safariCache", "photos",
+                                      "voiceMemos",    "whatsapp",    "wechat",     "viber",       "line",
+                                      "kik",           "oneKeyFiles", "largeFiles", "apps"};
+    return kinds;
+}
+
+bool CSimProfile::LoadFile(const QString& strPath, QString* pError)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (pError)
+            *pError = QString("cannot read %1: %2").arg(strPath, file.errorString());
+        return false;
+    }
+    return LoadJson(file.readAll(), pError);
+}
+
+bool CSimProfile::LoadJson(const QByteArray& json, QString* pError)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (!doc.isObject()) {
+        if (pError)
+            *pError = parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                                   : QString("profile is not a JSON object");
+        return false;
+    }
+    m_obRoot = doc.object();
+    return true;
+}
+
+bool CSimProfile::SaveFile(const QString& strPath, QString* pError) const
+{
+    QSaveFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ToJson()) < 0 || !file.commit()) {
+        if (pError)
+            *pError = QString("cannot write %1: %2").arg(strPath, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QByteArray CSimProfile::ToJson() const
+{
+    return QJsonDocument(m_obRoot).toJson(QJsonDocument::Indented);
+}
+
+QString CSimProfile::Text(const char* group, const char* key, const QString& strDefault) const
+{
+    const QJsonValue value = m_obRoot.value(group).toObject().value(key);
+    return value.isString() ? value.toString() : strDefault;
+}
+
+qint64 CSimProfile::Number(const char* group, const char* key, qint64 nDefault) const
+{
+    const QJsonValue value = m_obRoot.value(group).toObject().value(key);
+    return value.isDouble() ? static_cast<qint64>(value.toDouble()) : nDefault;
+}
+
+bool CSimProfile::Flag(const char* group, const char* key, bool bDefault) const
+{
+    const QJsonValue value = m_obRoot.value(group).toObject().value(key);
+    return value.isBool() ? value.toBool() : bDefault;
+}
+
+void CSimProfile::SetValue(const char* group, const char* key, const QJsonValue& value)
+{
+    QJsonObject sub = m_obRoot.value(group).toObject();
+    sub.insert(key, value);
+    m_obRoot.insert(group, sub);
+}
+
+QString CSimProfile::DeviceKey() const
+{
+    return Text("identity", "deviceKey");
+}
+
+QString CSimProfile::DeviceName() const
+{
+    return Text("identity", "name", "iPhone");
+}
+
+bool CSimProfile::IsValid() const
+{
+    return Flag("state", "valid", true) && !DeviceKey().isEmpty();
+}
+
+quint64 CSimProfile::TotalBytes() const
+{
+    return static_cast<quint64>(qMax<qint64>(0, Number("capacity", "totalBytes")));
+}
+
+quint64 CSimProfile::FreeBytes() const
+{
+    return static_cast<quint64>(qMax<qint64>(0, Number("capacity", "freeBytes")));
+}
+
+bool CSimProfile::ApplyAssignment(const QString& strAssignment, QString* pError)
+{
+    const int nEq = strAssignment.indexOf('=');
+    const QString name = strAssignment.left(nEq).trimmed();
+    const QString value = nEq < 0 ? QString() : strAssignment.mid(nEq + 1);
+    if (nEq <= 0) {
+        if (pError)
+            *pError = QString("expected name=value, got \"%1\"").arg(strAssignment);
+        return false;
+    }
+    bool bOk = true;
+    if (name == "activated") {
+        const bool bOn = ParseFlag(value, &bOk);
+        if (bOk)
+            SetValue("identity", "activationState", bOn ? "Activated" : "Unactivated");
+    } else {
+        const StateKey* pKey = nullptr;
+        for (const StateKey& key : kStateKeys)
+            if (name == key.name)
+                pKey = &key;
+        if (!pKey) {
+            if (pError)
+                *pError = QString("unknown state \"%1\"").arg(name);
+            return false;
+        }
+        if (pKey->bFlag) {
+            const bool bOn = ParseFlag(value, &bOk);
+            if (bOk)
+                SetValue(pKey->group, pKey->key, bOn);
+        } else {
+            SetValue(pKey->group, pKey->key, value);
+        }
+    }
+    if (!bOk && pError)
+        *pError = QString("\"%1\" is not true or false").arg(value);
+    return bOk;
+}
+
+void CSimProfile::Wipe()
+{
+    QJsonObject data;
+    for (const QString& kind : DataKinds())
+        data.insert(kind, QJsonArray());
+    m_obRoot.insert("data", data);
+    const qint64 nTotal = Number("capacity", "totalBytes");
+    const qint64 nSystem = Number("capacity", "systemBytes");
+    SetValue("capacity", "freeBytes", qMax<qint64>(0, nTotal - nSystem));
+}
+
+QJsonObject CSimProfile::Data() const
+{
+    return m_obRoot.value("data").toObject();
+}
+
+void CSimProfile::SetData(const QJsonObject& data)
+{
+    m_obRoot.insert("data", data);
+}

@@ -1,0 +1,738 @@
+// The simulated device library driven through its interfaces, as the engine drives it.
+
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "CSimDeviceControl.h"
+#include "brdriver.h"
+
+namespace
+{
+constexpr int kWaitMs = 5000;
+
+// Records hot-plug reports and the thread they came from.
+class CRecordingPlugCallBack : public CDeviceConnectCallBack
+{
+public:
+    struct Report
+    {
+        int nType;
+        IBaseDevice* pDevice;
+        std::thread::id thread;
+    };
+
+    int AppleDevCallback(int connectType, IBaseDevice* device, void* context) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_obLReports.push_back({connectType, device, std::this_thread::get_id()});
+        m_pLastContext = context;
+        return 0;
+    }
+
+    std::vector<Report> ReportsFor(IBaseDevice* pDevice)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<Report> obLFound;
+        for (const Report& report : m_obLReports)
+            if (report.pDevice == pDevice)
+                obLFound.push_back(report);
+        return obLFound;
+    }
+
+    std::vector<int> TypesFor(IBaseDevice* pDevice)
+    {
+        std::vector<int> obLTypes;
+        for (const Report& report : ReportsFor(pDevice))
+            obLTypes.push_back(report.nType);
+        return obLTypes;
+    }
+
+    void* LastContext()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_pLastContext;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<Report> m_obLReports;
+    void* m_pLastContext = nullptr;
+};
+
+// Records every notification of one job; the answer comes from a rule of the test.
+class CScriptedCallBack : public CCallBack
+{
+public:
+    struct Note
+    {
+        int nType;
+        uint64_t nParam1;
+        uint64_t nParam2;
+    };
+    using Rule = std::function<int(const Note&, int nIndex)>;
+
+    explicit CScriptedCallBack(Rule rule = nullptr) : m_rule(std::move(rule)) {}
+
+    int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void*) override
+    {
+        const Note note{type, param1, param2};
+        m_obLNotes.push_back(note);
+        return m_rule ? m_rule(note, static_cast<int>(m_obLNotes.size()) - 1) : eStateContinue;
+    }
+
+    std::vector<int> Types() const
+    {
+        std::vector<int> obLTypes;
+        for (const Note& note : m_obLNotes)
+            obLTypes.push_back(note.nType);
+        return obLTypes;
+    }
+
+    const Note& Last() const { return m_obLNotes.back(); }
+    const std::vector<Note>& Notes() const { return m_obLNotes; }
+
+private:
+    Rule m_rule;
+    std::vector<Note> m_obLNotes;
+};
+
+QJsonObject Profile(const QString& strKey)
+{
+    QJsonObject identity{
+        {"name", "Test Phone " + strKey}, {"productType", "iPhone12,1"}, {"productVersion", "16.4"},
+        {"serialNumber", "SN" + strKey},  {"deviceKey", strKey},         {"activationState", "Activated"}};
+    QJsonObject capacity{
+        {"totalBytes", 64000000000.0}, {"freeBytes", 20000000000.0}, {"systemBytes", 12000000000.0}};
+    QJsonObject state{{"trusted", true},          {"locked", false},          {"findMyOn", false},
+                      {"backupEncrypted", false}, {"backupPassword", "4321"}, {"lockedAfterRestart", false}};
+    QJsonObject data{
+        {"messages",
+         QJsonArray{QJsonObject{{"recipients", "+15550001"},
+                                {"messages", QJsonArray{QJsonObject{{"text", "hi"}, {"date", 700000000}}}}}}},
+        {"contacts", QJsonArray{QJsonObject{{"firstName", "Ann"}, {"numbers", QJsonArray{"+15550001"}}}}},
+        {"photos",
+         QJsonArray{QJsonObject{{"name", "IMG_0001.JPG"}, {"file", "photos/IMG_0001.jpg"}, {"size", 2048}}}},
+        {"apps", QJsonArray{QJsonObject{{"id", "com.example.app"}, {"name", "Example"}, {"appSize", 1000}}}}};
+    return QJsonObject{{"identity", identity}, {"capacity", capacity}, {"state", state}, {"data", data}};
+}
+
+QJsonObject With(QJsonObject profile, const char* group, const char* key, const QJsonValue& value)
+{
+    QJsonObject sub = profile.value(group).toObject();
+    sub.insert(key, value);
+    profile.insert(group, sub);
+    return profile;
+}
+
+IBaseDevice* Plug(const QJsonObject& profile)
+{
+    std::string error;
+    IBaseDevice* pDevice = CSimDeviceControl::PlugJson(QJsonDocument(profile).toJson().toStdString(), &error);
+    if (!pDevice)
+        qWarning("plug failed: %s", error.c_str());
+    return pDevice;
+}
+
+IPhoneWipecore* Wipecore(IBaseDevice* pDevice)
+{
+    IPhoneWipecore* pWipecore = nullptr;
+    GetiOSWipecoreDevice(&pWipecore, pDevice);
+    return pWipecore;
+}
+
+QJsonObject Snapshot(IBaseDevice* pDevice)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(pDevice))).object();
+}
+
+int RunAndLast(ITask* pTask, const CScriptedCallBack& callback)
+{
+    if (!pTask)
+        return -1000;
+    pTask->Run();
+    return callback.Notes().empty() ? -1 : callback.Last().nType;
+}
+
+template <typename Component>
+Component* Get(IPhoneWipecore* pWipecore, int (IPhoneWipecore::*getter)(Component**))
+{
+    Component* pComponent = nullptr;
+    (pWipecore->*getter)(&pComponent);
+    return pComponent;
+}
+
+int DataCount(const QJsonObject& snapshot, const char* kind)
+{
+    return snapshot.value("data").toObject().value(kind).toArray().size();
+}
+} // namespace
+
+class TestDeviceLib : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hotPlug_reportsArrivalAndRemovalFromLibraryThread();
+    void hotPlug_registrationReportsDevicesAlreadyPlugged();
+    void hotPlug_sameKeyCannotBePluggedTwice();
+    void connect_reportsStateOfProfile_data();
+    void connect_reportsStateOfProfile();
+    void queries_followLiveState();
+    void deviceInfo_isLaidOutAtFixedBytes();
+    void decryptBackup_acceptsOnlyTheProfilePassword();
+    void backup_reportsProgressThenSuccessAndWritesFiles();
+    void backup_refusesDevicesNotReady_data();
+    void backup_refusesDevicesNotReady();
+    void backup_cancelAnswerEndsWithUserCancelled();
+    void restore_reportsThenDeviceLeavesAndReturns();
+    void restore_stopAnswerEndsSilently();
+    void eraseAll_stepsSendDoneCodesAndStepFourWipes();
+    void eraseAll_wipeIsSavedToTheProfileFile();
+    void fill_reportsBytesOfPassThenSuccess();
+    void jobs_stopAnswerEndsWithoutFurtherNotification_data();
+    void jobs_stopAnswerEndsWithoutFurtherNotification();
+    void faults_strikeJobs_data();
+    void faults_strikeJobs();
+    void faults_unplugMidJobEndsItAndReportsRemoval();
+    void faults_lockMidBackupEndsItAsPasscodeLocked();
+    void faults_missingComponentAndRefusedJob();
+    void jobLog_recordsEveryJobAndAnswer();
+    void records_staySameObjectsAcrossReplug();
+
+private:
+    CRecordingPlugCallBack m_plugCallback;
+    IDeviceManager* m_pManager = nullptr;
+};
+
+void TestDeviceLib::initTestCase()
+{
+    CSimDeviceControl::SetFolderWatching(false);
+    CSimDeviceControl::SetTimeScale(0);
+    QCOMPARE(CreateDeviceManager(&m_pManager), 0);
+    QVERIFY(m_pManager);
+    QCOMPARE(m_pManager->RegisterDeviceCallback(&m_plugCallback, this), 0);
+}
+
+void TestDeviceLib::hotPlug_reportsArrivalAndRemovalFromLibraryThread()
+{
+    IBaseDevice* pDevice = Plug(Profile("plug-1"));
+    QVERIFY(pDevice);
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    QVERIFY(CSimDeviceControl::Unplug(pDevice));
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+
+    const auto reports = m_plugCallback.ReportsFor(pDevice);
+    QCOMPARE(m_plugCallback.TypesFor(pDevice), (std::vector<int>{1, 2}));
+    QVERIFY(reports[0].thread != std::this_thread::get_id());
+    QCOMPARE(m_plugCallback.LastContext(), static_cast<void*>(this));
+    QVERIFY(!CSimDeviceControl::IsPlugged(pDevice));
+    QVERIFY(!CSimDeviceControl::Unplug(pDevice));
+}
+
+void TestDeviceLib::hotPlug_registrationReportsDevicesAlreadyPlugged()
+{
+    IBaseDevice* pDevice = Plug(Profile("plug-2"));
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    // Registrations last as long as the process, so the callback does too.
+    static CRecordingPlugCallBack late;
+    QCOMPARE(m_pManager->RegisterDeviceCallback(&late, nullptr), 0);
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    QCOMPARE(late.TypesFor(pDevice), (std::vector<int>{1}));
+    CSimDeviceControl::Unplug(pDevice);
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    QCOMPARE(late.TypesFor(pDevice), (std::vector<int>{1, 2}));
+}
+
+void TestDeviceLib::hotPlug_sameKeyCannotBePluggedTwice()
+{
+    IBaseDevice* pDevice = Plug(Profile("plug-3"));
+    QVERIFY(pDevice);
+    std::string error;
+    QVERIFY(!CSimDeviceControl::PlugJson(QJsonDocument(Profile("plug-3")).toJson().toStdString(), &error));
+    QVERIFY(!error.empty());
+    CSimDeviceControl::Unplug(pDevice);
+    // Plugged again after leaving, the key gives back the same handle.
+    QCOMPARE(Plug(Profile("plug-3")), pDevice);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::connect_reportsStateOfProfile_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("trusted and unlocked") << "trusted" << QJsonValue(true) << int(eNotifyTaskSuccess);
+    QTest::newRow("locked") << "locked" << QJsonValue(true) << int(eNotifyNeedTrust);
+    QTest::newRow("untrusted") << "trusted" << QJsonValue(false) << int(eNotifyNeedTrust);
+    QTest::newRow("invalid") << "valid" << QJsonValue(false) << int(eNotifyTaskStopped);
+}
+
+void TestDeviceLib::connect_reportsStateOfProfile()
+{
+    QFETCH(QString, state);
+    QFETCH(QJsonValue, value);
+    QFETCH(int, expected);
+    IBaseDevice* pDevice =
+        Plug(With(Profile("connect-" + QString(QTest::currentDataTag())), "state", state.toUtf8(), value));
+    QVERIFY(pDevice);
+    CScriptedCallBack callback;
+    QCOMPARE(RunAndLast(Wipecore(pDevice)->Connect(&callback), callback), expected);
+    QCOMPARE(callback.Notes().size(), size_t(1));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::queries_followLiveState()
+{
+    IBaseDevice* pDevice = Plug(Profile("queries"));
+    IPhoneWipecore* pWipecore = Wipecore(pDevice);
+    QVERIFY(!pWipecore->needInputPassword());
+    QVERIFY(!pWipecore->findMyiPhoneIsOpen());
+    QVERIFY(!pWipecore->IsBackupEncrypted());
+
+    for (const char* assignment : {"locked=true", "findMyOn=1", "backupEncrypted=yes"})
+        QVERIFY(CSimDeviceControl::SetState(pDevice, assignment));
+    QVERIFY(pWipecore->needInputPassword());
+    QVERIFY(pWipecore->findMyiPhoneIsOpen());
+    QVERIFY(pWipecore->IsBackupEncrypted());
+
+    QVERIFY(CSimDeviceControl::SetState(pDevice, "locked=false"));
+    QVERIFY(!pWipecore->needInputPassword());
+    CScriptedCallBack callback;
+    QCOMPARE(RunAndLast(pWipecore->Connect(&callback), callback), int(eNotifyTaskSuccess));
+
+    std::string error;
+    QVERIFY(!CSimDeviceControl::SetState(pDevice, "locked=maybe", &error));
+    QVERIFY(!CSimDeviceControl::SetState(pDevice, "colour=red", &error));
+    QVERIFY(!pWipecore->needInputPassword());
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::deviceInfo_isLaidOutAtFixedBytes()
+{
+    IBaseDevice* pDevice = Plug(Profile("info-key"));
+    IPhoneWipecore* pWipecore = Wipecore(pDevice);
+    IOS_DEVICE_INFO* pInfo = nullptr;
+    QCOMPARE(pWipecore->GetDeviceDetailInfo(&pInfo), 0);
+    QVERIFY(pInfo);
+    // Read the way the engine reads it: by byte position.
+    const char* pBytes = reinterpret_cast<const char*>(pInfo);
+    QCOMPARE(QString(pBytes), QString("Test Phone info-key"));
+    QCOMPARE(QString(pBytes + 260), QString("iPhone12,1"));
+    QCOMPARE(QString(pBytes + 1040), QString("info-key"));
+    QCOMPARE(QString(pBytes + 3900), QString("Activated"));
+    uint64_t nFree = 0, nTotal = 0;
+    std::memcpy(&nFree, pBytes + 6504, sizeof nFree);
+    std::memcpy(&nTotal, pBytes + 6512, sizeof nTotal);
+    QCOMPARE(nFree, uint64_t(20000000000ULL));
+    QCOMPARE(nTotal, uint64_t(64000000000ULL));
+
+    QVERIFY(CSimDeviceControl::SetState(pDevice, "activated=false"));
+    QVERIFY(CSimDeviceControl::SetState(pDevice, "name=Renamed"));
+    IOS_DEVICE_INFO* pConnectInfo = nullptr;
+    QCOMPARE(pWipecore->GetDeviceInfo(&pConnectInfo), 0);
+    QCOMPARE(QString(pConnectInfo->szActivationState), QString("Unactivated"));
+    QCOMPARE(QString(pConnectInfo->szDeviceName), QString("Renamed"));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::decryptBackup_acceptsOnlyTheProfilePassword()
+{
+    IBaseDevice* pDevice = Plug(With(Profile("decrypt"), "state", "backupEncrypted", true));
+    IPhoneWipecore* pWipecore = Wipecore(pDevice);
+    QCOMPARE(pWipecore->DecryptBackup(""), 0);
+    QCOMPARE(pWipecore->DecryptBackup("1234"), 0);
+    QCOMPARE(pWipecore->DecryptBackup("43210"), 0);
+    QVERIFY(pWipecore->DecryptBackup("4321") != 0);
+    // The password stays with the device's own profile; the library logs nothing of it.
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog())
+        QVERIFY(entry.strJob.find("4321") == std::string::npos);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::backup_reportsProgressThenSuccessAndWritesFiles()
+{
+    IBaseDevice* pDevice = Plug(Profile("backup-ok"));
+    IBackupData* pBackup = Get(Wipecore(pDevice), &IPhoneWipecore::GetBackupData);
+    QVERIFY(pBackup);
+    CScriptedCallBack callback;
+    QCOMPARE(RunAndLast(pBackup->Backup(&callback), callback), int(eNotifyBackupSuccess));
+
+    const auto& notes = callback.Notes();
+    QCOMPARE(notes.front().nType, int(eNotifyBackupProgress));
+    QCOMPARE(notes.front().nParam1, uint64_t(0));
+    QCOMPARE(notes[notes.size() - 2].nParam1, uint64_t(100));
+    for (size_t i = 0; i + 1 < notes.size(); ++i) {
+        QCOMPARE(notes[i].nType, int(eNotifyBackupProgress));
+        if (i > 0)
+            QVERIFY(notes[i].nParam1 > notes[i - 1].nParam1);
+    }
+    const QString folder = QString::fromStdString(CSimDeviceControl::DeviceFolder()) + "/backups/backup-ok";
+    QFile manifest(folder + "/Manifest.json");
+    QVERIFY(manifest.open(QIODevice::ReadOnly));
+    const QJsonObject data = QJsonDocument::fromJson(manifest.readAll()).object();
+    QCOMPARE(data.value("contacts").toArray().size(), 1);
+    QVERIFY(QFile::exists(folder + "/Info.json"));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::backup_refusesDevicesNotReady_data()
+{
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<int>("code");
+    QTest::newRow("untrusted") << "trusted=false" << int(eErrNotTrusted);
+    QTest::newRow("locked") << "locked=true" << int(eErrPasscodeLocked);
+    QTest::newRow("not activated") << "activated=false" << int(eErrDeviceNotSetUp);
+    QTest::newRow("encrypted, no password given") << "backupEncrypted=true" << int(eErrUnknown);
+}
+
+void TestDeviceLib::backup_refusesDevicesNotReady()
+{
+    QFETCH(QString, assignment);
+    QFETCH(int, code);
+    IBaseDevice* pDevice = Plug(Profile("backup-refused-" + QString(QTest::currentDataTag())));
+    QVERIFY(CSimDeviceControl::SetState(pDevice, assignment.toStdString()));
+    CScriptedCallBack callback;
+    QCOMPARE(RunAndLast(Get(Wipecore(pDevice), &IPhoneWipecore::GetBackupData)->Backup(&callback), callback),
+             int(eNotifyBackupFailed));
+    QCOMPARE(callback.Notes().size(), size_t(1));
+    QCOMPARE(static_cast<int>(callback.Last().nParam1), code);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::backup_cancelAnswerEndsWithUserCancelled()
+{
+    IBaseDevice* pDevice = Plug(With(Profile("backup-cancel"), "state", "backupEncrypted", true));
+    QVERIFY(Wipecore(pDevice)->DecryptBackup("4321") != 0);
+    CScriptedCallBack callback([](const CScriptedCallBack::Note& note, int) {
+        return note.nType == eNotifyBackupProgress && note.nParam1 >= 30 ? eStateStop : eStateContinue;
+    });
+    QCOMPARE(RunAndLast(Get(Wipecore(pDevice), &IPhoneWipecore::GetBackupData)->Backup(&callback), callback),
+             int(eNotifyBackupFailed));
+    QCOMPARE(static_cast<int>(callback.Last().nParam1), int(eErrUserCancelled));
+    QCOMPARE(callback.Notes()[callback.Notes().size() - 2].nParam1, uint64_t(30));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::restore_reportsThenDeviceLeavesAndReturns()
+{
+    IBaseDevice* pDevice = Plug(With(Profile("restore-ok"), "state", "lockedAfterRestart", true));
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    IRestoreData* pRestore = Get(Wipecore(pDevice), &IPhoneWipecore::GetRestoreData);
+    CScriptedCallBack callback;
+    QCOMPARE(RunAndLast(pRestore->Restore(1, &callback), callback), int(eNotifyRestoreSuccess));
+    for (size_t i = 0; i + 1 < callback.Notes().size(); ++i)
+        QCOMPARE(callback.Notes()[i].nType, int(eNotifyRestoreProgress));
+    QCOMPARE(callback.Notes()[callback.Notes().size() - 2].nParam1, uint64_t(100));
+
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    QCOMPARE(m_plugCallback.TypesFor(pDevice), (std::vector<int>{1, 2, 1}));
+    QVERIFY(CSimDeviceControl::IsPlugged(pDevice));
+    QVERIFY(Wipecore(pDevice)->needInputPassword());
+    CScriptedCallBack connect;
+    QCOMPARE(RunAndLast(Wipecore(pDevice)->Connect(&connect), connect), int(eNotifyNeedTrust));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::restore_stopAnswerEndsSilently()
+{
+    IBaseDevice* pDevice = Plug(Profile("restore-stop"));
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    CScriptedCallBack callback(
+        [](const CScriptedCallBack::Note&, int nIndex) { return nIndex == 3 ? eStateStop : eStateContinue; });
+    Get(Wipecore(pDevice), &IPhoneWipecore::GetRestoreData)->Restore(0, &callback)->Run();
+    QCOMPARE(callback.Notes().size(), size_t(4));
+    QCOMPARE(callback.Last().nType, int(eNotifyRestoreProgress));
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    QCOMPARE(m_plugCallback.TypesFor(pDevice), (std::vector<int>{1}));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::eraseAll_stepsSendDoneCodesAndStepFourWipes()
+{
+    IBaseDevice* pDevice = Plug(Profile("erase-all"));
+    IEraseAllData* pErase = Get(Wipecore(pDevice), &IPhoneWipecore::GetEraseAllData);
+    QVERIFY(pErase);
+    using Step = ITask* (IEraseAllData::*)(CCallBack*);
+    const Step steps[] = {&IEraseAllData::EraseStep1, &IEraseAllData::EraseStep2, &IEraseAllData::EraseStep3,
+                          &IEraseAllData::EraseStep4};
+    const int doneCodes[] = {eNotifyEraseStep1Done, eNotifyEraseStep2Done, eNotifyEraseStep3Done,
+                             eNotifyEraseStep4Done};
+    for (int i = 0; i < 4; ++i) {
+        // The data stays until the fourth step.
+        QCOMPARE(DataCount(Snapshot(pDevice), "contacts"), 1);
+        CScriptedCallBack callback;
+        QCOMPARE(RunAndLast((pErase->*steps[i])(&callback), callback), doneCodes[i]);
+        for (size_t n = 0; n + 1 < callback.Notes().size(); ++n)
+            QCOMPARE(callback.Notes()[n].nType, int(eNotifyTaskProgress));
+    }
+    const QJsonObject snapshot = Snapshot(pDevice);
+    for (const char* kind : {"messages", "contacts", "photos", "apps"})
+        QCOMPARE(DataCount(snapshot, kind), 0);
+    IOS_DEVICE_INFO* pInfo = nullptr;
+    Wipecore(pDevice)->GetDeviceDetailInfo(&pInfo);
+    QCOMPARE(pInfo->nFreeBytes, uint64_t(64000000000ULL - 12000000000ULL));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::eraseAll_wipeIsSavedToTheProfileFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/phone.json";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(Profile("erase-saved")).toJson());
+    file.close();
+    std::string error;
+    IBaseDevice* pDevice = CSimDeviceControl::PlugFile(path.toStdString(), &error);
+    QVERIFY2(pDevice, error.c_str());
+    // Media the profile names exist as real files beside it.
+    QVERIFY(QFileInfo(dir.path() + "/phone.media/photos/IMG_0001.jpg").size() > 0);
+
+    CScriptedCallBack callback;
+    QCOMPARE(
+        RunAndLast(Get(Wipecore(pDevice), &IPhoneWipecore::GetEraseAllData)->EraseStep4(&callback), callback),
+        int(eNotifyEraseStep4Done));
+    CSimDeviceControl::Unplug(pDevice);
+
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(DataCount(saved, "contacts"), 0);
+    QCOMPARE(DataCount(saved, "photos"), 0);
+    QCOMPARE(saved.value("identity").toObject().value("deviceKey").toString(), QString("erase-saved"));
+    // Plugged again, the device comes back wiped.
+    pDevice = CSimDeviceControl::PlugFile(path.toStdString());
+    QCOMPARE(DataCount(Snapshot(pDevice), "messages"), 0);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::fill_reportsBytesOfPassThenSuccess()
+{
+    IBaseDevice* pDevice = Plug(Profile("fill-ok"));
+    CScriptedCallBack callback;
+    QCOMPARE(RunAndLast(Get(Wipecore(pDevice), &IPhoneWipecore::GetFillData)->Fill(&callback), callback),
+             int(eNotifyTaskSuccess));
+    const auto& notes = callback.Notes();
+    QVERIFY(notes.size() > 2);
+    uint64_t nPrevious = 0;
+    for (size_t i = 0; i + 1 < notes.size(); ++i) {
+        QCOMPARE(notes[i].nType, int(eNotifyTaskProgress));
+        QCOMPARE(notes[i].nParam2, uint64_t(20000000000ULL));
+        QVERIFY(notes[i].nParam1 > nPrevious);
+        nPrevious = notes[i].nParam1;
+    }
+    QCOMPARE(nPrevious, uint64_t(20000000000ULL));
+    QCOMPARE(callback.Last().nParam1, callback.Last().nParam2);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::jobs_stopAnswerEndsWithoutFurtherNotification_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("lastType");
+    QTest::newRow("fill stop") << "fill" << int(eStateStop) << int(eNotifyTaskProgress);
+    QTest::newRow("erase step stop") << "erase2" << int(eStateStop) << int(eNotifyTaskProgress);
+    QTest::newRow("fill unlock confirmed goes on")
+        << "fill" << int(eStateUnlockConfirmed) << int(eNotifyTaskSuccess);
+    QTest::newRow("fill unlock declined goes on")
+        << "fill" << int(eStateUnlockDeclined) << int(eNotifyTaskSuccess);
+    QTest::newRow("erase step 256 goes on")
+        << "erase2" << int(eStateUnlockConfirmed) << int(eNotifyEraseStep2Done);
+}
+
+void TestDeviceLib::jobs_stopAnswerEndsWithoutFurtherNotification()
+{
+    QFETCH(QString, job);
+    QFETCH(int, answer);
+    QFETCH(int, lastType);
+    IBaseDevice* pDevice = Plug(Profile("answers-" + QString(QTest::currentDataTag()).replace(' ', '-')));
+    CScriptedCallBack callback([answer](const CScriptedCallBack::Note&, int nIndex) {
+        return nIndex == 1 ? answer : eStateContinue;
+    });
+    IPhoneWipecore* pWipecore = Wipecore(pDevice);
+    ITask* pTask = job == "fill" ? Get(pWipecore, &IPhoneWipecore::GetFillData)->Fill(&callback)
+                                 : Get(pWipecore, &IPhoneWipecore::GetEraseAllData)->EraseStep2(&callback);
+    QCOMPARE(RunAndLast(pTask, callback), lastType);
+    if (answer == eStateStop)
+        QCOMPARE(callback.Notes().size(), size_t(2));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::faults_strikeJobs_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("atPercent");
+    QTest::addColumn<int>("lastType");
+    QTest::addColumn<int>("lastParam");
+    QTest::newRow("backup storage full") << "backup" << -40 << 40 << int(eNotifyBackupFailed) << -40;
+    QTest::newRow("restore fails") << "restore" << 1022 << 50 << int(eNotifyRestoreFailed) << 1022;
+    QTest::newRow("erase step stops") << "erase3" << 0 << 50 << int(eNotifyTaskStopped) << 50;
+    QTest::newRow("fill fails") << "fill" << 5 << 50 << 5 << -1;
+}
+
+void TestDeviceLib::faults_strikeJobs()
+{
+    QFETCH(QString, job);
+    QFETCH(int, code);
+    QFETCH(int, atPercent);
+    QFETCH(int, lastType);
+    QFETCH(int, lastParam);
+    IBaseDevice* pDevice = Plug(Profile("fault-" + job));
+    CSimFault fault;
+    fault.strJob = job.toStdString();
+    fault.nCode = code;
+    fault.nAtPercent = atPercent;
+    CSimDeviceControl::InjectFault(pDevice, fault);
+
+    IPhoneWipecore* pWipecore = Wipecore(pDevice);
+    CScriptedCallBack callback;
+    ITask* pTask = nullptr;
+    if (job == "backup")
+        pTask = Get(pWipecore, &IPhoneWipecore::GetBackupData)->Backup(&callback);
+    else if (job == "restore")
+        pTask = Get(pWipecore, &IPhoneWipecore::GetRestoreData)->Restore(1, &callback);
+    else if (job == "erase3")
+        pTask = Get(pWipecore, &IPhoneWipecore::GetEraseAllData)->EraseStep3(&callback);
+    else
+        pTask = Get(pWipecore, &IPhoneWipecore::GetFillData)->Fill(&callback);
+    QCOMPARE(RunAndLast(pTask, callback), lastType);
+    if (lastParam >= 0 || job == "backup")
+        QCOMPARE(static_cast<int>(callback.Last().nParam1), lastParam);
+    // Progress went as far as the fault's point and no further.
+    const auto& notes = callback.Notes();
+    QVERIFY(notes.size() >= 2);
+    if (job != "fill")
+        QVERIFY(static_cast<int>(notes[notes.size() - 2].nParam1) < atPercent);
+    // A fault strikes once.
+    CScriptedCallBack again;
+    if (job == "backup")
+        QCOMPARE(RunAndLast(Get(pWipecore, &IPhoneWipecore::GetBackupData)->Backup(&again), again),
+                 int(eNotifyBackupSuccess));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::faults_unplugMidJobEndsItAndReportsRemoval()
+{
+    IBaseDevice* pDevice = Plug(Profile("fault-unplug"));
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    CSimFault fault;
+    fault.strJob = "fill";
+    fault.nAction = CSimFault::eUnplug;
+    fault.nAtPercent = 30;
+    CSimDeviceControl::InjectFault(pDevice, fault);
+    CScriptedCallBack callback;
+    QCOMPARE(RunAndLast(Get(Wipecore(pDevice), &IPhoneWipecore::GetFillData)->Fill(&callback), callback),
+             int(eNotifyTaskStopped));
+    QVERIFY(callback.Last().nParam1 < callback.Last().nParam2);
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    QCOMPARE(m_plugCallback.TypesFor(pDevice), (std::vector<int>{1, 2}));
+
+    // Jobs on a device that is gone end in their failure form at once.
+    CScriptedCallBack backup;
+    QCOMPARE(RunAndLast(Get(Wipecore(pDevice), &IPhoneWipecore::GetBackupData)->Backup(&backup), backup),
+             int(eNotifyBackupFailed));
+    CScriptedCallBack connect;
+    QCOMPARE(RunAndLast(Wipecore(pDevice)->Connect(&connect), connect), int(eNotifyTaskStopped));
+    QVERIFY(!Wipecore(pDevice)->needInputPassword());
+}
+
+void TestDeviceLib::faults_lockMidBackupEndsItAsPasscodeLocked()
+{
+    IBaseDevice* pDevice = Plug(Profile("fault-lock"));
+    CSimFault fault;
+    fault.strJob = "backup";
+    fault.nAction = CSimFault::eLock;
+    fault.nAtPercent = 50;
+    CSimDeviceControl::InjectFault(pDevice, fault);
+    CScriptedCallBack callback;
+    QCOMPARE(RunAndLast(Get(Wipecore(pDevice), &IPhoneWipecore::GetBackupData)->Backup(&callback), callback),
+             int(eNotifyBackupFailed));
+    QCOMPARE(static_cast<int>(callback.Last().nParam1), int(eErrPasscodeLocked));
+    QVERIFY(Wipecore(pDevice)->needInputPassword());
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::faults_missingComponentAndRefusedJob()
+{
+    IBaseDevice* pDevice = Plug(Profile("fault-missing"));
+    IPhoneWipecore* pWipecore = Wipecore(pDevice);
+    CSimFault missing;
+    missing.strJob = "fill";
+    missing.nAction = CSimFault::eMissingComponent;
+    CSimDeviceControl::InjectFault(pDevice, missing);
+    QVERIFY(!Get(pWipecore, &IPhoneWipecore::GetFillData));
+    QVERIFY(!Get(pWipecore, &IPhoneWipecore::GetFillData));
+    QVERIFY(Get(pWipecore, &IPhoneWipecore::GetBackupData));
+
+    CSimFault refused;
+    refused.strJob = "backup";
+    refused.nAction = CSimFault::eNoJob;
+    CSimDeviceControl::InjectFault(pDevice, refused);
+    CScriptedCallBack callback;
+    QVERIFY(!Get(pWipecore, &IPhoneWipecore::GetBackupData)->Backup(&callback));
+    QVERIFY(Get(pWipecore, &IPhoneWipecore::GetBackupData)->Backup(&callback));
+
+    CSimDeviceControl::ClearFaults(pDevice);
+    QVERIFY(Get(pWipecore, &IPhoneWipecore::GetFillData));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::jobLog_recordsEveryJobAndAnswer()
+{
+    IBaseDevice* pDevice = Plug(Profile("job-log"));
+    CSimFault refused;
+    refused.strJob = "connect";
+    refused.nAction = CSimFault::eNoJob;
+    CSimDeviceControl::InjectFault(pDevice, refused);
+    CSimDeviceControl::ClearJobLog();
+
+    CScriptedCallBack first;
+    QVERIFY(!Wipecore(pDevice)->Connect(&first));
+    CScriptedCallBack second([](const CScriptedCallBack::Note&, int) { return 7; });
+    Wipecore(pDevice)->Connect(&second)->Run();
+
+    const std::vector<CSimLogEntry> log = CSimDeviceControl::JobLog();
+    QCOMPARE(log.size(), size_t(3));
+    QCOMPARE(log[0].nKind, CSimLogEntry::eJobRefused);
+    QCOMPARE(log[1].nKind, CSimLogEntry::eJobCreated);
+    QCOMPARE(log[2].nKind, CSimLogEntry::eNotified);
+    QCOMPARE(log[2].nJobId, log[1].nJobId);
+    QCOMPARE(log[2].strJob, std::string("connect"));
+    QCOMPARE(log[2].strDeviceKey, std::string("job-log"));
+    QCOMPARE(log[2].nType, int(eNotifyTaskSuccess));
+    QCOMPARE(log[2].nAnswer, 7);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::records_staySameObjectsAcrossReplug()
+{
+    IBaseDevice* pDevice = Plug(Profile("handles"));
+    IPhoneWipecore* pWipecore = Wipecore(pDevice);
+    IFillData* pFill = Get(pWipecore, &IPhoneWipecore::GetFillData);
+    CSimDeviceControl::Unplug(pDevice);
+    QCOMPARE(Plug(Profile("handles")), pDevice);
+    QCOMPARE(Wipecore(pDevice), pWipecore);
+    QCOMPARE(Get(pWipecore, &IPhoneWipecore::GetFillData), pFill);
+    // An unknown handle gives no working interface.
+    IPhoneWipecore* pNone = nullptr;
+    int nStranger = 0;
+    QVERIFY(GetiOSWipecoreDevice(&pNone, reinterpret_cast<IBaseDevice*>(&nStranger)) != 0);
+    QVERIFY(!pNone);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+QTEST_GUILESS_MAIN(TestDeviceLib)
+#include "tst_devicelib.moc"
