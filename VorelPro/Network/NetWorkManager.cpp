@@ -1,0 +1,86 @@
+#include "NetWorkManager.h"
+
+#include <QCoreApplication>
+
+#include "WeChatRecords.h"
+
+#include "DefaultDownloadTask.h"
+#include "NetworkThread.h"
+
+namespace
+{
+CNetWorkManager* s_pNetWorkManager = nullptr;
+CNetworkThread* s_pThreadToStop = nullptr;
+
+// Queues the task after its result has been wired up. The record's path field is written here,
+// on the GUI thread, just before the result is announced; the download thread never sees it.
+template <typename TRecord>
+void QueueTask(CNetWorkManager* pManager, CNetworkThread* pThread, TRecord* pRecord,
+               QString TRecord::*pPathField, void* pTaskIndex)
+{
+    auto* pTask = new CDefaultDownloadTask(pRecord, pTaskIndex);
+    QObject::connect(pTask, &CDefaultDownloadTask::SignalDownloadTaskEnd, pManager,
+                     [pRecord, pPathField](bool isSuccess, const QString& strImagePath, void*) {
+                         if (isSuccess) {
+                             pRecord->*pPathField = strImagePath;
+                         }
+                     });
+    QObject::connect(pTask, SIGNAL(SignalDownloadTaskEnd(bool, QString, void*)), pManager,
+                     SLOT(SlotDownloadEnd(bool, QString, void*)));
+    pThread->AddTaskToQueue(pTask);
+}
+} // namespace
+
+CNetWorkManager* CNetWorkManager::GetInitance()
+{
+    if (!s_pNetWorkManager) {
+        s_pNetWorkManager = new CNetWorkManager;
+    }
+    return s_pNetWorkManager;
+}
+
+CNetWorkManager::CNetWorkManager() : m_pNetworkThread(new CNetworkThread)
+{
+    m_pNetworkThread->start();
+    s_pThreadToStop = m_pNetworkThread;
+    qAddPostRoutine(&CNetWorkManager::StopThreadAtExit);
+}
+
+CNetWorkManager::~CNetWorkManager() = default;
+
+void CNetWorkManager::StopThreadAtExit()
+{
+    // The thread must not outlive the application object its results are posted to.
+    if (s_pThreadToStop) {
+        s_pThreadToStop->Shutdown();
+        s_pThreadToStop = nullptr;
+    }
+}
+
+void CNetWorkManager::CreateImageDownloadTask(WeChatSession* pChat, void* pTaskIndex)
+{
+    QueueTask(this, m_pNetworkThread, pChat, &WeChatSession::strHeadImgPath, pTaskIndex);
+}
+
+void CNetWorkManager::CreateEmojiDownloadTask(WeChatSMSBase* pMessage, void* pTaskIndex)
+{
+    QueueTask(this, m_pNetworkThread, pMessage, &WeChatSMSBase::strEmojiPath, pTaskIndex);
+}
+
+void CNetWorkManager::SlotDownloadEnd(bool isSuccess, const QString& strImagePath, void* pTaskIndex)
+{
+    emit SignalDownloadEnd(isSuccess, strImagePath, pTaskIndex);
+}
+
+void CNetWorkManager::StopTask()
+{
+    m_pNetworkThread->StopTask();
+}
+
+void CNetWorkManager::StartTask()
+{
+    m_pNetworkThread->StartTask();
+    if (!m_pNetworkThread->isRunning()) {
+        m_pNetworkThread->start();
+    }
+}
