@@ -1,0 +1,85 @@
+#pragma once
+
+// The codes the engine's post operations, tasks and signals carry as plain int values, and the
+// function types the post operations hand to their tasks.
+
+#include <QString>
+
+class IBaseDevice;
+
+enum ENTaskType
+{
+    eTaskBackup = 0,
+    eTaskRestore = 1,
+    eTaskFill = 2
+};
+
+enum ERASE_TYPE
+{
+    eEraseDeletedRecords = 0,
+    eEraseExistingRecords = 1
+};
+
+enum ERASE_TASK_FLAG
+{
+    eEraseTaskStep1 = 1,
+    eEraseTaskStep2 = 2,
+    eEraseTaskStep3 = 4,
+    eEraseTaskStep4 = 8
+};
+
+enum ONE_KEY_TASK_FLAG
+{
+    eOneKeyJunkFiles = 1,
+    eOneKeyTempFiles = 2,
+    eOneKeyPhotos = 4,
+    eOneKeyLargeFiles = 8,
+    eOneKeyApps = 16,
+    eOneKeyUserStorageFiles = 32,
+    eOneKeyPhotoCaches = 64,
+    eOneKeyDownloadTempFiles = 128,
+    eOneKeyCrashLogs = 256,
+    eOneKeyiTunesCaches = 512,
+    eOneKeyPhotoList = 1024,
+    eOneKeyPhotoCompression = 2048,
+    eOneKeyExportOnly = 0x1000,
+    eOneKeyBackupDelete = 0x2000
+};
+
+enum RestoreType
+{
+    eRestoreAfterEraseAll = 0,
+    eRestoreAfterSelectiveErase = 1
+};
+
+enum DeviceConnState
+{
+    eDevDisconnected = 0,
+    eDevConnecting = 1,
+    eDevNeedTrust = 2,
+    eDevConnected = 3,
+    eDevInvalid = 4
+};
+
+enum LockState
+{
+    eLockUnlocked = 0,
+    eLockLocked = 1
+};
+
+enum MakeSureState
+{
+    eMakeSureDeclined = -1,
+    eMakeSureNone = 0,
+    eMakeSureConfirmed = 1
+};
+
+// The value in the type position of a one-key clear report when a clear job ends.
+constexpr int eOneKeyClearFinished = 3599;
+
+typedef void (*VOID_TASK_CALLBACK)();
+typedef void (*VIEW_CONN_TASK_CALLBACK)(int state, long long device);
+typedef void (*NOTIFY_TASK_CALLBACK)(int first, int second);
+typedef void (*CLEAR_TASK_CALLBACK)(int flag, int type, void* item);
+typedef void (*SCAN_PROCESS_CALLBACK)(QString text, long long value, void* context);
+typedef int (*VIEW_DEVICE_CALLBACK)(IBaseDevice* device, void* context);

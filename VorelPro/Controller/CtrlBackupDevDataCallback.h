@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CCallBack.h"
+#include "CtrlCallback.h"
+
+// Forwards the backup job's notifications; the first one after a backup cancel is answered -1
+// instead. Done after the first notification that is not progress. Called on the job's thread.
+class CCtrlBackupDevDataCallback : public CCtrlCallback, public CCallBack
+{
+public:
+    explicit CCtrlBackupDevDataCallback(NOTIFY_TASK_CALLBACK fn);
+
+    int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void* data) override;
+
+private:
+    NOTIFY_TASK_CALLBACK m_pfnCallback;
+};

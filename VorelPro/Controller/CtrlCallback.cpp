@@ -1,0 +1,22 @@
+#include "CtrlCallback.h"
+
+#include "Controller.h"
+
+std::atomic<bool> CCtrlCallback::s_bCancel{false};
+
+CCtrlCallback::~CCtrlCallback() = default;
+
+void CCtrlCallback::CancelTask()
+{
+    s_bCancel = true;
+}
+
+int CCtrlCallback::TestForCancelTask(ENTaskType type)
+{
+    return CController::GetInstance()->TakeCancelBit(type) ? -1 : 0;
+}
+
+int CCtrlCallback::TestForStopTask()
+{
+    return CController::GetInstance()->TakeStopFlag() ? -1 : 0;
+}

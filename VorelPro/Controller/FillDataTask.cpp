@@ -1,0 +1,18 @@
+#include "FillDataTask.h"
+
+#include "IFillData.h"
+#include "IPhoneWipecore.h"
+
+#include "CtrlFillDataCallback.h"
+
+CFillDataTask::CFillDataTask(NOTIFY_TASK_CALLBACK fn)
+{
+    IPhoneWipecore* device = FirstDevice();
+    if (!device) {
+        return;
+    }
+    auto* callback = new CCtrlFillDataCallback(fn);
+    IFillData* component = nullptr;
+    device->GetFillData(&component);
+    AttachJob("CFillDataTask", component ? component->Fill(callback) : nullptr, callback);
+}

@@ -1,0 +1,10 @@
+#include "ProcessUniversalTask.h"
+
+#include "ITask.h"
+
+void CProcessUniversalTask::ProcessTask()
+{
+    if (m_pITask) {
+        m_pITask->Run();
+    }
+}

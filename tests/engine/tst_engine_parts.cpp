@@ -1,0 +1,469 @@
+// The engine's parts on their own: the worker queue, the device list, the cancel word and the
+// callbacks' forwarding rules, without a device behind them.
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QMutex>
+#include <QSemaphore>
+#include <QtTest>
+
+#include "PlatformSystem.h"
+
+#include "Controller.h"
+#include "CtrlBackupDevDataCallback.h"
+#include "CtrlDevConnCallback.h"
+#include "CtrlDevConnNotifyCallback.h"
+#include "CtrlDevManager.h"
+#include "CtrlEraseAllCallback.h"
+#include "CtrlFillDataCallback.h"
+#include "CtrlRestoreDevDataCallback.h"
+#include "CtrlThread.h"
+#include "ProcessTask.h"
+#include "Task.h"
+
+namespace
+{
+IBaseDevice* FakeHandle(quintptr n)
+{
+    // Handles are only compared, never read.
+    return reinterpret_cast<IBaseDevice*>(n * 16);
+}
+
+// Records what the worker did: the order the tasks ran in and how many were deleted.
+struct WorkLog
+{
+    QMutex mutex;
+    std::vector<int> ran;
+    std::atomic<int> deleted{0};
+    QSemaphore finished;
+};
+
+class CRecordingWork : public CProcessTask
+{
+public:
+    CRecordingWork(WorkLog* log, int n) : m_pLog(log), m_nNumber(n) {}
+
+    void ProcessTask() override
+    {
+        {
+            QMutexLocker locker(&m_pLog->mutex);
+            m_pLog->ran.push_back(m_nNumber);
+        }
+        m_pLog->finished.release();
+    }
+
+private:
+    WorkLog* m_pLog;
+    int m_nNumber;
+};
+
+class CRecordingTask : public CTask
+{
+public:
+    CRecordingTask(WorkLog* log, int n, bool withWork) : m_pLog(log)
+    {
+        if (withWork) {
+            m_pProcessTask = new CRecordingWork(log, n);
+        }
+    }
+    ~CRecordingTask() override { ++m_pLog->deleted; }
+
+private:
+    WorkLog* m_pLog;
+};
+
+// What the callbacks hand on, in order.
+struct Forwarded
+{
+    int first;
+    int second;
+};
+std::vector<Forwarded> g_obLForwarded;
+std::vector<std::pair<int, long long>> g_obLConnStates;
+
+void RecordPair(int first, int second)
+{
+    g_obLForwarded.push_back({first, second});
+}
+
+void RecordConnState(int state, long long device)
+{
+    g_obLConnStates.push_back({state, device});
+}
+
+std::vector<std::pair<IBaseDevice*, void*>> g_obLViewCalls;
+
+int RecordViewCall(IBaseDevice* device, void* context)
+{
+    g_obLViewCalls.push_back({device, context});
+    return 0;
+}
+
+int OtherViewCall(IBaseDevice*, void*)
+{
+    return 0;
+}
+
+class CRecordingProcessControl : public PlatformSystem::CProcessControl
+{
+public:
+    int EndProcessesNamed(const std::string& name) override
+    {
+        m_obLEnded.push_back(name);
+        return 0;
+    }
+    std::vector<std::string> m_obLEnded;
+};
+} // namespace
+
+class TestEngineParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void worker_runsTasksInPostingOrderAndDeletesEach();
+    void worker_stopDropsQueuedTasks();
+    void deviceList_keepsArrivalOrderAndRemovesFirstMatchOnly();
+    void deviceList_keepsTheFirstViewCallback();
+    void deviceList_survivesConcurrentAttachDetachAndReads();
+    void cancelTask_setsOneConsumableBitPerKind_data();
+    void cancelTask_setsOneConsumableBitPerKind();
+    void cancelTask_ignoresUnknownKinds();
+    void fillPercent_roundsAsTheViewsExpect_data();
+    void fillPercent_roundsAsTheViewsExpect();
+    void backupCallback_stopsForwardingAfterItsEnd();
+    void backupCallback_answersACancelOnceWithoutForwarding();
+    void restoreCallback_forwardsAgainAfterAConsumedCancel();
+    void fillCallback_cancelEndsForwarding();
+    void eraseAllCallback_followsTheCancelAllFlagAndClearsItWhenMade();
+    void connectCallback_needTrustKeepsTheDevice();
+    void connectCallback_failureRemovesTheDeviceItConnected();
+
+private:
+    CRecordingProcessControl m_processControl;
+};
+
+void TestEngineParts::initTestCase()
+{
+    PlatformSystem::SetProcessControl(&m_processControl);
+}
+
+void TestEngineParts::init()
+{
+    g_obLForwarded.clear();
+    g_obLConnStates.clear();
+    g_obLViewCalls.clear();
+    m_processControl.m_obLEnded.clear();
+}
+
+void TestEngineParts::cleanupTestCase()
+{
+    CController::GetInstance()->Shutdown();
+    PlatformSystem::SetProcessControl(nullptr);
+}
+
+void TestEngineParts::worker_runsTasksInPostingOrderAndDeletesEach()
+{
+    WorkLog log;
+    CCtrlThread worker;
+    const int kCount = 50;
+    int withWork = 0;
+    for (int i = 0; i < kCount; ++i) {
+        // Every third task has no work: it must be skipped without stalling the queue.
+        const bool hasWork = i % 3 != 0;
+        withWork += hasWork ? 1 : 0;
+        worker.AddTaskToList(new CRecordingTask(&log, i, hasWork));
+    }
+    QVERIFY(log.finished.tryAcquire(withWork, 10000));
+    QTRY_COMPARE(log.deleted.load(), kCount);
+
+    std::vector<int> expected;
+    for (int i = 0; i < kCount; ++i) {
+        if (i % 3 != 0) {
+            expected.push_back(i);
+        }
+    }
+    QMutexLocker locker(&log.mutex);
+    QCOMPARE(log.ran, expected);
+}
+
+void TestEngineParts::worker_stopDropsQueuedTasks()
+{
+    WorkLog log;
+    {
+        CCtrlThread worker;
+        worker.Stop();
+        QVERIFY(worker.isFinished());
+        worker.AddTaskToList(new CRecordingTask(&log, 1, true));
+    }
+    QCOMPARE(log.deleted.load(), 1);
+    QVERIFY(log.ran.empty());
+}
+
+void TestEngineParts::deviceList_keepsArrivalOrderAndRemovesFirstMatchOnly()
+{
+    CCtrlDevManager list;
+    QCOMPARE(list.GetDeviceFromList(0).pIBaseDevice, nullptr);
+    QCOMPARE(list.GetDeviceFromList(0).pIDevice, nullptr);
+
+    list.AddDeviceToList(FakeHandle(1), nullptr);
+    list.AddDeviceToList(FakeHandle(2), nullptr);
+    list.AddDeviceToList(FakeHandle(1), nullptr);
+    list.RemoveDeviceFromList(FakeHandle(1));
+    QCOMPARE(list.GetDeviceFromList(0).pIBaseDevice, FakeHandle(2));
+    QCOMPARE(list.GetDeviceFromList(1).pIBaseDevice, FakeHandle(1));
+    QCOMPARE(list.GetDeviceFromList(2).pIBaseDevice, nullptr);
+    QCOMPARE(list.GetDeviceFromList(-1).pIBaseDevice, nullptr);
+
+    list.RemoveDeviceFromList(FakeHandle(9));
+    QCOMPARE(list.GetDeviceFromList(1).pIBaseDevice, FakeHandle(1));
+}
+
+void TestEngineParts::deviceList_keepsTheFirstViewCallback()
+{
+    CCtrlDevManager list;
+    int first = 0;
+    int second = 0;
+    list.SetViewConnectCallback(RecordViewCall, &first);
+    list.SetViewConnectCallback(OtherViewCall, &second);
+    list.SetViewDisconnectCallback(RecordViewCall, &first);
+    list.SetViewDisconnectCallback(OtherViewCall, &second);
+
+    CCtrlDevConnNotifyCallback hotPlug;
+    hotPlug.AppleDevCallback(1, FakeHandle(3), &list);
+    QCOMPARE(list.GetDeviceFromList(0).pIBaseDevice, FakeHandle(3));
+    // The library knows no such handle, so the device is listed without an interface.
+    QCOMPARE(list.GetDeviceFromList(0).pIDevice, nullptr);
+    // A removal of an unlisted handle still reaches the view.
+    hotPlug.AppleDevCallback(2, FakeHandle(4), &list);
+    hotPlug.AppleDevCallback(0, FakeHandle(3), &list);
+    QCOMPARE(list.GetDeviceFromList(0).pIBaseDevice, nullptr);
+
+    QCOMPARE(g_obLViewCalls.size(), size_t(3));
+    for (const auto& call : g_obLViewCalls) {
+        QCOMPARE(call.second, static_cast<void*>(&first));
+    }
+    QCOMPARE(g_obLViewCalls[1].first, FakeHandle(4));
+
+    list.Close();
+    hotPlug.AppleDevCallback(1, FakeHandle(5), &list);
+    QCOMPARE(list.GetDeviceFromList(0).pIBaseDevice, nullptr);
+    QCOMPARE(g_obLViewCalls.size(), size_t(3));
+}
+
+void TestEngineParts::deviceList_survivesConcurrentAttachDetachAndReads()
+{
+    CCtrlDevManager list;
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> writers;
+    for (quintptr w = 1; w <= 3; ++w) {
+        writers.emplace_back([&list, w] {
+            for (int i = 0; i < 2000; ++i) {
+                list.AddDeviceToList(FakeHandle(w), nullptr);
+                list.RemoveDeviceFromList(FakeHandle(w));
+            }
+        });
+    }
+    std::thread reader([&list, &stop] {
+        while (!stop) {
+            const DEVICE_IDENTITY device = list.GetDeviceFromList(0);
+            if (device.pIBaseDevice && device.pIBaseDevice != FakeHandle(1) &&
+                device.pIBaseDevice != FakeHandle(2) && device.pIBaseDevice != FakeHandle(3)) {
+                qFatal("the device list handed out a handle nobody listed");
+            }
+        }
+    });
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    stop = true;
+    reader.join();
+    QCOMPARE(list.GetDeviceFromList(0).pIBaseDevice, nullptr);
+}
+
+void TestEngineParts::cancelTask_setsOneConsumableBitPerKind_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("endsBackupProcess");
+    QTest::newRow("backup") << int(eTaskBackup) << true;
+    QTest::newRow("restore") << int(eTaskRestore) << true;
+    QTest::newRow("fill") << int(eTaskFill) << false;
+}
+
+void TestEngineParts::cancelTask_setsOneConsumableBitPerKind()
+{
+    QFETCH(int, type);
+    QFETCH(bool, endsBackupProcess);
+    CController* controller = CController::GetInstance();
+    controller->CancelTask(static_cast<ENTaskType>(type));
+    controller->CancelTask(static_cast<ENTaskType>(type));
+    for (int other = eTaskBackup; other <= eTaskFill; ++other) {
+        if (other != type) {
+            QCOMPARE(CCtrlCallback::TestForCancelTask(static_cast<ENTaskType>(other)), 0);
+        }
+    }
+    // Two cancels before the next test still give one stop.
+    QCOMPARE(CCtrlCallback::TestForCancelTask(static_cast<ENTaskType>(type)), -1);
+    QCOMPARE(CCtrlCallback::TestForCancelTask(static_cast<ENTaskType>(type)), 0);
+    const std::vector<std::string> expected =
+        endsBackupProcess ? std::vector<std::string>(2, "MobileBackupMac") : std::vector<std::string>();
+    QCOMPARE(m_processControl.m_obLEnded, expected);
+}
+
+void TestEngineParts::cancelTask_ignoresUnknownKinds()
+{
+    CController* controller = CController::GetInstance();
+    controller->CancelTask(static_cast<ENTaskType>(3));
+    controller->CancelTask(static_cast<ENTaskType>(-1));
+    for (int type = -1; type <= 3; ++type) {
+        QCOMPARE(CCtrlCallback::TestForCancelTask(static_cast<ENTaskType>(type)), 0);
+    }
+    QVERIFY(m_processControl.m_obLEnded.empty());
+}
+
+void TestEngineParts::fillPercent_roundsAsTheViewsExpect_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<quint64>("done");
+    QTest::addColumn<quint64>("whole");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("one third") << int(eNotifyTaskProgress) << quint64(1) << quint64(3) << 33;
+    QTest::newRow("two thirds") << int(eNotifyTaskProgress) << quint64(2) << quint64(3) << 67;
+    QTest::newRow("half") << int(eNotifyTaskProgress) << quint64(1) << quint64(2) << 50;
+    QTest::newRow("whole") << int(eNotifyTaskProgress) << quint64(3) << quint64(3) << 100;
+    QTest::newRow("large pass") << int(eNotifyTaskProgress) << quint64(19999999999ULL)
+                                << quint64(20000000000ULL) << 100;
+    QTest::newRow("no size, progress") << int(eNotifyTaskProgress) << quint64(0) << quint64(0) << 0;
+    QTest::newRow("no size, failure") << int(eNotifyTaskStopped) << quint64(7) << quint64(0) << 0;
+    QTest::newRow("no size, done") << int(eNotifyTaskSuccess) << quint64(0) << quint64(0) << 100;
+}
+
+void TestEngineParts::fillPercent_roundsAsTheViewsExpect()
+{
+    QFETCH(int, type);
+    QFETCH(quint64, done);
+    QFETCH(quint64, whole);
+    QFETCH(int, percent);
+    QCOMPARE(CCtrlFillDataCallback::FillPercent(type, done, whole), percent);
+
+    // The callback forwards the same value.
+    CCtrlFillDataCallback callback(RecordPair);
+    QCOMPARE(callback.OnStateChange(static_cast<CallBackType>(type), done, whole, nullptr), 0);
+    QCOMPARE(g_obLForwarded.size(), size_t(1));
+    QCOMPARE(g_obLForwarded[0].first, type);
+    QCOMPARE(g_obLForwarded[0].second, percent);
+}
+
+void TestEngineParts::backupCallback_stopsForwardingAfterItsEnd()
+{
+    CCtrlBackupDevDataCallback callback(RecordPair);
+    QCOMPARE(callback.OnStateChange(eNotifyBackupProgress, 40, 0, nullptr), 0);
+    QCOMPARE(callback.OnStateChange(eNotifyBackupFailed, static_cast<uint64_t>(-35), 0, nullptr), 0);
+    QCOMPARE(callback.OnStateChange(eNotifyBackupSuccess, 0, 0, nullptr), 0);
+    QCOMPARE(g_obLForwarded.size(), size_t(2));
+    QCOMPARE(g_obLForwarded[0].first, int(eNotifyBackupProgress));
+    QCOMPARE(g_obLForwarded[0].second, 40);
+    QCOMPARE(g_obLForwarded[1].first, int(eNotifyBackupFailed));
+    QCOMPARE(g_obLForwarded[1].second, -35);
+}
+
+void TestEngineParts::backupCallback_answersACancelOnceWithoutForwarding()
+{
+    CCtrlBackupDevDataCallback callback(RecordPair);
+    CController::GetInstance()->CancelTask(eTaskBackup);
+    QCOMPARE(callback.OnStateChange(eNotifyBackupProgress, 10, 0, nullptr), -1);
+    QVERIFY(g_obLForwarded.empty());
+    // A cancelled backup callback still reports the failure that follows.
+    QCOMPARE(callback.OnStateChange(eNotifyBackupFailed, eErrUserCancelled, 0, nullptr), 0);
+    QCOMPARE(g_obLForwarded.size(), size_t(1));
+    QCOMPARE(g_obLForwarded[0].second, int(eErrUserCancelled));
+}
+
+void TestEngineParts::restoreCallback_forwardsAgainAfterAConsumedCancel()
+{
+    CCtrlRestoreDevDataCallback callback(RecordPair);
+    CController::GetInstance()->CancelTask(eTaskRestore);
+    QCOMPARE(callback.OnStateChange(eNotifyRestoreProgress, 5, 0, nullptr), -1);
+    QCOMPARE(callback.OnStateChange(eNotifyRestoreProgress, 10, 0, nullptr), 0);
+    QCOMPARE(callback.OnStateChange(eNotifyRestoreFailed, eErrUnknown, 0, nullptr), 0);
+    QCOMPARE(g_obLForwarded.size(), size_t(2));
+    QCOMPARE(g_obLForwarded[0].second, 10);
+    QCOMPARE(g_obLForwarded[1].first, int(eNotifyRestoreFailed));
+    QCOMPARE(g_obLForwarded[1].second, int(eErrUnknown));
+}
+
+void TestEngineParts::fillCallback_cancelEndsForwarding()
+{
+    CCtrlFillDataCallback callback(RecordPair);
+    QCOMPARE(callback.OnStateChange(eNotifyTaskProgress, 1, 4, nullptr), 0);
+    CController::GetInstance()->CancelTask(eTaskFill);
+    QCOMPARE(callback.OnStateChange(eNotifyTaskProgress, 2, 4, nullptr), -1);
+    QCOMPARE(CCtrlCallback::TestForCancelTask(eTaskFill), 0);
+    QCOMPARE(callback.OnStateChange(eNotifyTaskSuccess, 4, 4, nullptr), 0);
+    QCOMPARE(g_obLForwarded.size(), size_t(1));
+    QCOMPARE(g_obLForwarded[0].second, 25);
+}
+
+void TestEngineParts::eraseAllCallback_followsTheCancelAllFlagAndClearsItWhenMade()
+{
+    CCtrlEraseAllCallback first(RecordPair, eEraseTaskStep2);
+    QCOMPARE(first.OnStateChange(eNotifyTaskProgress, 50, 100, nullptr), 0);
+    CController::GetInstance()->PostCancalAllTask();
+    QVERIFY(CProcessTask::s_bCancel);
+    QCOMPARE(first.OnStateChange(eNotifyEraseStep2Done, 0, 0, nullptr), -1);
+    // Making the next step's callback lifts the cancel for every step still running.
+    CCtrlEraseAllCallback second(RecordPair, eEraseTaskStep3);
+    QCOMPARE(first.OnStateChange(eNotifyEraseStep2Done, 0, 0, nullptr), 0);
+    QCOMPARE(second.OnStateChange(eNotifyEraseStep3Done, 0, 0, nullptr), 0);
+    QCOMPARE(g_obLForwarded.size(), size_t(3));
+    QCOMPARE(g_obLForwarded[0].first, int(eEraseTaskStep2));
+    QCOMPARE(g_obLForwarded[0].second, int(eNotifyTaskProgress));
+    QCOMPARE(g_obLForwarded[1].second, int(eNotifyEraseStep2Done));
+    QCOMPARE(g_obLForwarded[2].first, int(eEraseTaskStep3));
+    QCOMPARE(g_obLForwarded[2].second, int(eNotifyEraseStep3Done));
+    CProcessTask::s_bCancel = false;
+}
+
+void TestEngineParts::connectCallback_needTrustKeepsTheDevice()
+{
+    CCtrlDevManager* list = CController::GetInstance()->GetDevManager();
+    list->AddDeviceToList(FakeHandle(7), nullptr);
+    DEVICE_IDENTITY device;
+    device.pIBaseDevice = FakeHandle(7);
+    CCtrlDevConnCallback callback(RecordConnState, device);
+    QCOMPARE(callback.OnStateChange(eNotifyNeedTrust, 0, 0, nullptr), 0);
+    // One outcome per connect job.
+    QCOMPARE(callback.OnStateChange(eNotifyTaskStopped, 0, 0, nullptr), 0);
+    QCOMPARE(g_obLConnStates.size(), size_t(1));
+    QCOMPARE(g_obLConnStates[0].first, int(eDevNeedTrust));
+    QCOMPARE(g_obLConnStates[0].second, reinterpret_cast<long long>(FakeHandle(7)));
+    QCOMPARE(list->GetDeviceFromList(0).pIBaseDevice, FakeHandle(7));
+    list->RemoveDeviceFromList(FakeHandle(7));
+}
+
+void TestEngineParts::connectCallback_failureRemovesTheDeviceItConnected()
+{
+    CCtrlDevManager* list = CController::GetInstance()->GetDevManager();
+    list->AddDeviceToList(FakeHandle(8), nullptr);
+    list->AddDeviceToList(FakeHandle(9), nullptr);
+    DEVICE_IDENTITY device;
+    device.pIBaseDevice = FakeHandle(9);
+    CCtrlDevConnCallback callback(RecordConnState, device);
+    QCOMPARE(callback.OnStateChange(eNotifyTaskStopped, 0, 0, nullptr), 0);
+    QCOMPARE(g_obLConnStates.size(), size_t(1));
+    QCOMPARE(g_obLConnStates[0].first, int(eDevInvalid));
+    QCOMPARE(g_obLConnStates[0].second, 0LL);
+    QCOMPARE(list->GetDeviceFromList(0).pIBaseDevice, FakeHandle(8));
+    QCOMPARE(list->GetDeviceFromList(1).pIBaseDevice, nullptr);
+    list->RemoveDeviceFromList(FakeHandle(8));
+}
+
+QTEST_GUILESS_MAIN(TestEngineParts)
+#include "tst_engine_parts.moc"

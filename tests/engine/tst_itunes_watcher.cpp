@@ -1,0 +1,148 @@
+// The iTunes watcher through its seams: what it reads from the process listing, whom it ends,
+// how often it reports, and that it stops promptly.
+
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include "CheckItunesThread.h"
+
+namespace
+{
+const char kItunes[] = "/Applications/iTunes.app/Contents/MacOS/iTunes";
+
+int g_nReports = 0;
+
+void CountReport()
+{
+    ++g_nReports;
+}
+} // namespace
+
+class TestItunesWatcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cycle_endsTheFirstItunesOfTheListing_data();
+    void cycle_endsTheFirstItunesOfTheListing();
+    void cycle_keepsAListingItCannotRead();
+    void rounds_reportOncePerWindowOfTwenty();
+    void stop_endsTheRunningWatcherPromptly();
+
+private:
+    struct Watch
+    {
+        std::vector<qint64> ended;
+    };
+    void Feed(CheckItunesThread& watcher, Watch& watch, const QByteArray& listing);
+};
+
+void TestItunesWatcher::init()
+{
+    g_nReports = 0;
+    CheckItunesThread::s_nCycle = 0;
+    CheckItunesThread::SetTimeScale(0);
+    QFile::remove(CheckItunesThread::ListingFilePath());
+}
+
+void TestItunesWatcher::Feed(CheckItunesThread& watcher, Watch& watch, const QByteArray& listing)
+{
+    watcher.SetListingSource([listing](const QString& path) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        file.write(listing);
+    });
+    watcher.SetSignalSender([&watch](qint64 pid) { watch.ended.push_back(pid); });
+}
+
+void TestItunesWatcher::cycle_endsTheFirstItunesOfTheListing_data()
+{
+    QTest::addColumn<QByteArray>("listing");
+    QTest::addColumn<QList<qint64>>("ended");
+    QTest::addColumn<int>("reports");
+    const QByteArray itunes(kItunes);
+    QTest::newRow("running") << QByteArray("  4711 ??  0:01.20 " + itunes + " -psn_0_123\n")
+                             << QList<qint64>{4711} << 1;
+    QTest::newRow("only the grep line")
+        << QByteArray("5012 ttys000 0:00.00 grep iTunes\n") << QList<qint64>{} << 0;
+    QTest::newRow("two copies, first ended")
+        << QByteArray("5012 ttys000 0:00.00 grep iTunes\n 301 ?? 0:02.00 " + itunes + "\n302 ?? 0:00.10 " +
+                      itunes + "\n")
+        << QList<qint64>{301} << 1;
+    QTest::newRow("helper with a longer path")
+        << QByteArray("77 ?? 0:00.01 " + itunes + "Helper\n") << QList<qint64>{} << 0;
+    // A line that names iTunes but whose id is not a number is reported, yet nothing is signalled.
+    QTest::newRow("id not a number") << QByteArray("4711;rm ?? 0:01.20 " + itunes + "\n") << QList<qint64>{}
+                                     << 1;
+    QTest::newRow("empty") << QByteArray() << QList<qint64>{} << 0;
+}
+
+void TestItunesWatcher::cycle_endsTheFirstItunesOfTheListing()
+{
+    QFETCH(QByteArray, listing);
+    QFETCH(QList<qint64>, ended);
+    QFETCH(int, reports);
+    CheckItunesThread watcher(CountReport, nullptr);
+    Watch watch;
+    Feed(watcher, watch, listing);
+    watcher.CheckItunesSoftIsRunning();
+    QCOMPARE(QList<qint64>(watch.ended.begin(), watch.ended.end()), ended);
+    QCOMPARE(g_nReports, reports);
+    // A listing that was read is removed; an empty one stays for the next round to append to.
+    QCOMPARE(QFileInfo::exists(CheckItunesThread::ListingFilePath()), listing.isEmpty());
+}
+
+void TestItunesWatcher::cycle_keepsAListingItCannotRead()
+{
+    const QString path = CheckItunesThread::ListingFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(QDir().mkpath(path)); // a folder in the listing's place cannot be read as text
+    CheckItunesThread watcher(CountReport, nullptr);
+    Watch watch;
+    watcher.SetListingSource([](const QString&) {});
+    watcher.SetSignalSender([&watch](qint64 pid) { watch.ended.push_back(pid); });
+    watcher.CheckItunesSoftIsRunning();
+    QVERIFY(watch.ended.empty());
+    QCOMPARE(g_nReports, 0);
+    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(QDir(path).removeRecursively());
+}
+
+void TestItunesWatcher::rounds_reportOncePerWindowOfTwenty()
+{
+    CheckItunesThread watcher(CountReport, nullptr);
+    Watch watch;
+    Feed(watcher, watch, QByteArray("900 ?? 0:00.50 ") + kItunes + "\n");
+    std::vector<int> reportedAt;
+    for (int round = 1; round <= 45; ++round) {
+        const int before = g_nReports;
+        watcher.RunRound();
+        if (g_nReports != before) {
+            reportedAt.push_back(round);
+        }
+    }
+    // Ended in every round, reported in the first and after each wrap of the counter.
+    QCOMPARE(watch.ended.size(), size_t(45));
+    QCOMPARE(reportedAt, (std::vector<int>{1, 20, 40}));
+}
+
+void TestItunesWatcher::stop_endsTheRunningWatcherPromptly()
+{
+    CheckItunesThread::SetTimeScale(1);
+    CheckItunesThread watcher(CountReport, nullptr);
+    Watch watch;
+    Feed(watcher, watch, QByteArray());
+    watcher.start();
+    QVERIFY(watcher.isRunning());
+    // The watcher is asleep for a second; stopping wakes it instead of waiting it out.
+    watcher.Stop();
+    QVERIFY(watcher.isFinished());
+}
+
+QTEST_GUILESS_MAIN(TestItunesWatcher)
+#include "tst_itunes_watcher.moc"
