@@ -354,7 +354,9 @@ void TestDeviceLib::decryptBackup_acceptsOnlyTheProfilePassword()
     QCOMPARE(pWipecore->DecryptBackup(""), 0);
     QCOMPARE(pWipecore->DecryptBackup("1234"), 0);
     QCOMPARE(pWipecore->DecryptBackup("43210"), 0);
+    QVERIFY(pWipecore->IsBackupEncrypted());
     QVERIFY(pWipecore->DecryptBackup("4321") != 0);
+    QVERIFY(!pWipecore->IsBackupEncrypted());
     // The password stays with the device's own profile; the library logs nothing of it.
     for (const CSimLogEntry& entry : CSimDeviceControl::JobLog())
         QVERIFY(entry.strJob.find("4321") == std::string::npos);

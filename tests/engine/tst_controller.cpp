@@ -459,7 +459,6 @@ void TestController::backupPassword_wrongIsRefusedRightClearsTheEncryption()
     spies.backup.clear();
     controller->PostBackupDevDataTask();
     QVERIFY(WaitUntil([&] { return HasPair(spies.backup, eNotifyBackupSuccess, 0); }));
-    QEXPECT_FAIL("", "the simulated device still reports its backup encrypted after an accepted password", Continue);
     QVERIFY(!controller->TestDevBackupEncryptionState());
 }
 

@@ -391,6 +391,11 @@ int CSimDevice::DecryptBackup(std::string password)
         const QByteArray expected = m_profile.Text("state", "backupPassword").toUtf8();
         bAccepted = m_nPresence == ePresent && m_profile.Flag("state", "backupEncrypted", false) &&
                     expected == QByteArray(password.data(), static_cast<int>(password.size()));
+        // An accepted password turns the backup encryption off, as the device does.
+        if (bAccepted) {
+            m_profile.SetValue("state", "backupEncrypted", false);
+            SaveLocked();
+        }
     }
     // The password is compared and forgotten; the volatile writes are not optimised away.
     volatile char* pChars = &password[0];
