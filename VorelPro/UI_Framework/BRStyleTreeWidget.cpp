@@ -1,0 +1,10 @@
+#include "BRStyleTreeWidget.h"
+
+#include <QScrollBar>
+
+#include "BRScrollBarStyle.h"
+
+BRStyleTreeWidget::BRStyleTreeWidget(QWidget* parent) : QTreeWidget(parent)
+{
+    verticalScrollBar()->setStyleSheet(BRScrollBarStyle::Grey());
+}

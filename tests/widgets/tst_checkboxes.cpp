@@ -1,0 +1,323 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "BRCustomCheckBox.h"
+#include "BRDrawLabel.h"
+#include "BRStyleCheckBoxDH.h"
+#include "BRStyleCheckBoxSubImageWidget.h"
+#include "BRStyleTabelWidgetCheckBox.h"
+#include "CStrangeCheckbox.h"
+#include "KitTestSkin.h"
+
+Q_DECLARE_METATYPE(Qt::CheckState)
+
+namespace
+{
+// Records the signals of a check box in the order they arrive.
+class SignalLog : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList m_strLEvents;
+
+public slots:
+    void slotState(int state) { m_strLEvents.append(QString("state%1").arg(state)); }
+    void slotClicked() { m_strLEvents.append("clicked"); }
+    void slotClickedBool(bool checked) { m_strLEvents.append(checked ? "clicked(true)" : "clicked(false)"); }
+    void slotClickedId(bool checked, int index)
+    {
+        m_strLEvents.append(QString("id%1,%2").arg(checked).arg(index));
+    }
+    void slotTable(int row, int column) { m_strLEvents.append(QString("table%1,%2").arg(row).arg(column)); }
+};
+
+void Listen(QObject* box, SignalLog& log)
+{
+    QObject::connect(box, SIGNAL(stateChanged(int)), &log, SLOT(slotState(int)));
+    QObject::connect(box, SIGNAL(clicked()), &log, SLOT(slotClicked()));
+    QObject::connect(box, SIGNAL(clicked(bool)), &log, SLOT(slotClickedBool(bool)));
+}
+
+void Press(QWidget* widget, const QPoint& pos)
+{
+    QMouseEvent event(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void Release(QWidget* widget, const QPoint& pos)
+{
+    QMouseEvent event(QEvent::MouseButtonRelease, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void UserClick(QWidget* widget)
+{
+    Press(widget, QPoint(3, 3));
+    Release(widget, QPoint(4, 4));
+}
+
+void AddClickCycleRows()
+{
+    QTest::addColumn<Qt::CheckState>("before");
+    QTest::addColumn<Qt::CheckState>("after");
+    QTest::newRow("checked becomes unchecked") << Qt::Checked << Qt::Unchecked;
+    QTest::newRow("unchecked becomes checked") << Qt::Unchecked << Qt::Checked;
+    QTest::newRow("partly checked becomes checked") << Qt::PartiallyChecked << Qt::Checked;
+}
+
+QString ClickedText(Qt::CheckState after)
+{
+    return after == Qt::Checked ? "clicked(true)" : "clicked(false)";
+}
+} // namespace
+
+class TestCheckBoxes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void styleCheckBox_userClick_togglesAndSignalsInOrder_data() { AddClickCycleRows(); }
+
+    void styleCheckBox_userClick_togglesAndSignalsInOrder()
+    {
+        QFETCH(Qt::CheckState, before);
+        QFETCH(Qt::CheckState, after);
+        BRStyleCheckBoxDH box;
+        box.setCheckState(before);
+        box.show();
+        SignalLog log;
+        Listen(&box, log);
+
+        UserClick(box.GetCheckBoxButton());
+
+        QCOMPARE(box.checkState(), after);
+        QCOMPARE(log.m_strLEvents,
+                 QStringList({QString("state%1").arg(after), "clicked", ClickedText(after)}));
+    }
+
+    void styleCheckBox_stateByCode_emitsStateChangedOnly()
+    {
+        BRStyleCheckBoxDH box;
+        SignalLog log;
+        Listen(&box, log);
+        box.setCheckState(Qt::PartiallyChecked);
+        box.setCheckState(Qt::PartiallyChecked);
+        box.setChecked(true);
+        box.setChecked(false);
+        QCOMPARE(log.m_strLEvents, QStringList({"state1", "state1", "state2", "state0"}));
+        QCOMPARE(box.checkState(), Qt::Unchecked);
+    }
+
+    void styleCheckBox_releaseOutside_cancelsTheClick()
+    {
+        BRStyleCheckBoxDH box;
+        box.show();
+        SignalLog log;
+        Listen(&box, log);
+        Press(box.GetCheckBoxButton(), QPoint(3, 3));
+        Release(box.GetCheckBoxButton(), QPoint(40, 3));
+        QVERIFY(log.m_strLEvents.isEmpty());
+        QCOMPARE(box.checkState(), Qt::Unchecked);
+    }
+
+    void styleCheckBox_withIndex_reportsClickedIdInsteadOfClickedBool()
+    {
+        BRStyleCheckBoxDH box;
+        box.setIndex(6, true);
+        box.show();
+        SignalLog log;
+        Listen(&box, log);
+        connect(&box, SIGNAL(clickedId(bool, int)), &log, SLOT(slotClickedId(bool, int)));
+        UserClick(box.GetCheckBoxButton());
+        QCOMPARE(log.m_strLEvents, QStringList({"state2", "clicked", "id1,6"}));
+    }
+
+    void styleCheckBoxDH_readsItsImagesOnFirstPaintOnly()
+    {
+        KitTestSkin skin({"checkState1_r.png", "checkState3_r.png", "checkState5_r.png", "checkState4_r.png",
+                          "checkState6_r.png", "checkState2_r.png"});
+        BRStyleCheckBoxDH box;
+        box.setCheckState(Qt::Checked);
+        QVERIFY(!box.ImagesLoaded());
+        QVERIFY(box.GetCheckBoxButton()->HasNullImages());
+
+        const QImage image = box.grab().toImage();
+
+        QVERIFY(box.ImagesLoaded());
+        QVERIFY(!box.GetCheckBoxButton()->HasNullImages());
+        const QPoint boxCentre = box.GetCheckBoxButton()->geometry().topLeft() + QPoint(6, 6);
+        QCOMPARE(image.pixelColor(boxCentre).rgb(), skin.ColorOf("checkState5_r.png").rgb());
+    }
+
+    void styleCheckBox_iconAndText_showOnlyWhenGiven()
+    {
+        BRStyleCheckBoxDH box;
+        QLabel* pText = box.findChild<QLabel*>("labelText");
+        BRDrawLabel* pIcon = box.findChild<BRDrawLabel*>("labelIcon");
+        QVERIFY(!pText->isVisibleTo(&box));
+        QVERIFY(!pIcon->isVisibleTo(&box));
+        box.SetText("photo.jpg");
+        QCOMPARE(pText->textFormat(), Qt::PlainText);
+        box.SetIcon(QPixmap(4, 4));
+        QVERIFY(pText->isVisibleTo(&box));
+        QVERIFY(!pIcon->isVisibleTo(&box));
+        box.SetIcon("/some/icon.png");
+        QVERIFY(pIcon->isVisibleTo(&box));
+        box.SetIcon(QString());
+        QVERIFY(!pIcon->isVisibleTo(&box));
+    }
+
+    void strangeCheckbox_pictureClick_togglesLikeTheUser_data() { AddClickCycleRows(); }
+
+    void strangeCheckbox_pictureClick_togglesLikeTheUser()
+    {
+        QFETCH(Qt::CheckState, before);
+        QFETCH(Qt::CheckState, after);
+        CStrangeCheckbox box;
+        box.setCheckState(before);
+        box.show();
+        QSignalSpy clicks(&box, SIGNAL(clicked(bool)));
+
+        QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+
+        QCOMPARE(box.checkState(), after);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.first().first().toBool(), after == Qt::Checked);
+    }
+
+    void strangeCheckbox_disabled_ignoresPictureClicks()
+    {
+        CStrangeCheckbox box;
+        box.setCheckState(Qt::PartiallyChecked);
+        box.setDisabled(true);
+        box.show();
+        QSignalSpy clicks(&box, SIGNAL(clicked(bool)));
+        QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(box.checkState(), Qt::PartiallyChecked);
+        QVERIFY(box.isEnabled());
+        QVERIFY(box.IsChecked());
+    }
+
+    void strangeCheckbox_innerBoxClick_passesTheToolkitState()
+    {
+        CStrangeCheckbox box;
+        box.show();
+        QSignalSpy clicks(&box, SIGNAL(clicked(bool)));
+        box.setCheckState(Qt::Checked);
+        QCOMPARE(clicks.count(), 0);
+        QCheckBox* pInner = box.findChild<QCheckBox*>("checkBox");
+        QTest::mouseClick(pInner, Qt::LeftButton, Qt::NoModifier, pInner->rect().center());
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.first().first().toBool(), false);
+        QCOMPARE(pInner->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(box.width(), 30);
+    }
+
+    void customCheckBox_styleSheetNamesTheSkinImages()
+    {
+        KitTestSkin skin;
+        BRCustomCheckBox box;
+        const QString sheet = box.styleSheet();
+        QVERIFY(sheet.startsWith("QCheckBox::indicator:unchecked { border-image: url(" + skin.Folder() +
+                                 "checkState1.png);}"));
+        QVERIFY(sheet.contains("QCheckBox::indicator:checked {border-image: url(" + skin.Folder() +
+                               "checkState2.png);}"));
+        QVERIFY(sheet.endsWith("QCheckBox::indicator{width: 12px; height: 12px;}"));
+    }
+
+    void tableCell_userClick_reportsRowAndColumn_data()
+    {
+        QTest::addColumn<bool>("bNumbered");
+        QTest::addColumn<QString>("strTable");
+        QTest::newRow("numbered") << true << "table4,1";
+        QTest::newRow("never numbered") << false << "table0,0";
+    }
+
+    void tableCell_userClick_reportsRowAndColumn()
+    {
+        QFETCH(bool, bNumbered);
+        QFETCH(QString, strTable);
+        BRStyleTabelWidgetCheckBox cell;
+        if (bNumbered)
+            cell.SetUserNumber(4, 1);
+        cell.show();
+        SignalLog log;
+        Listen(&cell, log);
+        connect(&cell, SIGNAL(clickedTable(int, int)), &log, SLOT(slotTable(int, int)));
+
+        UserClick(cell.GetCheckBox()->GetCheckBoxButton());
+
+        QCOMPARE(log.m_strLEvents, QStringList({"state2", strTable, "clicked", "clicked(true)"}));
+        QCOMPARE(cell.checkState(), Qt::Checked);
+        cell.setChecked(false);
+        QCOMPARE(cell.checkState(), Qt::Unchecked);
+    }
+
+    void tableCell_hiddenBox_givesNoClick()
+    {
+        BRStyleTabelWidgetCheckBox cell;
+        cell.SetHideCheckBox();
+        cell.show();
+        QSignalSpy table(&cell, SIGNAL(clickedTable(int, int)));
+        QTest::mouseClick(&cell, Qt::LeftButton, Qt::NoModifier, QPoint(8, 22));
+        QCOMPARE(table.count(), 0);
+    }
+
+    void tableCell_loadPix_takesOnlyItsOwnFirstResult()
+    {
+        KitTestSkin skin;
+        skin.AddImage("avatar.png", QSize(100, 60));
+        skin.AddImage("other.png", QSize(30, 30));
+        BRStyleTabelWidgetCheckBox cell;
+        BRStyleTabelWidgetCheckBox neighbour;
+        BRDrawLabel* pIcon = cell.GetCheckBox()->findChild<BRDrawLabel*>("labelIcon");
+
+        cell.LoadPix(true, skin.Path("avatar.png"), &neighbour);
+        QVERIFY(!cell.AvatarTaken());
+        QVERIFY(pIcon->GetPixmap().isNull());
+
+        cell.LoadPix(true, skin.Path("avatar.png"), &cell);
+        QVERIFY(cell.AvatarTaken());
+        QCOMPARE(pIcon->GetPixmap().size(), QSize(160, 160));
+
+        cell.LoadPix(true, skin.Path("other.png"), &cell);
+        QCOMPARE(pIcon->GetPixmap().size(), QSize(160, 160));
+
+        neighbour.LoadPix(false, skin.Path("missing.png"), &neighbour);
+        QVERIFY(neighbour.AvatarTaken());
+        QVERIFY(neighbour.GetCheckBox()->findChild<BRDrawLabel*>("labelIcon")->GetPixmap().isNull());
+    }
+
+    void pixmapToRound_cutsCircleUpTo198AndRoundedSquareAbove()
+    {
+        QPixmap small(100, 60);
+        small.fill(Qt::red);
+        const QImage round = BRStyleTabelWidgetCheckBox::PixmapToRound(small).toImage();
+        QCOMPARE(round.size(), QSize(160, 160));
+        QCOMPARE(qAlpha(round.pixel(80, 80)), 255);
+        QCOMPARE(qAlpha(round.pixel(2, 2)), 0);
+        QCOMPARE(qAlpha(round.pixel(80, 1)), 255);
+
+        QPixmap large(300, 300);
+        large.fill(Qt::red);
+        const QImage square = BRStyleTabelWidgetCheckBox::PixmapToRound(large).toImage();
+        QCOMPARE(square.size(), QSize(600, 600));
+        QCOMPARE(qAlpha(square.pixel(1, 1)), 0);
+        // Beyond the corner radius of 99 the edge is straight and opaque.
+        QCOMPARE(qAlpha(square.pixel(300, 1)), 255);
+        QCOMPARE(qAlpha(square.pixel(1, 300)), 255);
+
+        QPixmap none;
+        QVERIFY(BRStyleTabelWidgetCheckBox::PixmapToRound(none).isNull());
+    }
+};
+
+QTEST_MAIN(TestCheckBoxes)
+#include "tst_checkboxes.moc"
