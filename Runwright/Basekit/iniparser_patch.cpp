@@ -132,8 +132,7 @@ public:
                 // The rest of a line already handled is not read as a line of its own.
                 continuing = !whole;
             } else if (!whole) {
-                HandleCut(piece);
-                continuing = true;
+                continuing = HandleCut(piece);
             } else if (!HandlePiece(piece)) {
                 break;
             }
@@ -143,13 +142,16 @@ public:
 
 private:
     // A line longer than one read: only a comment may be that long; anything else would be read cut
-    // short (a path missing its end), so it counts as a syntax error.
-    void HandleCut(char* piece)
+    // short (a path missing its end), so it counts as a syntax error. Returns whether the rest of the
+    // line belongs to this piece; after a piece of blanks only, the line has not begun yet.
+    bool HandleCut(char* piece)
     {
         const int kind = iniparser_patch_2017_10_13(piece);
-        if (kind == kPassedComment || (kind == 0 && piece[0] == '#'))
-            return;
-        ReportSyntaxError(piece);
+        if (kind == kPassedEmpty)
+            return false;
+        if (kind == 0 && piece[0] != '#')
+            ReportSyntaxError(piece);
+        return true;
     }
 
     // False when reading has to stop.
@@ -250,8 +252,13 @@ dictionary* iniparser_patch_load(const char* path)
     }
     SkipByteOrderMark(in);
     const int errors = CIniLoader(path, in, dict).Run();
+    // A folder opens as a stream here but cannot be read; neither it nor a file that fails halfway is
+    // taken for an empty file.
+    const bool unreadable = std::ferror(in) != 0;
     std::fclose(in);
-    if (errors > 0) {
+    if (unreadable)
+        s_pErrorCallback("iniparser: cannot open %s\n", path);
+    if (errors > 0 || unreadable) {
         dictionary_del(dict);
         return nullptr;
     }

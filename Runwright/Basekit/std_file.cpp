@@ -156,9 +156,14 @@ bool CopyRegularFile(const std::string& source, const std::string& destination)
     struct stat destinationStat
     {
     };
-    const bool sameFile =
-        fstat(fileno(from), &sourceStat) == 0 && stat(destination.c_str(), &destinationStat) == 0 &&
-        sourceStat.st_dev == destinationStat.st_dev && sourceStat.st_ino == destinationStat.st_ino;
+    if (fstat(fileno(from), &sourceStat) != 0 || S_ISDIR(sourceStat.st_mode)) {
+        // A folder opens as a stream but reads nothing; copying it would only empty the destination.
+        std::fclose(from);
+        return false;
+    }
+    const bool sameFile = stat(destination.c_str(), &destinationStat) == 0 &&
+                          sourceStat.st_dev == destinationStat.st_dev &&
+                          sourceStat.st_ino == destinationStat.st_ino;
     if (sameFile) {
         std::fclose(from);
         return false;

@@ -134,8 +134,9 @@ bool STD_OBJC_FILE_CopyFile(const char* source, const char* destination)
 {
     if (!source || !destination || !STD_PATH_ExistA(source))
         return false;
-    // Clearing the destination first would destroy a source that is, or lies inside, the destination.
-    if (PathResolve::IsSameOrInside(source, destination))
+    // Clearing the destination first would destroy a source that is, lies inside, or holds the
+    // destination.
+    if (PathResolve::IsSameOrInside(source, destination) || PathResolve::IsSameOrInside(destination, source))
         return false;
     STD_FILE_DeleteDirA(destination);
     return STD_FILE_CopyDirA(source, destination, nullptr) && STD_PATH_ExistA(destination);

@@ -287,6 +287,9 @@ private slots:
         QVERIFY(!STD_FILE_CopyFileA(S(dir.filePath("missing")), S(destination), false));
         QCOMPARE(ReadFile(destination), QByteArray("old"));
 
+        QVERIFY(!STD_FILE_CopyFileA(S(dir.path()), S(destination), false));
+        QCOMPARE(ReadFile(destination), QByteArray("old"));
+
         QVERIFY(!STD_FILE_CopyFileA(S(source), S(dir.path() + "//source"), false));
         QVERIFY(QFile::link(source, dir.filePath("alias")));
         QVERIFY(!STD_FILE_CopyFileA(S(dir.filePath("alias")), S(source), false));

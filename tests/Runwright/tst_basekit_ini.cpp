@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -132,6 +133,9 @@ private slots:
                                                << QByteArray("g:k") << QByteArray(1021, 'v') << 2;
         QTest::newRow("overlong comment stays a comment") << "# " + QByteArray(1100, 'c') + " k=v\n"
                                                           << QByteArray(":k") << QByteArray("<missing>") << 0;
+        QTest::newRow("overlong blank lines are blank lines")
+            << "[g]\n" + QByteArray(1500, ' ') + "\n" + QByteArray(1100, ' ') + "k=v\n"
+            << QByteArray("g:k") << QByteArray("v") << 2;
         QTest::newRow("file shorter than a mark")
             << QByteArray("k=") << QByteArray(":k") << QByteArray("<missing>") << 0;
     }
@@ -179,12 +183,23 @@ private slots:
         QCOMPARE(g_messages, "iniparser: syntax error in " + path.toUtf8() + " " + messages);
     }
 
+    void loader_reportsFileThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("file in a missing folder") << "missing/file.ini";
+        QTest::newRow("folder") << "folder.ini";
+    }
+
     void loader_reportsFileThatCannotBeOpened()
     {
+        QFETCH(QString, name);
         QTemporaryDir dir;
-        const QString path = dir.filePath("missing.ini");
+        QVERIFY(QDir(dir.path()).mkdir("folder.ini"));
+        const QString path = dir.filePath(name);
         QVERIFY(!iniparser_patch_load(S(path).c_str()));
         QCOMPARE(g_messages, "iniparser: cannot open " + path.toUtf8() + "\n");
+        CIniObj ini;
+        QVERIFY(!ini.load(S(path)));
     }
 
     void writer_sortsGroupsAndSkipsEntriesWithoutGroup()

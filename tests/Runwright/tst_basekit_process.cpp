@@ -214,6 +214,9 @@ private slots:
         QVERIFY(!STD_OBJC_FILE_CopyFile(S(source).c_str(), S(source).c_str()));
         QVERIFY(!STD_OBJC_FILE_CopyFile(S(source).c_str(), S(dir.path()).c_str()));
         QVERIFY(QFileInfo::exists(source));
+        QVERIFY(WriteFile(destination + "-inner", "inner"));
+        QVERIFY(!STD_OBJC_FILE_CopyFile(S(dir.path()).c_str(), S(destination + "-inner").c_str()));
+        QVERIFY(QFileInfo::exists(destination + "-inner"));
     }
 };
 
