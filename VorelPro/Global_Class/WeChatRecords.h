@@ -5,6 +5,7 @@
 // list, a download in flight) keeps them alive after the next load replaces the store's list.
 
 #include <QList>
+#include <QEnableSharedFromThis>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -26,8 +27,9 @@ struct WeChatSMSXml
     QString strText3;
 };
 
-// One message; every message the loader makes is a WeChatSMSInfo.
-struct WeChatSMSBase
+// One message; every message the loader makes is a WeChatSMSInfo. A download in flight holds it
+// weakly (sharedFromThis), so a message freed by the next load is never written to.
+struct WeChatSMSBase : QEnableSharedFromThis<WeChatSMSBase>
 {
     virtual ~WeChatSMSBase() = default;
 
@@ -59,8 +61,8 @@ struct WeChatSMSInfo : WeChatSMSBase
 
 using WeChatSMSPtr = QSharedPointer<WeChatSMSBase>;
 
-// One chat of an account.
-struct WeChatSession
+// One chat of an account; held weakly by an avatar download in flight, like a message.
+struct WeChatSession : QEnableSharedFromThis<WeChatSession>
 {
     quint64 nAccountID = 0;
     quint64 nID = 0;

@@ -14,17 +14,23 @@ CNetworkThread* s_pThreadToStop = nullptr;
 
 // Queues the task after its result has been wired up. The record's path field is written here,
 // on the GUI thread, just before the result is announced; the download thread never sees it.
+// A record owned by shared pointers is held weakly: one the next load has freed meanwhile is
+// left alone. Any other record must outlive its download, as its caller guarantees.
 template <typename TRecord>
 void QueueTask(CNetWorkManager* pManager, CNetworkThread* pThread, TRecord* pRecord,
                QString TRecord::*pPathField, void* pTaskIndex)
 {
     auto* pTask = new CDefaultDownloadTask(pRecord, pTaskIndex);
-    QObject::connect(pTask, &CDefaultDownloadTask::SignalDownloadTaskEnd, pManager,
-                     [pRecord, pPathField](bool isSuccess, const QString& strImagePath, void*) {
-                         if (isSuccess) {
-                             pRecord->*pPathField = strImagePath;
-                         }
-                     });
+    const QWeakPointer<TRecord> pWeakRecord = pRecord->sharedFromThis();
+    const bool bShared = !pWeakRecord.isNull();
+    QObject::connect(
+        pTask, &CDefaultDownloadTask::SignalDownloadTaskEnd, pManager,
+        [pRecord, pWeakRecord, bShared, pPathField](bool isSuccess, const QString& strImagePath, void*) {
+            const QSharedPointer<TRecord> pAlive = pWeakRecord.toStrongRef();
+            if (isSuccess && (!bShared || pAlive)) {
+                pRecord->*pPathField = strImagePath;
+            }
+        });
     QObject::connect(pTask, SIGNAL(SignalDownloadTaskEnd(bool, QString, void*)), pManager,
                      SLOT(SlotDownloadEnd(bool, QString, void*)));
     pThread->AddTaskToQueue(pTask);

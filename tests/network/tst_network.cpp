@@ -138,6 +138,7 @@ private slots:
     void download_keepsUnsafeUserNamesInsideFolder_data();
     void download_keepsUnsafeUserNamesInsideFolder();
     void download_announcesEachResultOnceInPostingOrder();
+    void download_writesBackOnlyToSharedRecordsStillAlive();
     void multiTransfer_headHandleRunsInMultiHandle();
     void imageLoadThread_reportsLoadResultAndRoundsPixmap();
 
@@ -399,6 +400,36 @@ void TestNetwork::download_announcesEachResultOnceInPostingOrder()
     QCOMPARE(chatSlow.strHeadImgPath, QString());
     QCOMPARE(FolderEntries(), (QStringList{"3.jpg", "a.gif"}));
     QCOMPARE(m_pServer->m_obLRequests.count("GET /a"), 2);
+}
+
+void TestNetwork::download_writesBackOnlyToSharedRecordsStillAlive()
+{
+    m_pServer->SetRoute("/shared", Route{200, "image/jpeg", "shared", 0});
+    auto pKept = WeChatSessionPtr::create();
+    pKept->strUserName = "kept";
+    pKept->strHeadImgUrl = m_pServer->Url("/shared");
+    auto pDropped = WeChatSessionPtr::create();
+    pDropped->strUserName = "dropped";
+    pDropped->strHeadImgUrl = m_pServer->Url("/shared");
+    WeChatSMSPtr pDroppedEmoji = QSharedPointer<WeChatSMSInfo>::create();
+    pDroppedEmoji->nIndex = 5;
+    pDroppedEmoji->strEmojiUrl = m_pServer->Url("/shared");
+
+    CHeadDownload* pDownload = CHeadDownload::GetInitance();
+    pDownload->PostDownloadWeChatHeadImageTask(pDropped.data(), &m_obTags[13]);
+    pDownload->PostDownloadWeChatEmojiTask(pDroppedEmoji.data(), &m_obTags[14]);
+    pDownload->PostDownloadWeChatHeadImageTask(pKept.data(), &m_obTags[15]);
+    // A new load frees these records before their downloads report.
+    pDropped.reset();
+    pDroppedEmoji.reset();
+
+    QVERIFY(WaitForResult(&m_obTags[15]).bSuccess);
+    QCOMPARE(m_pSpy->count(), 3);
+    for (const QList<QVariant>& obLArgs : qAsConst(*m_pSpy)) {
+        QVERIFY(obLArgs.at(0).toBool());
+    }
+    QCOMPARE(pKept->strHeadImgPath, ImageFolder() + "/kept.jpg");
+    QCOMPARE(FolderEntries(), (QStringList{"5.jpg", "dropped.jpg", "kept.jpg"}));
 }
 
 void TestNetwork::multiTransfer_headHandleRunsInMultiHandle()
