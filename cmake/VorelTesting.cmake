@@ -1,6 +1,7 @@
 # vorel_add_test(<name> SOURCES <file>... [LIBS <lib>...] [ENV <VAR=value>...] [QT] [BUNDLE])
 # Builds one test executable and registers it with CTest. QT links QtTest and runs it
-# on the offscreen platform. Every test runs with a fixed time zone and its own HOME.
+# on the offscreen platform. Every test runs with a fixed time zone and its own HOME and TMPDIR
+# (so single-instance keys and temporary files never meet another test's).
 # BUNDLE puts the executable into a bundle layout of its own,
 # <build>/<name>.app/Contents/MacOS/<name>, so program-folder paths ("../Resources/...")
 # lead into a folder only this test uses.
@@ -20,10 +21,10 @@ function(vorel_add_test name)
         target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Core)
     endif()
     set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
-    file(MAKE_DIRECTORY "${home}")
+    file(MAKE_DIRECTORY "${home}" "${home}/tmp")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
         TIMEOUT 600
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/run;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${VOREL_LSAN_SUPPRESSIONS};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${ARG_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/run;TMPDIR=${home}/tmp;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${VOREL_LSAN_SUPPRESSIONS};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${ARG_ENV}")
 endfunction()

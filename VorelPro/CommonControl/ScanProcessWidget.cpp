@@ -1,0 +1,98 @@
+#include "ScanProcessWidget.h"
+#include "ui_ScanProcessWidget.h"
+
+#include <QColor>
+#include <QMovie>
+
+#include "BRApplicationInfo.h"
+#include "CSkin.h"
+#include "CommonTools.h"
+
+namespace
+{
+
+constexpr int kLargestUnit = 3;
+
+// Replaces the label's animation; the label owns it, the previous one goes first.
+void PlayMovie(QLabel* pLabel, const QString& strPath)
+{
+    QMovie* pOld = pLabel->movie();
+    auto* pMovie = new QMovie(strPath, QByteArray(), pLabel);
+    pLabel->setMovie(pMovie);
+    pMovie->start();
+    if (pOld) {
+        pOld->stop();
+        delete pOld;
+    }
+}
+
+} // namespace
+
+ScanProcessWidget::ScanProcessWidget(QWidget* parent) : QWidget(parent), ui(new Ui_ScanProcessWidget)
+{
+    ui->setupUi(this);
+    InitView();
+    const QString strSkin = CommonTools::GetGSkinImagePath();
+    ui->pushButton->setImages(strSkin + "/btn1.png", strSkin + "/btn2.png", strSkin + "/btn3.png", QString());
+    CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject();
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    ui->labelInfo->setPalette(palette);
+    palette.setColor(QPalette::WindowText, QColor(pSkin->GetColorStyle(1)));
+    ui->labelName->setPalette(palette);
+    ui->labelInfo->setFont(pSkin->GetFontStyle(2));
+    ui->labelName->setFont(pSkin->GetFontStyle(2));
+    ui->pushButton->setFont(pSkin->GetFontStyle(8));
+    PlayMovie(ui->labelImage, strSkin + "/Scan.gif");
+    ui->pushButton->setFixedSize(95, 33);
+    connect(ui->pushButton, SIGNAL(clicked()), this, SIGNAL(onClickedStop()));
+    connect(ui->pushButton, SIGNAL(clicked()), this, SLOT(hide()));
+    ui->pushButton->hide();
+}
+
+void ScanProcessWidget::InitView()
+{
+    SetSize(0);
+    ui->widgetPro->SetValue(0);
+}
+
+QString ScanProcessWidget::GetTextPostfix(int nCount)
+{
+    switch (nCount) {
+    case 0:
+        return tr("Byte");
+    case 1:
+        return tr("KB");
+    case 2:
+        return tr("MB");
+    default:
+        return tr("GB");
+    }
+}
+
+QString ScanProcessWidget::SizeText(quint64 nBytes)
+{
+    double dValue = 0.0;
+    const int nCount =
+        CommonTools::GetDoubleMultiple(static_cast<double>(nBytes), 1024.0, dValue, kLargestUnit);
+    return QString::number(dValue, 'f', 2) + GetTextPostfix(nCount);
+}
+
+void ScanProcessWidget::SetInfo(const ProInfo& info)
+{
+    PlayMovie(ui->labelImage, info.strMoviePath);
+    ui->labelName->setText(info.strName);
+    ui->pushButton->setText(info.strButtonText);
+}
+
+void ScanProcessWidget::SetSize(const quint64& nSize)
+{
+    ui->labelInfo->setText(SizeText(nSize));
+}
+
+void ScanProcessWidget::SetProgress(const int& nProgress)
+{
+    ui->widgetPro->SetValue(static_cast<unsigned int>(qMax(0, nProgress)));
+}
+
+ScanProcessWidget::~ScanProcessWidget() = default;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the application style sheets, sets the skin image folder and applies the sheets.
+void InitNormalSkin();

@@ -1,0 +1,936 @@
+#include "MainView.h"
+#include "ui_MainView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTimer>
+
+#include "AdvPushManager.h"
+#include "BRApplicationInfo.h"
+#include "BREraseAllDataModel.h"
+#include "BREraseDeletedFilesModel.h"
+#include "BREraseFragmentDataModel.h"
+#include "BRErasePrivateDataModel.h"
+#include "BRMessageBox.h"
+#include "BROneKeyClearModel.h"
+#include "BRStyleMsgBox2Label.h"
+#include "BRStyleShadow.h"
+#include "BRTabControlWidget.h"
+#include "CReviewManager.h"
+#include "CScaffoldPage.h"
+#include "CSkin.h"
+#include "CommonTools.h"
+#include "Controller.h"
+#include "DevConnectPageIndex.h"
+#include "DeviceConnectModel.h"
+#include "EraseTipDialog.h"
+#include "LanguageSelectView.h"
+#include "Launcher.h"
+#include "LockSingtonRun.h"
+#include "SafeLevelSettingDialog.h"
+#include "TaskCallback.h"
+#include "ThreadForLockState.h"
+
+MainView* MainView::m_pThis = nullptr;
+bool MainView::m_bIsRestarting = false;
+int MainView::s_iSetLevel = eSafeLevelMedium;
+
+namespace
+{
+
+constexpr int kWindowFlags = 13;
+constexpr int kWindowWidth = 1013;
+constexpr int kWindowHeight = 665;
+constexpr int kFinishedPageAll = 11;
+constexpr int kFillPageAll = 8;
+constexpr int kFinishedPage = 9;
+constexpr int kFillPage = 6;
+
+// Cleared by the first language-change event of the run, the one the frame sends at start-up.
+bool g_bFirstLanguageChange = true;
+// A run restarts for a new language at most once.
+bool g_bLanguageRestarted = false;
+
+struct TabEntry
+{
+    const char* pCaption;
+    const char* pFrenchCaption; // fixed, untranslated; null: the translation
+    const char* pImageStem;
+    bool bCaptionLow;           // caption drawn from 50 pixels below the top instead of 30
+};
+
+const TabEntry kTabs[] = {
+    {QT_TRANSLATE_NOOP("MainView", "1-Click\n Free Up Space"), nullptr, "tab_one_click", true},
+    {QT_TRANSLATE_NOOP("MainView", "Erase All Data"), nullptr, "tab_erase_all_data", false},
+    {QT_TRANSLATE_NOOP("MainView", "Erase Deleted Files"), "Effacer les\nFichiers Supprimés", "tab_erase_deleted_files", true},
+    {QT_TRANSLATE_NOOP("MainView", "Erase Private Data"), "Effacer les\nDonnées Privées", "tab_erase_private_data", true},
+    {QT_TRANSLATE_NOOP("MainView", "Erase Private Fragments"), nullptr, "tab_erase_fragements", true},
+};
+
+} // namespace
+
+MainView::MainView(QWidget* parent) : BRCoreWindow(parent, kWindowFlags), ui(new Ui_MainView)
+{
+    ui->setupUi(this);
+    m_pThis = this;
+    SetResizeable(false);
+    InitTitleWidget();
+    InitView();
+    InitReviewDialog();
+    BRUIFramework::BRApplicationInfo::GetInstance()->SetInfo(
+        QCoreApplication::translate("QObject", "Permanently Erase Your Private Data from iPhone/iPad/iPod touch!"));
+    setFocusPolicy(Qt::NoFocus);
+    InitNoticeHub();
+}
+
+MainView::~MainView()
+{
+    StopLockPoller();
+}
+
+MainView* MainView::GetMainView()
+{
+    return m_pThis;
+}
+
+BRTabControlWidget* MainView::GetTabControl() const
+{
+    return ui->widgetLeft;
+}
+
+BRModel* MainView::GetModel(int nIndex) const
+{
+    return qobject_cast<BRModel*>(ui->widgetMain->widget(nIndex));
+}
+
+int MainView::GetCurrentModelIndex() const
+{
+    return ui->widgetMain->currentIndex();
+}
+
+void MainView::InitTitleWidget()
+{
+    SetButtonMaximizedHide(true);
+    SetResizeable(false);
+    setFixedSize(kWindowWidth, kWindowHeight);
+    QWidget* pTitle = GetTitleWidget();
+    ui->verticalLayout_Ttile->addWidget(pTitle, 1, Qt::AlignTop);
+    ui->line->setStyleSheet("background-color: #e0e0e0;");
+    const QString strImagePath = CommonTools::GetGSkinImagePath();
+    setWindowIcon(QIcon(strImagePath + "/vorelpro_icon_62.png"));
+    setWindowTitle("Brintor Vorel Pro");
+    qDebug() << " *** QString strImagePath: ***" << strImagePath;
+
+    if (QLabel* pLogo = pTitle->findChild<QLabel*>("label_logo"))
+    {
+        pLogo->setFixedSize(24, 24);
+    }
+    if (QHBoxLayout* pRight = pTitle->findChild<QHBoxLayout*>("title_hlayout2"))
+    {
+        pRight->insertSpacing(2, 10);
+        pRight->setSpacing(2);
+        pRight->addSpacing(-7);
+        pRight->insertSpacing(0, 4);
+    }
+    if (QHBoxLayout* pLeft = pTitle->findChild<QHBoxLayout*>("title_hlayout1"))
+    {
+        pLeft->insertSpacing(4, 6);
+    }
+}
+
+void MainView::InitView()
+{
+    ui->widgetBase->setAttribute(Qt::WA_TranslucentBackground);
+    m_bLanguageRestart = false;
+    ui->widgetBase->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    ui->widget->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    InitExProgram();
+    InitViewText();
+    InitControlWidget();
+    InitModel();
+    m_pTrustTimer = new QTimer(this);
+    connect(m_pTrustTimer, SIGNAL(timeout()), this, SLOT(SlotCloseTrustDig()));
+    if (BRUIFramework::BRApplicationInfo::GetCurrentLanguage() == "English")
+    {
+        qApp->setProperty("CompanyCopyright", tr("Copyright © Brintor Software. All rights reserved."));
+    }
+}
+
+void MainView::InitExProgram()
+{
+    m_pLockTipDialog = nullptr;
+    m_pLockThread = nullptr;
+    CTaskCallback* pCallback = CTaskCallback::GetInstance();
+    connect(pCallback, SIGNAL(singalDevConnToPC()), this, SLOT(SlotDevConnectToPC()));
+    connect(pCallback, SIGNAL(singalDevDisconnFromPC(unsigned long long)), this, SLOT(SlotDevDisconnectFromPC()));
+    connect(pCallback, SIGNAL(signalConnToDev(int, void*)), this, SLOT(SlotGetDeviceState(int, void*)));
+    connect(pCallback, SIGNAL(signalsiTunesClose()), this, SLOT(SlotCloseiTunesTip()));
+
+    CController* pController = CController::GetInstance();
+    pController->SetViewConnectCallback(CTaskCallback::OnConnect, this);
+    pController->SetViewDisconnectCallback(CTaskCallback::OnDisconnect, this);
+    pController->StartControllerListen();
+
+    const QString strFolder = QCoreApplication::applicationDirPath();
+    for (const char* pName : {"/clean.ini", "/config.ini", "/CleanSizeConfig.ini"})
+    {
+        CommonTools::MakeFile(strFolder + pName);
+    }
+}
+
+void MainView::InitViewText()
+{
+    const QFont font = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject()->GetFontStyle(0);
+    ui->widgetBase->setFont(font);
+    ui->widgetMain->setFont(font);
+}
+
+void MainView::InitControlWidget()
+{
+    BRTabControlWidget* pTabs = ui->widgetLeft;
+    pTabs->resize(136, 620);
+    pTabs->SetCustomButtonGeometry(134, 115);
+    const bool bFrench = BRUIFramework::BRApplicationInfo::GetCurrentLanguage() == "French";
+    int nTab = 0;
+    for (const TabEntry& tab : kTabs)
+    {
+        const QString strCaption = bFrench && tab.pFrenchCaption ? QString::fromUtf8(tab.pFrenchCaption) : tr(tab.pCaption);
+        const QString strNormal = QString(tab.pImageStem) + "_normal.png";
+        const QString strSelected = QString(tab.pImageStem) + "_selected.png";
+        if (tab.bCaptionLow)
+        {
+            pTabs->AddFunctionTabButtonB(strCaption, strNormal, strNormal, strSelected, strSelected, strNormal);
+        }
+        else
+        {
+            pTabs->AddFunctionTabButton(strCaption, strNormal, strNormal, strSelected, strSelected, strNormal);
+        }
+        pTabs->SetEnableStatus(nTab++, false);
+    }
+    pTabs->AddVerticalSpacer();
+    pTabs->SetDefaultDownBtn(0);
+    pTabs->setFont(BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject()->GetFontStyle(16));
+    connect(pTabs, SIGNAL(signalTabButtonSwitch(int)), this, SLOT(SwitchModel(int)));
+}
+
+void MainView::InitModel()
+{
+    ui->widgetMain->addWidget(new BROneKeyClearModel(this));
+    auto* pEraseAll = new BREraseAllDataModel(this);
+    connect(this, SIGNAL(SignalFillPage(int)), pEraseAll, SLOT(SwitchPage(int)));
+    ui->widgetMain->addWidget(pEraseAll);
+    auto* pDeleted = new BREraseDeletedFilesModel(this);
+    connect(this, SIGNAL(SignalDeletedSwitchPage(int)), pDeleted, SLOT(SwitchPage(int)));
+    ui->widgetMain->addWidget(pDeleted);
+    auto* pPrivate = new BRErasePrivateDataModel(this);
+    connect(this, SIGNAL(SignalPrivateSwitchPage(int)), pPrivate, SLOT(SwitchPage(int)));
+    ui->widgetMain->addWidget(pPrivate);
+    auto* pFragment = new BREraseFragmentDataModel(this);
+    connect(this, SIGNAL(SignalFragmentPage(int)), pFragment, SLOT(SwitchPage(int)));
+    ui->widgetMain->addWidget(pFragment);
+    auto* pConnect = new DeviceConnectModel(this);
+    ui->widgetMain->addWidget(pConnect);
+    ui->widgetMain->setCurrentWidget(pConnect);
+}
+
+void MainView::InitReviewDialog()
+{
+    CReviewManager* pReview = CReviewManager::GetInstance();
+    pReview->InitData();
+    pReview->SetTitleText(BRUIFramework::BRApplicationInfo::GetAppName());
+    pReview->SetShowDlgInterval(5);
+    pReview->SetDurationDonShow(0);
+    pReview->SetUserEmail(BRUIFramework::BRApplicationInfo::GetUserEmailInfo());
+    pReview->SetReviewTimeout(5000);
+    pReview->SetDeviceInfo("");
+    pReview->SetCurrentLanguage(BRUIFramework::BRApplicationInfo::GetCurrentLanguage());
+}
+
+void MainView::InitNoticeHub()
+{
+    QWidget* pTitle = GetTitleWidget();
+    QHBoxLayout* pRight = pTitle->findChild<QHBoxLayout*>("title_hlayout2");
+    if (pRight)
+    {
+        pRight->setContentsMargins(15, 0, 10, 0);
+        pRight->setSpacing(10);
+    }
+    CAdvPushManager* pManager = CAdvPushManager::GetInstance();
+    if (!pManager->IsEnabled())
+    {
+        return;
+    }
+    pManager->LoadData(QCoreApplication::applicationDirPath());
+    pManager->SetAppName(BRUIFramework::BRApplicationInfo::GetAppName());
+    pManager->SetLanguage(BRUIFramework::BRApplicationInfo::GetCurrentLanguage());
+
+    m_pBtnMessage = new QPushButton(pTitle);
+    m_pBtnMessage->setObjectName("btnMessage");
+    m_pBtnMessage->setToolTip(tr("Message Center"));
+    m_pBtnMessage->setFixedSize(25, 25);
+    connect(m_pBtnMessage, SIGNAL(clicked(bool)), this, SLOT(SlotClickMessage()), Qt::QueuedConnection);
+    m_pBtnMessage->setProperty("read", QVariant(true));
+    if (pRight)
+    {
+        pRight->insertWidget(2, m_pBtnMessage);
+        pRight->addSpacing(10);
+    }
+    connect(pManager, SIGNAL(SignalAdvReadState(bool)), this, SLOT(SlotAdvReadState(bool)), Qt::QueuedConnection);
+    connect(pManager, SIGNAL(SignalUnReadMessageOpenADV()), this, SLOT(SlotClickMessage()), Qt::QueuedConnection);
+}
+
+void MainView::SlotAdvReadState(bool bRead)
+{
+    if (!m_pBtnMessage)
+    {
+        return;
+    }
+    m_pBtnMessage->setProperty("read", QVariant(bRead));
+    m_pBtnMessage->style()->unpolish(m_pBtnMessage);
+    m_pBtnMessage->style()->polish(m_pBtnMessage);
+    m_pBtnMessage->update();
+}
+
+void MainView::SlotClickMessage()
+{
+    if (!m_pBtnMessage)
+    {
+        return;
+    }
+    QPoint point = mapToGlobal(m_pBtnMessage->pos());
+    point += QPoint(m_pBtnMessage->width() / 2, m_pBtnMessage->height() / 2);
+    CAdvPushManager::GetInstance()->ShowADVDialog(point, this);
+}
+
+void MainView::SetControlWidgetEnabled(bool bEnable)
+{
+    BRTabControlWidget* pTabs = ui->widgetLeft;
+    const int nCurrent = pTabs->GetCurrentTabButton();
+    for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i)
+    {
+        if (bEnable || i != nCurrent)
+        {
+            pTabs->SetEnableStatus(i, bEnable);
+        }
+    }
+    pTabs->SetDefaultDownBtn(nCurrent);
+}
+
+void MainView::SwitchModel(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= ui->widgetMain->count())
+    {
+        return;
+    }
+    if (nIndex != eDeviceConnectModel)
+    {
+        const int nCurrent = GetCurrentModelIndex();
+        bool bResultShown = false;
+        switch (nCurrent)
+        {
+        case eOneKeyClearModel:
+            bResultShown = BROneKeyClearModel::GetInstance() && BROneKeyClearModel::GetInstance()->isShowResult();
+            break;
+        case eEraseDeletedDataModel:
+            bResultShown = BREraseDeletedFilesModel::GetInstance() &&
+                           BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView->IsShow();
+            break;
+        case eErasePrivateDataModel:
+            bResultShown = BRErasePrivateDataModel::GetInstance() &&
+                           BRErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView->IsShow();
+            break;
+        case eEraseFragmentDataModel:
+            bResultShown = BREraseFragmentDataModel::GetInstance() &&
+                           BREraseFragmentDataModel::GetInstance()->m_pFragmentAppView->FragmentIsShow();
+            break;
+        default:
+            break;
+        }
+        if (bResultShown)
+        {
+            BRMessageBox box(tr("If you leave, the scanning result won't be saved. Are you sure you want to leave?"),
+                             tr("Warning"), eMsgBoxYes | eMsgBoxNo, this);
+            box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+            box.setIcon("tip_warning.png");
+            box.exec();
+            if (box.GetClickedBtn() != eMsgBoxYes)
+            {
+                ui->widgetLeft->SetCurrentTabButton(nCurrent);
+                return;
+            }
+            emit SignalPageClear();
+            if (nCurrent == eEraseFragmentDataModel)
+            {
+                BREraseFragmentDataModel::GetInstance()->m_pEraseSafeConfirm->onConfirmSettingLevel(s_iSetLevel);
+            }
+        }
+    }
+    else
+    {
+        ui->widgetLeft->SetCurrentTabButton(0);
+    }
+    ui->widgetMain->setCurrentIndex(nIndex);
+    GetModel(nIndex)->SwitchPage(0);
+}
+
+void MainView::SetRestrartingFlag(bool bFlag)
+{
+    m_bIsRestarting = bFlag;
+}
+
+void MainView::StopRestartTimeout(int nModel)
+{
+    switch (nModel)
+    {
+    case eEraseAllDataModel:
+        if (BREraseAllDataModel::GetInstance())
+        {
+            BREraseAllDataModel::GetInstance()->m_pRestartView->StopRestartTimer();
+        }
+        break;
+    case eEraseDeletedDataModel:
+        if (BREraseDeletedFilesModel::GetInstance())
+        {
+            BREraseDeletedFilesModel::GetInstance()->pRestartView->StopTimer();
+        }
+        break;
+    case eErasePrivateDataModel:
+        if (BRErasePrivateDataModel::GetInstance())
+        {
+            BRErasePrivateDataModel::GetInstance()->pRestartView->StopTimer();
+        }
+        break;
+    case eEraseFragmentDataModel:
+        if (BREraseFragmentDataModel::GetInstance())
+        {
+            BREraseFragmentDataModel::GetInstance()->m_pRestartView->StopTimer();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MainView::SlotDevConnectToPC()
+{
+    qDebug() << "*******program current state. state:" << (m_bIsRestarting ? "true" : "false");
+    if (m_bIsRestarting)
+    {
+        StopRestartTimeout(GetCurrentModelIndex());
+        if (!CController::GetInstance()->PostConnectDevTask())
+        {
+            BRMessageBox box(tr("PostConnectDevTask error!"), tr("warning"), eMsgBoxOk);
+            box.exec();
+        }
+        return;
+    }
+    SwitchModel(eDeviceConnectModel);
+    GetModel(eDeviceConnectModel)->SwitchPage(ePageDevConnecting);
+    CController::GetInstance()->PostConnectDevTask();
+}
+
+void MainView::SlotDevDisconnectFromPC()
+{
+    SlotGetDeviceState(eDevDisconnected, nullptr);
+}
+
+void MainView::SlotGetDeviceState(int nState, void*)
+{
+    qDebug() << "SlotGetDeviceState" << "nConnectType===>" << nState;
+    switch (nState)
+    {
+    case eDevDisconnected:
+        if (!m_bIsRestarting)
+        {
+            OnDeviceRemoved();
+        }
+        else if (GetCurrentModelIndex() == eEraseDeletedDataModel && BREraseDeletedFilesModel::GetInstance())
+        {
+            BREraseDeletedFilesModel::GetInstance()->pRestartView->Startimer();
+        }
+        else if (GetCurrentModelIndex() == eErasePrivateDataModel && BRErasePrivateDataModel::GetInstance())
+        {
+            BRErasePrivateDataModel::GetInstance()->pRestartView->Startimer();
+        }
+        else if (GetCurrentModelIndex() == eEraseFragmentDataModel && BREraseFragmentDataModel::GetInstance())
+        {
+            BREraseFragmentDataModel::GetInstance()->m_pRestartView->Startimer();
+        }
+        break;
+    case eDevConnecting:
+        SwitchModel(eDeviceConnectModel);
+        if (!m_bIsRestarting)
+        {
+            GetModel(eDeviceConnectModel)->SwitchPage(ePageDevConnecting);
+        }
+        break;
+    case eDevNeedTrust:
+        if (!m_bIsRestarting)
+        {
+            ShowTrustPrompt();
+        }
+        else
+        {
+            LookLoop(this);
+        }
+        CController::GetInstance()->PostConnectDevTask();
+        break;
+    case eDevConnected:
+        qDebug() << "ConnectSuccess and m_bIsRestarting = " << m_bIsRestarting;
+        CController::GetInstance()->GetIOSDeviceDetailInfo();
+        if (!m_bIsRestarting)
+        {
+            OnDeviceConnected();
+        }
+        else
+        {
+            ResumeAfterRestart();
+        }
+        break;
+    case eDevInvalid:
+    {
+        qDebug() << "====>InvalidDevice!";
+        BRMessageBox box(tr("Connection Error! Please disconnect your device and reconnect it. Then unlock your "
+                            "device and wait for it to continue.  "),
+                         tr("Warning"), eMsgBoxYes, this);
+        box.setIcon("/tip_warning.png");
+        box.exec();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MainView::OnDeviceRemoved()
+{
+    SwitchModel(eDeviceConnectModel);
+    GetModel(eDeviceConnectModel)->SwitchPage(ePageDevNotConnected);
+    emit SignalSwitchToDiscView();
+    BRTabControlWidget* pTabs = ui->widgetLeft;
+    for (int i = 0; i <= eEraseFragmentDataModel; ++i)
+    {
+        pTabs->SetEnableStatus(i, false);
+    }
+    pTabs->SetDefaultDownBtn(0);
+    CController::GetInstance()->PostCancalAllTask();
+    for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i)
+    {
+        GetModel(i)->SwitchPage(0);
+    }
+    emit SignalCloseDlg();
+}
+
+void MainView::ShowTrustPrompt()
+{
+    BRStyleMsgBox2Label prompt(this);
+    prompt.SetTitle(tr("Notice"));
+    prompt.SetLabelTitle(tr("Please unlock your device and trust the connection, then click OK."));
+    prompt.SetLabelFootText(tr("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is "
+                               "not connected, please reconnect your device.)"));
+    connect(this, SIGNAL(SignalCloseDlg()), &prompt, SLOT(close()));
+    prompt.exec();
+}
+
+void MainView::OnDeviceConnected()
+{
+    SwitchModel(eOneKeyClearModel);
+    if (BROneKeyClearModel* pOneKey = BROneKeyClearModel::GetInstance())
+    {
+        pOneKey->ResetTotalSize();
+        pOneKey->SwitchPage(0);
+    }
+    SetControlWidgetEnabled(true);
+    if (BRErasePrivateDataModel::GetInstance())
+    {
+        BRErasePrivateDataModel::GetInstance()->pEraseTabPage->InitDeviceInfo();
+    }
+    if (BREraseDeletedFilesModel::GetInstance())
+    {
+        BREraseDeletedFilesModel::GetInstance()->pEraseTabPage->InitDeviceInfo();
+    }
+    if (BREraseAllDataModel::GetInstance())
+    {
+        BREraseAllDataModel::GetInstance()->EraseAllDataGetDeviceInfo();
+    }
+    if (BREraseFragmentDataModel::GetInstance())
+    {
+        BREraseFragmentDataModel::GetInstance()->FragmentDataGetDeviceInfo();
+    }
+}
+
+void MainView::ResumeAfterRestart()
+{
+    m_bIsRestarting = false;
+    LookLoop(this);
+    const int nCurrent = GetCurrentModelIndex();
+    if (nCurrent == eEraseAllDataModel)
+    {
+        BREraseAllDataModel* pModule = BREraseAllDataModel::GetInstance();
+        if (pModule && pModule->m_nRemainFillTimes < 1)
+        {
+            SetControlWidgetEnabled(true);
+            pModule->SetSwitchPage(kFinishedPageAll);
+        }
+        else
+        {
+            CController::GetInstance()->PostFillDataTask();
+            emit SignalFillPage(kFillPageAll);
+        }
+        return;
+    }
+    if (nCurrent == eEraseDeletedDataModel || nCurrent == eErasePrivateDataModel)
+    {
+        int nPasses = 0;
+        if (nCurrent == eEraseDeletedDataModel && BREraseDeletedFilesModel::GetInstance())
+        {
+            nPasses = BREraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount;
+        }
+        else if (nCurrent == eErasePrivateDataModel && BRErasePrivateDataModel::GetInstance())
+        {
+            nPasses = BRErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount;
+        }
+        void (MainView::*pSignal)(int) =
+            nCurrent == eEraseDeletedDataModel ? &MainView::SignalDeletedSwitchPage : &MainView::SignalPrivateSwitchPage;
+        if (nPasses == 0)
+        {
+            SetControlWidgetEnabled(true);
+            emit(this->*pSignal)(kFinishedPage);
+        }
+        else if (nPasses == 1 || nPasses == 2)
+        {
+            CController::GetInstance()->PostFillDataTask();
+            emit(this->*pSignal)(kFillPage);
+        }
+        return;
+    }
+    if (nCurrent == eEraseFragmentDataModel)
+    {
+        SetControlWidgetEnabled(true);
+        if (BREraseFragmentDataModel* pModule = BREraseFragmentDataModel::GetInstance())
+        {
+            CommonTools::WriteDevHistoryRecord(pModule->m_vDevHistory);
+            pModule->m_vDevHistory.clear();
+        }
+        emit SignalFragmentPage(kFinishedPage);
+    }
+}
+
+void MainView::LookLoop(QWidget* parent)
+{
+    if (m_pLockThread)
+    {
+        return;
+    }
+    m_pLockThread = new ThreadForLockState();
+    connect(m_pLockThread, SIGNAL(SignalLockState(int)), this, SLOT(SlotReceveState(int)));
+    connect(m_pLockThread, SIGNAL(finished()), this, SLOT(SlotdDeleteLater()));
+    m_pLockThread->start(QThread::InheritPriority);
+    if (!m_pLockTipDialog)
+    {
+        m_pLockTipDialog = new EraseTipDialog(eDialogUnlockTip, parent);
+    }
+}
+
+void MainView::SlotReceveState(int nState)
+{
+    qDebug() << "SlotReceveState" << "called" << "receive msg:SonLockState=" << nState;
+    if (!m_pLockTipDialog)
+    {
+        return;
+    }
+    if (nState == eLockUnlocked && m_pLockTipDialog->isVisible())
+    {
+        m_pLockTipDialog->close();
+    }
+    else if (nState == eLockLocked && !m_pLockTipDialog->isVisible())
+    {
+        m_pLockTipDialog->show();
+    }
+}
+
+void MainView::SlotdDeleteLater()
+{
+    // Only the poller that finished goes; a newer one may already run.
+    auto* pThread = qobject_cast<ThreadForLockState*>(sender());
+    if (!pThread)
+    {
+        return;
+    }
+    pThread->deleteLater();
+    if (pThread == m_pLockThread)
+    {
+        m_pLockThread = nullptr;
+    }
+}
+
+void MainView::StopLockPoller()
+{
+    if (!m_pLockThread)
+    {
+        return;
+    }
+    ThreadForLockState* pThread = m_pLockThread;
+    m_pLockThread = nullptr;
+    disconnect(pThread, nullptr, this, nullptr);
+    pThread->stopImmediately();
+    pThread->wait();
+    delete pThread;
+}
+
+void MainView::SlotCloseTrustDig()
+{
+    if (!CController::GetInstance()->TestDevLockState())
+    {
+        if (m_pLockTipDialog)
+        {
+            m_pLockTipDialog->close();
+        }
+        if (m_pTrustTimer->isActive())
+        {
+            m_pTrustTimer->stop();
+        }
+    }
+}
+
+void MainView::slotConnToDev(int nType, void*)
+{
+    qDebug() << "<<<<< type >>>>>>" << nType;
+    if (nType == eDevNeedTrust)
+    {
+        QMessageBox::information(this, tr("warning"), tr("you should trust the device!"), tr("ok"));
+        LookLoop(this);
+        if (!CController::GetInstance()->PostConnectDevTask())
+        {
+            QMessageBox::information(this, tr("warning"), tr("PostConnectDevTask error!"), tr("ok"));
+        }
+    }
+    else if (nType == eDevConnected)
+    {
+        CController::GetInstance()->PostFillDataTask();
+        emit SignalSwitchPage(kFillPage);
+    }
+    else
+    {
+        QMessageBox::information(this, tr("warning"), tr("slotConnToDev return value false!"), tr("ok"));
+    }
+}
+
+void MainView::SlotCloseiTunesTip()
+{
+    BRMessageBox box(tr("Don't start iTunes and sync files when running the program to avoid data overwriting."),
+                     "Brintor Vorel Pro", eMsgBoxOk, this);
+    box.setIcon("./tip_warning.png");
+    box.exec();
+}
+
+void MainView::SlotCheckiTunesInstall()
+{
+    if (!QFileInfo("/Applications/iTunes.app/Contents/MacOS/iTunes").isFile())
+    {
+        BRMessageBox box(tr("Please kindly note: The program can't be normally used without installing iTunes on your "
+                            "computer. Therefore, please download and install iTunes on your computer firstly to let "
+                            "the program run successfully."),
+                         QString(), eMsgBoxOk, this);
+        box.exec();
+    }
+}
+
+bool MainView::CheckiTunesInstallFromWin10AppStore(QString strFolder)
+{
+    QDir folder(strFolder);
+    if (!folder.exists())
+    {
+        qDebug() << strFolder << "exists false";
+        return false;
+    }
+    for (const QFileInfo& sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        if (!sub.fileName().toLower().contains("itunes"))
+        {
+            continue;
+        }
+        for (const QString& strEntry : QDir(sub.absoluteFilePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        {
+            if (strEntry.toLower() == "itunes.exe")
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool MainView::IsURL(QString strText)
+{
+    for (const char* pMark : {"http:", "https:", "www.", ".com", "brintor"})
+    {
+        if (strText.contains(pMark))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainView::SetPushButtonStyle(QPushButton* pButton, QString& strNormal, QString& strHover, QString& strPressed,
+                                  QString& strDisabled, QString& strNormalStyle, QString& strHoverStyle,
+                                  QString& strPressedStyle, QString& strDisabledStyle, QString& strImagePath)
+{
+    const QString strRule = "%1{ %2; border:0px 0px 0px 0px; border-image: url(%3);}";
+    pButton->setStyleSheet(strRule.arg("QPushButton::hover", strHoverStyle, strImagePath + strHover) +
+                           strRule.arg("QPushButton::pressed", strPressedStyle, strImagePath + strPressed) +
+                           strRule.arg("QPushButton::!enabled", strDisabledStyle, strImagePath + strDisabled) +
+                           strRule.arg("QPushButton", strNormalStyle, strImagePath + strNormal));
+}
+
+void MainView::SlotLanguage()
+{
+    auto* pDialog = new LanguageSelectView(this);
+    connect(pDialog, SIGNAL(LanguageChangeCloseService()), this, SLOT(SlotLanguageChange()));
+    pDialog->exec();
+}
+
+void MainView::SlotLevelSetting()
+{
+    SafeLevelSettingDialog dialog(this);
+    connect(&dialog, SIGNAL(onSettingLevel(int)), this, SLOT(slotMenuLevel(int)));
+    dialog.exec();
+}
+
+void MainView::slotMenuLevel(int nLevel)
+{
+    s_iSetLevel = nLevel;
+    switch (GetCurrentModelIndex())
+    {
+    case eEraseAllDataModel:
+        if (BREraseAllDataModel::GetInstance())
+        {
+            BREraseAllDataModel::GetInstance()->m_pEraseAllDataSafe->slotSettingLevel(nLevel);
+        }
+        break;
+    case eEraseDeletedDataModel:
+        if (BREraseDeletedFilesModel::GetInstance())
+        {
+            BREraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->onConfirmSettingLevel(nLevel);
+        }
+        break;
+    case eErasePrivateDataModel:
+        if (BRErasePrivateDataModel::GetInstance())
+        {
+            BRErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->onConfirmSettingLevel(nLevel);
+        }
+        break;
+    case eEraseFragmentDataModel:
+        if (BREraseFragmentDataModel::GetInstance())
+        {
+            BREraseFragmentDataModel::GetInstance()->m_pEraseSafeConfirm->onConfirmSettingLevel(nLevel);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MainView::customEvent(QEvent* e)
+{
+    if (e->type() == kLevelSettingEvent)
+    {
+        SlotLevelSetting();
+    }
+}
+
+void MainView::paintEvent(QPaintEvent* e)
+{
+    BRStyleShadow::Paint(this);
+    QWidget::paintEvent(e);
+}
+
+void MainView::changeEvent(QEvent* e)
+{
+    if (e->type() != QEvent::LanguageChange)
+    {
+        return;
+    }
+    if (g_bFirstLanguageChange)
+    {
+        g_bFirstLanguageChange = false;
+        return;
+    }
+    RestartForLanguage();
+}
+
+void MainView::RestartForLanguage()
+{
+    if (g_bLanguageRestarted)
+    {
+        return;
+    }
+    g_bLanguageRestarted = true;
+    m_bLanguageRestart = true;
+    QApplication::closeAllWindows();
+    // The new copy must find the single-instance key free.
+    gCheck.unlock();
+    PlatformSystem::Launcher().RestartProgram(QCoreApplication::applicationFilePath().toStdString());
+}
+
+bool MainView::ConfirmExit()
+{
+    BRMessageBox box(tr("Are you sure you want to exit the program?"), QString(), eMsgBoxOk | eMsgBoxCancel, this);
+    box.exec();
+    return box.GetClickedBtn() == eMsgBoxOk;
+}
+
+void MainView::StartFoldsweep()
+{
+    PlatformSystem::Launcher().OpenApplication((QCoreApplication::applicationDirPath() + "/Foldsweep.app").toStdString());
+}
+
+void MainView::closeEvent(QCloseEvent* e)
+{
+    if (m_bLanguageRestart)
+    {
+        StopLockPoller();
+        e->accept();
+        QWidget::closeEvent(e);
+        return;
+    }
+    if (!m_bExitConfirmed)
+    {
+        if (!ConfirmExit())
+        {
+            e->ignore();
+            return;
+        }
+        StartFoldsweep();
+    }
+    m_bExitConfirmed = false;
+    e->accept();
+    CReviewManager::GetInstance()->ShowReviewDialog(this);
+    StopLockPoller();
+    QWidget::closeEvent(e);
+}
+
+void MainView::SlotClose()
+{
+    if (!ConfirmExit())
+    {
+        return;
+    }
+    StartFoldsweep();
+    PlatformSystem::Launcher().EndProcessesNamed("crashReport");
+    // The user has answered; the close that follows asks nothing more and starts nothing again.
+    m_bExitConfirmed = true;
+    close();
+}

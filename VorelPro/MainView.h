@@ -1,0 +1,138 @@
+#pragma once
+
+#include <memory>
+
+#include "BRCoreWindow.h"
+#include "ControllerTypes.h"
+
+class QCloseEvent;
+class QPushButton;
+class QTimer;
+class BRModel;
+class BRTabControlWidget;
+class EraseTipDialog;
+class ThreadForLockState;
+class Ui_MainView;
+
+// The modules of the main stack, by position; tabs 0 to 4 show modules 0 to 4.
+enum ModelIndex
+{
+    eOneKeyClearModel = 0,
+    eEraseAllDataModel = 1,
+    eEraseDeletedDataModel = 2,
+    eErasePrivateDataModel = 3,
+    eEraseFragmentDataModel = 4,
+    eDeviceConnectModel = 5
+};
+
+// The erase security level: how many fill passes follow an erase.
+enum SafeLevel
+{
+    eSafeLevelHigh = 0,
+    eSafeLevelMedium = 1,
+    eSafeLevelLow = 2
+};
+
+// The application's one main window: the frame's title bar, the tab bar of the five feature
+// modules and the module stack. It starts the engine, follows the device through its states,
+// switches modules and runs the window commands and the exit. Reached by every view through
+// GetMainView(). Lives on the GUI thread.
+class MainView : public BRCoreWindow
+{
+    Q_OBJECT
+
+public:
+    // The custom event that opens the security-level dialog.
+    static constexpr int kLevelSettingEvent = 10010;
+
+    explicit MainView(QWidget* parent = nullptr);
+    ~MainView() override;
+
+    static MainView* GetMainView();
+
+    int GetCurrentModelIndex() const;
+    void SetControlWidgetEnabled(bool bEnable);
+    void SetRestrartingFlag(bool bFlag);
+    void LookLoop(QWidget* parent);
+    void SetPushButtonStyle(QPushButton* pButton, QString& strNormal, QString& strHover, QString& strPressed,
+                            QString& strDisabled, QString& strNormalStyle, QString& strHoverStyle,
+                            QString& strPressedStyle, QString& strDisabledStyle, QString& strImagePath);
+    bool CheckiTunesInstallFromWin10AppStore(QString strFolder);
+    static bool IsURL(QString strText);
+
+    // For the tests and the frame: the tab bar, a module of the stack, the poller and the tip.
+    BRTabControlWidget* GetTabControl() const;
+    BRModel* GetModel(int nIndex) const;
+    ThreadForLockState* GetLockThread() const { return m_pLockThread; }
+    EraseTipDialog* GetLockTipDialog() const { return m_pLockTipDialog; }
+    QPushButton* GetMessageButton() const { return m_pBtnMessage; }
+
+    static MainView* m_pThis;
+    static bool m_bIsRestarting;
+    static int s_iSetLevel;
+
+signals:
+    void SignalTaskRespond();
+    void SignalSwitchPage(int nPage);
+    void SignalPrivateSwitchPage(int nPage);
+    void SignalDeletedSwitchPage(int nPage);
+    void SignalFillPage(int nPage);
+    void SignalFragmentPage(int nPage);
+    void SignalSwitchToDiscView();
+    void SignalCloseDlg();
+    void SignalPageClear();
+
+private slots:
+    void SwitchModel(int nIndex);
+    void SlotLanguage();
+    void SlotLevelSetting();
+    void SlotClose();
+    void SlotDevConnectToPC();
+    void SlotDevDisconnectFromPC();
+    void SlotGetDeviceState(int nState, void* pDevice);
+    void slotConnToDev(int nType, void* pDevice);
+    void SlotCloseTrustDig();
+    void SlotdDeleteLater();
+    void SlotCloseiTunesTip();
+    void slotMenuLevel(int nLevel);
+    void SlotCheckiTunesInstall();
+    void SlotAdvReadState(bool bRead);
+    void SlotClickMessage();
+    void SlotReceveState(int nState);
+
+protected:
+    void customEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void InitTitleWidget();
+    void InitView();
+    void InitExProgram();
+    void InitViewText();
+    void InitControlWidget();
+    void InitModel();
+    void InitReviewDialog();
+    void InitNoticeHub();
+
+    void OnDeviceRemoved();
+    void OnDeviceConnected();
+    void ResumeAfterRestart();
+    void ShowTrustPrompt();
+    void StopRestartTimeout(int nModel);
+    // The question of every exit; true when the user answered OK.
+    bool ConfirmExit();
+    void StartFoldsweep();
+    void StopLockPoller();
+    void RestartForLanguage();
+
+    std::unique_ptr<Ui_MainView> ui;
+    EraseTipDialog* m_pLockTipDialog = nullptr;
+    QTimer* m_pTrustTimer = nullptr;
+    bool m_bLanguageRestart = false;
+    ThreadForLockState* m_pLockThread = nullptr;
+    QPushButton* m_pBtnMessage = nullptr;
+    // Set once the user confirmed an exit through the menu, so the close asks nothing more.
+    bool m_bExitConfirmed = false;
+};

@@ -1,0 +1,599 @@
+#include <memory>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "BRApplicationInfo.h"
+#include "BREraseAllDataModel.h"
+#include "BREraseDeletedFilesModel.h"
+#include "BREraseFragmentDataModel.h"
+#include "BRErasePrivateDataModel.h"
+#include "BRCustomNOButton.h"
+#include "BRMessageBox.h"
+#include "BRStyleMsgBox2Label.h"
+#include "BRTabControlWidget.h"
+#include "CReviewManager.h"
+#include "CScaffoldPage.h"
+#include "CSimDeviceControl.h"
+#include "Controller.h"
+#include "DeviceInfoWidget.h"
+#include "ImageTextWidget.h"
+#include "MainView.h"
+#include "ModalAnswerer.h"
+#include "ShellTestSupport.h"
+#include "TempBundle.h"
+#include "ThreadForLockState.h"
+
+namespace
+{
+
+const char kModelName[] = "iPhone 11";
+
+int FillJobsCreated()
+{
+    int nCount = 0;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog())
+    {
+        nCount += entry.nKind == CSimLogEntry::eJobCreated && entry.strJob == "fill";
+    }
+    return nCount;
+}
+
+CScaffoldPage* RestartPageOf(int nModule)
+{
+    switch (nModule)
+    {
+    case eEraseAllDataModel:
+        return BREraseAllDataModel::GetInstance()->m_pRestartView;
+    case eEraseDeletedDataModel:
+        return BREraseDeletedFilesModel::GetInstance()->pRestartView;
+    case eErasePrivateDataModel:
+        return BRErasePrivateDataModel::GetInstance()->pRestartView;
+    default:
+        return BREraseFragmentDataModel::GetInstance()->m_pRestartView;
+    }
+}
+
+} // namespace
+
+class TestMainView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void construction_showsDisabledTabsAndConnectionPage();
+    void construction_createsSettingsFilesAndKeepsTheirContent();
+    void deviceRoad_plugShowsHomePageAndUnplugReturnsToConnectionPage();
+    void deviceRoad_lockedDeviceAsksForTrustUntilUnplugged();
+    void deviceRoad_invalidDeviceShowsConnectionError();
+    void restart_movesModuleToFillOrFinishedPage_data();
+    void restart_movesModuleToFillOrFinishedPage();
+    void restart_unplugRestartsTimeoutOnlyInSelectiveModules_data();
+    void restart_unplugRestartsTimeoutOnlyInSelectiveModules();
+    void switchModel_asksOnlyWhileAScanResultIsShown();
+    void setControlWidgetEnabled_keepsCurrentTabEnabledAndSelected();
+    void exit_cancelKeepsWindowAndStartsNothing();
+    void exit_okStartsFoldsweepOnceThenReviewsAndCloses();
+    void exit_menuCommandAsksOnce();
+    void language_sameChoiceWritesNothing();
+    void language_changeWritesPreferenceAndRestartsOnce();
+
+private:
+    IBaseDevice* PlugAndConnect(const QString& strKey, const QString& strName);
+    void Unplug(IBaseDevice* pDevice);
+    void Invoke(const char* pSlot, int nValue);
+    QStackedWidget* StackOf(int nModule) const { return m_pWindow->GetModel(nModule)->m_pStackedWidget; }
+    bool TabEnabled(int nTab) const { return m_pWindow->GetTabControl()->GetTabBtnPointer(nTab)->isEnabled(); }
+
+    TempBundle m_bundle;
+    std::unique_ptr<RecordingLauncher> m_pLauncher;
+    std::unique_ptr<MainView> m_pWindow;
+};
+
+void TestMainView::initTestCase()
+{
+    QVERIFY(m_bundle.IsValid());
+    CSimDeviceControl::SetFolderWatching(false);
+    CSimDeviceControl::SetTimeScale(0);
+    ThreadForLockState::SetTimeScale(0);
+    qApp->setQuitOnLastWindowClosed(false);
+    QVERIFY(m_bundle.CopyFile(SourceFile("Resources/Contents/MacOS/deviceType_config.xml"), "MacOS/deviceType_config.xml"));
+    QVERIFY(m_bundle.CopyFile(SourceFile("Resources/Contents/MacOS/language.ini"), "MacOS/language.ini"));
+    QVERIFY(m_bundle.WriteFile("MacOS/clean.ini", "[KEPT]\nLastDevUsedSpaceSize=7\n"));
+    QFile::remove(CReviewManager::SettingsFile());
+    QFile::remove(BRUIFramework::BRApplicationInfo::LanguageFile());
+    m_pLauncher.reset(new RecordingLauncher);
+
+    BRUIFramework::BRApplicationInfo::InitSkin(true, QString());
+    m_pWindow.reset(new MainView);
+    m_pWindow->show();
+    // The frame's start-up language change arrives once the loop turns.
+    for (int i = 0; i < 5; ++i)
+    {
+        QCoreApplication::processEvents();
+    }
+}
+
+// A failed case must not leave its device behind for the next one.
+void TestMainView::cleanup()
+{
+    for (const char* pKey : {"SHELL-ROAD", "SHELL-LOCKED", "SHELL-INVALID", "SHELL-RESTART", "SHELL-AWAY", "SHELL-TABS",
+                             "SHELL-ENABLE"})
+    {
+        if (IBaseDevice* pDevice = CSimDeviceControl::FindDevice(pKey))
+        {
+            CSimDeviceControl::Unplug(pDevice);
+        }
+    }
+    MainView::m_bIsRestarting = false;
+    if (!QTest::qWaitFor([this]() { return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel || !m_pWindow->isVisible(); },
+                         5000))
+    {
+        qWarning() << "the window did not return to the connection page";
+    }
+}
+
+void TestMainView::cleanupTestCase()
+{
+    m_pWindow.reset();
+    CController::GetInstance()->Shutdown();
+    m_pLauncher.reset();
+}
+
+IBaseDevice* TestMainView::PlugAndConnect(const QString& strKey, const QString& strName)
+{
+    IBaseDevice* pDevice = CSimDeviceControl::PlugJson(DeviceProfile(strKey, strName).toStdString());
+    if (pDevice && !QTest::qWaitFor([this]() { return m_pWindow->GetCurrentModelIndex() == eOneKeyClearModel; }, 10000))
+    {
+        return nullptr;
+    }
+    return pDevice;
+}
+
+void TestMainView::Unplug(IBaseDevice* pDevice)
+{
+    QVERIFY(CSimDeviceControl::Unplug(pDevice));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pWindow->GetCurrentModelIndex(), int(eDeviceConnectModel), 10000);
+    QTRY_COMPARE(StackOf(eDeviceConnectModel)->currentIndex(), 0);
+}
+
+void TestMainView::Invoke(const char* pSlot, int nValue)
+{
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), pSlot, Qt::DirectConnection, Q_ARG(int, nValue)));
+}
+
+void TestMainView::construction_showsDisabledTabsAndConnectionPage()
+{
+    BRTabControlWidget* pTabs = m_pWindow->GetTabControl();
+    const QStringList captions = {"1-Click\n Free Up Space", "Erase All Data", "Erase Deleted Files",
+                                  "Erase Private Data", "Erase Private Fragments"};
+    QCOMPARE(pTabs->GetTabControlBtnNum(), captions.size());
+    for (int i = 0; i < captions.size(); ++i)
+    {
+        QCOMPARE(pTabs->GetTabBtnPointer(i)->text(), captions[i]);
+        QVERIFY(!TabEnabled(i));
+    }
+    QCOMPARE(pTabs->GetCurrentTabButton(), 0);
+    QCOMPARE(m_pWindow->size(), QSize(1013, 665));
+    QCOMPARE(m_pWindow->minimumSize(), m_pWindow->maximumSize());
+    QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(StackOf(eDeviceConnectModel)->currentIndex(), 0);
+    QCOMPARE(MainView::GetMainView(), m_pWindow.get());
+
+    QWidget* pPage = StackOf(eDeviceConnectModel)->widget(0);
+    const QMap<QString, QString> texts = {
+        {"label", "<html><head/><body><p><span style=\"color:#484848;\">Please Connect Your iOS Device to "
+                  "PC</span></p></body></html>"},
+        {"label_2", "<html><head/><body><p><span style=\"text-decoration: none; "
+                    "color:#484848;\">Note:</span></p></body></html>"},
+        {"label_3", "<html><head/><body><p><span style=\"text-decoration: none; color:#787878;\">1. Enter passcode "
+                    "to unlock your device after you connect it to computer.<br>2. Please check the USB "
+                    "connection.</span></p></body></html>"},
+        {"labelLink", "<html><head/><body><p><a href=\"11\"><span style=\" font-size:15pt; font-weight:100; "
+                      "text-decoration: none; color:#2990ff;\">Is your iDevice not being "
+                      "recognized?</span></a></p></body></html>"},
+    };
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+    {
+        QLabel* pLabel = pPage->findChild<QLabel*>(it.key());
+        QVERIFY2(pLabel, qPrintable(it.key()));
+        QCOMPARE(pLabel->text(), it.value());
+    }
+    QLabel* pConnecting = StackOf(eDeviceConnectModel)->widget(1)->findChild<QLabel*>("label_2");
+    QCOMPARE(pConnecting->text(), QString("Connecting the device, please wait for a moment..."));
+}
+
+void TestMainView::construction_createsSettingsFilesAndKeepsTheirContent()
+{
+    QFile kept(m_bundle.PathOf("MacOS/clean.ini"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("[KEPT]\nLastDevUsedSpaceSize=7\n"));
+    for (const char* pName : {"MacOS/config.ini", "MacOS/CleanSizeConfig.ini"})
+    {
+        QFileInfo info(m_bundle.PathOf(pName));
+        QVERIFY2(info.isFile(), pName);
+        QCOMPARE(info.size(), qint64(0));
+    }
+}
+
+void TestMainView::deviceRoad_plugShowsHomePageAndUnplugReturnsToConnectionPage()
+{
+    QSignalSpy connectPages(StackOf(eDeviceConnectModel), &QStackedWidget::currentChanged);
+    IBaseDevice* pDevice = PlugAndConnect("SHELL-ROAD", "R<b>1</b>");
+    QVERIFY(pDevice);
+    QVERIFY(!connectPages.isEmpty());
+    QCOMPARE(connectPages.first().at(0).toInt(), 1);
+
+    QWidget* pHome = StackOf(eOneKeyClearModel)->widget(0);
+    QCOMPARE(StackOf(eOneKeyClearModel)->currentIndex(), 0);
+    auto* pTile = pHome->findChild<DeviceInfoWidget*>("widget11");
+    QVERIFY(pTile);
+    QLabel* pName = pTile->findChild<QLabel*>("labelName");
+    QCOMPARE(pName->text(), QString("R<b>1</b> (%1)").arg(kModelName));
+    QCOMPARE(pName->textFormat(), Qt::PlainText);
+    QCOMPARE(pTile->findChild<QLabel*>("labelTotal")->text(), QString("59.60GB Total"));
+    QCOMPARE(pTile->findChild<ImageTextWidget*>("widgetFree")->GetText(), QString("20.02GB Free"));
+    QCOMPARE(pTile->findChild<ImageTextWidget*>("widgetUsed")->GetText(), QString("39.58GB Used"));
+    QCOMPARE(pHome->findChild<QLabel*>("labelDate2")->text(), QString("None"));
+    QCOMPARE(pHome->findChild<QLabel*>("labelSize2")->text(), QString("0.00Byte"));
+    for (int i = 0; i < 5; ++i)
+    {
+        QVERIFY(TabEnabled(i));
+    }
+    QVERIFY(BREraseDeletedFilesModel::GetInstance()->pEraseTabPage->GetText().contains("R<b>1</b>"));
+
+    StackOf(eEraseDeletedDataModel)->setCurrentIndex(3);
+    Invoke("SwitchModel", eEraseDeletedDataModel);
+    StackOf(eEraseDeletedDataModel)->setCurrentIndex(3);
+    const int nResets = BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView->GetResetCount();
+    Unplug(pDevice);
+    for (int i = 0; i < 5; ++i)
+    {
+        QVERIFY(!TabEnabled(i));
+        QCOMPARE(StackOf(i)->currentIndex(), 0);
+    }
+    QCOMPARE(m_pWindow->GetTabControl()->GetCurrentTabButton(), 0);
+    QCOMPARE(BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView->GetResetCount(), nResets + 1);
+}
+
+void TestMainView::deviceRoad_lockedDeviceAsksForTrustUntilUnplugged()
+{
+    QList<ModalAnswerer::Box> obLPrompts;
+    IBaseDevice* pDevice = nullptr;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&]() {
+        auto* pPrompt = qobject_cast<BRStyleMsgBox2Label*>(QApplication::activeModalWidget());
+        if (pPrompt && pPrompt->isVisible() && obLPrompts.isEmpty())
+        {
+            obLPrompts.append(ModalAnswerer::Read(pPrompt));
+            CSimDeviceControl::Unplug(pDevice);
+        }
+    });
+    watcher.start(5);
+    pDevice = CSimDeviceControl::PlugJson(DeviceProfile("SHELL-LOCKED", "Locked Phone", true).toStdString());
+    QVERIFY(pDevice);
+    QTRY_COMPARE_WITH_TIMEOUT(obLPrompts.size(), 1, 10000);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(obLPrompts[0].strTitle, QString("Notice"));
+    QCOMPARE(obLPrompts[0].strText, QString("Please unlock your device and trust the connection, then click OK."));
+    QCOMPARE(obLPrompts[0].strFootText,
+             QString("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is not "
+                     "connected, please reconnect your device.)"));
+    QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QTRY_COMPARE(StackOf(eDeviceConnectModel)->currentIndex(), 0);
+}
+
+void TestMainView::deviceRoad_invalidDeviceShowsConnectionError()
+{
+    ModalAnswerer answerer;
+    answerer.ClickButton(eMsgBoxYes);
+    IBaseDevice* pDevice =
+        CSimDeviceControl::PlugJson(DeviceProfile("SHELL-INVALID", "Broken Phone", false, false).toStdString());
+    QVERIFY(pDevice);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.Boxes().size(), 1, 10000);
+    QTRY_COMPARE(answerer.PendingAnswers(), 0);
+    const ModalAnswerer::Box box = answerer.Boxes().first();
+    QCOMPARE(box.strTitle, QString("Warning"));
+    QCOMPARE(box.strText, QString("Connection Error! Please disconnect your device and reconnect it. Then unlock "
+                                  "your device and wait for it to continue.  "));
+    QCOMPARE(box.nButtons, int(eMsgBoxYes));
+    QCOMPARE(answerer.FailedAnswers(), 0);
+    // The screen stays on the connecting page until the device is removed.
+    QCOMPARE(StackOf(eDeviceConnectModel)->currentIndex(), 1);
+    QVERIFY(!TabEnabled(0));
+    Unplug(pDevice);
+    QCOMPARE(answerer.UnexpectedBoxes(), 0);
+}
+
+void TestMainView::restart_movesModuleToFillOrFinishedPage_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("fills");
+    QTest::addColumn<bool>("tabsEnabled");
+    for (int nModule = eEraseAllDataModel; nModule <= eEraseFragmentDataModel; ++nModule)
+    {
+        for (int nPasses = 0; nPasses <= 2; ++nPasses)
+        {
+            int nPage = nPasses == 0 ? 9 : 6;
+            int nFills = nPasses == 0 ? 0 : 1;
+            if (nModule == eEraseAllDataModel)
+            {
+                nPage = nPasses == 0 ? 11 : 8;
+            }
+            if (nModule == eEraseFragmentDataModel)
+            {
+                nPage = 9;
+                nFills = 0;
+            }
+            QTest::addRow("module%d-passes%d", nModule, nPasses) << nModule << nPasses << nPage << nFills << (nFills == 0);
+        }
+    }
+}
+
+void TestMainView::restart_movesModuleToFillOrFinishedPage()
+{
+    QFETCH(int, module);
+    QFETCH(int, passes);
+    QFETCH(int, page);
+    QFETCH(int, fills);
+    QFETCH(bool, tabsEnabled);
+    IBaseDevice* pDevice = PlugAndConnect("SHELL-RESTART", "Restart Phone");
+    QVERIFY(pDevice);
+    Invoke("SwitchModel", module);
+    m_pWindow->GetTabControl()->SetCurrentTabButton(module);
+    m_pWindow->SetControlWidgetEnabled(false);
+    BREraseAllDataModel::GetInstance()->m_nRemainFillTimes = passes;
+    BREraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount = passes;
+    BRErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount = passes;
+    BREraseFragmentDataModel::GetInstance()->m_vDevHistory.push_back(DEV_HISTORY_RECORD("HISTORY-KEY"));
+    CSimDeviceControl::ClearJobLog();
+
+    m_pWindow->SetRestrartingFlag(true);
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotGetDeviceState", Qt::DirectConnection, Q_ARG(int, 3),
+                                      Q_ARG(void*, nullptr)));
+
+    QVERIFY(!MainView::m_bIsRestarting);
+    QCOMPARE(m_pWindow->GetCurrentModelIndex(), module);
+    QCOMPARE(StackOf(module)->currentIndex(), page);
+    QCOMPARE(FillJobsCreated(), fills);
+    for (int i = 0; i < 5; ++i)
+    {
+        QCOMPARE(TabEnabled(i), i == module || tabsEnabled);
+    }
+    QVERIFY(m_pWindow->GetLockTipDialog());
+    if (module == eEraseFragmentDataModel)
+    {
+        QVERIFY(BREraseFragmentDataModel::GetInstance()->m_vDevHistory.empty());
+        QSettings clean(m_bundle.PathOf("MacOS/clean.ini"), QSettings::IniFormat);
+        QVERIFY(clean.childGroups().contains("HISTORY-KEY"));
+    }
+    BREraseFragmentDataModel::GetInstance()->m_vDevHistory.clear();
+    Unplug(pDevice);
+}
+
+void TestMainView::restart_unplugRestartsTimeoutOnlyInSelectiveModules_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("restartsTimeout");
+    QTest::newRow("erase all") << int(eEraseAllDataModel) << false;
+    QTest::newRow("erase deleted files") << int(eEraseDeletedDataModel) << true;
+    QTest::newRow("erase private data") << int(eErasePrivateDataModel) << true;
+    QTest::newRow("erase fragments") << int(eEraseFragmentDataModel) << true;
+}
+
+void TestMainView::restart_unplugRestartsTimeoutOnlyInSelectiveModules()
+{
+    QFETCH(int, module);
+    QFETCH(bool, restartsTimeout);
+    IBaseDevice* pDevice = PlugAndConnect("SHELL-AWAY", "Away Phone");
+    QVERIFY(pDevice);
+    Invoke("SwitchModel", module);
+    m_pWindow->GetTabControl()->SetCurrentTabButton(module);
+    StackOf(module)->setCurrentIndex(module == eEraseAllDataModel ? 7 : 5);
+    m_pWindow->SetControlWidgetEnabled(false);
+    CScaffoldPage* pRestart = RestartPageOf(module);
+    pRestart->StopTimer();
+    const int nStarts = pRestart->GetTimerStarts();
+    BREraseAllDataModel::GetInstance()->m_nRemainFillTimes = 1;
+    BREraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount = 1;
+    BRErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount = 1;
+    m_pWindow->SetRestrartingFlag(true);
+
+    // The device leaves for its restart: the module stays on screen.
+    QVERIFY(CSimDeviceControl::Unplug(pDevice));
+    QTRY_COMPARE(pRestart->GetTimerStarts(), nStarts + (restartsTimeout ? 1 : 0));
+    QCOMPARE(pRestart->IsTimerActive(), restartsTimeout);
+    QCOMPARE(m_pWindow->GetCurrentModelIndex(), module);
+    QVERIFY(!TabEnabled((module + 1) % 5));
+
+    // It comes back: the time-out stops, no connecting page, and the flow moves on.
+    QSignalSpy connectPages(StackOf(eDeviceConnectModel), &QStackedWidget::currentChanged);
+    pDevice = CSimDeviceControl::PlugJson(DeviceProfile("SHELL-AWAY", "Away Phone").toStdString());
+    QVERIFY(pDevice);
+    QTRY_VERIFY_WITH_TIMEOUT(!MainView::m_bIsRestarting, 10000);
+    QVERIFY(!pRestart->IsTimerActive());
+    QCOMPARE(m_pWindow->GetCurrentModelIndex(), module);
+    QVERIFY(connectPages.isEmpty());
+    const int nFillPage = module == eEraseAllDataModel ? 8 : module == eEraseFragmentDataModel ? 9 : 6;
+    QCOMPARE(StackOf(module)->currentIndex(), nFillPage);
+    Unplug(pDevice);
+}
+
+void TestMainView::switchModel_asksOnlyWhileAScanResultIsShown()
+{
+    IBaseDevice* pDevice = PlugAndConnect("SHELL-TABS", "Tab Phone");
+    QVERIFY(pDevice);
+    BRTabControlWidget* pTabs = m_pWindow->GetTabControl();
+    pTabs->slotChangeTabBtn(eEraseDeletedDataModel);
+    QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    m_pWindow->GetModel(eEraseDeletedDataModel)->SwitchPage(2);
+    QSignalSpy cleared(m_pWindow.get(), &MainView::SignalPageClear);
+
+    ModalAnswerer answerer;
+    answerer.ClickButton(eMsgBoxNo);
+    pTabs->slotChangeTabBtn(eErasePrivateDataModel);
+    QCOMPARE(answerer.Boxes().size(), 1);
+    const ModalAnswerer::Box box = answerer.Boxes().first();
+    QCOMPARE(box.strText,
+             QString("If you leave, the scanning result won't be saved. Are you sure you want to leave?"));
+    QCOMPARE(box.strTitle, QString("Warning"));
+    QCOMPARE(box.nButtons, int(eMsgBoxYes | eMsgBoxNo));
+    QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QCOMPARE(StackOf(eEraseDeletedDataModel)->currentIndex(), 2);
+    QCOMPARE(pTabs->GetCurrentTabButton(), int(eEraseDeletedDataModel));
+    QCOMPARE(cleared.count(), 0);
+
+    answerer.ClickButton(eMsgBoxYes);
+    pTabs->slotChangeTabBtn(eErasePrivateDataModel);
+    QCOMPARE(answerer.Boxes().size(), 2);
+    QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eErasePrivateDataModel));
+    QCOMPARE(StackOf(eErasePrivateDataModel)->currentIndex(), 0);
+    QCOMPARE(cleared.count(), 1);
+
+    // No result on screen, and the erase-all module never asks.
+    pTabs->slotChangeTabBtn(eEraseAllDataModel);
+    StackOf(eEraseAllDataModel)->setCurrentIndex(3);
+    pTabs->slotChangeTabBtn(eOneKeyClearModel);
+    QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QCOMPARE(answerer.Boxes().size(), 2);
+    QCOMPARE(answerer.UnexpectedBoxes(), 0);
+
+    Invoke("SwitchModel", 6);
+    Invoke("SwitchModel", -1);
+    QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    Unplug(pDevice);
+}
+
+void TestMainView::setControlWidgetEnabled_keepsCurrentTabEnabledAndSelected()
+{
+    IBaseDevice* pDevice = PlugAndConnect("SHELL-ENABLE", "Enable Phone");
+    QVERIFY(pDevice);
+    BRTabControlWidget* pTabs = m_pWindow->GetTabControl();
+    pTabs->slotChangeTabBtn(eErasePrivateDataModel);
+    m_pWindow->SetControlWidgetEnabled(false);
+    for (int i = 0; i < 5; ++i)
+    {
+        QCOMPARE(TabEnabled(i), i == eErasePrivateDataModel);
+    }
+    QCOMPARE(pTabs->GetCurrentTabButton(), int(eErasePrivateDataModel));
+    QCOMPARE(pTabs->GetTabBtnPointer(eErasePrivateDataModel)->GetBtnState(), int(BRCustomNOButton::eBtnSelected));
+    m_pWindow->SetControlWidgetEnabled(true);
+    for (int i = 0; i < 5; ++i)
+    {
+        QVERIFY(TabEnabled(i));
+    }
+    QCOMPARE(pTabs->GetCurrentTabButton(), int(eErasePrivateDataModel));
+    Unplug(pDevice);
+}
+
+void TestMainView::exit_cancelKeepsWindowAndStartsNothing()
+{
+    ModalAnswerer answerer;
+    answerer.ClickButton(eMsgBoxCancel);
+    QVERIFY(!m_pWindow->close());
+    QVERIFY(m_pWindow->isVisible());
+    QCOMPARE(answerer.Boxes().size(), 1);
+    QCOMPARE(answerer.Boxes().first().strText, QString("Are you sure you want to exit the program?"));
+    QCOMPARE(answerer.Boxes().first().nButtons, int(eMsgBoxOk | eMsgBoxCancel));
+    QVERIFY(m_pLauncher->m_vOpened.empty());
+}
+
+void TestMainView::exit_okStartsFoldsweepOnceThenReviewsAndCloses()
+{
+    ModalAnswerer answerer;
+    size_t nOpenedAtReview = 0;
+    answerer.ClickButton(eMsgBoxOk);
+    answerer.Run([&](QWidget* pBox) {
+        nOpenedAtReview = m_pLauncher->m_vOpened.size();
+        QPushButton* pLater = pBox->findChild<QPushButton*>("btnReviewLater");
+        QVERIFY(pLater);
+        pLater->click();
+    });
+    QVERIFY(m_pWindow->close());
+    QVERIFY(!m_pWindow->isVisible());
+    QCOMPARE(answerer.Boxes().size(), 2);
+    QCOMPARE(answerer.Boxes().at(1).strClass, QString("CReviewDialog"));
+    QCOMPARE(nOpenedAtReview, size_t(1));
+    QCOMPARE(m_pLauncher->m_vOpened.size(), size_t(1));
+    const std::string strExpected = (QCoreApplication::applicationDirPath() + "/Foldsweep.app").toStdString();
+    QCOMPARE(m_pLauncher->m_vOpened.front(), strExpected);
+    QCOMPARE(PlatformSystem::CLauncher::BundleProgram(strExpected), strExpected + "/Contents/MacOS/Foldsweep");
+    QCOMPARE(CReviewManager::GetInstance()->GetLastAnswer(), int(CReviewManager::eAnswerLater));
+}
+
+void TestMainView::exit_menuCommandAsksOnce()
+{
+    m_pWindow->show();
+    m_pLauncher->m_vOpened.clear();
+    ModalAnswerer answerer;
+    answerer.ClickButton(eMsgBoxOk);
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotClose", Qt::DirectConnection));
+    QVERIFY(!m_pWindow->isVisible());
+    // One question, one start of the clean-up program; the prompt was answered recently.
+    QCOMPARE(answerer.Boxes().size(), 1);
+    QCOMPARE(m_pLauncher->m_vOpened.size(), size_t(1));
+    QCOMPARE(m_pLauncher->m_vEnded, std::vector<std::string>{"crashReport"});
+}
+
+void TestMainView::language_sameChoiceWritesNothing()
+{
+    m_pWindow->show();
+    ModalAnswerer answerer;
+    QString strShown;
+    answerer.Run([&](QWidget* pDialog) {
+        strShown = pDialog->findChild<QComboBox*>("comboBox")->currentText();
+        pDialog->findChild<QPushButton*>("pushButtonOk")->click();
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotLanguage", Qt::DirectConnection));
+    QCOMPARE(answerer.Boxes().size(), 1);
+    QCOMPARE(strShown, QString("English"));
+    QCoreApplication::processEvents();
+    QVERIFY(!QFile::exists(BRUIFramework::BRApplicationInfo::LanguageFile()));
+    QVERIFY(m_pLauncher->m_vRestarted.empty());
+    QVERIFY(m_pWindow->isVisible());
+}
+
+void TestMainView::language_changeWritesPreferenceAndRestartsOnce()
+{
+    const size_t nOpened = m_pLauncher->m_vOpened.size();
+    ModalAnswerer answerer;
+    answerer.Run([&](QWidget* pDialog) {
+        auto* pCombo = pDialog->findChild<QComboBox*>("comboBox");
+        pCombo->setCurrentIndex(pCombo->findText("Deutsch"));
+        pDialog->findChild<QPushButton*>("pushButtonOk")->click();
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotLanguage", Qt::DirectConnection));
+    QCOMPARE(BRUIFramework::BRApplicationInfo::GetCurrentLanguage(), QString("German"));
+    QTRY_COMPARE(m_pLauncher->m_vRestarted.size(), size_t(1));
+    QCOMPARE(m_pLauncher->m_vRestarted.front(), QCoreApplication::applicationFilePath().toStdString());
+    QVERIFY(!m_pWindow->isVisible());
+    // Closing for the restart asks nothing and starts no clean-up.
+    QCOMPARE(m_pLauncher->m_vOpened.size(), nOpened);
+    QCOMPARE(answerer.Boxes().size(), 1);
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    for (int i = 0; i < 5; ++i)
+    {
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_pLauncher->m_vRestarted.size(), size_t(1));
+}
+
+QTEST_MAIN(TestMainView)
+#include "tst_mainview.moc"

@@ -1,0 +1,112 @@
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Runs the built program: a second copy must end at once while the first runs, and a copy that
+// was killed must not block the next start.
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void secondCopy_exitsWithMinusOneAndOpensNoWindow();
+    void killedCopy_doesNotBlockTheNextStart();
+
+private:
+    void Start(QProcess& process);
+    // Whether the copy got past the lock and built its main window.
+    static bool WaitForWindow(QProcess& process, int nTimeoutMs);
+
+    QString m_strProgram;
+    QTemporaryDir m_home;
+};
+
+namespace
+{
+
+constexpr const char kWindowBuilt[] = "*** QString strImagePath: ***";
+
+} // namespace
+
+void TestSingleInstance::initTestCase()
+{
+    m_strProgram = qEnvironmentVariable("VOREL_PROGRAM");
+    if (!QFileInfo(m_strProgram).isExecutable())
+    {
+        QSKIP("the program is not built");
+    }
+    QVERIFY(m_home.isValid());
+}
+
+void TestSingleInstance::Start(QProcess& process)
+{
+    // An empty home of its own: the device folder holds only the demo device and no other test's
+    // settings are touched.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", m_home.path());
+    environment.insert("XDG_CONFIG_HOME", m_home.path() + "/.config");
+    environment.insert("XDG_DATA_HOME", m_home.path() + "/.local/share");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(m_strProgram, QStringList());
+}
+
+bool TestSingleInstance::WaitForWindow(QProcess& process, int nTimeoutMs)
+{
+    QDeadlineTimer deadline(nTimeoutMs);
+    QByteArray output;
+    while (!deadline.hasExpired() && process.state() != QProcess::NotRunning)
+    {
+        process.waitForReadyRead(100);
+        output += process.readAll();
+        if (output.contains(kWindowBuilt))
+        {
+            return true;
+        }
+    }
+    output += process.readAll();
+    qWarning().noquote() << "the program did not build its window:" << process.exitCode() << output.right(2000);
+    return false;
+}
+
+void TestSingleInstance::secondCopy_exitsWithMinusOneAndOpensNoWindow()
+{
+    QProcess first;
+    Start(first);
+    QVERIFY(first.waitForStarted());
+    QVERIFY(WaitForWindow(first, 60000));
+
+    QProcess second;
+    Start(second);
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 255);
+    QVERIFY(!second.readAll().contains(kWindowBuilt));
+
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    QVERIFY(first.waitForFinished(30000));
+}
+
+void TestSingleInstance::killedCopy_doesNotBlockTheNextStart()
+{
+    QProcess killed;
+    Start(killed);
+    QVERIFY(WaitForWindow(killed, 60000));
+    killed.kill();
+    QVERIFY(killed.waitForFinished(30000));
+
+    QProcess next;
+    Start(next);
+    QVERIFY(WaitForWindow(next, 60000));
+    QCOMPARE(next.state(), QProcess::Running);
+    next.kill();
+    QVERIFY(next.waitForFinished(30000));
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
