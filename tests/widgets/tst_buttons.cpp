@@ -1,5 +1,6 @@
 #include <QDialog>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -9,6 +10,7 @@
 #include "BRCustomNOButton.h"
 #include "BRStyleButton.h"
 #include "BRStyleWidget.h"
+#include "KitTestSkin.h"
 
 namespace
 {
@@ -24,6 +26,17 @@ void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, const
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
+
+// The colour the widget paints at its centre, over a transparent background.
+QColor CentreColour(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image.pixelColor(widget->width() / 2, widget->height() / 2);
+}
+
+const QStringList kStateImages = {"n.png", "h.png", "p.png", "s.png", "d.png"};
 } // namespace
 
 class TestButtons : public QObject
@@ -162,6 +175,76 @@ private slots:
         QVERIFY(pEditor->isVisible());
         pButton->HideLineEdit();
         QVERIFY(!pEditor->isVisible());
+    }
+
+    void customButton_paint_drawsTheDrawnStatesImage_data()
+    {
+        QTest::addColumn<int>("nState");
+        QTest::addColumn<bool>("bDisabled");
+        QTest::addColumn<QString>("strExpected");
+        QTest::newRow("normal") << 0 << false << "n.png";
+        QTest::newRow("selected") << 3 << false << "s.png";
+        QTest::newRow("disabled") << 3 << true << "d.png";
+    }
+
+    void customButton_paint_drawsTheDrawnStatesImage()
+    {
+        QFETCH(int, nState);
+        QFETCH(bool, bDisabled);
+        QFETCH(QString, strExpected);
+        KitTestSkin skin(kStateImages);
+        BRCustomNOButton button;
+        button.resize(24, 24);
+        button.SetCustomButtonBkFileName("n.png", "h.png", "p.png", "s.png", "d.png");
+        button.SetBtnState(static_cast<BRCustomNOButton::BUTTON_STATE>(nState));
+        if (bDisabled)
+            button.SetCustomButtonEnable(false);
+        QCOMPARE(CentreColour(&button).rgba(), skin.ColorOf(strExpected).rgba());
+    }
+
+    void customButton_paint_withoutImageNamePaintsAsPlainButton()
+    {
+        KitTestSkin skin(kStateImages);
+        BRCustomNOButton button;
+        button.resize(24, 24);
+        button.SetCustomButtonBkFileName("", "h.png", "p.png", "s.png", "d.png");
+        const QColor colour = CentreColour(&button);
+        for (const QString& name : kStateImages)
+            QVERIFY(colour.rgba() != skin.ColorOf(name).rgba());
+    }
+
+    void styleButton_paint_choosesImageByStateAndDisabledPath_data()
+    {
+        QTest::addColumn<QString>("strDisabled");
+        QTest::addColumn<bool>("bIcons");
+        QTest::addColumn<bool>("bHover");
+        QTest::addColumn<bool>("bDisabled");
+        QTest::addColumn<QString>("strExpected");
+        QTest::newRow("normal") << "d.png" << false << false << false << "n.png";
+        QTest::newRow("hover") << "d.png" << false << true << false << "h.png";
+        QTest::newRow("disabled") << "d.png" << false << false << true << "d.png";
+        QTest::newRow("disabled without its image") << "" << false << false << true << "n.png";
+        QTest::newRow("icons keep the disabled image") << "d.png" << true << false << true << "d.png";
+    }
+
+    void styleButton_paint_choosesImageByStateAndDisabledPath()
+    {
+        QFETCH(QString, strDisabled);
+        QFETCH(bool, bIcons);
+        QFETCH(bool, bHover);
+        QFETCH(bool, bDisabled);
+        QFETCH(QString, strExpected);
+        KitTestSkin skin(kStateImages);
+        BRStyleButton button;
+        button.resize(24, 24);
+        button.setImages(skin.Path("n.png"), skin.Path("h.png"), skin.Path("p.png"),
+                         strDisabled.isEmpty() ? QString() : skin.Path(strDisabled));
+        if (bIcons)
+            button.setIcons(skin.Path("n.png"), skin.Path("h.png"), skin.Path("p.png"));
+        if (bHover)
+            SendEvent(&button, QEvent::Enter);
+        button.setEnabled(!bDisabled);
+        QCOMPARE(CentreColour(&button).rgba(), skin.ColorOf(strExpected).rgba());
     }
 
     void styleButton_clicksOnReleaseWithoutEverGoingDown()

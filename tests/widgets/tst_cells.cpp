@@ -1,10 +1,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTableView>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include "BRCustomWidget.h"
@@ -17,6 +20,8 @@
 #include "CKitSkin.h"
 #include "CheckBoxDelegate.h"
 #include "JStyleTableWidget.h"
+#include "KitTestSkin.h"
+#include "NoFocusDelegate.h"
 
 namespace
 {
@@ -209,16 +214,63 @@ private slots:
         QCOMPARE(model.dataModel()->first()->bChecked, bChecked);
     }
 
-    void checkBoxDelegate_paintsInATable()
+    void checkBoxDelegate_paintsTheTickBoxAndTheThumbnail()
     {
+        KitTestSkin skin({"checkbox2_normal.png", "checkbox2_selected.png", "thumb.png"});
+        // Box pictures are shared through the pixmap cache; start from another skin's none.
+        QPixmapCache::clear();
         BRCustomWidget model;
         model.dataModel()->append(Row(true, "a.mp4"));
+        model.dataModel()->append(Row(false, "b.mp4"));
+        model.dataModel()->first()->strThumbnail = skin.Path("thumb.png");
         model.updateDate(*model.dataModel());
-        QTableView view;
-        view.setModel(&model);
-        view.setItemDelegate(new CheckBoxDelegate(&view));
-        view.resize(400, 200);
-        QVERIFY(!view.grab().isNull());
+        CheckBoxDelegate delegate;
+
+        QImage image(200, 100, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        for (int nRow = 0; nRow < 2; ++nRow) {
+            option.rect = QRect(100 * nRow, 0, 100, 50);
+            delegate.paint(&painter, option, model.index(nRow, 0));
+        }
+        option.rect = QRect(0, 50, 100, 50);
+        delegate.paint(&painter, option, model.index(0, 1));
+        painter.end();
+
+        const QRect box = CheckBoxDelegate::CheckBoxRect(QRect(0, 0, 100, 50));
+        QCOMPARE(box, QRect(28, 20, 12, 12));
+        QCOMPARE(image.pixel(box.center()), skin.ColorOf("checkbox2_selected.png").rgba());
+        QCOMPARE(image.pixel(box.center() + QPoint(100, 0)), skin.ColorOf("checkbox2_normal.png").rgba());
+        QCOMPARE(qAlpha(image.pixel(box.topLeft() - QPoint(2, 2))), 0);
+        // The thumbnail fills 48 x 41 from (26, 4) of its cell.
+        QCOMPARE(image.pixel(50, 75), skin.ColorOf("thumb.png").rgba());
+        QCOMPARE(qAlpha(image.pixel(20, 75)), 0);
+    }
+
+    void noFocusDelegate_paintsFocusedItemsLikeOthers()
+    {
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), "row");
+        QWidget view;
+        const auto paint = [&view, &model](const QStyledItemDelegate& delegate, bool bFocus) {
+            QImage image(120, 30, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QStyleOptionViewItem option;
+            option.initFrom(&view);
+            option.rect = QRect(0, 0, 120, 30);
+            option.state |= QStyle::State_Enabled;
+            if (bFocus)
+                option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+            delegate.paint(&painter, option, model.index(0, 0));
+            return image;
+        };
+        const QStyledItemDelegate plain;
+        // Without the kit's delegate the focus frame shows, so the comparison below means something.
+        QVERIFY(paint(plain, true) != paint(plain, false));
+        const NoFocusDelegate delegate;
+        QCOMPARE(paint(delegate, true), paint(delegate, false));
     }
 
     void brLabel_wrapsWordsAtTheContentWidth()
