@@ -158,11 +158,9 @@ void CheckItunesThread::closeThread(bool stop)
 {
     qDebug() << "closeThread";
     qDebug() << "20181019called!";
-    if (stop) {
-        Stop();
-    } else {
-        m_bRunning = true;
-    }
+    // Ends the thread by a clean join rather than terminating it where it stands.
+    Stop();
+    m_bRunning = !stop;
 }
 
 void CheckItunesThread::CloseProcess(unsigned long) {}

@@ -18,7 +18,7 @@ void CTask::ProcessTask()
         return;
     }
     m_pProcessTask->ProcessTask();
-    qDebug() << "---------------------- TaskType is :" << m_pProcessTask->m_strTaskType;
+    qDebug().noquote() << "---------------------- TaskType is :" << m_pProcessTask->m_strTaskType;
 }
 
 IPhoneWipecore* CTask::FirstDevice()

@@ -32,6 +32,7 @@ private slots:
     void cycle_endsTheFirstItunesOfTheListing();
     void cycle_keepsAListingItCannotRead();
     void rounds_reportOncePerWindowOfTwenty();
+    void stop_endsTheRunningWatcherPromptly_data();
     void stop_endsTheRunningWatcherPromptly();
 
 private:
@@ -131,8 +132,17 @@ void TestItunesWatcher::rounds_reportOncePerWindowOfTwenty()
     QCOMPARE(reportedAt, (std::vector<int>{1, 20, 40}));
 }
 
+void TestItunesWatcher::stop_endsTheRunningWatcherPromptly_data()
+{
+    QTest::addColumn<int>("nHow");
+    QTest::newRow("Stop") << 0;
+    QTest::newRow("closeThread(true)") << 1;
+    QTest::newRow("closeThread(false)") << 2;
+}
+
 void TestItunesWatcher::stop_endsTheRunningWatcherPromptly()
 {
+    QFETCH(int, nHow);
     CheckItunesThread::SetTimeScale(1);
     CheckItunesThread watcher(CountReport, nullptr);
     Watch watch;
@@ -140,7 +150,10 @@ void TestItunesWatcher::stop_endsTheRunningWatcherPromptly()
     watcher.start();
     QVERIFY(watcher.isRunning());
     // The watcher is asleep for a second; stopping wakes it instead of waiting it out.
-    watcher.Stop();
+    if (nHow == 0)
+        watcher.Stop();
+    else
+        watcher.closeThread(nHow == 1);
     QVERIFY(watcher.isFinished());
 }
 
