@@ -18,6 +18,7 @@
 
 #include "AdvPushManager.h"
 #include "BRApplicationInfo.h"
+#include "BRCustomNOButton.h"
 #include "BREraseAllDataModel.h"
 #include "BREraseDeletedFilesModel.h"
 #include "BREraseFragmentDataModel.h"
@@ -56,6 +57,7 @@ constexpr int kFinishedPageAll = 11;
 constexpr int kFillPageAll = 8;
 constexpr int kFinishedPage = 9;
 constexpr int kFillPage = 6;
+const Qt::Alignment kTabCaptionAlignment(QFlag(Qt::AlignCenter | Qt::TextWordWrap));
 
 // Cleared by the first language-change event of the run, the one the frame sends at start-up.
 bool g_bFirstLanguageChange = true;
@@ -216,6 +218,9 @@ void MainView::InitControlWidget()
         {
             pTabs->AddFunctionTabButton(strCaption, strNormal, strNormal, strSelected, strSelected, strNormal);
         }
+        // A caption wider than the 134-pixel tab breaks between words inside its rectangle, as the
+        // two-line captions of the tabs whose text starts 50 pixels down do, instead of being cut.
+        pTabs->GetTabBtnPointer(nTab)->SetCustomButtonTextAlignmentStyle(kTabCaptionAlignment);
         pTabs->SetEnableStatus(nTab++, false);
     }
     pTabs->AddVerticalSpacer();
@@ -906,16 +911,12 @@ void MainView::closeEvent(QCloseEvent* e)
         QWidget::closeEvent(e);
         return;
     }
-    if (!m_bExitConfirmed)
+    if (!ConfirmExit())
     {
-        if (!ConfirmExit())
-        {
-            e->ignore();
-            return;
-        }
-        StartFoldsweep();
+        e->ignore();
+        return;
     }
-    m_bExitConfirmed = false;
+    StartFoldsweep();
     e->accept();
     CReviewManager::GetInstance()->ShowReviewDialog(this);
     StopLockPoller();
@@ -930,7 +931,5 @@ void MainView::SlotClose()
     }
     StartFoldsweep();
     PlatformSystem::Launcher().EndProcessesNamed("crashReport");
-    // The user has answered; the close that follows asks nothing more and starts nothing again.
-    m_bExitConfirmed = true;
     close();
 }

@@ -133,6 +133,4 @@ private:
     bool m_bLanguageRestart = false;
     ThreadForLockState* m_pLockThread = nullptr;
     QPushButton* m_pBtnMessage = nullptr;
-    // Set once the user confirmed an exit through the menu, so the close asks nothing more.
-    bool m_bExitConfirmed = false;
 };

@@ -56,26 +56,19 @@ void ScanProcessWidget::InitView()
     ui->widgetPro->SetValue(0);
 }
 
-QString ScanProcessWidget::GetTextPostfix(int nCount)
+int ScanProcessWidget::GetDoubleMultiple(const double& dValue, const double& dDivisor, double& dResult)
 {
-    switch (nCount) {
-    case 0:
-        return tr("Byte");
-    case 1:
-        return tr("KB");
-    case 2:
-        return tr("MB");
-    default:
-        return tr("GB");
-    }
+    return CommonTools::GetDoubleMultiple(dValue, dDivisor, dResult, kLargestUnit);
+}
+
+QString ScanProcessWidget::GetTextPostfix(const int& nCount)
+{
+    return CommonTools::GetTextPostfix(nCount);
 }
 
 QString ScanProcessWidget::SizeText(quint64 nBytes)
 {
-    double dValue = 0.0;
-    const int nCount =
-        CommonTools::GetDoubleMultiple(static_cast<double>(nBytes), 1024.0, dValue, kLargestUnit);
-    return QString::number(dValue, 'f', 2) + GetTextPostfix(nCount);
+    return CommonTools::GetSizeText(nBytes, 2);
 }
 
 void ScanProcessWidget::SetInfo(const ProInfo& info)

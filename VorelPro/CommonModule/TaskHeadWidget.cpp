@@ -40,26 +40,19 @@ void TaskHeadWidget::InitView()
     ui->labelName->setPalette(palette);
 }
 
-QString TaskHeadWidget::GetTextPostfix(int nCount)
+int TaskHeadWidget::GetDoubleMultiple(const double& dValue, const double& dDivisor, double& dResult)
 {
-    switch (nCount) {
-    case 0:
-        return tr("Byte");
-    case 1:
-        return tr("KB");
-    case 2:
-        return tr("MB");
-    default:
-        return tr("GB");
-    }
+    return CommonTools::GetDoubleMultiple(dValue, dDivisor, dResult, kLargestUnit);
+}
+
+QString TaskHeadWidget::GetTextPostfix(const int& nCount)
+{
+    return CommonTools::GetTextPostfix(nCount);
 }
 
 QString TaskHeadWidget::SizeText(quint64 nBytes)
 {
-    double dValue = 0.0;
-    const int nCount =
-        CommonTools::GetDoubleMultiple(static_cast<double>(nBytes), 1024.0, dValue, kLargestUnit);
-    return QString::number(dValue, 'f', 2) + GetTextPostfix(nCount);
+    return CommonTools::GetSizeText(nBytes, 2);
 }
 
 void TaskHeadWidget::SetInfo(const TaskHeadInfo& info, bool bSentence)

@@ -36,7 +36,9 @@ public:
     TaskHeadInfo GetInfo() const { return m_stHeadInfo; }
 
     static QString SizeText(quint64 nBytes);
-    static QString GetTextPostfix(int nCount);
+    // The size text's two steps; the text itself is the shared one of CommonTools.
+    static int GetDoubleMultiple(const double& dValue, const double& dDivisor, double& dResult);
+    static QString GetTextPostfix(const int& nCount);
 
 signals:
     void onClickedStart();

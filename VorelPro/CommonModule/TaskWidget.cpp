@@ -35,26 +35,19 @@ TaskWidget::TaskWidget(QWidget* parent) : QWidget(parent), ui(new Ui_TaskWidget)
     connect(ui->checkBox, SIGNAL(stateChanged(int)), this, SLOT(UpdateView(int)));
 }
 
-QString TaskWidget::GetTextPostfix(int nCount)
+int TaskWidget::GetDoubleMultiple(const double& dValue, const double& dDivisor, double& dResult)
 {
-    switch (nCount) {
-    case 0:
-        return tr("Byte");
-    case 1:
-        return tr("KB");
-    case 2:
-        return tr("MB");
-    default:
-        return tr("GB");
-    }
+    return CommonTools::GetDoubleMultiple(dValue, dDivisor, dResult, kLargestUnit);
+}
+
+QString TaskWidget::GetTextPostfix(const int& nCount)
+{
+    return CommonTools::GetTextPostfix(nCount);
 }
 
 QString TaskWidget::SizeText(quint64 nBytes)
 {
-    double dValue = 0.0;
-    const int nCount =
-        CommonTools::GetDoubleMultiple(static_cast<double>(nBytes), 1024.0, dValue, kLargestUnit);
-    return QString::number(dValue, 'f', 2) + GetTextPostfix(nCount);
+    return CommonTools::GetSizeText(nBytes, 2);
 }
 
 void TaskWidget::SetInfo(const tagTaskInfo& info)

@@ -46,7 +46,9 @@ public:
 
     // "1.50KB": two decimals and the unit, no blank; stays in GB above 1024 GB.
     static QString SizeText(quint64 nBytes);
-    static QString GetTextPostfix(int nCount);
+    // The size text's two steps; the text itself is the shared one of CommonTools.
+    static int GetDoubleMultiple(const double& dValue, const double& dDivisor, double& dResult);
+    static QString GetTextPostfix(const int& nCount);
 
 signals:
     void signalAddSize(quint64 nSize, quint64 nCount);

@@ -19,6 +19,9 @@
 namespace
 {
 
+// 2^64: the first value an unsigned 64-bit count cannot hold.
+constexpr double kLargestCount = 18446744073709551616.0;
+
 struct TileButton
 {
     BRStyleButton* Ui_OneKeyCleanView::*pButton;
@@ -94,17 +97,7 @@ OneKeyCleanView::~OneKeyCleanView() = default;
 
 QString OneKeyCleanView::GetTextPostfix(const int& nCount)
 {
-    switch (nCount)
-    {
-    case 0:
-        return tr("Byte");
-    case 1:
-        return tr("KB");
-    case 2:
-        return tr("MB");
-    default:
-        return tr("GB");
-    }
+    return CommonTools::GetTextPostfix(nCount);
 }
 
 void OneKeyCleanView::showEvent(QShowEvent* e)
@@ -138,7 +131,8 @@ void OneKeyCleanView::RefreshLastClearInfo()
         {
             bool bNumber = false;
             dSize = record.strAllCleanSize.toDouble(&bNumber);
-            if (!bNumber || dSize < 0.0)
+            // The file is outside input: only a count a 64-bit size can hold is converted.
+            if (!bNumber || !(dSize >= 0.0) || dSize >= kLargestCount)
             {
                 dSize = 0.0;
             }

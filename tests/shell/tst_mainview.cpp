@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -63,6 +64,40 @@ CScaffoldPage* RestartPageOf(int nModule)
     }
 }
 
+// The width of the caption's widest line as written, in the button's font.
+int WidestLine(BRCustomNOButton* pButton)
+{
+    const QFontMetrics metrics(pButton->font());
+    int nWidest = 0;
+    for (const QString& strLine : pButton->text().split('\n'))
+    {
+        nWidest = qMax(nWidest, metrics.horizontalAdvance(strLine));
+    }
+    return nWidest;
+}
+
+// Whether the caption's glyphs reach the tab's left or right edge, that is, the caption is cut.
+bool CaptionReachesSides(BRCustomNOButton* pButton)
+{
+    const QImage withCaption = pButton->grab().toImage();
+    const QString strCaption = pButton->text();
+    pButton->setText(QString());
+    const QImage withoutCaption = pButton->grab().toImage();
+    pButton->setText(strCaption);
+    const int nWidth = withCaption.width();
+    for (int y = 0; y < withCaption.height(); ++y)
+    {
+        for (int x : {0, nWidth - 1})
+        {
+            if (withCaption.pixel(x, y) != withoutCaption.pixel(x, y))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestMainView : public QObject
@@ -87,7 +122,7 @@ private slots:
     void setControlWidgetEnabled_keepsCurrentTabEnabledAndSelected();
     void exit_cancelKeepsWindowAndStartsNothing();
     void exit_okStartsFoldsweepOnceThenReviewsAndCloses();
-    void exit_menuCommandAsksOnce();
+    void exit_menuCommandStartsCleanupAndClosesThroughTheSameQuestion();
     void language_sameChoiceWritesNothing();
     void language_changeWritesPreferenceAndRestartsOnce();
 
@@ -184,6 +219,10 @@ void TestMainView::construction_showsDisabledTabsAndConnectionPage()
     for (int i = 0; i < captions.size(); ++i)
     {
         QCOMPARE(pTabs->GetTabBtnPointer(i)->text(), captions[i]);
+        if (WidestLine(pTabs->GetTabBtnPointer(i)) > pTabs->GetTabBtnPointer(i)->width())
+        {
+            QVERIFY2(!CaptionReachesSides(pTabs->GetTabBtnPointer(i)), qPrintable(captions[i]));
+        }
         QVERIFY(!TabEnabled(i));
     }
     QCOMPARE(pTabs->GetCurrentTabButton(), 0);
@@ -536,17 +575,24 @@ void TestMainView::exit_okStartsFoldsweepOnceThenReviewsAndCloses()
     QCOMPARE(CReviewManager::GetInstance()->GetLastAnswer(), int(CReviewManager::eAnswerLater));
 }
 
-void TestMainView::exit_menuCommandAsksOnce()
+void TestMainView::exit_menuCommandStartsCleanupAndClosesThroughTheSameQuestion()
 {
     m_pWindow->show();
     m_pLauncher->m_vOpened.clear();
+    m_pLauncher->m_vEnded.clear();
     ModalAnswerer answerer;
+    answerer.ClickButton(eMsgBoxOk);
     answerer.ClickButton(eMsgBoxOk);
     QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotClose", Qt::DirectConnection));
     QVERIFY(!m_pWindow->isVisible());
-    // One question, one start of the clean-up program; the prompt was answered recently.
-    QCOMPARE(answerer.Boxes().size(), 1);
-    QCOMPARE(m_pLauncher->m_vOpened.size(), size_t(1));
+    // The command's question, then the close's own; each OK starts the clean-up program.
+    int nQuestions = 0;
+    for (const ModalAnswerer::Box& box : answerer.Boxes())
+    {
+        nQuestions += box.strText == "Are you sure you want to exit the program?";
+    }
+    QCOMPARE(nQuestions, 2);
+    QCOMPARE(m_pLauncher->m_vOpened.size(), size_t(2));
     QCOMPARE(m_pLauncher->m_vEnded, std::vector<std::string>{"crashReport"});
 }
 

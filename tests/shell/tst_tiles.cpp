@@ -24,6 +24,20 @@
 #include "TaskWidget.h"
 #include "TempBundle.h"
 
+namespace
+{
+
+// A size text built from a tile's own division and unit steps.
+template <class Tile>
+QString TextFromSteps(quint64 nBytes)
+{
+    double dValue = 0.0;
+    const int nCount = Tile::GetDoubleMultiple(static_cast<double>(nBytes), 1024.0, dValue);
+    return QString::number(dValue, 'f', 2) + Tile::GetTextPostfix(nCount);
+}
+
+} // namespace
+
 // The device and task tiles, the storage chart, the language dialog and the one-key home page.
 class TestTiles : public QObject
 {
@@ -92,6 +106,10 @@ void TestTiles::sizeText_dividesWhileAboveOneKilobyteAndStaysInGigabytes()
     QCOMPARE(TaskWidget::SizeText(bytes), text);
     QCOMPARE(TaskHeadWidget::SizeText(bytes), text);
     QCOMPARE(ScanProcessWidget::SizeText(bytes), text);
+    // Each tile's own two steps give the same text.
+    QCOMPARE(TextFromSteps<TaskWidget>(bytes), text);
+    QCOMPARE(TextFromSteps<TaskHeadWidget>(bytes), text);
+    QCOMPARE(TextFromSteps<ScanProcessWidget>(bytes), text);
 }
 
 void TestTiles::taskWidget_reportsStoredAmountsOnlyOnRealChanges()
