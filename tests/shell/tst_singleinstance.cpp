@@ -1,8 +1,12 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 // Runs the built program: a second copy must end at once while the first runs, and a copy that
 // was killed must not block the next start.
@@ -19,6 +23,8 @@ private:
     void Start(QProcess& process);
     // Whether the copy got past the lock and built its main window.
     static bool WaitForWindow(QProcess& process, int nTimeoutMs);
+    // Waits until no process is attached to the lock's segment any more.
+    static bool WaitForSegmentLeft(int nTimeoutMs);
 
     QString m_strProgram;
     QTemporaryDir m_home;
@@ -73,6 +79,33 @@ bool TestSingleInstance::WaitForWindow(QProcess& process, int nTimeoutMs)
     return false;
 }
 
+bool TestSingleInstance::WaitForSegmentLeft(int nTimeoutMs)
+{
+    // The kernel detaches a killed process's segments when its memory is torn down, which can
+    // come a moment after the process has been reaped; the lock is meant for a segment that is
+    // left behind, so wait for exactly that state.
+    const QStringList keyFiles =
+        QDir(QDir::tempPath()).entryList(QStringList("qipc_sharedmemory_*"), QDir::Files);
+    if (keyFiles.size() != 1)
+    {
+        return false;
+    }
+    const QByteArray keyFile = QFile::encodeName(QDir::tempPath() + "/" + keyFiles.first());
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < nTimeoutMs)
+    {
+        const int nId = shmget(ftok(keyFile.constData(), 'Q'), 0, 0400);
+        struct shmid_ds info;
+        if (nId == -1 || (shmctl(nId, IPC_STAT, &info) == 0 && info.shm_nattch == 0))
+        {
+            return true;
+        }
+        QThread::msleep(10);
+    }
+    return false;
+}
+
 void TestSingleInstance::secondCopy_exitsWithMinusOneAndOpensNoWindow()
 {
     QProcess first;
@@ -90,6 +123,7 @@ void TestSingleInstance::secondCopy_exitsWithMinusOneAndOpensNoWindow()
     QCOMPARE(first.state(), QProcess::Running);
     first.kill();
     QVERIFY(first.waitForFinished(30000));
+    QVERIFY(WaitForSegmentLeft(10000));
 }
 
 void TestSingleInstance::killedCopy_doesNotBlockTheNextStart()
@@ -99,6 +133,7 @@ void TestSingleInstance::killedCopy_doesNotBlockTheNextStart()
     QVERIFY(WaitForWindow(killed, 60000));
     killed.kill();
     QVERIFY(killed.waitForFinished(30000));
+    QVERIFY(WaitForSegmentLeft(10000));
 
     QProcess next;
     Start(next);
