@@ -19,10 +19,17 @@
 #include "ConnectTask.h"
 #include "CtrlCallback.h"
 #include "CtrlDevManager.h"
+#include "CtrlEraseDataCallback.h"
 #include "CtrlThread.h"
 #include "DeviceText.h"
 #include "EraseAllTask.h"
+#include "EraseDataTasks.h"
 #include "FillDataTask.h"
+#include "LoadDataTasks.h"
+#include "LoadAppSizeTask.h"
+#include "OneKeyClearTask.h"
+#include "OneKeyComponents.h"
+#include "OneKeyScanTask.h"
 #include "ProcessTask.h"
 #include "RestoreDevDataTask.h"
 #include "TaskCallback.h"
@@ -185,143 +192,374 @@ void CController::PostEraseAllTask(ERASE_TASK_FLAG flag)
     Post(new CEraseAllTask(CTaskCallback::OnEraseAllTask, flag));
 }
 
-// The one-key scan and clear and the app-size tasks are not built yet: these posts queue nothing
-// and no signal follows.
-void CController::PostLoadAppSizeTask(QStringList) {}
-
-int CController::PostOneKeyScanTask(ONE_KEY_TASK_FLAG, void*)
+void CController::PostLoadAppSizeTask(QStringList names)
 {
-    return 0;
+    if (!FirstDevice()) {
+        return;
+    }
+    Post(new CLoadAppSizeTask(names, CTaskCallback::OnLoadAppSizeTask));
 }
 
-int CController::PostOneKeyClearTask(int)
+int CController::PostOneKeyScanTask(ONE_KEY_TASK_FLAG flag, void* context)
 {
-    return 0;
+    if (!FirstDevice()) {
+        return 0;
+    }
+    CGlobalData* store = CGlobalData::GetInstance();
+    {
+        QMutexLocker locker(&store->m_mtxOneKey);
+        for (int kind : COneKeyComponents::AlwaysClearedKinds()) {
+            store->m_obLScanResult.Clear(kind);
+        }
+    }
+    int count = 0;
+    for (int kind : COneKeyComponents::ScanKinds(flag)) {
+        {
+            QMutexLocker locker(&store->m_mtxOneKey);
+            store->m_obLScanResult.Clear(kind);
+        }
+        // Only the app scan carries the page's context: the lock question is that page's.
+        Post(new COneKeyScanTask(CTaskCallback::OnOneKeyScanTask, static_cast<ONE_KEY_TASK_FLAG>(kind),
+                                 CTaskCallback::OnOneKeyScanProcess, kind == eOneKeyApps ? context : nullptr));
+        ++count;
+    }
+    return count;
 }
 
-// The loaders are not built yet: the load posts queue nothing and no signal follows.
-void CController::PostLoadSMSDataTask() {}
-void CController::PostLoadCallLogDataTask() {}
-void CController::PostLoadNoteDataTask() {}
-void CController::PostLoadSafariHistoryDataTask() {}
-void CController::PostLoadSafariCookieDataTask() {}
-void CController::PostLoadSafariCacheDataTask() {}
-void CController::PostLoadPhotoAndVideoDataTask() {}
-void CController::PostLoadWhatsAppDataTask(ERASE_TYPE) {}
-void CController::PostLoadWeChatDataTask(ERASE_TYPE) {}
-void CController::PostLoadViberDataTask(ERASE_TYPE) {}
-void CController::PostLoadLineDataTask(ERASE_TYPE) {}
-void CController::PostLoadKikDataTask(ERASE_TYPE) {}
-void CController::PostLoadCallendarDataTask() {}
-void CController::PostLoadBookMarkDataTask() {}
-void CController::PostLoadVoiceMemosDataTask() {}
-void CController::PostLoadAddressBookTask() {}
+int CController::PostOneKeyClearTask(int clearFlag)
+{
+    if (!FirstDevice()) {
+        return 0;
+    }
+    if (!(clearFlag & eOneKeyApps)) {
+        Post(new COneKeyClearTask(CTaskCallback::OnOneKeyClearTask, clearFlag, nullptr));
+        return 1;
+    }
+    std::vector<CScanAppInfo*> apps;
+    {
+        CGlobalData* store = CGlobalData::GetInstance();
+        QMutexLocker locker(&store->m_mtxOneKey);
+        QList<AppResultInfo>& list = store->m_obLScanResult.obLApps;
+        for (int i = 0; i < list.size();) {
+            if (list.at(i).bIsChecked) {
+                apps.push_back(COneKeyClearTask::UninstallRecordOf(list.at(i)));
+                list.removeAt(i);
+            } else {
+                ++i;
+            }
+        }
+    }
+    for (CScanAppInfo* app : apps) {
+        Post(new COneKeyClearTask(CTaskCallback::OnOneKeyClearTask, clearFlag, app));
+    }
+    return static_cast<int>(apps.size());
+}
 
-// The per-kind erase tasks are not built yet: each erase post only writes its marker line,
-// queues nothing, and no signal follows.
-void CController::PostEraseSMSDataTask(ERASE_TYPE, const IdList&)
+void CController::PostLoadSMSDataTask()
+{
+    if (FirstDevice()) {
+        Post(new CLoadSMSDataTask(CTaskCallback::OnLoadSMSDataTask));
+    }
+}
+
+void CController::PostLoadCallLogDataTask()
+{
+    if (FirstDevice()) {
+        Post(new CLoadCallLogDataTask(CTaskCallback::OnLoadCallLogDataTask));
+    }
+}
+
+void CController::PostLoadNoteDataTask()
+{
+    if (FirstDevice()) {
+        Post(new CLoadNoteDataTask(CTaskCallback::OnLoadNoteDataTask));
+    }
+}
+
+void CController::PostLoadSafariHistoryDataTask()
+{
+    if (FirstDevice()) {
+        Post(new CLoadSafariHistoryDataTask(CTaskCallback::OnLoadSafariHistoryDataTask));
+    }
+}
+
+void CController::PostLoadSafariCookieDataTask()
+{
+    if (FirstDevice()) {
+        Post(new CLoadSafariCookieDataTask(CTaskCallback::OnLoadSafariCookieDataTask));
+    }
+}
+
+void CController::PostLoadSafariCacheDataTask()
+{
+    if (FirstDevice()) {
+        Post(new CLoadSafariCacheDataTask(CTaskCallback::OnLoadSafariCacheDataTask));
+    }
+}
+
+void CController::PostLoadPhotoAndVideoDataTask()
+{
+    if (FirstDevice()) {
+        Post(new CLoadPhotoAndVideoDataTask(CTaskCallback::OnLoadPhotoAndVideoDataTask));
+    }
+}
+
+void CController::PostLoadWhatsAppDataTask(ERASE_TYPE type)
+{
+    if (FirstDevice()) {
+        Post(new CLoadWhatsAppDataTask(CTaskCallback::OnLoadWhatsAppDataTask, type));
+    }
+}
+
+void CController::PostLoadWeChatDataTask(ERASE_TYPE type)
+{
+    if (FirstDevice()) {
+        Post(new CLoadWeChatDataTask(CTaskCallback::OnLoadWeChatDataTask, type));
+    }
+}
+
+void CController::PostLoadViberDataTask(ERASE_TYPE type)
+{
+    if (FirstDevice()) {
+        Post(new CLoadViberDataTask(CTaskCallback::OnLoadViberDataTask, type));
+    }
+}
+
+void CController::PostLoadLineDataTask(ERASE_TYPE type)
+{
+    if (FirstDevice()) {
+        Post(new CLoadLineDataTask(CTaskCallback::OnLoadLineDataTask, type));
+    }
+}
+
+void CController::PostLoadKikDataTask(ERASE_TYPE type)
+{
+    if (FirstDevice()) {
+        Post(new CLoadKikDataTask(CTaskCallback::OnLoadKikDataTask, type));
+    }
+}
+
+void CController::PostLoadCallendarDataTask()
+{
+    if (FirstDevice()) {
+        Post(new CLoadCallendarDataTask(CTaskCallback::OnLoadCallendarDataTask));
+    }
+}
+
+void CController::PostLoadBookMarkDataTask()
+{
+    if (FirstDevice()) {
+        Post(new CLoadBookMarkDataTask(CTaskCallback::OnLoadBookMarkDataTask));
+    }
+}
+
+void CController::PostLoadVoiceMemosDataTask()
+{
+    if (FirstDevice()) {
+        Post(new CLoadVoiceMemosDataTask(CTaskCallback::OnLoadVoiceMemosDataTask));
+    }
+}
+
+// Nothing receives the contacts signal; the task is the message load.
+void CController::PostLoadAddressBookTask()
+{
+    if (FirstDevice()) {
+        Post(new CLoadSMSDataTask(CTaskCallback::OnLoadAddressBookDataTask));
+    }
+}
+
+void CController::PostEraseSMSDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseSMSDataTask", 1);
+    if (FirstDevice()) {
+        Post(new CEraseSMSDataTask(type, ids, CTaskCallback::OnEraseSMSDataTask));
+    }
 }
 
-void CController::PostEraseCallLogDataTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseCallLogDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseCallLogDataTask", 2);
+    if (FirstDevice()) {
+        Post(new CEraseCallLogDataTask(type, ids, CTaskCallback::OnEraseCallLogDataTask));
+    }
 }
 
-void CController::PostEraseNoteDataTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseNoteDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseNoteDataTask", 3);
+    if (FirstDevice()) {
+        Post(new CEraseNoteDataTask(type, ids, CTaskCallback::OnEraseNoteDataTask));
+    }
 }
 
-void CController::PostEraseSMSAttachmentTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseSMSAttachmentTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseSMSAttachmentTask", 4);
+    if (FirstDevice()) {
+        Post(new CEraseSMSAttachmentTask(type, ids, CTaskCallback::OnEraseSMSAttachmentTask));
+    }
 }
 
-void CController::PostEraseNoteAttachmentTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseNoteAttachmentTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseNoteAttachmentTask", 5);
+    if (FirstDevice()) {
+        Post(new CEraseNoteAttachmentTask(type, ids, CTaskCallback::OnEraseNoteAttachmentTask));
+    }
 }
 
-void CController::PostEraseSafariHistoryDataTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseSafariHistoryDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseSafariHistoryDataTask", 6);
+    if (FirstDevice()) {
+        Post(new CEraseSafariHistoryDataTask(type, ids, CTaskCallback::OnEraseSafariHistoryDataTask));
+    }
 }
 
-void CController::PostEraseSafariCookieDataTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseSafariCookieDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseSafariCookieDataTask", 7);
+    if (FirstDevice()) {
+        Post(new CEraseSafariCookieDataTask(type, ids, CTaskCallback::OnEraseSafariCookieDataTask));
+    }
 }
 
-void CController::PostEraseSafariCacheDataTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseSafariCacheDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseSafariCacheDataTask", 8);
+    if (FirstDevice()) {
+        Post(new CEraseSafariCacheDataTask(type, ids, CTaskCallback::OnEraseSafariCacheDataTask));
+    }
 }
 
-void CController::PostErasePhotoAndVideoDataTask(ERASE_TYPE, const IdList&)
+void CController::PostErasePhotoAndVideoDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostErasePhotoAndVideoDataTask", 9);
+    if (FirstDevice()) {
+        Post(new CErasePhotoAndVideoDataTask(type, ids, CTaskCallback::OnErasePhotoAndVideoDataTask));
+    }
 }
 
-void CController::PostEraseWhatsAppDataTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseWhatsAppDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseWhatsAppDataTask", 10);
+    if (FirstDevice()) {
+        Post(new CEraseWhatsAppDataTask(type, ids, CTaskCallback::OnEraseWhatsAppDataTask));
+    }
 }
 
-void CController::PostEraseWhatsAppAttachmentDataTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseWhatsAppAttachmentDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseWhatsAppAttachmentDataTask", 11);
+    if (FirstDevice()) {
+        Post(new CEraseWhatsAppAttachmentDataTask(type, ids,
+                                                  CTaskCallback::OnEraseWhatsAppAttachmentDataTask));
+    }
 }
 
-void CController::PostEraseWeChatDataTask(ERASE_TYPE, const AccountIdMap&)
+void CController::PostEraseWeChatDataTask(ERASE_TYPE type, const AccountIdMap& ids)
 {
     LogErasePost("PostEraseWeChatDataTask", 12);
+    if (!FirstDevice()) {
+        return;
+    }
+    std::vector<CTask*> tasks;
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        if (!it.value().empty()) {
+            tasks.push_back(
+                new CEraseWeChatDataTask(type, it.key(), it.value(), CTaskCallback::OnEraseWeChatDataTask));
+        }
+    }
+    // The count is in place before the first job can report.
+    CCtrlEraseWeChatDataCallback::setTaskNumber(static_cast<int>(tasks.size()));
+    for (CTask* task : tasks) {
+        Post(task);
+    }
 }
 
-void CController::PostEraseWeChatAttachmentDataTask(ERASE_TYPE, const AccountIdMap&)
+void CController::PostEraseWeChatAttachmentDataTask(ERASE_TYPE type, const AccountIdMap& ids)
 {
     LogErasePost("PostEraseWeChatAttachmentDataTask", 13);
+    if (!FirstDevice()) {
+        return;
+    }
+    qDebug() << "obLAccontID.keys()========================" << ids.keys();
+    std::vector<CTask*> tasks;
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        qDebug() << "vAttachment.size========================" << it.value().size();
+        if (!it.value().empty()) {
+            tasks.push_back(new CEraseWeChatAttachmentDataTask(type, it.key(), it.value(),
+                                                               CTaskCallback::OnEraseWeChatAttachmentDataTask));
+        }
+    }
+    CCtrlEraseWeChatAttachmentDataCallback::setTaskNumber(static_cast<int>(tasks.size()));
+    for (CTask* task : tasks) {
+        Post(task);
+    }
 }
 
-void CController::PostEraseViberDataTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseViberDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseViberDataTask", 14);
+    if (FirstDevice()) {
+        Post(new CEraseViberDataTask(type, ids, CTaskCallback::OnEraseViberDataTask));
+    }
 }
 
-void CController::PostEraseLineDataTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseLineDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseLineDataTask", 15);
+    if (FirstDevice()) {
+        Post(new CEraseLineDataTask(type, ids, CTaskCallback::OnEraseLineDataTask));
+    }
 }
 
-void CController::PostEraseKikDataTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseKikDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseKikDataTask", 16);
+    if (FirstDevice()) {
+        Post(new CEraseKikDataTask(type, ids, CTaskCallback::OnEraseKikDataTask));
+    }
 }
 
-void CController::PostEraseKikAttachmentDataTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseKikAttachmentDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseKikAttachmentDataTask", 17);
+    if (FirstDevice()) {
+        Post(new CEraseKikAttachmentDataTask(type, ids, CTaskCallback::OnEraseKikAttachmentDataTask));
+    }
 }
 
 void CController::PostEraseContactDataTask()
 {
     LogErasePost("PostEraseContactDataTask", 18);
+    if (FirstDevice()) {
+        Post(new CEraseContactDataTask(CTaskCallback::OnEraseContactDataTask));
+    }
 }
 
-void CController::PostEraseCallendarDataTask(ERASE_TYPE, const IdList&)
+void CController::PostEraseCallendarDataTask(ERASE_TYPE type, const IdList& ids)
 {
     LogErasePost("PostEraseCallendarDataTask", 19);
+    if (FirstDevice()) {
+        Post(new CEraseCalendarDataTask(type, ids, CTaskCallback::OnEraseCalendarDataTask));
+    }
 }
 
 void CController::PostEraseBookMarkDataTask()
 {
     LogErasePost("PostEraseBookMarkDataTask", 20);
+    if (FirstDevice()) {
+        Post(new CEraseBooMarkDataTask(CTaskCallback::OnEraseBookMarkDataTask));
+    }
 }
 
 void CController::PostEraseVoiceMemosDataTask()
 {
     LogErasePost("PostEraseVoiceMemosDataTask", 21);
+    if (FirstDevice()) {
+        Post(new CEraseVoiceMemoDataTask(CTaskCallback::OnEraseVoiceMemoDataTask));
+    }
 }
 
 void CController::PostCancalAllTask()

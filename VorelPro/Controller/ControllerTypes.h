@@ -14,7 +14,8 @@ enum ENTaskType
     eTaskFill = 2
 };
 
-enum ERASE_TYPE
+// Carried as a plain int value: any value but 0 and 1 reaches the tasks as "other".
+enum ERASE_TYPE : int
 {
     eEraseDeletedRecords = 0,
     eEraseExistingRecords = 1

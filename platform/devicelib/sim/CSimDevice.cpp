@@ -312,60 +312,65 @@ int CSimDevice::GetFillData(IFillData** out)
     return HandOut<IFillData>("fill", &m_fillData, out);
 }
 
-// The private-data sources, the cleaners and the app manager are not offered by this device yet.
-int CSimDevice::GetPrivateDataManager(IPrivateDataManager**)
+int CSimDevice::GetPrivateDataManager(IPrivateDataManager** out)
 {
-    return -1;
+    return HandOut<IPrivateDataManager>("privateData", &m_privateData, out);
 }
 
-int CSimDevice::GetUserStorageCleaner(IOneKeyCleaner**)
+int CSimDevice::HandOutCleaner(int nKind, IOneKeyCleaner** out)
 {
-    return -1;
+    const auto kind = static_cast<CSimOneKeyFiles::Kind>(nKind);
+    return HandOut<IOneKeyCleaner>(CSimOneKeyFiles::ComponentName(kind), m_oneKey.Cleaner(kind), out);
 }
 
-int CSimDevice::GetPhotoCacheCleaner(IOneKeyCleaner**)
+int CSimDevice::GetUserStorageCleaner(IOneKeyCleaner** out)
 {
-    return -1;
+    return HandOutCleaner(CSimOneKeyFiles::eUserStorage, out);
 }
 
-int CSimDevice::GetDownloadTempCleaner(IOneKeyCleaner**)
+int CSimDevice::GetPhotoCacheCleaner(IOneKeyCleaner** out)
 {
-    return -1;
+    return HandOutCleaner(CSimOneKeyFiles::ePhotoCaches, out);
 }
 
-int CSimDevice::GetCrashLogCleaner(IOneKeyCleaner**)
+int CSimDevice::GetDownloadTempCleaner(IOneKeyCleaner** out)
 {
-    return -1;
+    return HandOutCleaner(CSimOneKeyFiles::eDownloadTemp, out);
 }
 
-int CSimDevice::GetPhotoCompressor(IOneKeyCleaner**)
+int CSimDevice::GetCrashLogCleaner(IOneKeyCleaner** out)
 {
-    return -1;
+    return HandOutCleaner(CSimOneKeyFiles::eCrashLogs, out);
 }
 
-int CSimDevice::GetAppManager(IAppManager**)
+int CSimDevice::GetPhotoCompressor(IOneKeyCleaner** out)
 {
-    return -1;
+    return HandOutCleaner(CSimOneKeyFiles::ePhotoCompressor, out);
 }
 
-int CSimDevice::GetLargeFileCleaner(IOneKeyCleaner**)
+int CSimDevice::GetAppManager(IAppManager** out)
 {
-    return -1;
+    return HandOut<IAppManager>("apps", m_oneKey.AppManager(), out);
 }
 
-int CSimDevice::GetTempFileCleaner(IOneKeyCleaner**)
+int CSimDevice::GetLargeFileCleaner(IOneKeyCleaner** out)
 {
-    return -1;
+    return HandOutCleaner(CSimOneKeyFiles::eLargeFiles, out);
 }
 
-int CSimDevice::GetPhotoCleaner(IOneKeyCleaner**)
+int CSimDevice::GetTempFileCleaner(IOneKeyCleaner** out)
 {
-    return -1;
+    return HandOutCleaner(CSimOneKeyFiles::eTempFiles, out);
 }
 
-int CSimDevice::GetiTunesCacheCleaner(IOneKeyCleaner**)
+int CSimDevice::GetPhotoCleaner(IOneKeyCleaner** out)
 {
-    return -1;
+    return HandOutCleaner(CSimOneKeyFiles::ePhotoList, out);
+}
+
+int CSimDevice::GetiTunesCacheCleaner(IOneKeyCleaner** out)
+{
+    return HandOutCleaner(CSimOneKeyFiles::eiTunesCaches, out);
 }
 
 bool CSimDevice::findMyiPhoneIsOpen()

@@ -11,6 +11,8 @@
 #include "CSimDeviceControl.h"
 #include "CSimEraseAllData.h"
 #include "CSimFillData.h"
+#include "CSimOneKeyComponents.h"
+#include "CSimPrivateData.h"
 #include "CSimProfile.h"
 #include "CSimRestoreData.h"
 #include "IBaseDevice.h"
@@ -53,6 +55,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         change(m_profile);
         SaveLocked();
+    }
+    // Changes the profile under the lock without saving it: the device's own bookkeeping.
+    template <typename Change> void ChangeProfileUnsaved(Change change)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        change(m_profile);
     }
     // Takes the state of a profile that was edited outside (simdevctl).
     void AdoptExternalState(const CSimProfile& edited);
@@ -100,6 +108,7 @@ private:
     void FillInfoLocked(IOS_DEVICE_INFO& info) const;
     bool StateFlag(const char* key, bool bDefault) const;
     template <typename T> int HandOut(const char* component, T* pComponent, T** out);
+    int HandOutCleaner(int nKind, IOneKeyCleaner** out);
     void RunConnect(CSimJob& job);
 
     const std::string m_strKey;
@@ -118,4 +127,6 @@ private:
     CSimRestoreData m_restoreData;
     CSimEraseAllData m_eraseAllData;
     CSimFillData m_fillData;
+    CSimOneKeyComponents m_oneKey{this};
+    CSimPrivateData m_privateData{this};
 };

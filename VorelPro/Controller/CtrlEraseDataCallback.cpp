@@ -1,0 +1,41 @@
+#include "CtrlEraseDataCallback.h"
+
+#include <QDebug>
+#include <QThread>
+
+CCtrlEraseDataCallback::CCtrlEraseDataCallback(const char* className, VOID_TASK_CALLBACK fn)
+    : m_szClassName(className), m_pfnCallback(fn)
+{
+    s_bCancel = false;
+}
+
+int CCtrlEraseDataCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void*)
+{
+    const auto thread = static_cast<unsigned int>(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    qDebug().noquote() << QString::asprintf("%s::OnStateChange Notify_Type:%d threadid:%08x", m_szClassName,
+                                            static_cast<int>(type), thread);
+    if (s_bCancel) {
+        return eStateStop;
+    }
+    if (CountsDown() && m_pfnCallback) {
+        m_pfnCallback();
+    }
+    return eStateContinue;
+}
+
+#define VP_DEFINE_COUNTING_ERASE_CALLBACK(name)                                                              \
+    std::atomic<int> name::s_nTaskNumber{1};                                                                 \
+    void name::setTaskNumber(int number)                                                                     \
+    {                                                                                                        \
+        s_nTaskNumber = number;                                                                              \
+    }                                                                                                        \
+    int name::TaskNumber()                                                                                   \
+    {                                                                                                        \
+        return s_nTaskNumber;                                                                                \
+    }                                                                                                        \
+    bool name::CountsDown()                                                                                  \
+    {                                                                                                        \
+        return --s_nTaskNumber <= 0;                                                                         \
+    }
+
+VP_COUNTING_ERASE_CALLBACKS(VP_DEFINE_COUNTING_ERASE_CALLBACK)

@@ -1,0 +1,27 @@
+#include "OneKeyScanTask.h"
+
+#include "IAppManager.h"
+#include "IOneKeyCleaner.h"
+#include "IPhoneWipecore.h"
+
+#include "CtrlOneKeyScanCallback.h"
+#include "OneKeyComponents.h"
+
+COneKeyScanTask::COneKeyScanTask(NOTIFY_TASK_CALLBACK fn, ONE_KEY_TASK_FLAG flag,
+                                 SCAN_PROCESS_CALLBACK processFn, void* context)
+{
+    IPhoneWipecore* device = FirstDevice();
+    if (!device) {
+        return;
+    }
+    auto* callback = new CCtrlOneKeyScanCallback(fn, flag, processFn, context);
+    ITask* job = nullptr;
+    if (flag == eOneKeyApps) {
+        if (IAppManager* manager = COneKeyComponents::AppManager(device)) {
+            job = manager->Scan(callback);
+        }
+    } else if (IOneKeyCleaner* cleaner = COneKeyComponents::Cleaner(device, flag)) {
+        job = cleaner->Scan(callback);
+    }
+    AttachJob("COneKeyScanTask", job, callback);
+}

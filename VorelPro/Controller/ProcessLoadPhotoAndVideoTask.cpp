@@ -1,0 +1,53 @@
+#include "ProcessLoadPhotoAndVideoTask.h"
+
+#include "CScanFileInfo.h"
+#include "IPhotoSource.h"
+#include "IPrivateDataManager.h"
+
+#include "CommonTools.h"
+#include "GlobalData.h"
+
+#include "LoaderText.h"
+
+CProcessLoadPhotoAndVideoTask::CProcessLoadPhotoAndVideoTask(VOID_TASK_CALLBACK fn)
+    : CPrivateDataLoader(fn, true)
+{
+}
+
+void CProcessLoadPhotoAndVideoTask::ProcessTask()
+{
+    CGlobalData* store = CGlobalData::GetInstance();
+    IPrivateDataManager* manager =
+        Begin("CProcessLoadPhotoAndVideoTask", [store] { store->m_obLPhotoInfo.clear(); });
+    if (!manager) {
+        return;
+    }
+    IPhotoSource* source = nullptr;
+    manager->GetPhotoSource(&source);
+    if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
+        return;
+    }
+    const int count = source->GetCount();
+    for (int i = 0; i < count; ++i) {
+        if (IsCancelled()) {
+            return;
+        }
+        CScanFileInfo* file = nullptr;
+        source->GetItem(&file, i);
+        if (!file || file->strText3.empty()) {
+            continue;
+        }
+        PHOTO_INFO photo;
+        photo.strPath = QString::fromStdString(file->strText3);
+        photo.strName = QString::fromStdString(file->strName);
+        photo.nSize = file->nSize;
+        photo.bIsDeleted = file->nDeleted != 0;
+        photo.nID = KeyOf(file);
+        photo.nDate = file->nDate;
+        photo.nDateKey = static_cast<quint32>(file->nDate);
+        photo.nKind = file->nKind;
+        photo.strDate = CLoaderText::DateText(file->nDate, QStringLiteral("yyyy-MM-dd"));
+        CommonTools::SortInsert(store->m_obLPhotoInfo, photo);
+    }
+    Complete();
+}

@@ -1,0 +1,122 @@
+#include "ProcessLoadSMSTask.h"
+
+#include <algorithm>
+
+#include "IPrivateDataManager.h"
+#include "ISmsSource.h"
+
+#include "GlobalData.h"
+#include "SortPredicates.h"
+
+#include "LoaderText.h"
+#include "ProcessLoadAddressBookTask.h"
+
+namespace
+{
+const QChar kAttachmentPlaceholder(0xFFFC);
+
+// One name per number of the comma-separated list: the contact's name, else the number.
+QString NamesOf(const QString& numbers)
+{
+    const CAddressBookManager& book = CGlobalData::GetInstance()->m_addressBook;
+    QString names;
+    QString remaining = numbers;
+    while (!remaining.isEmpty()) {
+        const int comma = remaining.indexOf(QLatin1Char(','));
+        const QString number = comma < 0 ? remaining : remaining.left(comma);
+        remaining = comma < 0 ? QString() : remaining.mid(comma + 1);
+        const QString name = book.GetMatchedContactName(number);
+        if (!names.isEmpty()) {
+            names += QLatin1Char(',');
+        }
+        names += name.isEmpty() ? number : name;
+    }
+    return names;
+}
+
+SMS_MESSAGE MessageOf(ISmsMessage* message)
+{
+    SMS_MESSAGE record;
+    record.strText = QString::fromStdString(message->GetText());
+    if (record.strText.contains(kAttachmentPlaceholder)) {
+        record.strText.clear();
+    }
+    for (const SMSAttachment* attachment : message->vAttachments) {
+        if (!attachment || attachment->vFiles.empty() || !attachment->vFiles.front()) {
+            continue;
+        }
+        STSmsMessageAttachmentInfo info;
+        info.strAttachText = QString::fromStdString(attachment->strText);
+        info.strFilePath = QString::fromStdString(attachment->vFiles.front()->strFilePath);
+        record.obLAttachments.append(info);
+    }
+    record.nDate = message->GetDate();
+    record.strDate = CLoaderText::DateText(record.nDate, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    record.bIsSend = message->IsSend() != 0;
+    record.bIsDeleted = message->IsDeleted() != 0;
+    return record;
+}
+} // namespace
+
+CProcessLoadSMSTask::CProcessLoadSMSTask(VOID_TASK_CALLBACK fn) : CPrivateDataLoader(fn, true) {}
+
+void CProcessLoadSMSTask::ProcessTask()
+{
+    CGlobalData* store = CGlobalData::GetInstance();
+    IPrivateDataManager* manager = Begin("CProcessLoadSMSTask", [store] {
+        store->m_obLSmsSession.clear();
+        store->m_obLSmsAccessory.clear();
+        CProcessLoadAddressBookTask::LoadOnce();
+    });
+    if (!manager) {
+        return;
+    }
+    ISmsSource* source = nullptr;
+    manager->GetSmsSource(&source);
+    if (!RunLoadJob(source ? source->CreateLoadTask(nullptr) : nullptr)) {
+        return;
+    }
+    const int count = source->GetCount();
+    for (int i = 0; i < count; ++i) {
+        if (IsCancelled()) {
+            return;
+        }
+        ISmsThread* thread = source->GetItem(i);
+        if (!thread) {
+            continue;
+        }
+        SMS_SESSION session;
+        session.nID = KeyOf(thread);
+        session.strNumbers = QString::fromStdString(thread->GetRecipients());
+        session.strNames = NamesOf(session.strNumbers);
+        const int messages = thread->GetCount();
+        for (int k = 0; k < messages; ++k) {
+            if (ISmsMessage* message = thread->GetItem(k)) {
+                session.obLMessages.append(MessageOf(message));
+            }
+        }
+        if (!session.obLMessages.isEmpty()) {
+            std::stable_sort(session.obLMessages.begin(), session.obLMessages.end(), CompareMSGInByDate);
+            store->m_obLSmsSession.append(session);
+        }
+    }
+    if (const std::vector<SMSAttachment*>* attachments = source->GetAttachments()) {
+        for (const SMSAttachment* attachment : *attachments) {
+            if (IsCancelled()) {
+                return;
+            }
+            if (!attachment || attachment->vFiles.empty() || !attachment->vFiles.front()) {
+                continue;
+            }
+            STSmsAccessoryInfo info;
+            info.nID = KeyOf(attachment);
+            info.strFilePath = QString::fromStdString(attachment->vFiles.front()->strFilePath);
+            info.strDetailText = QString::fromStdString(attachment->vFiles.front()->strDetailText);
+            info.nDate = attachment->nDate;
+            info.strDate = CLoaderText::DateText(info.nDate, QStringLiteral("yyyy-MM-dd"));
+            store->m_obLSmsAccessory.append(info);
+        }
+    }
+    std::stable_sort(store->m_obLSmsSession.begin(), store->m_obLSmsSession.end(), CompareMSGOutByDate);
+    Complete();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "CSimOneKeyFiles.h"
+#include "IOneKeyCleaner.h"
+
+class CSimDevice;
+class CSimJob;
+
+// One one-key component of a device: a junk kind, the temporary files, the large files, the
+// photo list or the photo compressor. Scan reports each live file as 17 and ends with 14; the
+// junk kinds and the temporary files are cleaned whole (18 per file); the others back up and
+// delete (18 per file) or export (71 per file) the files added since the last job, into their
+// folder below the backup folder, and the compressor exports (71) and then compresses (18)
+// them. Files are checked against the device's live records when the job runs. Lives with its
+// device; called on the posting thread and run on the caller's thread; m_mutex guards the
+// added files and the backup folder.
+class CSimOneKeyCleaner : public IOneKeyCleaner
+{
+public:
+    CSimOneKeyCleaner(CSimDevice* pDevice, CSimOneKeyFiles::Kind nKind);
+
+    ITask* Scan(CCallBack* callback) override;
+    ITask* Clean(CCallBack* callback) override;
+    ITask* CleanFiles(CCallBack* callback) override;
+    int AddFile(CScanFileInfo& file) override;
+    ITask* ExportFiles(CCallBack* callback) override;
+    void SetBackupPath(std::string path) override;
+
+private:
+    // What one file job works on, taken when the job is made.
+    struct Batch
+    {
+        std::vector<std::string> obLPaths;
+        QString strFolder; // the backup folder's sub-folder of the kind
+    };
+
+    bool IsCleanedWhole() const { return CSimOneKeyFiles::ExportFolder(m_nKind).isEmpty(); }
+    std::string JobName(const char* action) const;
+    Batch TakeBatch();
+
+    void RunScan(CSimJob& job);
+    void RunClean(CSimJob& job);
+    // Exports the batch (71 per file); with bDelete backs each file up and deletes it (18).
+    void RunFiles(CSimJob& job, const Batch& batch, bool bDelete);
+    void RunCompress(CSimJob& job, const Batch& batch);
+    // The live files of the batch, in the order they were added.
+    std::vector<CScanFileInfo> LiveFiles(const Batch& batch) const;
+    bool Export(const Batch& batch, const CScanFileInfo& file) const;
+
+    CSimDevice* m_pDevice;
+    const CSimOneKeyFiles::Kind m_nKind;
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_obLAdded;
+    std::string m_strBackupPath;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+// The live records of one type that a device hands out, keyed by the device's own record
+// number. A record object is made the first time its number is read and then kept for the life
+// of the device (which is the life of the process), so a pointer the application holds never
+// dangles; a rebuild only changes which objects are live. Guarded by the owner's mutex.
+template <typename T> class CSimRecordCache
+{
+public:
+    void BeginBuild()
+    {
+        m_mapLive.clear();
+        m_obLOrder.clear();
+    }
+
+    // The object for the record number, made live and appended to the build order; pNew tells
+    // whether it was made just now.
+    T* Live(int64_t nRid, bool* pNew = nullptr)
+    {
+        std::unique_ptr<T>& pSlot = m_mapAll[nRid];
+        if (pNew)
+            *pNew = !pSlot;
+        if (!pSlot)
+            pSlot.reset(new T);
+        m_mapLive[pSlot.get()] = nRid;
+        m_obLOrder.push_back(pSlot.get());
+        return pSlot.get();
+    }
+
+    // Compares the pointer with the live objects only; an unknown pointer is never read.
+    bool RidOf(const void* pObject, int64_t* pRid) const
+    {
+        const auto it = m_mapLive.find(pObject);
+        if (it == m_mapLive.end())
+            return false;
+        *pRid = it->second;
+        return true;
+    }
+
+    bool IsLive(const void* pObject) const { return m_mapLive.count(pObject) != 0; }
+    const std::vector<T*>& Items() const { return m_obLOrder; }
+
+private:
+    std::map<int64_t, std::unique_ptr<T>> m_mapAll;
+    std::unordered_map<const void*, int64_t> m_mapLive;
+    std::vector<T*> m_obLOrder;
+};
+
+// The item at the index, or null outside the list.
+template <typename T> T* SimItemAt(const std::vector<T*>& obLItems, int nIndex)
+{
+    return nIndex >= 0 && nIndex < static_cast<int>(obLItems.size()) ? obLItems[static_cast<size_t>(nIndex)]
+                                                                     : nullptr;
+}

@@ -1,0 +1,122 @@
+#include "CSimSmsSource.h"
+
+#include "CSimRecordEdit.h"
+#include "CSimRecordJson.h"
+
+ITask* CSimSmsSource::CreateLoadTask(void*)
+{
+    return m_pOwner->MakeLoadJob("messages");
+}
+
+int CSimSmsSource::GetCount()
+{
+    std::lock_guard<std::mutex> lock(m_pOwner->Mutex());
+    return static_cast<int>(m_threads.Items().size());
+}
+
+ISmsThread* CSimSmsSource::GetItem(int index)
+{
+    std::lock_guard<std::mutex> lock(m_pOwner->Mutex());
+    return SimItemAt(m_threads.Items(), index);
+}
+
+std::vector<SMSAttachment*>* CSimSmsSource::GetAttachments()
+{
+    return &m_obLAttachments;
+}
+
+int CSimSmsSource::CThread::GetCount()
+{
+    std::lock_guard<std::mutex> lock(pOwner->Mutex());
+    return static_cast<int>(vMessages.size());
+}
+
+ISmsMessage* CSimSmsSource::CThread::GetItem(int index)
+{
+    std::lock_guard<std::mutex> lock(pOwner->Mutex());
+    return SimItemAt(vMessages, index);
+}
+
+std::string CSimSmsSource::CThread::GetRecipients()
+{
+    std::lock_guard<std::mutex> lock(pOwner->Mutex());
+    return strRecipients;
+}
+
+ITask* CSimSmsSource::EraseDeleted(CCallBack* callback)
+{
+    return m_pOwner->MakeEraseJob("messages", "EraseDeleted", callback, [](QJsonArray& records) {
+        return CSimRecordEdit::RemoveDeletedChildren(records, "messages", nullptr);
+    });
+}
+
+ITask* CSimSmsSource::EraseSelected(std::vector<ISmsThread*> threads, CCallBack* callback)
+{
+    const std::vector<const void*> chosen(threads.begin(), threads.end());
+    return m_pOwner->MakeEraseJob("messages", "EraseSelected", callback, [this, chosen](QJsonArray& records) {
+        CSimRecordEdit::RidSet rids;
+        int64_t nRid = 0;
+        for (const void* pThread : chosen)
+            if (m_threads.RidOf(pThread, &nRid))
+                rids.insert(nRid);
+        return CSimRecordEdit::RemoveTop(records, rids);
+    });
+}
+
+ITask* CSimSmsSource::EraseAttachments(std::vector<SMSAttachment*> attachments, CCallBack* callback)
+{
+    const std::vector<const void*> chosen(attachments.begin(), attachments.end());
+    return m_pOwner->MakeEraseJob("messages", "EraseAttachments", callback,
+                                  [this, chosen](QJsonArray& records) {
+                                      CSimRecordEdit::RidSet rids;
+                                      int64_t nRid = 0;
+                                      for (const void* pAttachment : chosen)
+                                          if (m_attachments.RidOf(pAttachment, &nRid))
+                                              rids.insert(nRid);
+                                      return CSimRecordEdit::RemoveNested(records, rids);
+                                  });
+}
+
+void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMediaPath)
+{
+    m_threads.BeginBuild();
+    m_messages.BeginBuild();
+    m_attachments.BeginBuild();
+    m_files.BeginBuild();
+    m_obLAttachments.clear();
+    for (const QJsonValue& threadValue : records) {
+        const QJsonObject threadEntry = threadValue.toObject();
+        CThread* pThread = m_threads.Live(CSimRecordJson::Rid(threadEntry));
+        pThread->pOwner = m_pOwner;
+        pThread->strRecipients = CSimRecordJson::Text(threadEntry, "recipients");
+        pThread->vMessages.clear();
+        for (const QJsonValue& messageValue : threadEntry.value("messages").toArray()) {
+            const QJsonObject messageEntry = messageValue.toObject();
+            CMessage* pMessage = m_messages.Live(CSimRecordJson::Rid(messageEntry));
+            pMessage->nDate = CSimRecordJson::Unsigned(messageEntry, "date");
+            pMessage->bSent = CSimRecordJson::Flag(messageEntry, "sent");
+            pMessage->bDeleted = CSimRecordJson::IsDeleted(messageEntry);
+            pMessage->strText = CSimRecordJson::Text(messageEntry, "text");
+            pMessage->vAttachments.clear();
+            for (const QJsonValue& attachmentValue : messageEntry.value("attachments").toArray()) {
+                const QJsonObject attachmentEntry = attachmentValue.toObject();
+                SMSAttachment* pAttachment = m_attachments.Live(CSimRecordJson::Rid(attachmentEntry));
+                pAttachment->nDate = static_cast<uint32_t>(CSimRecordJson::Unsigned(attachmentEntry, "date"));
+                pAttachment->strText = CSimRecordJson::Text(attachmentEntry, "name");
+                pAttachment->vFiles.clear();
+                for (const QJsonValue& fileValue : attachmentEntry.value("files").toArray()) {
+                    const QJsonObject fileEntry = fileValue.toObject();
+                    AttachDetailModel* pFile = m_files.Live(CSimRecordJson::Rid(fileEntry));
+                    pFile->strFileName = CSimRecordJson::Text(fileEntry, "name");
+                    pFile->nSize = CSimRecordJson::Unsigned(fileEntry, "size");
+                    pFile->strFilePath = CSimRecordJson::LocalFile(strMediaPath, fileEntry, "file");
+                    pFile->strDetailText = CSimRecordJson::Text(fileEntry, "mime");
+                    pAttachment->vFiles.push_back(pFile);
+                }
+                pMessage->vAttachments.push_back(pAttachment);
+                m_obLAttachments.push_back(pAttachment);
+            }
+            pThread->vMessages.push_back(pMessage);
+        }
+    }
+}

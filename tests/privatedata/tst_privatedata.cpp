@@ -1,0 +1,969 @@
+// The private-data kinds end to end: the loaders read a simulated device into the result store
+// in both erase modes, the erase tasks choose the device job of each kind and type, and the
+// device really changes, so the next load (also from the saved profile) shows the erase.
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaMethod>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "CSimDeviceControl.h"
+#include "IBaseDevice.h"
+#include "IWechatSource.h"
+
+#include "GlobalData.h"
+
+#include "Controller.h"
+#include "CtrlDevManager.h"
+#include "CtrlEraseDataCallback.h"
+#include "TaskCallback.h"
+
+namespace
+{
+constexpr int kWaitMs = 15000;
+const QChar kPlaceholder(0xFFFC);
+
+bool WaitUntil(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(kWaitMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+QJsonObject Fixture(const QString& key)
+{
+    QFile file(QStringLiteral(PRIVATE_FIXTURE_PATH));
+    file.open(QIODevice::ReadOnly);
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject identity = root.value("identity").toObject();
+    identity.insert("deviceKey", key);
+    root.insert("identity", identity);
+    return root;
+}
+
+QJsonObject SnapshotData(IBaseDevice* device)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device)))
+        .object()
+        .value("data")
+        .toObject();
+}
+
+// The jobs the device created whose name starts with the prefix, in order.
+QStringList CreatedJobs(const QString& prefix)
+{
+    QStringList names;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+        const QString name = QString::fromStdString(entry.strJob);
+        if (entry.nKind == CSimLogEntry::eJobCreated && name.startsWith(prefix) && !name.endsWith(":Load") &&
+            !name.endsWith(":LoadAccount")) {
+            names << name;
+        }
+    }
+    return names;
+}
+
+int Notifications(const QString& job)
+{
+    int count = 0;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+        count += entry.nKind == CSimLogEntry::eNotified && QString::fromStdString(entry.strJob) == job;
+    }
+    return count;
+}
+
+template <typename T> std::vector<unsigned long long> IdsOf(const QList<T>& records)
+{
+    std::vector<unsigned long long> ids;
+    for (const T& record : records) {
+        ids.push_back(record.nID);
+    }
+    return ids;
+}
+} // namespace
+
+// Counts every load and erase signal of the engine as the GUI thread receives it.
+class CSignalCounter : public QObject
+{
+    Q_OBJECT
+
+public:
+    CSignalCounter()
+    {
+        const QMetaObject* meta = CTaskCallback::GetInstance()->metaObject();
+        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("Count()"));
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            const QByteArray name = method.name();
+            if (method.methodType() == QMetaMethod::Signal && method.parameterCount() == 0 &&
+                (name.startsWith("signalLoad") || name.startsWith("signalErase"))) {
+                connect(CTaskCallback::GetInstance(), method, this, slot, Qt::QueuedConnection);
+            }
+        }
+    }
+
+    int Of(const char* signal) const { return m_mapCounts.value(signal); }
+    void Clear() { m_mapCounts.clear(); }
+    QMap<QByteArray, int> Counts() const { return m_mapCounts; }
+
+public slots:
+    void Count()
+    {
+        ++m_mapCounts[CTaskCallback::GetInstance()->metaObject()->method(senderSignalIndex()).name()];
+    }
+
+private:
+    QMap<QByteArray, int> m_mapCounts;
+};
+
+class TestPrivateData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void load_fillsEveryKindAsTheDeviceHoldsIt();
+    void messengers_keepOnlyTheMessagesOfTheMode_data();
+    void messengers_keepOnlyTheMessagesOfTheMode();
+    void loadSignals_arriveOncePerScan_data();
+    void loadSignals_arriveOncePerScan();
+    void missingSource_reportsEmptyExceptLineAndWeChat();
+    void cancelInALoop_sendsNoSignal();
+    void eraseJob_followsTheKindAndType_data();
+    void eraseJob_followsTheKindAndType();
+    void wechatErase_signalsOnceOverItsAccounts();
+    void erase_showsInTheNextLoadAndAfterAReplug();
+    void deletedErase_removesOnlyDeletedRecordsAndFreesAppData();
+    void staleOrZeroIds_eraseNothing();
+    void copiesTakenBeforeAReload_stayReadable();
+    void demoProfile_showsEveryKindInBothModes_data();
+    void demoProfile_showsEveryKindInBothModes();
+
+private:
+    IBaseDevice* Plug(const QJsonObject& profile, const QString& file = QString());
+    void Unplug(IBaseDevice* device);
+    // Posts every load of one scan and waits for their fifteen signals.
+    bool LoadAll(ERASE_TYPE type);
+    // Runs a task behind everything posted so far and waits for it.
+    bool Settle();
+    QString NextKey() { return QStringLiteral("private-%1").arg(++m_nDevices); }
+
+    CSignalCounter* m_pCounter = nullptr;
+    std::vector<IBaseDevice*> m_obLPlugged;
+    int m_nDevices = 0;
+};
+
+const char* const kLoadSignals[] = {
+    "signalLoadSMSData",           "signalLoadCallLogData",      "signalLoadNoteData",
+    "signalLoadSafariHistoryData", "signalLoadSafariCookieData", "signalLoadSafariCacheData",
+    "signalLoadPhotoAndVideoData", "signalLoadWhatsAppData",     "signalLoadWeChatData",
+    "signalLoadViberData",         "signalLoadLineData",         "signalLoadKikData",
+    "signalLoadCallendarData",     "signalLoadBookMarkData",     "signalLoadVoiceMemosData"};
+
+void TestPrivateData::initTestCase()
+{
+    qputenv("TZ", "UTC");
+    tzset();
+    CSimDeviceControl::SetFolderWatching(false);
+    CSimDeviceControl::SetTimeScale(0);
+    m_pCounter = new CSignalCounter;
+    CController* controller = CController::GetInstance();
+    controller->SetViewConnectCallback(CTaskCallback::OnConnect, this);
+    controller->SetViewDisconnectCallback(CTaskCallback::OnDisconnect, this);
+    controller->StartControllerListen();
+}
+
+void TestPrivateData::cleanup()
+{
+    for (IBaseDevice* device : m_obLPlugged) {
+        Unplug(device);
+    }
+    m_obLPlugged.clear();
+    CSimDeviceControl::ClearJobLog();
+    m_pCounter->Clear();
+}
+
+IBaseDevice* TestPrivateData::Plug(const QJsonObject& profile, const QString& file)
+{
+    IBaseDevice* device = nullptr;
+    if (file.isEmpty()) {
+        device = CSimDeviceControl::PlugJson(QJsonDocument(profile).toJson().toStdString());
+    } else {
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(QJsonDocument(profile).toJson());
+        }
+        out.close();
+        device = CSimDeviceControl::PlugFile(file.toStdString());
+    }
+    if (!device) {
+        return nullptr;
+    }
+    m_obLPlugged.push_back(device);
+    CCtrlDevManager* list = CController::GetInstance()->GetDevManager();
+    return WaitUntil([&] { return list->GetDeviceFromList(0).pIBaseDevice == device; }) ? device : nullptr;
+}
+
+void TestPrivateData::Unplug(IBaseDevice* device)
+{
+    CSimDeviceControl::ClearFaults(device);
+    CSimDeviceControl::Unplug(device);
+    CSimDeviceControl::WaitForHotPlugIdle(kWaitMs);
+    CCtrlDevManager* list = CController::GetInstance()->GetDevManager();
+    WaitUntil([&] { return list->GetDeviceFromList(0).pIBaseDevice == nullptr; });
+    m_obLPlugged.erase(std::remove(m_obLPlugged.begin(), m_obLPlugged.end(), device), m_obLPlugged.end());
+}
+
+bool TestPrivateData::LoadAll(ERASE_TYPE type)
+{
+    const QMap<QByteArray, int> before = m_pCounter->Counts();
+    CController* controller = CController::GetInstance();
+    controller->PostLoadSMSDataTask();
+    controller->PostLoadCallendarDataTask();
+    controller->PostLoadPhotoAndVideoDataTask();
+    controller->PostLoadNoteDataTask();
+    controller->PostLoadCallLogDataTask();
+    controller->PostLoadWhatsAppDataTask(type);
+    controller->PostLoadSafariHistoryDataTask();
+    controller->PostLoadSafariCookieDataTask();
+    controller->PostLoadSafariCacheDataTask();
+    controller->PostLoadViberDataTask(type);
+    controller->PostLoadLineDataTask(type);
+    controller->PostLoadKikDataTask(type);
+    controller->PostLoadWeChatDataTask(type);
+    controller->PostLoadBookMarkDataTask();
+    controller->PostLoadVoiceMemosDataTask();
+    return WaitUntil([&] {
+        for (const char* signal : kLoadSignals) {
+            if (m_pCounter->Of(signal) <= before.value(signal)) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool TestPrivateData::Settle()
+{
+    const int before = m_pCounter->Of("signalLoadBookMarkData");
+    CController::GetInstance()->PostLoadBookMarkDataTask();
+    return WaitUntil([&] { return m_pCounter->Of("signalLoadBookMarkData") > before; });
+}
+
+void TestPrivateData::load_fillsEveryKindAsTheDeviceHoldsIt()
+{
+    QVERIFY(Plug(Fixture(NextKey())));
+    QVERIFY(LoadAll(eEraseExistingRecords));
+    const CGlobalData* store = CGlobalData::GetInstance();
+
+    // Messages: names from the contacts, newest conversation and message first.
+    QCOMPARE(store->m_obLSmsSession.size(), 3);
+    QStringList numbers, names;
+    for (const SMS_SESSION& session : store->m_obLSmsSession) {
+        numbers << session.strNumbers;
+        names << session.strNames;
+    }
+    QCOMPARE(numbers, QStringList({"+1 555 0101", "111,222", "333,"}));
+    QCOMPARE(names, QStringList({"Ann Lee", "111,Bob", "333"}));
+    const QList<SMS_MESSAGE>& messages = store->m_obLSmsSession.at(1).obLMessages;
+    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages.at(0).nDate, quint64(700000300));
+    QCOMPARE(messages.at(0).strText, QString());
+    QCOMPARE(messages.at(0).strDate, QStringLiteral("03/08/2023 20:31:40"));
+    QVERIFY(messages.at(0).bIsDeleted);
+    QCOMPARE(messages.at(0).obLAttachments.size(), 1);
+    QCOMPARE(messages.at(0).obLAttachments.at(0).strAttachText, QStringLiteral("IMG.jpg"));
+    QVERIFY(messages.at(0).obLAttachments.at(0).strFilePath.endsWith("m/IMG.jpg"));
+    QVERIFY(QFile::exists(messages.at(0).obLAttachments.at(0).strFilePath));
+    QCOMPARE(messages.at(1).strText, QString()); // only the placeholder
+    QVERIFY(messages.at(1).obLAttachments.isEmpty());
+    QCOMPARE(messages.at(2).strText, QStringLiteral("hi"));
+    QVERIFY(messages.at(2).bIsSend);
+    QCOMPARE(store->m_obLSmsAccessory.size(), 1);
+    QCOMPARE(store->m_obLSmsAccessory.at(0).strDate, QStringLiteral("2023-03-08"));
+    QCOMPARE(store->m_obLSmsAccessory.at(0).nDate, quint64(700000300));
+    QCOMPARE(store->m_obLSmsAccessory.at(0).strDetailText, QStringLiteral("image/jpeg"));
+
+    const QList<CONTACT_INFO>& contacts = store->m_addressBook.m_obLContacts;
+    QCOMPARE(contacts.size(), 3);
+    QCOMPARE(contacts.at(0).strName, QStringLiteral("Ann Lee"));
+    QCOMPARE(contacts.at(0).obLNumbers, QList<QString>({"+15550101"}));
+    QCOMPARE(contacts.at(1).strName, QStringLiteral("Bob"));
+    QVERIFY(contacts.at(2).bIsDeleted);
+
+    // Calls: newest first, names matched, durations as hours, minutes and seconds.
+    QStringList callNames, durations;
+    for (const CALL_LOG_SESSION& call : store->m_obLCallLogSession) {
+        callNames << call.strName;
+        durations << call.strDuration;
+    }
+    QCOMPARE(callNames, QStringList({"Ann Lee", "777", "Bob"}));
+    QCOMPARE(durations, QStringList({"00:00:59", "100:00:00", "01:02:05"}));
+    QCOMPARE(store->m_obLCallLogSession.at(2).strDate, QStringLiteral("03/08/2023 20:43:20"));
+
+    // Notes: empty notes dropped, bodies cut at the placeholders.
+    QStringList titles;
+    for (const STNoteSession& note : store->m_obLNoteSession) {
+        titles << note.strTitle;
+    }
+    QCOMPARE(titles, QStringList({"Only", "Trip", "T", "Doc"}));
+    const STNoteSession& only = store->m_obLNoteSession.at(0);
+    QCOMPARE(only.obLRecords.size(), 1);
+    QCOMPARE(only.obLRecords.at(0)->nType, 1);
+    QCOMPARE(only.obLRecords.at(0)->strText, QString());
+    const STNoteSession& trip = store->m_obLNoteSession.at(1);
+    QCOMPARE(trip.strDate, QStringLiteral("03/08/2023 21:18:20"));
+    QCOMPARE(trip.strFirstDate, QStringLiteral("03/08/2023 21:15:00"));
+    QCOMPARE(trip.obLRecords.size(), 3);
+    QCOMPARE(trip.obLRecords.at(0)->strText, QStringLiteral("Pack"));
+    QCOMPARE(trip.obLRecords.at(1)->nType, 1);
+    QVERIFY(trip.obLRecords.at(1)->strText.endsWith("n/map.png"));
+    QCOMPARE(trip.obLRecords.at(2)->strText, QStringLiteral("tickets"));
+    QCOMPARE(store->m_obLNoteSession.at(2).strContent, QStringLiteral("T"));
+    QCOMPARE(store->m_obLNoteSession.at(2).obLRecords.size(), 1);
+    QCOMPARE(store->m_obLNoteSession.at(2).obLRecords.at(0)->strText, QStringLiteral("T"));
+    QCOMPARE(store->m_obLNoteSession.at(3).obLRecords.at(0)->strText, QStringLiteral("scan.pdf"));
+    QCOMPARE(store->m_obLNoteAttachment.size(), 2);
+    QCOMPARE(store->m_obLNoteAttachment.at(1).strFilePath, QStringLiteral("scan.pdf"));
+
+    // Safari: history in device order without the empty entry; cookies newest first, ties later first.
+    QCOMPARE(store->m_obLSafariHistory.size(), 3);
+    QCOMPARE(store->m_obLSafariHistory.at(1).strURL, QStringLiteral("https://only.example/"));
+    QVERIFY(store->m_obLSafariHistory.at(2).bIsDeleted);
+    QStringList cookies;
+    for (const STSafariCookieData& cookie : store->m_obLSafariCookie) {
+        cookies << cookie.strNamePart1 + cookie.strNamePart2 + cookie.strNamePart3;
+    }
+    QCOMPARE(cookies, QStringList({"c.example/z", "b.example/py", ".a.example/x"}));
+    QCOMPARE(store->m_obLSafariCookie.at(2).strCreated, QStringLiteral("2023-03-08 20:28:20"));
+    QCOMPARE(store->m_obLSafariCookie.at(2).strExpired, QStringLiteral("2024-03-07 20:26:40"));
+    QCOMPARE(store->m_obLSafariCookie.at(2).nDate, quint32(700000100));
+    QCOMPARE(store->m_obLSafariCache.size(), 2);
+    QCOMPARE(store->m_obLSafariCache.at(0).obLCacheData.size(), 2);
+    QCOMPARE(store->m_obLSafariCache.at(0).obLCacheData.at(1).strName, QStringLiteral("b.css"));
+
+    // Photos: only those with a picture, newest first; a video shows its still.
+    QCOMPARE(store->m_obLPhotoInfo.size(), 2);
+    QCOMPARE(store->m_obLPhotoInfo.at(0).strName, QStringLiteral("V.MOV"));
+    QVERIFY(store->m_obLPhotoInfo.at(0).strPath.endsWith("p/v.jpg"));
+    QCOMPARE(store->m_obLPhotoInfo.at(0).nKind, quint32(1));
+    QCOMPARE(store->m_obLPhotoInfo.at(1).strDate, QStringLiteral("2023-03-07"));
+    QCOMPARE(store->m_obLPhotoInfo.at(1).nDateKey, quint32(699900000));
+
+    // Calendar: started events first, then by end; missing times stay "unknown".
+    QStringList events;
+    for (const CALENDAR& event : store->m_obLCalendarInfo) {
+        events << event.strTitle + "|" + event.strStartTime + "|" + event.strEndTime;
+    }
+    QCOMPARE(events,
+             QStringList({"Late|03/10/2023 00:13|03/10/2023 01:13", "Start100|01/01/2001 00:01|unknown",
+                          "End500|unknown|01/01/2001 00:08", "None|unknown|unknown"}));
+    QCOMPARE(store->m_obLBookMark.size(), 2);
+    QCOMPARE(store->m_obLVoiceMemo.size(), 2);
+    QVERIFY(store->m_obLVoiceMemo.at(0).strPath.endsWith("v/1.m4a"));
+
+    // WhatsApp: messages without content dropped; an attachment of size 0 is not shown.
+    QCOMPARE(store->m_obLWhatsApp.size(), 2);
+    const OTHER_APP& family = store->m_obLWhatsApp.at(1);
+    QCOMPARE(family.strName, QStringLiteral("Family"));
+    QVERIFY(family.bFlag);
+    QCOMPARE(family.vMessages.size(), 3);
+    QCOMPARE(family.vMessages.at(0).nDate, quint32(700005300));
+    QVERIFY(!family.vMessages.at(0).bHasAttachment);
+    QVERIFY(family.vMessages.at(1).bHasAttachment);
+    QCOMPARE(family.vMessages.at(1).stAttachment.strDate, QStringLiteral("03/08/2023 21:51:40"));
+    QCOMPARE(family.vMessages.at(1).stAttachment.nID, quint64(0));
+    QCOMPARE(store->m_obLWhatsAppAttachment.size(), 1);
+    QCOMPARE(store->m_obLWhatsAppAttachment.at(0).strDate, QStringLiteral("700005100"));
+    QCOMPARE(store->m_obLWhatsAppAttachment.at(0).nSize, quint64(1000));
+    QVERIFY(store->m_obLWhatsAppAttachment.at(0).nID != 0);
+
+    // Viber drops a message without text; its date key is the whole seconds.
+    const VIBER_SMS& eve = store->m_obLViberSms.at(1);
+    QCOMPARE(eve.strDisplayName, QStringLiteral("Eve"));
+    QCOMPARE(eve.vMessages.size(), 1);
+    QCOMPARE(eve.vMessages.at(0).nDate, quint32(700009000));
+    QCOMPARE(eve.vMessages.at(0).strDirection, QStringLiteral("received"));
+
+    // LINE keeps the device order and lists an image without text; Kik sorts and lists attachments.
+    const LINE_SMS& kenji = store->m_obLLineSms.at(0);
+    QCOMPARE(kenji.vMessages.size(), 2);
+    QCOMPARE(kenji.vMessages.at(1).nMsgType, quint32(1));
+    QVERIFY(kenji.vMessages.at(1).strFilePath.endsWith("l/p.jpg"));
+    const KIK_SMS& sam = store->m_obLKikSms.at(0);
+    QCOMPARE(sam.vMessages.size(), 2);
+    QCOMPARE(sam.vMessages.at(0).nDate, quint32(700009900));
+    QVERIFY(sam.vMessages.at(0).stAttachment.nID != 0);
+    QCOMPARE(sam.vMessages.at(0).stAttachment.strText3, QStringLiteral("Gallery"));
+    QCOMPARE(store->m_obLKikAttachment.size(), 1);
+
+    // WeChat: the account without chats leaves a gap; media without file and non-documents go.
+    QCOMPARE(store->m_obLWeChatAttachment.size(), 2);
+    QCOMPARE(store->m_obLWeChatAttachment.at(0).nIndex, 0);
+    QCOMPARE(store->m_obLWeChatAttachment.at(1).nIndex, 2);
+    QCOMPARE(store->m_obLWeChatAttachment.at(0).obLAttachments.size(), 2);
+    const WeChatAccount& account = store->m_obLWeChatAccount.at(0);
+    const WeChatSessionPtr& lei = account.vWeChatSessions.at(2);
+    QCOMPARE(lei->strChatID, QStringLiteral("c1"));
+    QCOMPARE(lei->nAccountID, account.nID);
+    QCOMPARE(lei->vWeChatMsgs.size(), 3);
+    QCOMPARE(lei->vWeChatMsgs.at(0)->strDate, QStringLiteral("03/08/2023 22:40:00"));
+    QCOMPARE(lei->vWeChatMsgs.at(2)->strFileName, QStringLiteral("REPORT.PDF"));
+    QCOMPARE(lei->vWeChatMsgs.at(2)->nIndex, quint32(3));
+    const auto* link =
+        static_cast<const WeChatSMSInfo*>(account.vWeChatSessions.at(1)->vWeChatMsgs.at(0).data());
+    QCOMPARE(link->vXmlItems.size(), 1);
+    QCOMPARE(link->vXmlItems.at(0)->strTitle, QStringLiteral("Link"));
+}
+
+void TestPrivateData::messengers_keepOnlyTheMessagesOfTheMode_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("whatsapp");
+    QTest::addColumn<QStringList>("viber");
+    QTest::addColumn<QStringList>("line");
+    QTest::addColumn<QStringList>("kik");
+    QTest::addColumn<QStringList>("wechat");
+    QTest::newRow("deleted") << 0 << QStringList{"Family", "Ghost"} << QStringList{"+1555"}
+                             << QStringList{"u1"} << QStringList{"kik_old"}
+                             << QStringList{"c1:1", "c3:1", "c2:0", "c5:0"};
+    QTest::newRow("existing") << 1 << QStringList{"Dana", "Family"} << QStringList{"z", "+1555"}
+                              << QStringList{"u1", "u2"} << QStringList{"kik_friend"}
+                              << QStringList{"c2:1", "c5:1", "c1:3", "c3:0"};
+}
+
+void TestPrivateData::messengers_keepOnlyTheMessagesOfTheMode()
+{
+    QFETCH(int, type);
+    QVERIFY(Plug(Fixture(NextKey())));
+    QVERIFY(LoadAll(static_cast<ERASE_TYPE>(type)));
+    const CGlobalData* store = CGlobalData::GetInstance();
+    const bool deleted = type == 0;
+    QStringList whatsapp, viber, line, kik, wechat;
+    for (const OTHER_APP& chat : store->m_obLWhatsApp) {
+        whatsapp << chat.strName;
+        for (const OTHER_APP_INFO& message : chat.vMessages) {
+            QCOMPARE(message.bIsDeleted, deleted);
+        }
+    }
+    for (const VIBER_SMS& chat : store->m_obLViberSms) {
+        viber << chat.strName;
+    }
+    for (const LINE_SMS& chat : store->m_obLLineSms) {
+        line << chat.strName;
+    }
+    for (const KIK_SMS& chat : store->m_obLKikSms) {
+        kik << chat.strName;
+    }
+    for (const WeChatSessionPtr& chat : store->m_obLWeChatAccount.at(0).vWeChatSessions) {
+        wechat << QStringLiteral("%1:%2").arg(chat->strChatID).arg(chat->vWeChatMsgs.size());
+    }
+    QTEST(whatsapp, "whatsapp");
+    QTEST(viber, "viber");
+    QTEST(line, "line");
+    QTEST(kik, "kik");
+    QTEST(wechat, "wechat");
+    QCOMPARE(store->m_obLWeChatAccount.size(), 2);
+}
+
+void TestPrivateData::loadSignals_arriveOncePerScan_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::newRow("records of every kind") << "rich";
+    QTest::newRow("no records") << "empty";
+    QTest::newRow("no private-data manager") << "noManager";
+}
+
+void TestPrivateData::loadSignals_arriveOncePerScan()
+{
+    QFETCH(QString, device);
+    QJsonObject profile = Fixture(NextKey());
+    if (device != "rich") {
+        profile.insert("data", QJsonObject());
+    }
+    IBaseDevice* plugged = Plug(profile);
+    QVERIFY(plugged);
+    if (device == "noManager") {
+        CSimFault fault;
+        fault.strJob = "privateData";
+        fault.nAction = CSimFault::eMissingComponent;
+        CSimDeviceControl::InjectFault(plugged, fault);
+    }
+    QVERIFY(LoadAll(eEraseDeletedRecords));
+    QVERIFY(Settle());
+    for (const char* signal : kLoadSignals) {
+        QCOMPARE(m_pCounter->Of(signal), QByteArray(signal) == "signalLoadBookMarkData" ? 2 : 1);
+    }
+    const CGlobalData* store = CGlobalData::GetInstance();
+    const int records = store->m_obLSmsSession.size() + store->m_obLCalendarInfo.size() +
+                        store->m_obLSafariCache.size() + store->m_obLWeChatAccount.size() +
+                        store->m_obLKikSms.size() + store->m_obLVoiceMemo.size();
+    QCOMPARE(records > 0, device == "rich");
+}
+
+void TestPrivateData::missingSource_reportsEmptyExceptLineAndWeChat()
+{
+    IBaseDevice* device = Plug(Fixture(NextKey()));
+    QVERIFY(device);
+    for (const char* kind : {"messages", "line", "wechat"}) {
+        CSimFault fault;
+        fault.strJob = kind;
+        fault.nAction = CSimFault::eMissingComponent;
+        CSimDeviceControl::InjectFault(device, fault);
+    }
+    CController* controller = CController::GetInstance();
+    controller->PostLoadSMSDataTask();
+    controller->PostLoadLineDataTask(eEraseExistingRecords);
+    controller->PostLoadWeChatDataTask(eEraseExistingRecords);
+    QVERIFY(Settle());
+    QCOMPARE(m_pCounter->Of("signalLoadSMSData"), 1);
+    QVERIFY(CGlobalData::GetInstance()->m_obLSmsSession.isEmpty());
+    QCOMPARE(m_pCounter->Of("signalLoadLineData"), 0);
+    QCOMPARE(m_pCounter->Of("signalLoadWeChatData"), 0);
+}
+
+void TestPrivateData::cancelInALoop_sendsNoSignal()
+{
+    IBaseDevice* device = Plug(Fixture(NextKey()));
+    QVERIFY(device);
+    // The device locks while the messages are read; the cancel comes while the loader waits.
+    CSimFault lock;
+    lock.strJob = "messages:Load";
+    lock.nAction = CSimFault::eLock;
+    CSimDeviceControl::InjectFault(device, lock);
+    CController* controller = CController::GetInstance();
+    controller->PostLoadSMSDataTask();
+    QVERIFY(WaitUntil([&] { return controller->TestDevLockState(); }));
+    controller->PostCancalAllTask();
+    QVERIFY(CSimDeviceControl::SetState(device, "locked=false"));
+    // An erase post clears only the callback flag, so the loader meets the cancel.
+    controller->PostEraseBookMarkDataTask();
+    QVERIFY(WaitUntil([&] { return m_pCounter->Of("signalEraseBookMarkData") == 1; }));
+    QCOMPARE(m_pCounter->Of("signalLoadSMSData"), 0);
+    QVERIFY(CGlobalData::GetInstance()->m_obLSmsSession.isEmpty());
+    // The next load clears the cancel again.
+    controller->PostLoadSMSDataTask();
+    QVERIFY(WaitUntil([&] { return m_pCounter->Of("signalLoadSMSData") == 1; }));
+    QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.size(), 3);
+}
+
+namespace
+{
+using IdList = CController::IdList;
+
+// One erase kind as the erase pages post it, with the keys of what the store holds.
+struct EraseKind
+{
+    const char* name;
+    const char* signal;
+    std::function<IdList(const CGlobalData&)> ids;
+    std::function<void(ERASE_TYPE, const IdList&)> post;
+};
+
+CController::AccountIdMap FirstAccount(const IdList& ids)
+{
+    CController::AccountIdMap map;
+    map.insert(CGlobalData::GetInstance()->m_obLWeChatAccount.at(0).nID, ids);
+    return map;
+}
+
+IdList AttachmentKeys(const CGlobalData& store)
+{
+    IdList ids;
+    for (IWechat* message : store.m_obLWeChatAttachment.at(0).obLAttachments) {
+        ids.push_back(reinterpret_cast<quintptr>(message));
+    }
+    return ids;
+}
+
+IdList ChatKeys(const CGlobalData& store)
+{
+    IdList ids;
+    for (const WeChatSessionPtr& chat : store.m_obLWeChatAccount.at(0).vWeChatSessions) {
+        ids.push_back(chat->nID);
+    }
+    return ids;
+}
+
+const std::vector<EraseKind>& EraseKinds()
+{
+    CController* c = CController::GetInstance();
+    static const std::vector<EraseKind> kinds = {
+        {"sms", "signalEraseSMSData", [](const CGlobalData& s) { return IdsOf(s.m_obLSmsSession); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseSMSDataTask(t, i); }},
+        {"calls", "signalEraseCallLogData", [](const CGlobalData& s) { return IdsOf(s.m_obLCallLogSession); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseCallLogDataTask(t, i); }},
+        {"notes", "signalEraseNoteData", [](const CGlobalData& s) { return IdsOf(s.m_obLNoteSession); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseNoteDataTask(t, i); }},
+        {"smsAttachments", "signalEraseSMSAttachmentData",
+         [](const CGlobalData& s) { return IdsOf(s.m_obLSmsAccessory); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseSMSAttachmentTask(t, i); }},
+        {"noteAttachments", "signalEraseNoteAttachmentData",
+         [](const CGlobalData& s) { return IdsOf(s.m_obLNoteAttachment); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseNoteAttachmentTask(t, i); }},
+        {"history", "signalEraseSafariHistoryData",
+         [](const CGlobalData& s) { return IdsOf(s.m_obLSafariHistory); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseSafariHistoryDataTask(t, i); }},
+        {"cookies", "signalEraseSafariCookieData",
+         [](const CGlobalData& s) { return IdsOf(s.m_obLSafariCookie); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseSafariCookieDataTask(t, i); }},
+        {"cache", "signalEraseSafariCacheData",
+         [](const CGlobalData& s) { return IdsOf(s.m_obLSafariCache); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseSafariCacheDataTask(t, i); }},
+        {"photos", "signalErasePhotoAndVideoData",
+         [](const CGlobalData& s) { return IdsOf(s.m_obLPhotoInfo); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostErasePhotoAndVideoDataTask(t, i); }},
+        {"whatsapp", "signalEraseWhatsAppData", [](const CGlobalData& s) { return IdsOf(s.m_obLWhatsApp); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseWhatsAppDataTask(t, i); }},
+        {"whatsappAttachments", "signalEraseWhatsAppAttachmentData",
+         [](const CGlobalData& s) { return IdsOf(s.m_obLWhatsAppAttachment); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseWhatsAppAttachmentDataTask(t, i); }},
+        {"wechat", "signalEraseWeChatData", ChatKeys,
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseWeChatDataTask(t, FirstAccount(i)); }},
+        {"wechatAttachments", "signalEraseWeChatAttachmentData", AttachmentKeys,
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseWeChatAttachmentDataTask(t, FirstAccount(i)); }},
+        {"viber", "signalEraseViberData", [](const CGlobalData& s) { return IdsOf(s.m_obLViberSms); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseViberDataTask(t, i); }},
+        {"line", "signalEraseLineData", [](const CGlobalData& s) { return IdsOf(s.m_obLLineSms); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseLineDataTask(t, i); }},
+        {"kik", "signalEraseKikData", [](const CGlobalData& s) { return IdsOf(s.m_obLKikSms); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseKikDataTask(t, i); }},
+        {"kikAttachments", "signalEraseKikAttachmentData",
+         [](const CGlobalData& s) { return IdsOf(s.m_obLKikAttachment); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseKikAttachmentDataTask(t, i); }},
+        {"contacts", "signalEraseContactData", [](const CGlobalData&) { return IdList(); },
+         [c](ERASE_TYPE, const IdList&) { c->PostEraseContactDataTask(); }},
+        {"calendar", "signalEraseCalendarData",
+         [](const CGlobalData& s) { return IdsOf(s.m_obLCalendarInfo); },
+         [c](ERASE_TYPE t, const IdList& i) { c->PostEraseCallendarDataTask(t, i); }},
+        {"bookmarks", "signalEraseBookMarkData", [](const CGlobalData&) { return IdList(); },
+         [c](ERASE_TYPE, const IdList&) { c->PostEraseBookMarkDataTask(); }},
+        {"voiceMemos", "signalEraseVoiceMemoData", [](const CGlobalData&) { return IdList(); },
+         [c](ERASE_TYPE, const IdList&) { c->PostEraseVoiceMemosDataTask(); }},
+    };
+    return kinds;
+}
+
+const EraseKind& KindNamed(const QString& name)
+{
+    for (const EraseKind& kind : EraseKinds()) {
+        if (name == kind.name) {
+            return kind;
+        }
+    }
+    return EraseKinds().front();
+}
+} // namespace
+
+void TestPrivateData::eraseJob_followsTheKindAndType_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("job"); // empty: no job, no signal
+    struct Row
+    {
+        const char* kind;
+        const char* jobs[3]; // for types 0, 1 and 2
+    };
+    const Row rows[] = {
+        {"sms", {"messages:EraseDeleted", "messages:EraseSelected", "messages:EraseDeleted"}},
+        {"calls", {"calls:EraseDeleted", "calls:EraseSelected", "calls:EraseDeleted"}},
+        {"notes", {"notes:EraseDeleted", "notes:EraseSelected", "notes:EraseDeleted"}},
+        {"smsAttachments", {"messages:EraseDeleted", "messages:EraseAttachments", "messages:EraseDeleted"}},
+        {"noteAttachments", {"notes:EraseDeleted", "notes:EraseAttachments", "notes:EraseDeleted"}},
+        {"history",
+         {"safariHistory:EraseDeleted", "safariHistory:EraseSelected", "safariHistory:EraseDeleted"}},
+        {"cookies", {"cookies:EraseDeleted", "cookies:EraseSelected", "cookies:EraseDeleted"}},
+        {"cache", {"safariCache:EraseDeleted", "safariCache:EraseSelected", "safariCache:EraseDeleted"}},
+        {"photos", {"photos:EraseSelected", "photos:EraseSelected", "photos:EraseSelected"}},
+        {"whatsapp", {"whatsapp:EraseDeleted", "whatsapp:EraseSelected", ""}},
+        {"whatsappAttachments", {"whatsapp:EraseDeleted", "whatsapp:EraseAttachments", ""}},
+        {"wechat", {"wechat:EraseDeleted", "wechat:EraseSelected", ""}},
+        {"wechatAttachments", {"", "wechat:EraseAttachments", ""}},
+        {"viber", {"viber:EraseSelectedDeleted", "viber:EraseSelected", ""}},
+        {"line", {"line:EraseDeleted", "line:EraseSelected", ""}},
+        {"kik", {"kik:EraseDeleted", "kik:EraseSelected", ""}},
+        {"kikAttachments", {"kik:EraseDeleted", "kik:EraseAttachments", ""}},
+        {"contacts", {"contacts:EraseDeleted", "contacts:EraseDeleted", "contacts:EraseDeleted"}},
+        {"calendar",
+         {"calendar:EraseSelectedDeleted", "calendar:EraseSelected", "calendar:EraseSelectedDeleted"}},
+        {"bookmarks", {"bookmarks:EraseDeleted", "bookmarks:EraseDeleted", "bookmarks:EraseDeleted"}},
+        {"voiceMemos", {"voiceMemos:EraseDeleted", "voiceMemos:EraseDeleted", "voiceMemos:EraseDeleted"}},
+    };
+    for (const Row& row : rows) {
+        for (int type = 0; type < 3; ++type) {
+            QTest::addRow("%s type %d", row.kind, type) << row.kind << type << row.jobs[type];
+        }
+    }
+}
+
+void TestPrivateData::eraseJob_followsTheKindAndType()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, type);
+    QFETCH(QString, job);
+    QVERIFY(Plug(Fixture(NextKey())));
+    QVERIFY(LoadAll(eEraseExistingRecords));
+    CSimDeviceControl::ClearJobLog();
+    const EraseKind& erase = KindNamed(kind);
+    erase.post(static_cast<ERASE_TYPE>(type), erase.ids(*CGlobalData::GetInstance()));
+    QVERIFY(Settle());
+    const QString prefix = job.isEmpty() ? QString() : job.section(':', 0, 0) + ":";
+    QStringList created;
+    for (const QString& name : CreatedJobs(QString())) {
+        if (!name.startsWith("bookmarks:Load")) {
+            created << name;
+        }
+    }
+    QCOMPARE(created, job.isEmpty() ? QStringList() : QStringList{job});
+    QCOMPARE(m_pCounter->Of(erase.signal), job.isEmpty() ? 0 : 1);
+    if (!job.isEmpty()) {
+        QCOMPARE(Notifications(job), 1);
+    }
+}
+
+void TestPrivateData::wechatErase_signalsOnceOverItsAccounts()
+{
+    QVERIFY(Plug(Fixture(NextKey())));
+    QVERIFY(LoadAll(eEraseExistingRecords));
+    CController::AccountIdMap map;
+    for (const WeChatAccount& account : CGlobalData::GetInstance()->m_obLWeChatAccount) {
+        map.insert(account.nID, {account.vWeChatSessions.front()->nID});
+    }
+    QCOMPARE(map.size(), 2);
+    CController* controller = CController::GetInstance();
+    controller->PostEraseWeChatDataTask(eEraseExistingRecords, map);
+    QVERIFY(Settle());
+    QCOMPARE(CreatedJobs("wechat:"), QStringList({"wechat:EraseSelected", "wechat:EraseSelected"}));
+    QCOMPARE(m_pCounter->Of("signalEraseWeChatData"), 1);
+
+    // Only empty lists: no task, no signal, and the count says so.
+    CController::AccountIdMap empty;
+    empty.insert(map.firstKey(), {});
+    controller->PostEraseWeChatDataTask(eEraseExistingRecords, empty);
+    controller->PostEraseWeChatAttachmentDataTask(eEraseExistingRecords, CController::AccountIdMap());
+    QVERIFY(Settle());
+    QCOMPARE(CreatedJobs("wechat:").size(), 2);
+    QVERIFY(CCtrlEraseWeChatDataCallback::TaskNumber() <= 0);
+    QCOMPARE(m_pCounter->Of("signalEraseWeChatData"), 1);
+    QCOMPARE(m_pCounter->Of("signalEraseWeChatAttachmentData"), 0);
+}
+
+void TestPrivateData::erase_showsInTheNextLoadAndAfterAReplug()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath("phone.json");
+    IBaseDevice* device = Plug(Fixture(NextKey()), file);
+    QVERIFY(device);
+    QVERIFY(LoadAll(eEraseExistingRecords));
+    CGlobalData* store = CGlobalData::GetInstance();
+    CController* controller = CController::GetInstance();
+    controller->PostEraseSMSDataTask(eEraseExistingRecords, {store->m_obLSmsSession.at(1).nID});
+    controller->PostEraseWhatsAppDataTask(eEraseExistingRecords, {store->m_obLWhatsApp.at(0).nID});
+    // The user left the WeChat chat's picture unselected: it stays, the rest of the chat goes.
+    const WeChatSessionPtr lei = store->m_obLWeChatAccount.at(0).vWeChatSessions.at(2);
+    reinterpret_cast<CWechatMessage*>(static_cast<quintptr>(lei->vWeChatMsgs.at(1)->nID))->nSelected = 0;
+    CController::AccountIdMap chats;
+    chats.insert(store->m_obLWeChatAccount.at(0).nID, {lei->nID});
+    controller->PostEraseWeChatDataTask(eEraseExistingRecords, chats);
+    QVERIFY(Settle());
+
+    const auto check = [&] {
+        QVERIFY(LoadAll(eEraseExistingRecords));
+        QStringList numbers;
+        for (const SMS_SESSION& session : store->m_obLSmsSession) {
+            numbers << session.strNumbers;
+        }
+        QCOMPARE(numbers, QStringList({"+1 555 0101", "333,"}));
+        QCOMPARE(store->m_obLWhatsApp.size(), 1);
+        QCOMPARE(store->m_obLWhatsApp.at(0).strName, QStringLiteral("Family"));
+        QStringList kept;
+        for (const WeChatSessionPtr& chat : store->m_obLWeChatAccount.at(0).vWeChatSessions) {
+            if (chat->strChatID == "c1") {
+                for (const WeChatSMSPtr& message : chat->vWeChatMsgs) {
+                    kept << QString::number(message->nMsgType);
+                }
+            }
+        }
+        QCOMPARE(kept, QStringList({"3"}));
+    };
+    check();
+    Unplug(device);
+    QVERIFY(QFile(file).open(QIODevice::ReadOnly));
+    device = CSimDeviceControl::PlugFile(file.toStdString());
+    QVERIFY(device);
+    m_obLPlugged.push_back(device);
+    QVERIFY(
+        WaitUntil([&] { return controller->GetDevManager()->GetDeviceFromList(0).pIBaseDevice == device; }));
+    check();
+}
+
+void TestPrivateData::deletedErase_removesOnlyDeletedRecordsAndFreesAppData()
+{
+    IBaseDevice* device = Plug(Fixture(NextKey()));
+    QVERIFY(device);
+    const auto appData = [&](const QString& name) {
+        for (const QJsonValue& app : SnapshotData(device).value("apps").toArray()) {
+            if (app.toObject().value("name").toString() == name) {
+                return app.toObject().value("dataSize").toDouble();
+            }
+        }
+        return -1.0;
+    };
+    const auto freeBytes = [&] {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device)))
+            .object()
+            .value("capacity")
+            .toObject()
+            .value("freeBytes")
+            .toDouble();
+    };
+    const double whatsAppBefore = appData("WhatsApp");
+    const double viberBefore = appData("Viber");
+    const double freeBefore = freeBytes();
+    QVERIFY(LoadAll(eEraseDeletedRecords));
+    CGlobalData* store = CGlobalData::GetInstance();
+    CController* controller = CController::GetInstance();
+    controller->PostEraseSMSDataTask(eEraseDeletedRecords, {});
+    controller->PostEraseWhatsAppDataTask(eEraseDeletedRecords, {});
+    controller->PostEraseViberDataTask(eEraseDeletedRecords, {});
+    controller->PostEraseCallendarDataTask(eEraseDeletedRecords, IdsOf(store->m_obLCalendarInfo));
+    QVERIFY(Settle());
+    QVERIFY(appData("WhatsApp") <= whatsAppBefore - 8000);
+    QVERIFY(appData("Viber") < viberBefore);
+    QVERIFY(freeBytes() > freeBefore);
+
+    QVERIFY(LoadAll(eEraseDeletedRecords));
+    QVERIFY(store->m_obLWhatsApp.isEmpty());
+    QVERIFY(store->m_obLViberSms.isEmpty());
+    QVERIFY(LoadAll(eEraseExistingRecords));
+    QCOMPARE(store->m_obLSmsSession.size(), 3);
+    QCOMPARE(store->m_obLSmsSession.at(1).obLMessages.size(), 2);
+    for (const SMS_SESSION& session : store->m_obLSmsSession) {
+        for (const SMS_MESSAGE& message : session.obLMessages) {
+            QVERIFY(!message.bIsDeleted);
+        }
+    }
+    QCOMPARE(store->m_obLWhatsApp.size(), 2);
+    QCOMPARE(store->m_obLViberSms.size(), 2);
+    QStringList events;
+    for (const CALENDAR& event : store->m_obLCalendarInfo) {
+        events << event.strTitle;
+    }
+    QCOMPARE(events, QStringList({"Start100", "End500", "None"}));
+}
+
+void TestPrivateData::staleOrZeroIds_eraseNothing()
+{
+    IBaseDevice* device = Plug(Fixture(NextKey()));
+    QVERIFY(device);
+    QVERIFY(LoadAll(eEraseExistingRecords));
+    CGlobalData* store = CGlobalData::GetInstance();
+    CController* controller = CController::GetInstance();
+    const unsigned long long erased = store->m_obLSmsSession.at(0).nID;
+    controller->PostEraseSMSDataTask(eEraseExistingRecords, {erased});
+    QVERIFY(Settle());
+    const QJsonObject before = SnapshotData(device);
+    QCOMPARE(before.value("messages").toArray().size(), 3);
+
+    // An erased record's key, zero and a key the device never gave change nothing.
+    controller->PostEraseSMSDataTask(eEraseExistingRecords, {erased, 0ULL, 0xdeadbeefULL});
+    controller->PostEraseSMSAttachmentTask(eEraseExistingRecords, {erased, 0ULL});
+    CController::AccountIdMap unknownAccount;
+    unknownAccount.insert(0xdeadbeefULL, {1ULL});
+    controller->PostEraseWeChatDataTask(eEraseExistingRecords, unknownAccount);
+    QVERIFY(Settle());
+    QCOMPARE(m_pCounter->Of("signalEraseSMSData"), 2);
+    QCOMPARE(m_pCounter->Of("signalEraseSMSAttachmentData"), 1);
+    QCOMPARE(m_pCounter->Of("signalEraseWeChatData"), 0);
+    QCOMPARE(SnapshotData(device).value("messages"), before.value("messages"));
+}
+
+void TestPrivateData::copiesTakenBeforeAReload_stayReadable()
+{
+    QVERIFY(Plug(Fixture(NextKey())));
+    QVERIFY(LoadAll(eEraseExistingRecords));
+    CGlobalData* store = CGlobalData::GetInstance();
+    const QList<STNoteSession> notes = store->m_obLNoteSession;
+    const QList<WeChatAccount> accounts = store->m_obLWeChatAccount;
+    QVERIFY(LoadAll(eEraseExistingRecords));
+    QVERIFY(notes.at(1).obLRecords.at(1) != store->m_obLNoteSession.at(1).obLRecords.at(1));
+    QVERIFY(notes.at(1).obLRecords.at(1)->strText.endsWith("n/map.png"));
+    QVERIFY(accounts.at(0).vWeChatSessions.at(0) != store->m_obLWeChatAccount.at(0).vWeChatSessions.at(0));
+    const auto* newer =
+        static_cast<const WeChatSMSInfo*>(accounts.at(0).vWeChatSessions.at(0)->vWeChatMsgs.at(0).data());
+    QCOMPARE(newer->strContent, QStringLiteral("newer"));
+}
+
+void TestPrivateData::demoProfile_showsEveryKindInBothModes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("deleted") << 0;
+    QTest::newRow("existing") << 1;
+}
+
+// Each kind holds records of the mode's deleted state, as the scan result keeps them.
+void TestPrivateData::demoProfile_showsEveryKindInBothModes()
+{
+    QFETCH(int, type);
+    QFile demo(QStringLiteral(DEMO_PROFILE_PATH));
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    QJsonObject profile = QJsonDocument::fromJson(demo.readAll()).object();
+    QJsonObject identity = profile.value("identity").toObject();
+    identity.insert("deviceKey", NextKey());
+    profile.insert("identity", identity);
+    profile.insert("timing", QJsonObject());
+    QVERIFY(Plug(profile));
+    QVERIFY(LoadAll(static_cast<ERASE_TYPE>(type)));
+    const CGlobalData* store = CGlobalData::GetInstance();
+    const bool deleted = type == 0;
+    const auto matching = [deleted](const auto& records) {
+        return static_cast<long>(std::count_if(records.begin(), records.end(), [deleted](const auto& record) {
+            return record.bIsDeleted == deleted;
+        }));
+    };
+    long messages = 0;
+    for (const SMS_SESSION& session : store->m_obLSmsSession) {
+        messages += matching(session.obLMessages);
+    }
+    int wechat = 0;
+    for (const WeChatSessionPtr& chat : store->m_obLWeChatAccount.value(0).vWeChatSessions) {
+        wechat += chat->vWeChatMsgs.size();
+    }
+    QVERIFY(messages > 0);
+    QVERIFY(wechat > 0);
+    QVERIFY(!store->m_obLWeChatAttachment.value(0).obLAttachments.isEmpty());
+    for (const long count :
+         {matching(store->m_obLCallLogSession), matching(store->m_obLNoteSession),
+          matching(store->m_obLSafariHistory), matching(store->m_obLPhotoInfo),
+          matching(store->m_obLCalendarInfo), matching(store->m_obLBookMark), matching(store->m_obLVoiceMemo),
+          long(store->m_obLWhatsApp.size()), long(store->m_obLViberSms.size()),
+          long(store->m_obLLineSms.size()), long(store->m_obLKikSms.size()),
+          long(store->m_obLSmsAccessory.size()), long(store->m_obLNoteAttachment.size()),
+          long(store->m_obLWhatsAppAttachment.size()), long(store->m_obLKikAttachment.size()),
+          long(store->m_obLSafariCookie.size()), long(store->m_obLSafariCache.size())}) {
+        QVERIFY(count > 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPrivateData)
+#include "tst_privatedata.moc"
