@@ -46,7 +46,7 @@ bool IsCancellable(int type)
 
 void LogErasePost(const char* name, int number)
 {
-    qDebug()
+    qDebug().noquote()
         << QStringLiteral("-------------------%1%2-----------------").arg(QLatin1String(name)).arg(number);
 }
 

@@ -22,7 +22,7 @@ IPhoneWipecore* CPrivateDataLoader::FirstDevice()
 
 IPrivateDataManager* CPrivateDataLoader::Begin(const char* name, const std::function<void()>& clearLists)
 {
-    qDebug() << QStringLiteral("%1===>called").arg(QLatin1String(name));
+    qDebug().noquote() << QStringLiteral("%1===>called").arg(QLatin1String(name));
     if (IsCancelled()) {
         return nullptr;
     }
