@@ -62,6 +62,11 @@ void BRApplicationInfo::EnableHighDPISupport(const QMap<QString, QVariant>& mapO
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // The forms give their fonts in points laid out at 72 per inch; at the desktop's usual 96
+    // they come out a third larger and their texts no longer fit.
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI")) {
+        qputenv("QT_FONT_DPI", "72");
+    }
     bool bOk = false;
     const double dScale = mapOptions.value("ScaleFactor").toDouble(&bOk);
     if (bOk && dScale > 0.0) {

@@ -87,6 +87,7 @@ private slots:
     void fontsAndColours_coverEveryNumberTheScreensUse();
     void feedback_opensOnlyWebAddresses_data();
     void feedback_opensOnlyWebAddresses();
+    void highDpiSupport_laysFormFontsOutAt72PerInchUnlessSet();
 };
 
 // Runs first: the start-up event is armed once per process by InitSkin.
@@ -404,6 +405,21 @@ void TstUiFramework::feedback_opensOnlyWebAddresses()
     if (!expected.isEmpty()) {
         QCOMPARE(recorder.Urls().first().toString(), expected);
     }
+}
+
+void TstUiFramework::highDpiSupport_laysFormFontsOutAt72PerInchUnlessSet()
+{
+    const QByteArray saved = qgetenv("QT_FONT_DPI");
+    qunsetenv("QT_FONT_DPI");
+    BRUIFramework::BRApplicationInfo::EnableHighDPISupport(QMap<QString, QVariant>());
+    QCOMPARE(qgetenv("QT_FONT_DPI"), QByteArray("72"));
+    qputenv("QT_FONT_DPI", "120");
+    BRUIFramework::BRApplicationInfo::EnableHighDPISupport(QMap<QString, QVariant>());
+    QCOMPARE(qgetenv("QT_FONT_DPI"), QByteArray("120"));
+    if (saved.isNull())
+        qunsetenv("QT_FONT_DPI");
+    else
+        qputenv("QT_FONT_DPI", saved);
 }
 
 QTEST_MAIN(TstUiFramework)
