@@ -46,8 +46,9 @@ private:
     std::vector<std::pair<int, IBaseDevice*>> m_obLReports;
 };
 
-// The hot-plug callback stays registered for the whole process.
-CPlugLog s_plugLog;
+// The hot-plug callback stays registered for the whole process and may still be called while
+// the process ends, so it is never destroyed (the library keeps it reachable).
+CPlugLog& s_plugLog = *new CPlugLog;
 
 QString Folder()
 {

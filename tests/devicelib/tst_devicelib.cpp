@@ -212,7 +212,9 @@ private slots:
     void records_staySameObjectsAcrossReplug();
 
 private:
-    CRecordingPlugCallBack m_plugCallback;
+    // Registrations last as long as the process, and a report may still be on its way when the
+    // test object goes, so the callback is never destroyed (the library keeps it reachable).
+    CRecordingPlugCallBack& m_plugCallback = *new CRecordingPlugCallBack;
     IDeviceManager* m_pManager = nullptr;
 };
 
