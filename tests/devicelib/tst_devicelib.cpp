@@ -248,7 +248,7 @@ void TestDeviceLib::hotPlug_registrationReportsDevicesAlreadyPlugged()
     IBaseDevice* pDevice = Plug(Profile("plug-2"));
     QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
     // Registrations last as long as the process, so the callback does too.
-    static CRecordingPlugCallBack late;
+    static CRecordingPlugCallBack& late = *new CRecordingPlugCallBack;
     QCOMPARE(m_pManager->RegisterDeviceCallback(&late, nullptr), 0);
     QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
     QCOMPARE(late.TypesFor(pDevice), (std::vector<int>{1}));
