@@ -128,7 +128,7 @@ bool CCtrlOneKeyScanCallback::TakeApp(void* data)
     }
     AppResultInfo record;
     CGlobalData::InfoTransferToViewType(*static_cast<const CScanAppInfo*>(data), record);
-    qDebug() << "11CScanAppInfo() ... " << record.strAppName;
+    qDebug().noquote().nospace() << "11CScanAppInfo() ... " << record.strAppName;
     CGlobalData* store = CGlobalData::GetInstance();
     {
         QMutexLocker locker(&store->m_mtxOneKey);

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -241,6 +242,50 @@ private slots:
     }
 };
 
+// Collects the debug lines written while it lives, on any thread; other messages go on to the
+// handler it replaced.
+class CDebugLines
+{
+public:
+    CDebugLines()
+    {
+        QMutexLocker locker(&s_mutex);
+        s_pActive = this;
+        m_pPrevious = qInstallMessageHandler(&CDebugLines::Handle);
+    }
+    ~CDebugLines()
+    {
+        QMutexLocker locker(&s_mutex);
+        qInstallMessageHandler(m_pPrevious);
+        s_pActive = nullptr;
+    }
+
+    QStringList Lines() const
+    {
+        QMutexLocker locker(&s_mutex);
+        return m_obLLines;
+    }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        QMutexLocker locker(&s_mutex);
+        if (type == QtDebugMsg && s_pActive) {
+            s_pActive->m_obLLines << message;
+        } else if (s_pActive && s_pActive->m_pPrevious) {
+            s_pActive->m_pPrevious(type, context, message);
+        }
+    }
+
+    static QMutex s_mutex;
+    static CDebugLines* s_pActive;
+    QtMessageHandler m_pPrevious = nullptr;
+    QStringList m_obLLines;
+};
+
+QMutex CDebugLines::s_mutex;
+CDebugLines* CDebugLines::s_pActive = nullptr;
+
 STOneKeyScanResult& Lists()
 {
     return CGlobalData::GetInstance()->m_obLScanResult;
@@ -355,6 +400,8 @@ private slots:
     void compression_exportsThenShrinksEveryListedPhoto();
     void uninstall_removesTheSelectedAppsAndFreesTheirSpace();
     void appSizes_storeTheAskedAppsUnderTheirNamesAndFollowTheDevice();
+    void appSizes_lockedDeviceEndsTheMeasureInsteadOfHoldingTheWorker();
+    void cancelledClear_reportsNothing();
 
 private:
     IBaseDevice* Plug(const QJsonObject& profile);
@@ -443,6 +490,7 @@ void TestOneKey::SetState(const char* assignment)
 
 void TestOneKey::quickScan_queuesTenKindsInOrderWithTheDevicesCounts()
 {
+    const CDebugLines debug;
     int page = 0;
     QCOMPARE(CController::GetInstance()->PostOneKeyScanTask(static_cast<ONE_KEY_TASK_FLAG>(31), &page), 10);
     QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 10; }));
@@ -471,6 +519,8 @@ void TestOneKey::quickScan_queuesTenKindsInOrderWithTheDevicesCounts()
     QCOMPARE(Lists().obLApps.first().strAppName, kWeChatLocalName);
     QCOMPARE(Lists().obLApps.first().nTotalSize, quint64(5300));
     QVERIFY(AnswersOf("crashLogs.scan", eNotifyTaskProgress).isEmpty());
+    QVERIFY(debug.Lines().contains(QStringLiteral("11CScanAppInfo() ... ") + kWeChatLocalName));
+    QVERIFY(debug.Lines().contains(QStringLiteral("11CScanAppInfo() ... Notebook")));
 }
 
 void TestOneKey::scanRequest_queuesItsKindsAndEmptiesOnlyTheirLists_data()
@@ -858,8 +908,14 @@ void TestOneKey::appSizes_storeTheAskedAppsUnderTheirNamesAndFollowTheDevice()
     CGlobalData* store = CGlobalData::GetInstance();
     store->m_mapAppSize.insert(QStringLiteral("Earlier"), 1);
     const QStringList asked{"wechat", "WhatsApp", "Snapchat"};
-    CController::GetInstance()->PostLoadAppSizeTask(asked);
-    QVERIFY(WaitUntil([&] { return m_pRecorder->m_nAppSizeReports == 1; }));
+    {
+        const CDebugLines debug;
+        CController::GetInstance()->PostLoadAppSizeTask(asked);
+        QVERIFY(WaitUntil([&] { return m_pRecorder->m_nAppSizeReports == 1; }));
+        const QStringList lines{"name:WeChat data size:5000", "name:WhatsApp data size:4000",
+                                "*******name:WeChat data size:5000", "*******name:WhatsApp data size:4000"};
+        QCOMPARE(debug.Lines().filter("data size:"), lines);
+    }
     const QMap<QString, unsigned long long> expected{{"WeChat", 5000}, {"WhatsApp", 4000}};
     QCOMPARE(store->m_mapAppSize, expected);
 
@@ -873,6 +929,37 @@ void TestOneKey::appSizes_storeTheAskedAppsUnderTheirNamesAndFollowTheDevice()
     QVERIFY(lowered < 4000);
     QCOMPARE(store->m_mapAppSize.value("WhatsApp"), lowered);
     QCOMPARE(store->m_mapAppSize.value("WeChat"), 5000ULL);
+}
+
+void TestOneKey::appSizes_lockedDeviceEndsTheMeasureInsteadOfHoldingTheWorker()
+{
+    SetState("locked=true");
+    CController::GetInstance()->PostLoadAppSizeTask({QStringLiteral("WhatsApp")});
+    QVERIFY(WaitUntil([&] { return m_pRecorder->m_nAppSizeReports == 1; }));
+    QVERIFY(CGlobalData::GetInstance()->m_mapAppSize.isEmpty());
+    QCOMPARE(AnswersOf("apps.scan", eNotifyDeviceLocked), QList<int>{eStateStop});
+    // The worker is free again for the next task.
+    Scan(eOneKeyLargeFiles);
+    QCOMPARE(m_pRecorder->RespondKinds(), QList<int>{8});
+}
+
+void TestOneKey::cancelledClear_reportsNothing()
+{
+    // The locked app scan holds the worker, so the clear task runs only after the cancel.
+    SetState("locked=true");
+    int page = 0;
+    CController* controller = CController::GetInstance();
+    QCOMPARE(controller->PostOneKeyScanTask(eOneKeyApps, &page), 1);
+    QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("DEVICE-LOCK") == 1; }));
+    QCOMPARE(controller->PostOneKeyClearTask(eOneKeyCrashLogs), 1);
+    controller->PostCancalAllTask();
+
+    QVERIFY(WaitUntil([&] { return !AnswersOf("crashLogs.clean", eNotifyTaskStopped).isEmpty(); }));
+    QCOMPARE(AnswersOf("crashLogs.clean", eNotifyTaskProgress), QList<int>{eStateStop});
+    QCOMPARE(AnswersOf("crashLogs.clean", eNotifyTaskStopped), QList<int>{eStateStop});
+    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 1; }));
+    QCoreApplication::processEvents();
+    QVERIFY(m_pRecorder->m_obLClears.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestOneKey)
