@@ -176,6 +176,24 @@ int DataCount(const QJsonObject& snapshot, const char* kind)
 {
     return snapshot.value("data").toObject().value(kind).toArray().size();
 }
+
+// Holds back the hot-plug reports for as long as it lives.
+class CHotPlugHold
+{
+public:
+    CHotPlugHold() { CSimDeviceControl::HoldHotPlugReports(true); }
+    ~CHotPlugHold() { CSimDeviceControl::HoldHotPlugReports(false); }
+    CHotPlugHold(const CHotPlugHold&) = delete;
+    CHotPlugHold& operator=(const CHotPlugHold&) = delete;
+};
+
+size_t NotificationsLogged()
+{
+    size_t nCount = 0;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog())
+        nCount += entry.nKind == CSimLogEntry::eNotified ? 1 : 0;
+    return nCount;
+}
 } // namespace
 
 class TestDeviceLib : public QObject
@@ -187,10 +205,15 @@ private slots:
     void hotPlug_reportsArrivalAndRemovalFromLibraryThread();
     void hotPlug_registrationReportsDevicesAlreadyPlugged();
     void hotPlug_sameKeyCannotBePluggedTwice();
+    void hotPlug_registrationRacingAReportHearsEachChangeOnce_data();
+    void hotPlug_registrationRacingAReportHearsEachChangeOnce();
     void connect_reportsStateOfProfile_data();
     void connect_reportsStateOfProfile();
+    void connect_lockedTrustedDeviceWaitsUntilUnlockedOrUnplugged_data();
+    void connect_lockedTrustedDeviceWaitsUntilUnlockedOrUnplugged();
     void queries_followLiveState();
     void deviceInfo_isLaidOutAtFixedBytes();
+    void deviceInfo_recordHandedOutNeverChangesUnderItsReader();
     void decryptBackup_acceptsOnlyTheProfilePassword();
     void backup_reportsProgressThenSuccessAndWritesFiles();
     void backup_refusesDevicesNotReady_data();
@@ -270,6 +293,52 @@ void TestDeviceLib::hotPlug_sameKeyCannotBePluggedTwice()
     CSimDeviceControl::Unplug(pDevice);
 }
 
+void TestDeviceLib::hotPlug_registrationRacingAReportHearsEachChangeOnce_data()
+{
+    QTest::addColumn<QString>("pending");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("arrival") << "arrival" << QList<int>{1};
+    // Gone before the registration: it never hears of the device at all.
+    QTest::newRow("removal") << "removal" << QList<int>{};
+    // Still present when it registers: it hears of the arrival and then of the restart.
+    QTest::newRow("restart") << "restart" << QList<int>{1, 2, 1};
+}
+
+void TestDeviceLib::hotPlug_registrationRacingAReportHearsEachChangeOnce()
+{
+    QFETCH(QString, pending);
+    QFETCH(QList<int>, expected);
+    IBaseDevice* pDevice = nullptr;
+    const QJsonObject profile = Profile("race-" + pending);
+    if (pending != "arrival") {
+        pDevice = Plug(profile);
+        QVERIFY(pDevice);
+    }
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    // Registrations last as long as the process, so the callback does too.
+    auto* pLate = new CRecordingPlugCallBack;
+    {
+        CHotPlugHold hold;
+        if (pending == "arrival") {
+            pDevice = Plug(profile);
+        } else if (pending == "removal") {
+            QVERIFY(CSimDeviceControl::Unplug(pDevice));
+        } else {
+            CScriptedCallBack restore;
+            QCOMPARE(RunAndLast(Get(Wipecore(pDevice), &IPhoneWipecore::GetRestoreData)->Restore(1, &restore),
+                                restore),
+                     int(eNotifyRestoreSuccess));
+        }
+        QVERIFY(pDevice);
+        QCOMPARE(m_pManager->RegisterDeviceCallback(pLate, nullptr), 0);
+    }
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    const std::vector<int> types = pLate->TypesFor(pDevice);
+    QCOMPARE(QList<int>(types.begin(), types.end()), expected);
+    CSimDeviceControl::Unplug(pDevice);
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+}
+
 void TestDeviceLib::connect_reportsStateOfProfile_data()
 {
     QTest::addColumn<QString>("state");
@@ -293,6 +362,43 @@ void TestDeviceLib::connect_reportsStateOfProfile()
     QCOMPARE(RunAndLast(Wipecore(pDevice)->Connect(&callback), callback), expected);
     QCOMPARE(callback.Notes().size(), size_t(1));
     CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::connect_lockedTrustedDeviceWaitsUntilUnlockedOrUnplugged_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("unlocked") << "locked=false" << int(eNotifyTaskSuccess);
+    QTest::newRow("unplugged") << "unplug" << int(eNotifyTaskStopped);
+}
+
+void TestDeviceLib::connect_lockedTrustedDeviceWaitsUntilUnlockedOrUnplugged()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(int, expected);
+    QJsonObject profile = With(Profile("connect-wait-" + QString(QTest::currentDataTag())), "state", "locked", true);
+    profile = With(With(profile, "timing", "connectMs", 0), "timing", "trustWaitMs", 60000);
+    IBaseDevice* pDevice = Plug(profile);
+    QVERIFY(pDevice);
+    CScriptedCallBack callback;
+    ITask* pTask = Wipecore(pDevice)->Connect(&callback);
+    QVERIFY(pTask);
+    CSimDeviceControl::ClearJobLog();
+    // A real wait this time: only what happens to the device can end it early.
+    CSimDeviceControl::SetTimeScale(1);
+    std::thread worker([pTask] { pTask->Run(); });
+    QTest::qWait(100);
+    const size_t nEarly = NotificationsLogged();
+    if (meanwhile == "unplug")
+        CSimDeviceControl::Unplug(pDevice);
+    else
+        CSimDeviceControl::SetState(pDevice, meanwhile.toStdString());
+    worker.join();
+    CSimDeviceControl::SetTimeScale(0);
+    QCOMPARE(nEarly, size_t(0));
+    QCOMPARE(callback.Types(), std::vector<int>{expected});
+    CSimDeviceControl::Unplug(pDevice);
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
 }
 
 void TestDeviceLib::queries_followLiveState()
@@ -346,6 +452,31 @@ void TestDeviceLib::deviceInfo_isLaidOutAtFixedBytes()
     QCOMPARE(pWipecore->GetDeviceInfo(&pConnectInfo), 0);
     QCOMPARE(QString(pConnectInfo->szActivationState), QString("Unactivated"));
     QCOMPARE(QString(pConnectInfo->szDeviceName), QString("Renamed"));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::deviceInfo_recordHandedOutNeverChangesUnderItsReader()
+{
+    IBaseDevice* pDevice = Plug(Profile("info-stable"));
+    IPhoneWipecore* pWipecore = Wipecore(pDevice);
+    IOS_DEVICE_INFO* pHeld = nullptr;
+    QCOMPARE(pWipecore->GetDeviceDetailInfo(&pHeld), 0);
+    const QByteArray held(reinterpret_cast<const char*>(pHeld), sizeof *pHeld);
+    // Asked again without a change, the device gives the same record rather than a new one.
+    IOS_DEVICE_INFO* pAgain = nullptr;
+    QCOMPARE(pWipecore->GetDeviceInfo(&pAgain), 0);
+    QCOMPARE(pAgain, pHeld);
+
+    QVERIFY(CSimDeviceControl::SetState(pDevice, "name=A name longer than the one it had"));
+    for (auto getter : {&IPhoneWipecore::GetDeviceInfo, &IPhoneWipecore::GetDeviceDetailInfo}) {
+        IOS_DEVICE_INFO* pFresh = nullptr;
+        QCOMPARE((pWipecore->*getter)(&pFresh), 0);
+        QCOMPARE(QString(pFresh->szDeviceName), QString("A name longer than the one it had"));
+        QCOMPARE(QString(pFresh->szDeviceKey), QString("info-stable"));
+    }
+    // Whoever still reads the earlier record sees it whole, as it was.
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(pHeld), sizeof *pHeld), held);
+    QCOMPARE(QString(pHeld->szDeviceName), QString("Test Phone info-stable"));
     CSimDeviceControl::Unplug(pDevice);
 }
 

@@ -89,4 +89,7 @@ public:
     // Waits until every hot-plug report queued so far (restart returns included) has been
     // delivered; false on time-out.
     static bool WaitForHotPlugIdle(int nTimeoutMs);
+    // While held, hot-plug reports are queued but not delivered (WaitForHotPlugIdle then times
+    // out); lets a test line up a registration against a report still on its way.
+    static void HoldHotPlugReports(bool bHold);
 };

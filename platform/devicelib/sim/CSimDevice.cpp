@@ -9,6 +9,7 @@
 
 #include "CSimDeviceManager.h"
 #include "CSimJob.h"
+#include "CSimRuntime.h"
 #include "CallBackType.h"
 
 namespace
@@ -45,6 +46,11 @@ std::vector<CSimFault> FaultsOf(const CSimProfile& profile)
     return obLFaults;
 }
 
+bool LockedButTrusted(const CSimProfile& profile)
+{
+    return profile.IsValid() && profile.Flag("state", "trusted", true) && profile.Flag("state", "locked", false);
+}
+
 void CopyText(char* target, size_t nSize, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -58,8 +64,6 @@ CSimDevice::CSimDevice(const QString& strKey)
     : m_strKey(strKey.toStdString()), m_backupData(this), m_restoreData(this), m_eraseAllData(this),
       m_fillData(this)
 {
-    std::memset(&m_stInfo, 0, sizeof m_stInfo);
-    std::memset(&m_stDetailInfo, 0, sizeof m_stDetailInfo);
 }
 
 void CSimDevice::Attach(const CSimProfile& profile, const QString& strProfilePath,
@@ -248,6 +252,11 @@ void CSimDevice::RunConnect(CSimJob& job)
         job.Notify(fault.nCode != 0 ? fault.nCode : eNotifyTaskStopped);
         return;
     }
+    // A trusted device that is only locked gives its owner a while to type the passcode:
+    // answering at once would only have the application post the next connect straight away.
+    if (bArrived && LockedButTrusted(Profile()))
+        CSimRuntime::Wait(TimingMs("trustWaitMs", 5000),
+                          [this] { return !IsPresent() || !StateFlag("locked", false); });
     const CSimProfile profile = Profile();
     if (!bArrived || !IsPresent() || !profile.IsValid())
         job.Notify(eNotifyTaskStopped);
@@ -272,24 +281,27 @@ void CSimDevice::FillInfoLocked(IOS_DEVICE_INFO& info) const
     info.nTotalBytes = m_profile.TotalBytes();
 }
 
-int CSimDevice::GetDeviceInfo(IOS_DEVICE_INFO** out)
+int CSimDevice::HandOutInfo(IOS_DEVICE_INFO** out)
 {
     if (!out)
         return -1;
+    IOS_DEVICE_INFO current;
     std::lock_guard<std::mutex> lock(m_mutex);
-    FillInfoLocked(m_stInfo);
-    *out = &m_stInfo;
+    FillInfoLocked(current);
+    if (m_obLInfoRecords.empty() || std::memcmp(m_obLInfoRecords.back().get(), &current, sizeof current) != 0)
+        m_obLInfoRecords.push_back(std::make_unique<IOS_DEVICE_INFO>(current));
+    *out = m_obLInfoRecords.back().get();
     return 0;
+}
+
+int CSimDevice::GetDeviceInfo(IOS_DEVICE_INFO** out)
+{
+    return HandOutInfo(out);
 }
 
 int CSimDevice::GetDeviceDetailInfo(IOS_DEVICE_INFO** out)
 {
-    if (!out)
-        return -1;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    FillInfoLocked(m_stDetailInfo);
-    *out = &m_stDetailInfo;
-    return 0;
+    return HandOutInfo(out);
 }
 
 int CSimDevice::GetBackupData(IBackupData** out)

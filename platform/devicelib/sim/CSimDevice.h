@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -106,6 +107,7 @@ private:
 
     void SaveLocked();
     void FillInfoLocked(IOS_DEVICE_INFO& info) const;
+    int HandOutInfo(IOS_DEVICE_INFO** out);
     bool StateFlag(const char* key, bool bDefault) const;
     template <typename T> int HandOut(const char* component, T* pComponent, T** out);
     int HandOutCleaner(int nKind, IOneKeyCleaner** out);
@@ -118,8 +120,9 @@ private:
     QString m_strMediaPath;
     std::vector<CSimFault> m_obLFaults;
     std::vector<CSimJob*> m_obLJobs;
-    IOS_DEVICE_INFO m_stInfo;
-    IOS_DEVICE_INFO m_stDetailInfo;
+    // Callers read an info record after the lock is gone, so one handed out is never written
+    // again: a change of content makes a new record (newest last), kept for the process.
+    std::vector<std::unique_ptr<IOS_DEVICE_INFO>> m_obLInfoRecords;
     std::atomic<Presence> m_nPresence{eAbsent};
     std::atomic<bool> m_bBackupUnlocked{false};
 

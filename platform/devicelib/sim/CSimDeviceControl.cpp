@@ -128,3 +128,8 @@ bool CSimDeviceControl::WaitForHotPlugIdle(int nTimeoutMs)
 {
     return CSimDeviceManager::Instance().WaitUntilIdle(nTimeoutMs);
 }
+
+void CSimDeviceControl::HoldHotPlugReports(bool bHold)
+{
+    CSimDeviceManager::Instance().HoldReports(bHold);
+}

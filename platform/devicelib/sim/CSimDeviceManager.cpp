@@ -60,7 +60,7 @@ int CSimDeviceManager::RegisterDeviceCallback(CDeviceConnectCallBack* callback, 
     m_obLRegistrations.push_back({callback, context});
     for (CSimDevice* pDevice : m_mapDevices)
         if (pDevice->IsPresent())
-            QueueLocked(eArrival, pDevice, 0, callback, context);
+            QueueReplayLocked(pDevice, m_obLRegistrations.back());
     return 0;
 }
 
@@ -198,16 +198,34 @@ bool CSimDeviceManager::WaitUntilIdle(int nTimeoutMs)
                              [this] { return m_mapEvents.empty() && !m_bDelivering; });
 }
 
-void CSimDeviceManager::QueueLocked(EventKind nKind, CSimDevice* pDevice, int nDelayMs,
-                                    CDeviceConnectCallBack* pOnly, void* pOnlyContext)
+void CSimDeviceManager::QueueLocked(EventKind nKind, CSimDevice* pDevice, int nDelayMs)
 {
+    // Plug and unplug change the presence now; a restart changes it when the event is due, so
+    // its report goes to whoever is registered then.
+    const bool bFixed = nKind == eArrival || nKind == eRemoval;
     Event event{Clock::now() + std::chrono::milliseconds(nDelayMs),
                 nKind,
                 pDevice,
                 m_mapGenerations[pDevice],
-                pOnly,
-                pOnlyContext};
-    m_mapEvents.emplace(event.due, event);
+                bFixed,
+                bFixed ? m_obLRegistrations : std::vector<Registration>()};
+    m_mapEvents.emplace(event.due, std::move(event));
+    m_cvWake.notify_all();
+}
+
+void CSimDeviceManager::QueueReplayLocked(CSimDevice* pDevice, const Registration& target)
+{
+    // Ahead of everything queued: a restart still pending changes the device only when it is
+    // delivered, and the new registration must hear of the device before it hears it leave.
+    Event event{Clock::time_point::min(), eArrival, pDevice, m_mapGenerations[pDevice], true, {target}};
+    m_mapEvents.emplace(event.due, std::move(event));
+    m_cvWake.notify_all();
+}
+
+void CSimDeviceManager::HoldReports(bool bHold)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bHeld = bHold;
     m_cvWake.notify_all();
 }
 
@@ -217,8 +235,8 @@ void CSimDeviceManager::ThreadMain()
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_bStopping) {
         const auto now = Clock::now();
-        if (!m_mapEvents.empty() && m_mapEvents.begin()->first <= now) {
-            const Event event = m_mapEvents.begin()->second;
+        if (!m_bHeld && !m_mapEvents.empty() && m_mapEvents.begin()->first <= now) {
+            const Event event = std::move(m_mapEvents.begin()->second);
             m_mapEvents.erase(m_mapEvents.begin());
             m_bDelivering = true;
             lock.unlock();
@@ -236,7 +254,7 @@ void CSimDeviceManager::ThreadMain()
             continue;
         }
         auto wakeAt = m_bWatchFolder ? nextPoll : now + std::chrono::hours(1);
-        if (!m_mapEvents.empty() && m_mapEvents.begin()->first < wakeAt)
+        if (!m_bHeld && !m_mapEvents.empty() && m_mapEvents.begin()->first < wakeAt)
             wakeAt = m_mapEvents.begin()->first;
         m_cvIdle.notify_all();
         m_cvWake.wait_until(lock, wakeAt);
@@ -279,10 +297,7 @@ void CSimDeviceManager::Deliver(const Event& event)
                 pDevice->ApplyAssignment("locked=false", nullptr);
             return;
         }
-        if (event.pOnlyCallback)
-            obLTargets.push_back({event.pOnlyCallback, event.pOnlyContext});
-        else
-            obLTargets = m_obLRegistrations;
+        obLTargets = event.bFixedTargets ? event.obLTargets : m_obLRegistrations;
     }
     for (const Registration& target : obLTargets)
         target.pCallback->AppleDevCallback(nConnectType, pDevice, target.pContext);

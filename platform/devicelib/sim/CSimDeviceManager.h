@@ -42,6 +42,8 @@ public:
 
     void NoteOwnWrite(const QString& strPath);
     bool WaitUntilIdle(int nTimeoutMs);
+    // While held, queued reports stay undelivered (tests use it to line up races).
+    void HoldReports(bool bHold);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -53,19 +55,21 @@ private:
         eRestartReturn,
         eUnlockAfterRestart
     };
+    struct Registration
+    {
+        CDeviceConnectCallBack* pCallback;
+        void* pContext;
+    };
     struct Event
     {
         Clock::time_point due;
         EventKind nKind;
         CSimDevice* pDevice;
         uint64_t nGeneration;
-        CDeviceConnectCallBack* pOnlyCallback;
-        void* pOnlyContext;
-    };
-    struct Registration
-    {
-        CDeviceConnectCallBack* pCallback;
-        void* pContext;
+        // Arrivals and removals go to the registrations of the moment they happened; a later
+        // registration hears of a present device through its own replay instead.
+        bool bFixedTargets;
+        std::vector<Registration> obLTargets;
     };
     struct FileStamp
     {
@@ -80,8 +84,8 @@ private:
     CSimDeviceManager() = default;
     ~CSimDeviceManager() = default;
 
-    void QueueLocked(EventKind nKind, CSimDevice* pDevice, int nDelayMs,
-                     CDeviceConnectCallBack* pOnly = nullptr, void* pOnlyContext = nullptr);
+    void QueueLocked(EventKind nKind, CSimDevice* pDevice, int nDelayMs);
+    void QueueReplayLocked(CSimDevice* pDevice, const Registration& target);
     void ThreadMain();
     void Deliver(const Event& event);
     void PollFolder();
@@ -97,6 +101,7 @@ private:
     bool m_bStopping = false;
     bool m_bWatchFolder = true;
     bool m_bDelivering = false;
+    bool m_bHeld = false;
     std::vector<Registration> m_obLRegistrations;
     std::multimap<Clock::time_point, Event> m_mapEvents;
     QMap<QString, CSimDevice*> m_mapDevices;
