@@ -483,7 +483,7 @@ void CController::PostEraseWeChatAttachmentDataTask(ERASE_TYPE type, const Accou
     if (!FirstDevice()) {
         return;
     }
-    qDebug() << "obLAccontID.keys()========================" << ids.keys();
+    qDebug() << "obAccontID.keys()========================" << ids.keys();
     std::vector<CTask*> tasks;
     for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
         qDebug() << "vAttachment.size========================" << it.value().size();

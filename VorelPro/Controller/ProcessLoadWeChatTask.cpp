@@ -139,6 +139,8 @@ void CProcessLoadWeChatTask::ProcessTask()
     ITask* job = source->CreateLoadTask(nullptr);
     if (!job) {
         qDebug() << "LoadWechatAccountData failed!";
+        // The kind is complete and empty, so the scan does not wait for it forever.
+        Complete();
         return;
     }
     job->Run();

@@ -146,6 +146,8 @@ private slots:
     void loadSignals_arriveOncePerScan_data();
     void loadSignals_arriveOncePerScan();
     void missingSource_reportsEmptyExceptLineAndWeChat();
+    void missingLoadJob_reportsTheKindEmpty_data();
+    void missingLoadJob_reportsTheKindEmpty();
     void cancelInALoop_sendsNoSignal();
     void eraseJob_followsTheKindAndType_data();
     void eraseJob_followsTheKindAndType();
@@ -538,6 +540,42 @@ void TestPrivateData::missingSource_reportsEmptyExceptLineAndWeChat()
     QVERIFY(CGlobalData::GetInstance()->m_obLSmsSession.isEmpty());
     QCOMPARE(m_pCounter->Of("signalLoadLineData"), 0);
     QCOMPARE(m_pCounter->Of("signalLoadWeChatData"), 0);
+}
+
+void TestPrivateData::missingLoadJob_reportsTheKindEmpty_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("signal");
+    QTest::newRow("notes") << "notes:Load" << "signalLoadNoteData";
+    QTest::newRow("line") << "line:Load" << "signalLoadLineData";
+    QTest::newRow("wechat") << "wechat:Load" << "signalLoadWeChatData";
+}
+
+// The scan waits for every kind, so a kind whose load job the device refuses still reports.
+void TestPrivateData::missingLoadJob_reportsTheKindEmpty()
+{
+    QFETCH(QString, job);
+    QFETCH(QString, signal);
+    IBaseDevice* device = Plug(Fixture(NextKey()));
+    QVERIFY(device);
+    QVERIFY(LoadAll(eEraseExistingRecords));
+    CSimFault fault;
+    fault.strJob = job.toStdString();
+    fault.nAction = CSimFault::eNoJob;
+    CSimDeviceControl::InjectFault(device, fault);
+    CController* controller = CController::GetInstance();
+    controller->PostLoadNoteDataTask();
+    controller->PostLoadLineDataTask(eEraseExistingRecords);
+    controller->PostLoadWeChatDataTask(eEraseExistingRecords);
+    QVERIFY(Settle());
+    QCOMPARE(m_pCounter->Of(signal.toLatin1().constData()), 2);
+    const CGlobalData* store = CGlobalData::GetInstance();
+    const QMap<QString, int> sizes = {{"notes:Load", store->m_obLNoteSession.size()},
+                                      {"line:Load", store->m_obLLineSms.size()},
+                                      {"wechat:Load", store->m_obLWeChatAccount.size()}};
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
+        QCOMPARE(it.value() == 0, it.key() == job);
+    }
 }
 
 void TestPrivateData::cancelInALoop_sendsNoSignal()
