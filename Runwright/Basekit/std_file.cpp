@@ -78,6 +78,18 @@ bool TargetsOwnTree(const std::string& source, const std::string& target)
     return PathResolve::IsSameOrInside(parent, source) || PathResolve::IsSameOrInside(target, source);
 }
 
+// Trims both paths and finds where the folder goes; false when either is empty or the folder
+// would land inside itself.
+bool PrepareFolderTransfer(std::string& source, std::string& destination, std::string& target)
+{
+    STD_PATH_RemoveSlashA(source);
+    STD_PATH_RemoveSlashA(destination);
+    if (source.empty() || destination.empty())
+        return false;
+    target = TransferTarget(source, destination);
+    return !TargetsOwnTree(source, target);
+}
+
 std::vector<std::string> EntryNames(DIR* dir)
 {
     std::vector<std::string> names;
@@ -480,12 +492,8 @@ bool STD_FILE_CopyFileW(std::wstring source, std::wstring destination, bool fail
 
 bool STD_FILE_CopyDirA(std::string source, std::string destination, int*)
 {
-    STD_PATH_RemoveSlashA(source);
-    STD_PATH_RemoveSlashA(destination);
-    if (source.empty() || destination.empty())
-        return false;
-    const std::string target = TransferTarget(source, destination);
-    if (TargetsOwnTree(source, target))
+    std::string target;
+    if (!PrepareFolderTransfer(source, destination, target))
         return false;
     return CopyTree(source, target) && STD_PATH_ExistA(destination);
 }
@@ -497,12 +505,8 @@ bool STD_FILE_CopyDirW(std::wstring source, std::wstring destination, int* proce
 
 bool STD_FILE_RenameDirA(std::string source, std::string destination)
 {
-    STD_PATH_RemoveSlashA(source);
-    STD_PATH_RemoveSlashA(destination);
-    if (source.empty() || destination.empty())
-        return false;
-    const std::string target = TransferTarget(source, destination);
-    if (TargetsOwnTree(source, target))
+    std::string target;
+    if (!PrepareFolderTransfer(source, destination, target))
         return false;
     if (std::rename(source.c_str(), target.c_str()) == 0)
         return true;

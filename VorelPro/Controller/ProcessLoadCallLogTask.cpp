@@ -42,15 +42,7 @@ void CProcessLoadCallLogTask::ProcessTask()
     if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
         return;
     }
-    const int count = source->GetCount();
-    for (int i = 0; i < count; ++i) {
-        if (IsCancelled()) {
-            return;
-        }
-        const CCalllog* call = source->GetItem(i);
-        if (!call) {
-            continue;
-        }
+    const bool read = ForEachItem(source, [store](const CCalllog* call) {
         CALL_LOG_SESSION session;
         session.nID = KeyOf(call);
         session.strNumber = QString::fromStdString(call->strNumber);
@@ -64,6 +56,9 @@ void CProcessLoadCallLogTask::ProcessTask()
         session.nCallType = call->nCallType;
         session.bIsDeleted = call->nDeleted != 0;
         CommonTools::SortInsert(store->m_obLCallLogSession, session);
+    });
+    if (!read) {
+        return;
     }
     Complete();
 }

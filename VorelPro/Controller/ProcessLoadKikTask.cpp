@@ -25,6 +25,25 @@ KIK_ATTACHMENT AttachmentOf(const CKikAttachment& attachment, quint64 id)
     record.strText4 = QString::fromStdString(attachment.strText4);
     return record;
 }
+
+KIK_SMS_INFO MessageOf(const CKikMessage& message, quint64 attachmentKey)
+{
+    KIK_SMS_INFO info;
+    info.strDate = CLoaderText::DecimalDateText(message.strDate, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    info.nDate = CLoaderText::DecimalSeconds(message.strDate);
+    info.nValue1 = message.nValue1;
+    info.nValue2 = message.nValue2;
+    info.nDirection = message.nDirection;
+    info.strText = QString::fromStdString(message.strText);
+    info.strText2 = QString::fromStdString(message.strText2);
+    info.bIsDeleted = message.nDeleted != 0;
+    info.nValue3 = message.nValue3;
+    info.strText3 = QString::fromStdString(message.strText3);
+    if (message.pAttachment) {
+        info.stAttachment = AttachmentOf(*message.pAttachment, attachmentKey);
+    }
+    return info;
+}
 } // namespace
 
 CProcessLoadKikTask::CProcessLoadKikTask(VOID_TASK_CALLBACK fn, ERASE_TYPE type)
@@ -47,64 +66,20 @@ void CProcessLoadKikTask::ProcessTask()
     if (!RunLoadJob(source ? source->CreateLoadTask(nullptr) : nullptr)) {
         return;
     }
-    const int count = source->GetCount();
-    for (int i = 0; i < count; ++i) {
-        if (IsCancelled()) {
-            return;
-        }
-        IKikSmsThread* thread = source->GetItem(i);
-        if (!thread) {
-            continue;
-        }
-        KIK_SMS chat;
-        chat.nID = KeyOf(thread);
-        chat.nValue1 = thread->nValue1;
-        chat.strName = QString::fromStdString(thread->strName);
-        chat.nValue2 = thread->nValue2;
-        chat.strDisplayName = QString::fromStdString(thread->strDisplayName);
-        chat.strText2 = QString::fromStdString(thread->strText2);
-        chat.strText3 = QString::fromStdString(thread->strText3);
-        chat.strText4 = QString::fromStdString(thread->strText4);
-        chat.nValue3 = thread->nValue3;
+    const bool read = ForEachItem(source, [this, store](IKikSmsThread* thread) {
+        KIK_SMS chat = NumberedChatOf<KIK_SMS>(thread);
         chat.strText5 = QString::fromStdString(thread->strText5);
-        const int messages = thread->GetCount();
-        for (int k = 0; k < messages; ++k) {
-            const CKikMessage* message = thread->GetItem(k);
-            if (!message || (message->strText.empty() && !message->pAttachment) ||
-                (message->nDeleted != 0) != WantsDeleted()) {
-                continue;
+        ForEachMessage(thread, WantsDeleted(), [&chat](const CKikMessage& message) {
+            if (!message.strText.empty() || message.pAttachment) {
+                chat.vMessages.append(MessageOf(message, KeyOf(message.pAttachment)));
             }
-            KIK_SMS_INFO info;
-            info.strDate =
-                CLoaderText::DecimalDateText(message->strDate, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
-            info.nDate = CLoaderText::DecimalSeconds(message->strDate);
-            info.nValue1 = message->nValue1;
-            info.nValue2 = message->nValue2;
-            info.nDirection = message->nDirection;
-            info.strText = QString::fromStdString(message->strText);
-            info.strText2 = QString::fromStdString(message->strText2);
-            info.bIsDeleted = message->nDeleted != 0;
-            info.nValue3 = message->nValue3;
-            info.strText3 = QString::fromStdString(message->strText3);
-            if (message->pAttachment) {
-                info.stAttachment = AttachmentOf(*message->pAttachment, KeyOf(message->pAttachment));
-            }
-            chat.vMessages.append(info);
-        }
-        std::stable_sort(chat.vMessages.begin(), chat.vMessages.end(), CompareKikInByDate);
-        if (!chat.vMessages.isEmpty()) {
-            store->m_obLKikSms.append(chat);
-        }
-    }
-    if (const std::vector<CKikAttachment*>* attachments = source->GetAttachments()) {
-        for (const CKikAttachment* attachment : *attachments) {
-            if (IsCancelled()) {
-                return;
-            }
-            if (attachment) {
-                store->m_obLKikAttachment.append(AttachmentOf(*attachment, KeyOf(attachment)));
-            }
-        }
+        });
+        AppendIfAny(store->m_obLKikSms, chat, &KIK_SMS::vMessages, CompareKikInByDate);
+    });
+    if (!read || !ForEachInList(source->GetAttachments(), [store](const CKikAttachment* attachment) {
+            store->m_obLKikAttachment.append(AttachmentOf(*attachment, KeyOf(attachment)));
+        })) {
+        return;
     }
     std::stable_sort(store->m_obLKikSms.begin(), store->m_obLKikSms.end(), CompareKikOutByDate);
     Complete();

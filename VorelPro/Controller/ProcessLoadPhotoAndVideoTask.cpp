@@ -27,15 +27,14 @@ void CProcessLoadPhotoAndVideoTask::ProcessTask()
     if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
         return;
     }
-    const int count = source->GetCount();
-    for (int i = 0; i < count; ++i) {
-        if (IsCancelled()) {
-            return;
-        }
+    const auto fileAt = [source](int index) {
         CScanFileInfo* file = nullptr;
-        source->GetItem(&file, i);
-        if (!file || file->strText3.empty()) {
-            continue;
+        source->GetItem(&file, index);
+        return file;
+    };
+    const bool read = ForEachIndex(source->GetCount(), fileAt, [store](const CScanFileInfo* file) {
+        if (file->strText3.empty()) {
+            return;
         }
         PHOTO_INFO photo;
         photo.strPath = QString::fromStdString(file->strText3);
@@ -48,6 +47,9 @@ void CProcessLoadPhotoAndVideoTask::ProcessTask()
         photo.nKind = file->nKind;
         photo.strDate = CLoaderText::DateText(file->nDate, QStringLiteral("yyyy-MM-dd"));
         CommonTools::SortInsert(store->m_obLPhotoInfo, photo);
+    });
+    if (!read) {
+        return;
     }
     Complete();
 }

@@ -76,15 +76,7 @@ void CProcessLoadSMSTask::ProcessTask()
     if (!RunLoadJob(source ? source->CreateLoadTask(nullptr) : nullptr)) {
         return;
     }
-    const int count = source->GetCount();
-    for (int i = 0; i < count; ++i) {
-        if (IsCancelled()) {
-            return;
-        }
-        ISmsThread* thread = source->GetItem(i);
-        if (!thread) {
-            continue;
-        }
+    const bool read = ForEachItem(source, [store](ISmsThread* thread) {
         SMS_SESSION session;
         session.nID = KeyOf(thread);
         session.strNumbers = QString::fromStdString(thread->GetRecipients());
@@ -95,18 +87,11 @@ void CProcessLoadSMSTask::ProcessTask()
                 session.obLMessages.append(MessageOf(message));
             }
         }
-        if (!session.obLMessages.isEmpty()) {
-            std::stable_sort(session.obLMessages.begin(), session.obLMessages.end(), CompareMSGInByDate);
-            store->m_obLSmsSession.append(session);
-        }
-    }
-    if (const std::vector<SMSAttachment*>* attachments = source->GetAttachments()) {
-        for (const SMSAttachment* attachment : *attachments) {
-            if (IsCancelled()) {
+        AppendIfAny(store->m_obLSmsSession, session, &SMS_SESSION::obLMessages, CompareMSGInByDate);
+    });
+    if (!read || !ForEachInList(source->GetAttachments(), [store](const SMSAttachment* attachment) {
+            if (attachment->vFiles.empty() || !attachment->vFiles.front()) {
                 return;
-            }
-            if (!attachment || attachment->vFiles.empty() || !attachment->vFiles.front()) {
-                continue;
             }
             STSmsAccessoryInfo info;
             info.nID = KeyOf(attachment);
@@ -115,7 +100,8 @@ void CProcessLoadSMSTask::ProcessTask()
             info.nDate = attachment->nDate;
             info.strDate = CLoaderText::DateText(info.nDate, QStringLiteral("yyyy-MM-dd"));
             store->m_obLSmsAccessory.append(info);
-        }
+        })) {
+        return;
     }
     std::stable_sort(store->m_obLSmsSession.begin(), store->m_obLSmsSession.end(), CompareMSGOutByDate);
     Complete();

@@ -24,15 +24,7 @@ void CProcessLoadSafariCacheTask::ProcessTask()
     if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
         return;
     }
-    const int count = source->GetCount();
-    for (int i = 0; i < count; ++i) {
-        if (IsCancelled()) {
-            return;
-        }
-        const CacheGroupsModel* group = source->GetItem(i);
-        if (!group) {
-            continue;
-        }
+    const bool read = ForEachItem(source, [store](const CacheGroupsModel* group) {
         STSafariCacheSession session;
         session.nID = KeyOf(group);
         session.nInfo1 = group->nInfo1;
@@ -49,6 +41,9 @@ void CProcessLoadSafariCacheTask::ProcessTask()
             session.obLCacheData.append(data);
         }
         store->m_obLSafariCache.append(session);
+    });
+    if (!read) {
+        return;
     }
     Complete();
 }

@@ -10,6 +10,27 @@
 
 #include "LoaderText.h"
 
+namespace
+{
+VIBER_SMS_INFO MessageOf(const CViberMessage& message)
+{
+    VIBER_SMS_INFO info;
+    info.nValue1 = message.nValue1;
+    info.nValue2 = message.nValue2;
+    info.strDate = CLoaderText::DecimalDateText(message.strDate, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    info.nDate = CLoaderText::DecimalSeconds(message.strDate);
+    info.strText2 = QString::fromStdString(message.strText2);
+    info.strText3 = QString::fromStdString(message.strText3);
+    info.strDirection = QString::fromStdString(message.strDirection);
+    info.strText4 = QString::fromStdString(message.strText4);
+    info.strText = QString::fromStdString(message.strText);
+    info.bIsDeleted = message.nDeleted != 0;
+    info.nValue3 = message.nValue3;
+    info.strText5 = QString::fromStdString(message.strText5);
+    return info;
+}
+} // namespace
+
 CProcessLoadViberTask::CProcessLoadViberTask(VOID_TASK_CALLBACK fn, ERASE_TYPE type)
     : CPrivateDataLoader(fn, true), m_nEraseType(type)
 {
@@ -27,15 +48,7 @@ void CProcessLoadViberTask::ProcessTask()
     if (!RunLoadJob(source ? source->CreateLoadTask(nullptr) : nullptr)) {
         return;
     }
-    const int count = source->GetCount();
-    for (int i = 0; i < count; ++i) {
-        if (IsCancelled()) {
-            return;
-        }
-        IViberSmsThread* thread = source->GetItem(i);
-        if (!thread) {
-            continue;
-        }
+    const bool read = ForEachItem(source, [this, store](IViberSmsThread* thread) {
         VIBER_SMS chat;
         chat.nID = KeyOf(thread);
         chat.strName = QString::fromStdString(thread->strName);
@@ -43,32 +56,15 @@ void CProcessLoadViberTask::ProcessTask()
         chat.strDisplayName = QString::fromStdString(thread->strDisplayName);
         chat.strText2 = QString::fromStdString(thread->strText2);
         chat.strText3 = QString::fromStdString(thread->strText3);
-        const int messages = thread->GetCount();
-        for (int k = 0; k < messages; ++k) {
-            const CViberMessage* message = thread->GetItem(k);
-            if (!message || message->strText.empty() || (message->nDeleted != 0) != WantsDeleted()) {
-                continue;
+        ForEachMessage(thread, WantsDeleted(), [&chat](const CViberMessage& message) {
+            if (!message.strText.empty()) {
+                chat.vMessages.append(MessageOf(message));
             }
-            VIBER_SMS_INFO info;
-            info.nValue1 = message->nValue1;
-            info.nValue2 = message->nValue2;
-            info.strDate =
-                CLoaderText::DecimalDateText(message->strDate, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
-            info.nDate = CLoaderText::DecimalSeconds(message->strDate);
-            info.strText2 = QString::fromStdString(message->strText2);
-            info.strText3 = QString::fromStdString(message->strText3);
-            info.strDirection = QString::fromStdString(message->strDirection);
-            info.strText4 = QString::fromStdString(message->strText4);
-            info.strText = QString::fromStdString(message->strText);
-            info.bIsDeleted = message->nDeleted != 0;
-            info.nValue3 = message->nValue3;
-            info.strText5 = QString::fromStdString(message->strText5);
-            chat.vMessages.append(info);
-        }
-        std::stable_sort(chat.vMessages.begin(), chat.vMessages.end(), CompareViberInByDate);
-        if (!chat.vMessages.isEmpty()) {
-            store->m_obLViberSms.append(chat);
-        }
+        });
+        AppendIfAny(store->m_obLViberSms, chat, &VIBER_SMS::vMessages, CompareViberInByDate);
+    });
+    if (!read) {
+        return;
     }
     std::stable_sort(store->m_obLViberSms.begin(), store->m_obLViberSms.end(), CompareViberOutByDate);
     Complete();

@@ -31,6 +31,25 @@ OTHER_APP_ATTACHMENT AttachmentOf(const CWhatsAppAttachment& attachment)
     record.strText5 = QString::fromStdString(attachment.strText5);
     return record;
 }
+
+OTHER_APP_INFO MessageOf(const CWhatsAppMessage& message)
+{
+    OTHER_APP_INFO info;
+    info.strDate = CLoaderText::DecimalDateText(message.strDate, kDatePattern);
+    info.nDate = message.nDate;
+    info.bIsSend = message.nIsSend != 0;
+    info.nValue = message.nValue;
+    info.nMsgType = message.nMsgType;
+    info.strMediaPath = QString::fromStdString(message.strMediaPath);
+    info.strText = QString::fromStdString(message.strText);
+    info.bIsDeleted = message.nDeleted != 0;
+    if (IsListed(message.pAttachment)) {
+        info.bHasAttachment = true;
+        info.stAttachment = AttachmentOf(*message.pAttachment);
+        info.stAttachment.strDate = CLoaderText::DecimalDateText(message.pAttachment->strDate, kDatePattern);
+    }
+    return info;
+}
 } // namespace
 
 CProcessLoadWhatsAppTask::CProcessLoadWhatsAppTask(VOID_TASK_CALLBACK fn, ERASE_TYPE type)
@@ -53,63 +72,33 @@ void CProcessLoadWhatsAppTask::ProcessTask()
     if (!RunLoadJob(source ? source->CreateLoadTask(nullptr) : nullptr)) {
         return;
     }
-    const int count = source->GetCount();
-    for (int i = 0; i < count; ++i) {
-        if (IsCancelled()) {
-            return;
-        }
-        IWhatsAppSmsThread* thread = source->GetItem(i);
-        if (!thread) {
-            continue;
-        }
+    const bool read = ForEachItem(source, [this, store](IWhatsAppSmsThread* thread) {
         OTHER_APP chat;
         chat.nID = KeyOf(thread);
         chat.strName = QString::fromStdString(thread->strName);
         chat.strSubName = QString::fromStdString(thread->strSubName);
         chat.bFlag = thread->nFlag != 0;
-        const int messages = thread->GetCount();
-        for (int k = 0; k < messages; ++k) {
-            const CWhatsAppMessage* message = thread->GetItem(k);
-            if (!message || (message->strText.empty() && !message->pAttachment) ||
-                (message->nDeleted != 0) != WantsDeleted()) {
-                continue;
+        ForEachMessage(thread, WantsDeleted(), [&chat](const CWhatsAppMessage& message) {
+            if (!message.strText.empty() || message.pAttachment) {
+                chat.vMessages.append(MessageOf(message));
             }
-            OTHER_APP_INFO info;
-            info.strDate = CLoaderText::DecimalDateText(message->strDate, kDatePattern);
-            info.nDate = message->nDate;
-            info.bIsSend = message->nIsSend != 0;
-            info.nValue = message->nValue;
-            info.nMsgType = message->nMsgType;
-            info.strMediaPath = QString::fromStdString(message->strMediaPath);
-            info.strText = QString::fromStdString(message->strText);
-            info.bIsDeleted = message->nDeleted != 0;
-            if (IsListed(message->pAttachment)) {
-                info.bHasAttachment = true;
-                info.stAttachment = AttachmentOf(*message->pAttachment);
-                info.stAttachment.strDate =
-                    CLoaderText::DecimalDateText(message->pAttachment->strDate, kDatePattern);
-            }
-            chat.vMessages.append(info);
-        }
-        if (!chat.vMessages.isEmpty()) {
-            std::stable_sort(chat.vMessages.begin(), chat.vMessages.end(), CompareWhatsAppInByDate);
-            store->m_obLWhatsApp.append(chat);
-        }
+        });
+        AppendIfAny(store->m_obLWhatsApp, chat, &OTHER_APP::vMessages, CompareWhatsAppInByDate);
+    });
+    if (!read) {
+        return;
     }
     std::stable_sort(store->m_obLWhatsApp.begin(), store->m_obLWhatsApp.end(), CompareWhatsAppOutByDate);
-    if (const std::vector<CWhatsAppAttachment*>* attachments = source->GetAttachments()) {
-        for (const CWhatsAppAttachment* attachment : *attachments) {
-            if (IsCancelled()) {
-                return;
-            }
+    if (!ForEachInList(source->GetAttachments(), [store](const CWhatsAppAttachment* attachment) {
             if (!IsListed(attachment)) {
-                continue;
+                return;
             }
             OTHER_APP_ATTACHMENT record = AttachmentOf(*attachment);
             record.nID = KeyOf(attachment);
             record.strDate = QString::fromStdString(attachment->strDate);
             store->m_obLWhatsAppAttachment.append(record);
-        }
+        })) {
+        return;
     }
     Complete();
 }

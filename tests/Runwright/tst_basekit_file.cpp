@@ -16,25 +16,10 @@
 
 #include "std_file.h"
 
+#include "ScratchFiles.h"
+
 namespace
 {
-
-std::string S(const QString& text)
-{
-    return text.toStdString();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList ToQt(const std::vector<std::string>& paths)
 {

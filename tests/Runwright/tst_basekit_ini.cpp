@@ -11,25 +11,10 @@
 #include "IniObj.h"
 #include "iniparser_patch.h"
 
+#include "ScratchFiles.h"
+
 namespace
 {
-
-std::string S(const QString& text)
-{
-    return text.toStdString();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QByteArray g_messages;
 

@@ -8,15 +8,7 @@
 
 #include "std_path.h"
 
-namespace
-{
-
-std::string S(const QString& text)
-{
-    return text.toStdString();
-}
-
-} // namespace
+#include "ScratchFiles.h"
 
 class TestBasekitPath : public QObject
 {

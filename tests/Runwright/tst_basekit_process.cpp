@@ -19,19 +19,10 @@
 #include "std_objc_native.h"
 #include "std_ps.h"
 
+#include "ScratchFiles.h"
+
 namespace
 {
-
-std::string S(const QString& text)
-{
-    return text.toStdString();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A sleeping program under a short name of our own, so signals by name reach only it.
 QString NamedSleeper(const QTemporaryDir& dir, const QString& name)

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ScratchFiles.h"
+
 namespace
 {
 
@@ -29,12 +31,6 @@ RunResult RunProgram(const QStringList& arguments, const QString& workingDir = Q
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A folder with a nested file, so a removal has to recurse.

@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,11 +27,13 @@
 #include "TaskCallback.h"
 #include "ThreadForLockState.h"
 
+#include "EngineStarter.h"
 #include "SimDeviceFixture.h"
+#include "WaitUntil.h"
 
 namespace
 {
-constexpr int kWaitMs = 15000;
+constexpr int kWaitMs = kWaitUntilMs;
 
 const char kDeviceTable[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<deviceTypes><devices>"
                             "<devieType><name>iPhone 11</name><types>iPhone12,1</types></devieType>"
@@ -59,19 +60,6 @@ private:
     std::mutex m_mutex;
     std::vector<std::string> m_obLEnded;
 };
-
-bool WaitUntil(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(kWaitMs);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 bool HasPair(const QSignalSpy& spy, int first, int second)
 {
@@ -220,15 +208,11 @@ void TestController::initTestCase()
     QVERIFY(m_bundle.IsValid());
     QVERIFY(m_bundle.WriteFile(QStringLiteral("MacOS/deviceType_config.xml"), kDeviceTable));
     PlatformSystem::SetProcessControl(&m_processControl);
-    CSimDeviceControl::SetFolderWatching(false);
-    CSimDeviceControl::SetTimeScale(0);
+    SimDeviceFixture::SetUpSimulation();
     ThreadForLockState::SetTimeScale(0.005);
 
     g_pRelay = new CResultRelay;
-    CController* controller = CController::GetInstance();
-    controller->SetViewConnectCallback(CTaskCallback::OnConnect, this);
-    controller->SetViewDisconnectCallback(CTaskCallback::OnDisconnect, this);
-    controller->StartControllerListen();
+    EngineStarter::Start(this);
 }
 
 void TestController::cleanup()
@@ -265,8 +249,7 @@ void TestController::cleanupTestCase()
              qPrintable(ThreadNames().join(',')));
     // Once shut down, nothing is queued and hot-plug reports reach no view.
     Spies spies;
-    IBaseDevice* device = CSimDeviceControl::PlugJson(
-        SimDeviceFixture::ToJson(SimDeviceFixture::Profile(NextKey())).toStdString());
+    IBaseDevice* device = SimDeviceFixture::PlugProfile(SimDeviceFixture::Profile(NextKey()));
     QVERIFY(device);
     QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
     QCoreApplication::processEvents();
@@ -282,11 +265,8 @@ void TestController::cleanupTestCase()
 IBaseDevice* TestController::Plug(const QJsonObject& profile)
 {
     QSignalSpy attached(g_pRelay, &CResultRelay::attached);
-    std::string error;
-    IBaseDevice* device =
-        CSimDeviceControl::PlugJson(SimDeviceFixture::ToJson(profile).toStdString(), &error);
+    IBaseDevice* device = SimDeviceFixture::PlugProfile(profile);
     if (!device) {
-        qWarning("plug failed: %s", error.c_str());
         return nullptr;
     }
     m_obLPlugged.push_back(device);

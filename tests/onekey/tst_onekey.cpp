@@ -2,9 +2,6 @@
 // what the GUI thread receives, what the store holds and what the device and the backup folder
 // hold afterwards.
 
-#include <functional>
-
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -28,23 +25,14 @@
 #include "CtrlOneKeyScanCallback.h"
 #include "TaskCallback.h"
 
+#include "EngineStarter.h"
+#include "SimDeviceFixture.h"
+#include "WaitUntil.h"
+
 namespace
 {
 constexpr int kWaitMs = 20000;
 const QString kWeChatLocalName = QStringLiteral("\u5FAE\u4FE1");
-
-bool WaitUntil(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(kWaitMs);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 QJsonObject OneKeyFile(const char* kind, const char* name, double size)
 {
@@ -291,20 +279,15 @@ STOneKeyScanResult& Lists()
     return CGlobalData::GetInstance()->m_obLScanResult;
 }
 
-QJsonObject SnapshotOf(IBaseDevice* device)
-{
-    return QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device))).object();
-}
-
 quint64 FreeBytesOf(IBaseDevice* device)
 {
     return static_cast<quint64>(
-        SnapshotOf(device).value("capacity").toObject().value("freeBytes").toDouble());
+        SimDeviceFixture::Snapshot(device).value("capacity").toObject().value("freeBytes").toDouble());
 }
 
 QJsonArray DataOf(IBaseDevice* device, const char* kind)
 {
-    return SnapshotOf(device).value("data").toObject().value(kind).toArray();
+    return SimDeviceFixture::Snapshot(device).value("data").toObject().value(kind).toArray();
 }
 
 QStringList NamesIn(const QJsonArray& items)
@@ -325,8 +308,8 @@ QStringList FilesIn(const QString& folder)
 QList<int> AnswersOf(const std::string& job, int type)
 {
     QList<int> answers;
-    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
-        if (entry.nKind == CSimLogEntry::eNotified && entry.strJob == job && entry.nType == type) {
+    for (const CSimLogEntry& entry : SimDeviceFixture::LogOf(job)) {
+        if (entry.nKind == CSimLogEntry::eNotified && entry.nType == type) {
             answers << entry.nAnswer;
         }
     }
@@ -335,8 +318,8 @@ QList<int> AnswersOf(const std::string& job, int type)
 
 bool JobWasCreated(const std::string& job)
 {
-    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
-        if (entry.nKind == CSimLogEntry::eJobCreated && entry.strJob == job) {
+    for (const CSimLogEntry& entry : SimDeviceFixture::LogOf(job)) {
+        if (entry.nKind == CSimLogEntry::eJobCreated) {
             return true;
         }
     }
@@ -421,15 +404,11 @@ void TestOneKey::initTestCase()
 {
     QVERIFY(m_backupDir.isValid());
     QVERIFY(BRUIFramework::BRApplicationInfo::GetSkinObject()->SetBackupPath(m_backupDir.path()));
-    CSimDeviceControl::SetFolderWatching(false);
-    CSimDeviceControl::SetTimeScale(0);
+    SimDeviceFixture::SetUpSimulation();
     CCtrlOneKeyScanCallback::SetTimeScale(0.01);
 
     m_pRecorder = new CRecorder;
-    CController* controller = CController::GetInstance();
-    controller->SetViewConnectCallback(CTaskCallback::OnConnect, this);
-    controller->SetViewDisconnectCallback(CTaskCallback::OnDisconnect, this);
-    controller->StartControllerListen();
+    EngineStarter::Start(this);
 }
 
 void TestOneKey::init()
@@ -453,11 +432,8 @@ void TestOneKey::cleanup()
 
 IBaseDevice* TestOneKey::Plug(const QJsonObject& profile)
 {
-    std::string error;
-    IBaseDevice* device = CSimDeviceControl::PlugJson(
-        QJsonDocument(profile).toJson(QJsonDocument::Compact).toStdString(), &error);
+    IBaseDevice* device = SimDeviceFixture::PlugProfile(profile);
     if (!device || !CSimDeviceControl::WaitForHotPlugIdle(kWaitMs)) {
-        qWarning("plug failed: %s", error.c_str());
         return nullptr;
     }
     return CController::GetInstance()->GetDevManager()->GetDeviceFromList(0).pIDevice ? device : nullptr;
@@ -479,7 +455,7 @@ void TestOneKey::Scan(int flag, void* context)
     const int queued =
         CController::GetInstance()->PostOneKeyScanTask(static_cast<ONE_KEY_TASK_FLAG>(flag), context);
     QVERIFY(queued > 0);
-    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() >= before + queued; }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() >= before + queued; }, kWaitMs));
 }
 
 void TestOneKey::SetState(const char* assignment)
@@ -493,7 +469,7 @@ void TestOneKey::quickScan_queuesTenKindsInOrderWithTheDevicesCounts()
     const CDebugLines debug;
     int page = 0;
     QCOMPARE(CController::GetInstance()->PostOneKeyScanTask(static_cast<ONE_KEY_TASK_FLAG>(31), &page), 10);
-    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 10; }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 10; }, kWaitMs));
 
     const QList<int> order{32, 64, 128, 256, 512, 2, 2048, 1024, 8, 16};
     QCOMPARE(m_pRecorder->RespondKinds(), order);
@@ -543,7 +519,7 @@ void TestOneKey::scanRequest_queuesItsKindsAndEmptiesOnlyTheirLists()
 
     QCOMPARE(CController::GetInstance()->PostOneKeyScanTask(static_cast<ONE_KEY_TASK_FLAG>(flag), nullptr),
              kinds.size());
-    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == kinds.size(); }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == kinds.size(); }, kWaitMs));
     QCOMPARE(m_pRecorder->RespondKinds(), kinds);
 
     const QList<int> alwaysEmptied{32, 64, 128, 256, 512, 2};
@@ -587,8 +563,8 @@ void TestOneKey::appScanLock_asksOnceAndWaitsForTheUsersAnswer()
     QCOMPARE(CController::GetInstance()->PostOneKeyScanTask(eOneKeyApps, &page), 1);
 
     // The question goes once to the page that asked; the device keeps asking, answered 0.
-    QVERIFY(WaitUntil([&] { return AnswersOf("apps.scan", eNotifyDeviceLocked).size() >= 3; }));
-    QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("DEVICE-LOCK") == 1; }));
+    QVERIFY(WaitUntil([&] { return AnswersOf("apps.scan", eNotifyDeviceLocked).size() >= 3; }, kWaitMs));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("DEVICE-LOCK") == 1; }, kWaitMs));
     const ScanProcess question = m_pRecorder->m_obLProcess.first();
     QCOMPARE(question.nValue, qint64(101));
     QCOMPARE(question.pContext, static_cast<void*>(&page));
@@ -598,16 +574,17 @@ void TestOneKey::appScanLock_asksOnceAndWaitsForTheUsersAnswer()
         SetState("locked=false");
     }
     CTaskCallback::SetMakeSure(answer);
-    QVERIFY(WaitUntil([&] { return AnswersOf("apps.scan", eNotifyDeviceLocked).contains(deviceAnswer); }));
+    QVERIFY(WaitUntil([&] { return AnswersOf("apps.scan", eNotifyDeviceLocked).contains(deviceAnswer); },
+                      kWaitMs));
     QList<int> answers = AnswersOf("apps.scan", eNotifyDeviceLocked);
     QCOMPARE(answers.takeLast(), deviceAnswer);
     QCOMPARE(answers.count(0), answers.size());
 
     if (answer == eMakeSureConfirmed) {
-        QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 1; }));
+        QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 1; }, kWaitMs));
         QCOMPARE(m_pRecorder->m_obLResponds.first(), qMakePair(16, 3));
     } else {
-        QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("VIEWRETURN") == 1; }));
+        QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("VIEWRETURN") == 1; }, kWaitMs));
         QCOMPARE(m_pRecorder->m_obLProcess.last().nValue, qint64(-101));
         QCOMPARE(m_pRecorder->m_obLProcess.last().pContext, static_cast<void*>(&page));
         // A scan queued behind it has answered, so the stopped one never will.
@@ -623,15 +600,15 @@ void TestOneKey::appScanLock_confirmWhileStillLockedAsksAgain()
     SetState("locked=true");
     int page = 0;
     QCOMPARE(CController::GetInstance()->PostOneKeyScanTask(eOneKeyApps, &page), 1);
-    QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("DEVICE-LOCK") == 1; }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("DEVICE-LOCK") == 1; }, kWaitMs));
 
     CTaskCallback::SetMakeSure(eMakeSureConfirmed);
-    QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("DEVICE-LOCK") == 2; }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("DEVICE-LOCK") == 2; }, kWaitMs));
     QVERIFY(m_pRecorder->m_obLResponds.isEmpty());
 
     SetState("locked=false");
     CTaskCallback::SetMakeSure(eMakeSureConfirmed);
-    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 1; }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 1; }, kWaitMs));
     QCOMPARE(m_pRecorder->m_obLResponds.first(), qMakePair(16, 3));
     QCOMPARE(m_pRecorder->ProcessCount("DEVICE-LOCK"), 2);
     QCOMPARE(AnswersOf("apps.scan", eNotifyDeviceLocked).count(eStateUnlockConfirmed), 2);
@@ -644,11 +621,11 @@ void TestOneKey::cancelDuringScan_remainingKindsStillRespond()
     int page = 0;
     CController* controller = CController::GetInstance();
     QCOMPARE(controller->PostOneKeyScanTask(eOneKeyApps, &page), 1);
-    QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("DEVICE-LOCK") == 1; }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("DEVICE-LOCK") == 1; }, kWaitMs));
     QCOMPARE(controller->PostOneKeyScanTask(eOneKeyJunkFiles, nullptr), 5);
     controller->PostCancalAllTask();
 
-    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 6; }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 6; }, kWaitMs));
     QCOMPARE(m_pRecorder->RespondKinds(), QList<int>({16, 32, 64, 128, 256, 512}));
     QCOMPARE(m_pRecorder->m_obLResponds.first().second, 0);
     QCOMPARE(AnswersOf("apps.scan", eNotifyDeviceLocked).last(), int(eStateStop));
@@ -684,7 +661,7 @@ void TestOneKey::clearWholeKind_removesItsFilesAndEndsWith3599()
     const int filesBefore = DataOf(m_pDevice, "oneKeyFiles").size();
 
     QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(kind), 1);
-    QVERIFY(WaitUntil([&] { return m_pRecorder->HasClearEnd(kind); }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->HasClearEnd(kind); }, kWaitMs));
 
     const ClearReport end = m_pRecorder->m_obLClears.takeLast();
     QVERIFY(!end.bHasItem);
@@ -753,7 +730,7 @@ void TestOneKey::backupAndDelete_movesTheSelectedFilesToTheBackupFolder()
     QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(clearFlag), 1);
     // The selected records leave the list when the task is posted.
     QCOMPARE(Lists().Count(kind), DeviceCount(kind) - selected.size());
-    QVERIFY(WaitUntil([&] { return m_pRecorder->HasClearEnd(clearFlag); }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->HasClearEnd(clearFlag); }, kWaitMs));
 
     QCOMPARE(m_pRecorder->m_obLClears.size(), selected.size() + 1);
     QStringList reportedPaths;
@@ -814,7 +791,7 @@ void TestOneKey::exportOnly_copiesTheSelectedFilesAndKeepsThem()
     const quint64 freeBefore = FreeBytesOf(m_pDevice);
 
     QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(clearFlag), 1);
-    QVERIFY(WaitUntil([&] { return m_pRecorder->HasClearEnd(clearFlag); }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->HasClearEnd(clearFlag); }, kWaitMs));
 
     QCOMPARE(m_pRecorder->m_obLClears.size(), names.size() + 1);
     for (int i = 0; i < names.size(); ++i) {
@@ -846,7 +823,7 @@ void TestOneKey::compression_exportsThenShrinksEveryListedPhoto()
     const quint64 freeBefore = FreeBytesOf(m_pDevice);
 
     QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(eOneKeyPhotoCompression), 1);
-    QVERIFY(WaitUntil([&] { return m_pRecorder->HasClearEnd(eOneKeyPhotoCompression); }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->HasClearEnd(eOneKeyPhotoCompression); }, kWaitMs));
 
     const QList<ClearReport>& reports = m_pRecorder->m_obLClears;
     QCOMPARE(reports.size(), 5);
@@ -889,7 +866,7 @@ void TestOneKey::uninstall_removesTheSelectedAppsAndFreesTheirSpace()
     QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(eOneKeyApps), 2);
     QCOMPARE(Lists().obLApps.size(), 1);
     QCOMPARE(Lists().obLApps.first().strAppName, QStringLiteral("WhatsApp"));
-    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLClears.size() == 2; }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLClears.size() == 2; }, kWaitMs));
 
     QCOMPARE(m_pRecorder->m_obLClears.at(0).strName, kWeChatLocalName);
     QCOMPARE(m_pRecorder->m_obLClears.at(0).nSize, quint64(5300));
@@ -911,7 +888,7 @@ void TestOneKey::appSizes_storeTheAskedAppsUnderTheirNamesAndFollowTheDevice()
     {
         const CDebugLines debug;
         CController::GetInstance()->PostLoadAppSizeTask(asked);
-        QVERIFY(WaitUntil([&] { return m_pRecorder->m_nAppSizeReports == 1; }));
+        QVERIFY(WaitUntil([&] { return m_pRecorder->m_nAppSizeReports == 1; }, kWaitMs));
         const QStringList lines{"name:WeChat data size:5000", "name:WhatsApp data size:4000",
                                 "*******name:WeChat data size:5000", "*******name:WhatsApp data size:4000"};
         QCOMPARE(debug.Lines().filter("data size:"), lines);
@@ -922,7 +899,7 @@ void TestOneKey::appSizes_storeTheAskedAppsUnderTheirNamesAndFollowTheDevice()
     // Erasing WhatsApp's deleted data lowers its data size; the measure queued behind sees it.
     CController::GetInstance()->PostEraseWhatsAppDataTask(eEraseDeletedRecords, {});
     CController::GetInstance()->PostLoadAppSizeTask(asked);
-    QVERIFY(WaitUntil([&] { return m_pRecorder->m_nAppSizeReports == 2; }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->m_nAppSizeReports == 2; }, kWaitMs));
     const QJsonObject whatsApp = DataOf(m_pDevice, "apps").at(1).toObject();
     QCOMPARE(whatsApp.value("name").toString(), QStringLiteral("WhatsApp"));
     const auto lowered = static_cast<unsigned long long>(whatsApp.value("dataSize").toDouble());
@@ -935,7 +912,7 @@ void TestOneKey::appSizes_lockedDeviceEndsTheMeasureInsteadOfHoldingTheWorker()
 {
     SetState("locked=true");
     CController::GetInstance()->PostLoadAppSizeTask({QStringLiteral("WhatsApp")});
-    QVERIFY(WaitUntil([&] { return m_pRecorder->m_nAppSizeReports == 1; }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->m_nAppSizeReports == 1; }, kWaitMs));
     QVERIFY(CGlobalData::GetInstance()->m_mapAppSize.isEmpty());
     QCOMPARE(AnswersOf("apps.scan", eNotifyDeviceLocked), QList<int>{eStateStop});
     // The worker is free again for the next task.
@@ -950,14 +927,14 @@ void TestOneKey::cancelledClear_reportsNothing()
     int page = 0;
     CController* controller = CController::GetInstance();
     QCOMPARE(controller->PostOneKeyScanTask(eOneKeyApps, &page), 1);
-    QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("DEVICE-LOCK") == 1; }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->ProcessCount("DEVICE-LOCK") == 1; }, kWaitMs));
     QCOMPARE(controller->PostOneKeyClearTask(eOneKeyCrashLogs), 1);
     controller->PostCancalAllTask();
 
-    QVERIFY(WaitUntil([&] { return !AnswersOf("crashLogs.clean", eNotifyTaskStopped).isEmpty(); }));
+    QVERIFY(WaitUntil([&] { return !AnswersOf("crashLogs.clean", eNotifyTaskStopped).isEmpty(); }, kWaitMs));
     QCOMPARE(AnswersOf("crashLogs.clean", eNotifyTaskProgress), QList<int>{eStateStop});
     QCOMPARE(AnswersOf("crashLogs.clean", eNotifyTaskStopped), QList<int>{eStateStop});
-    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 1; }));
+    QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 1; }, kWaitMs));
     QCoreApplication::processEvents();
     QVERIFY(m_pRecorder->m_obLClears.isEmpty());
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,23 +27,14 @@
 #include "CtrlEraseDataCallback.h"
 #include "TaskCallback.h"
 
+#include "EngineStarter.h"
+#include "SimDeviceFixture.h"
+#include "WaitUntil.h"
+
 namespace
 {
-constexpr int kWaitMs = 15000;
+constexpr int kWaitMs = kWaitUntilMs;
 const QChar kPlaceholder(0xFFFC);
-
-bool WaitUntil(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(kWaitMs);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 QJsonObject Fixture(const QString& key)
 {
@@ -59,10 +49,7 @@ QJsonObject Fixture(const QString& key)
 
 QJsonObject SnapshotData(IBaseDevice* device)
 {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device)))
-        .object()
-        .value("data")
-        .toObject();
+    return SimDeviceFixture::Snapshot(device).value("data").toObject();
 }
 
 // The jobs the device created whose name starts with the prefix, in order.
@@ -82,8 +69,8 @@ QStringList CreatedJobs(const QString& prefix)
 int Notifications(const QString& job)
 {
     int count = 0;
-    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
-        count += entry.nKind == CSimLogEntry::eNotified && QString::fromStdString(entry.strJob) == job;
+    for (const CSimLogEntry& entry : SimDeviceFixture::LogOf(job.toStdString())) {
+        count += entry.nKind == CSimLogEntry::eNotified;
     }
     return count;
 }
@@ -184,13 +171,9 @@ void TestPrivateData::initTestCase()
 {
     qputenv("TZ", "UTC");
     tzset();
-    CSimDeviceControl::SetFolderWatching(false);
-    CSimDeviceControl::SetTimeScale(0);
+    SimDeviceFixture::SetUpSimulation();
     m_pCounter = new CSignalCounter;
-    CController* controller = CController::GetInstance();
-    controller->SetViewConnectCallback(CTaskCallback::OnConnect, this);
-    controller->SetViewDisconnectCallback(CTaskCallback::OnDisconnect, this);
-    controller->StartControllerListen();
+    EngineStarter::Start(this);
 }
 
 void TestPrivateData::cleanup()
@@ -207,7 +190,7 @@ IBaseDevice* TestPrivateData::Plug(const QJsonObject& profile, const QString& fi
 {
     IBaseDevice* device = nullptr;
     if (file.isEmpty()) {
-        device = CSimDeviceControl::PlugJson(QJsonDocument(profile).toJson().toStdString());
+        device = SimDeviceFixture::PlugProfile(profile);
     } else {
         QFile out(file);
         if (out.open(QIODevice::WriteOnly)) {

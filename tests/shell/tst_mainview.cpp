@@ -31,6 +31,7 @@
 #include "MainView.h"
 #include "ModalAnswerer.h"
 #include "ShellTestSupport.h"
+#include "SimDeviceFixture.h"
 #include "TempBundle.h"
 #include "ThreadForLockState.h"
 
@@ -141,8 +142,7 @@ private:
 void TestMainView::initTestCase()
 {
     QVERIFY(m_bundle.IsValid());
-    CSimDeviceControl::SetFolderWatching(false);
-    CSimDeviceControl::SetTimeScale(0);
+    SimDeviceFixture::SetUpSimulation();
     ThreadForLockState::SetTimeScale(0);
     qApp->setQuitOnLastWindowClosed(false);
     QVERIFY(m_bundle.CopyFile(SourceFile("Resources/Contents/MacOS/deviceType_config.xml"), "MacOS/deviceType_config.xml"));

@@ -42,6 +42,20 @@ void FillPath(QPainter& p, const QColor& c, const QPainterPath& path)
     p.drawPath(path);
 }
 
+void Dot(QPainter& p, const QColor& c, const QPointF& center, qreal dRadius)
+{
+    QPainterPath path;
+    path.addEllipse(center, dRadius, dRadius);
+    FillPath(p, c, path);
+}
+
+// The circle the message glyphs stand in.
+void Ring(QPainter& p, const QColor& c)
+{
+    p.setPen(Line(c, 8));
+    p.drawEllipse(QPointF(50, 50), 38, 38);
+}
+
 void Check(QPainter& p, const QColor& c)
 {
     Polyline(p, c, {{22, 52}, {42, 72}, {78, 30}}, 11);
@@ -81,49 +95,33 @@ void Warning(QPainter& p, const QColor& c)
     path.closeSubpath();
     Stroke(p, c, path, 8);
     Polyline(p, c, {{50, 40}, {50, 60}}, 9);
-    FillPath(p, c, [] {
-        QPainterPath d;
-        d.addEllipse(QPointF(50, 72), 5, 5);
-        return d;
-    }());
+    Dot(p, c, QPointF(50, 72), 5);
 }
 void Info(QPainter& p, const QColor& c)
 {
-    p.setPen(Line(c, 8));
-    p.drawEllipse(QPointF(50, 50), 38, 38);
+    Ring(p, c);
     Polyline(p, c, {{50, 45}, {50, 70}}, 9);
-    FillPath(p, c, [] {
-        QPainterPath d;
-        d.addEllipse(QPointF(50, 31), 5, 5);
-        return d;
-    }());
+    Dot(p, c, QPointF(50, 31), 5);
 }
 void Question(QPainter& p, const QColor& c)
 {
-    p.setPen(Line(c, 8));
-    p.drawEllipse(QPointF(50, 50), 38, 38);
+    Ring(p, c);
     QPainterPath path;
     path.moveTo(37, 40);
     path.cubicTo(37, 24, 63, 24, 63, 40);
     path.cubicTo(63, 50, 50, 50, 50, 60);
     Stroke(p, c, path, 8);
-    FillPath(p, c, [] {
-        QPainterPath d;
-        d.addEllipse(QPointF(50, 72), 5, 5);
-        return d;
-    }());
+    Dot(p, c, QPointF(50, 72), 5);
 }
 void Error(QPainter& p, const QColor& c)
 {
-    p.setPen(Line(c, 8));
-    p.drawEllipse(QPointF(50, 50), 38, 38);
+    Ring(p, c);
     Polyline(p, c, {{36, 36}, {64, 64}}, 9);
     Polyline(p, c, {{64, 36}, {36, 64}}, 9);
 }
 void Success(QPainter& p, const QColor& c)
 {
-    p.setPen(Line(c, 8));
-    p.drawEllipse(QPointF(50, 50), 38, 38);
+    Ring(p, c);
     Polyline(p, c, {{32, 52}, {45, 65}, {68, 38}}, 9);
 }
 void Plus(QPainter& p, const QColor& c)
@@ -259,11 +257,7 @@ void Photo(QPainter& p, const QColor& c)
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(14, 22, 72, 56), 6, 6);
     Polyline(p, c, {{18, 72}, {40, 48}, {56, 64}, {66, 54}, {82, 70}}, 6);
-    FillPath(p, c, [] {
-        QPainterPath d;
-        d.addEllipse(QPointF(64, 38), 6, 6);
-        return d;
-    }());
+    Dot(p, c, QPointF(64, 38), 6);
 }
 void Video(QPainter& p, const QColor& c)
 {
@@ -317,11 +311,7 @@ void Chat(QPainter& p, const QColor& c)
 }
 void Contact(QPainter& p, const QColor& c)
 {
-    FillPath(p, c, [] {
-        QPainterPath d;
-        d.addEllipse(QPointF(50, 34), 17, 17);
-        return d;
-    }());
+    Dot(p, c, QPointF(50, 34), 17);
     QPainterPath body;
     body.moveTo(18, 88);
     body.cubicTo(18, 54, 82, 54, 82, 88);

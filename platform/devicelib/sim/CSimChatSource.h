@@ -63,6 +63,19 @@ protected:
     virtual void FillChat(Thread& thread, const QJsonObject& entry) = 0;
     virtual void FillMessage(Message& message, const QJsonObject& entry, const QString& strMediaPath) = 0;
 
+    // The fields of a chat whose record numbers its values and texts (Kik, LINE).
+    static void FillNumberedChat(Thread& thread, const QJsonObject& entry)
+    {
+        thread.nValue1 = CSimRecordJson::Unsigned(entry, "value1");
+        thread.strName = CSimRecordJson::Text(entry, "name");
+        thread.nValue2 = CSimRecordJson::Unsigned(entry, "value2");
+        thread.strDisplayName = CSimRecordJson::Text(entry, "displayName");
+        thread.strText2 = CSimRecordJson::Text(entry, "text2");
+        thread.strText3 = CSimRecordJson::Text(entry, "text3");
+        thread.strText4 = CSimRecordJson::Text(entry, "text4");
+        thread.nValue3 = CSimRecordJson::Unsigned(entry, "value3");
+    }
+
     int Count()
     {
         std::lock_guard<std::mutex> lock(m_pOwner->Mutex());

@@ -33,14 +33,7 @@ private:
 
     void FillChat(CSimChatThread<IKikSmsThread, CKikMessage>& thread, const QJsonObject& entry) override
     {
-        thread.nValue1 = CSimRecordJson::Unsigned(entry, "value1");
-        thread.strName = CSimRecordJson::Text(entry, "name");
-        thread.nValue2 = CSimRecordJson::Unsigned(entry, "value2");
-        thread.strDisplayName = CSimRecordJson::Text(entry, "displayName");
-        thread.strText2 = CSimRecordJson::Text(entry, "text2");
-        thread.strText3 = CSimRecordJson::Text(entry, "text3");
-        thread.strText4 = CSimRecordJson::Text(entry, "text4");
-        thread.nValue3 = CSimRecordJson::Unsigned(entry, "value3");
+        FillNumberedChat(thread, entry);
         thread.strText5 = CSimRecordJson::Text(entry, "text5");
     }
 

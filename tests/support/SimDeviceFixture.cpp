@@ -2,6 +2,28 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QtGlobal>
+
+void SimDeviceFixture::SetUpSimulation()
+{
+    CSimDeviceControl::SetFolderWatching(false);
+    CSimDeviceControl::SetTimeScale(0);
+}
+
+IBaseDevice* SimDeviceFixture::PlugProfile(const QJsonObject& profile)
+{
+    std::string error;
+    IBaseDevice* device = CSimDeviceControl::PlugJson(ToJson(profile).toStdString(), &error);
+    if (!device) {
+        qWarning("plug failed: %s", error.c_str());
+    }
+    return device;
+}
+
+QJsonObject SimDeviceFixture::Snapshot(IBaseDevice* device)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device))).object();
+}
 
 QJsonObject SimDeviceFixture::Profile(const QString& deviceKey)
 {
@@ -29,9 +51,7 @@ QByteArray SimDeviceFixture::ToJson(const QJsonObject& profile)
 
 QStringList SimDeviceFixture::KindsWithData(IBaseDevice* device)
 {
-    const QJsonObject root =
-        QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device))).object();
-    const QJsonObject data = root.value("data").toObject();
+    const QJsonObject data = Snapshot(device).value("data").toObject();
     QStringList kinds;
     for (auto it = data.begin(); it != data.end(); ++it) {
         if (!it.value().toArray().isEmpty()) {

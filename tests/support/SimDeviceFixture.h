@@ -15,6 +15,15 @@ class IBaseDevice;
 class SimDeviceFixture
 {
 public:
+    // No folder watching and no waits, so the tests alone drive the simulation.
+    static void SetUpSimulation();
+
+    // Plugs the profile in; null, with a warning, when the simulation refuses it.
+    static IBaseDevice* PlugProfile(const QJsonObject& profile);
+
+    // The device's whole state as the simulation reports it.
+    static QJsonObject Snapshot(IBaseDevice* device);
+
     // A working, unlocked, trusted device with some data of several kinds.
     static QJsonObject Profile(const QString& deviceKey);
     static QByteArray ToJson(const QJsonObject& profile);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+// How long a test waits for the engine or the simulation before it gives up.
+constexpr int kWaitUntilMs = 15000;
+
+// Runs the calling thread's events until the condition holds; false once the time is up. GUI
+// thread.
+bool WaitUntil(const std::function<bool()>& condition, int nTimeoutMs = kWaitUntilMs);
