@@ -125,25 +125,12 @@ protected:
         const std::vector<const void*> ids(chosen.begin(), chosen.end());
         return m_pOwner->MakeEraseJob(m_strKind.c_str(), "EraseAttachments", callback,
                                       [ids, &attachments](QJsonArray& records) {
-                                          CSimRecordEdit::RidSet rids;
-                                          int64_t nRid = 0;
-                                          for (const void* pId : ids)
-                                              if (attachments.RidOf(pId, &nRid))
-                                                  rids.insert(nRid);
-                                          return CSimRecordEdit::RemoveNested(records, rids);
+                                          return CSimRecordEdit::RemoveNested(records, attachments.RidsOf(ids));
                                       });
     }
 
     // Under the owner's mutex.
-    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const
-    {
-        CSimRecordEdit::RidSet rids;
-        int64_t nRid = 0;
-        for (const void* pId : ids)
-            if (m_threads.RidOf(pId, &nRid))
-                rids.insert(nRid);
-        return rids;
-    }
+    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const { return m_threads.RidsOf(ids); }
 
     CSimPrivateData* m_pOwner;
     std::string m_strKind;

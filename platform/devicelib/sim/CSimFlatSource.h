@@ -78,15 +78,7 @@ protected:
     }
 
     // Under the owner's mutex.
-    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const
-    {
-        CSimRecordEdit::RidSet rids;
-        int64_t nRid = 0;
-        for (const void* pId : ids)
-            if (m_records.RidOf(pId, &nRid))
-                rids.insert(nRid);
-        return rids;
-    }
+    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const { return m_records.RidsOf(ids); }
 
     CSimPrivateData* m_pOwner;
     std::string m_strKind;

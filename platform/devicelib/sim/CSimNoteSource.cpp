@@ -49,11 +49,7 @@ ITask* CSimNoteSource::EraseAttachments(std::vector<NoteAttachment*> attachments
 {
     const std::vector<const void*> chosen(attachments.begin(), attachments.end());
     return m_pOwner->MakeEraseJob("notes", "EraseAttachments", callback, [this, chosen](QJsonArray& records) {
-        CSimRecordEdit::RidSet rids;
-        int64_t nRid = 0;
-        for (const void* pAttachment : chosen)
-            if (m_attachments.RidOf(pAttachment, &nRid))
-                rids.insert(nRid);
+        const CSimRecordEdit::RidSet rids = m_attachments.RidsOf(chosen);
         bool bChanged = false;
         for (int i = 0; i < records.size(); ++i) {
             QJsonObject note = records.at(i).toObject();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,17 @@ public:
             return false;
         *pRid = it->second;
         return true;
+    }
+
+    // The record numbers of those of `objects` that are live; the others are left out unread.
+    std::set<int64_t> RidsOf(const std::vector<const void*>& objects) const
+    {
+        std::set<int64_t> rids;
+        int64_t nRid = 0;
+        for (const void* pObject : objects)
+            if (RidOf(pObject, &nRid))
+                rids.insert(nRid);
+        return rids;
     }
 
     bool IsLive(const void* pObject) const { return m_mapLive.count(pObject) != 0; }

@@ -54,12 +54,7 @@ ITask* CSimSmsSource::EraseSelected(std::vector<ISmsThread*> threads, CCallBack*
 {
     const std::vector<const void*> chosen(threads.begin(), threads.end());
     return m_pOwner->MakeEraseJob("messages", "EraseSelected", callback, [this, chosen](QJsonArray& records) {
-        CSimRecordEdit::RidSet rids;
-        int64_t nRid = 0;
-        for (const void* pThread : chosen)
-            if (m_threads.RidOf(pThread, &nRid))
-                rids.insert(nRid);
-        return CSimRecordEdit::RemoveTop(records, rids);
+        return CSimRecordEdit::RemoveTop(records, m_threads.RidsOf(chosen));
     });
 }
 
@@ -68,12 +63,7 @@ ITask* CSimSmsSource::EraseAttachments(std::vector<SMSAttachment*> attachments, 
     const std::vector<const void*> chosen(attachments.begin(), attachments.end());
     return m_pOwner->MakeEraseJob("messages", "EraseAttachments", callback,
                                   [this, chosen](QJsonArray& records) {
-                                      CSimRecordEdit::RidSet rids;
-                                      int64_t nRid = 0;
-                                      for (const void* pAttachment : chosen)
-                                          if (m_attachments.RidOf(pAttachment, &nRid))
-                                              rids.insert(nRid);
-                                      return CSimRecordEdit::RemoveNested(records, rids);
+                                      return CSimRecordEdit::RemoveNested(records, m_attachments.RidsOf(chosen));
                                   });
 }
 
