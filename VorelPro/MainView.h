@@ -4,6 +4,8 @@
 
 #include "BRCoreWindow.h"
 #include "ControllerTypes.h"
+#include "ModelIndex.h"
+#include "SafeLevel.h"
 
 class QCloseEvent;
 class QPushButton;
@@ -13,25 +15,6 @@ class BRTabControlWidget;
 class EraseTipDialog;
 class ThreadForLockState;
 class Ui_MainView;
-
-// The modules of the main stack, by position; tabs 0 to 4 show modules 0 to 4.
-enum ModelIndex
-{
-    eOneKeyClearModel = 0,
-    eEraseAllDataModel = 1,
-    eEraseDeletedDataModel = 2,
-    eErasePrivateDataModel = 3,
-    eEraseFragmentDataModel = 4,
-    eDeviceConnectModel = 5
-};
-
-// The erase security level: how many fill passes follow an erase.
-enum SafeLevel
-{
-    eSafeLevelHigh = 0,
-    eSafeLevelMedium = 1,
-    eSafeLevelLow = 2
-};
 
 // The application's one main window: the frame's title bar, the tab bar of the five feature
 // modules and the module stack. It starts the engine, follows the device through its states,
