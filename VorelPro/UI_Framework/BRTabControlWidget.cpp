@@ -16,6 +16,9 @@ namespace
 {
 constexpr int kFunctionCaptionTop = 30;
 constexpr int kFunctionCaptionTopB = 50;
+// The selected tab's picture draws a bar along its left edge; captions keep clear of it on both
+// sides so they stay centred.
+constexpr int kSelectionBarWidth = 6;
 } // namespace
 
 BRTabControlWidget::BRTabControlWidget(QWidget* parent) : BRTabControlWidget(parent, eTabVertical) {}
@@ -83,7 +86,8 @@ void BRTabControlWidget::AddFunctionTab(int nCaptionTop, const QString& text, co
     pButton->SetCustomButtonTextColor(grey, grey, blue, blue, grey);
     pButton->SetBtnTextFont(CKitSkin::Font(8));
     pButton->setText(text);
-    pButton->SetCustomButtonTextPos(QRect(QPoint(0, nCaptionTop), QPoint(m_nBtnWidth, m_nBtnHeight)));
+    pButton->SetCustomButtonTextPos(
+        QRect(QPoint(kSelectionBarWidth, nCaptionTop), QPoint(m_nBtnWidth - kSelectionBarWidth, m_nBtnHeight)));
     AppendTab(pButton, m_obLTabButtons.size());
 }
 
