@@ -10,27 +10,10 @@
 #include "PListParser.h"
 #include "PListSerializer.h"
 
+#include "MessageRecorder.h"
+
 namespace
 {
-
-QStringList g_obLMessages;
-
-void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    g_obLMessages.append(message);
-}
-
-// Collects the debug output of one scope instead of printing it.
-class CMessageCollector
-{
-public:
-    CMessageCollector() : m_pPrevious(qInstallMessageHandler(CollectMessage)) { g_obLMessages.clear(); }
-    ~CMessageCollector() { qInstallMessageHandler(m_pPrevious); }
-    QString All() const { return g_obLMessages.join(QLatin1Char('\n')); }
-
-private:
-    QtMessageHandler m_pPrevious;
-};
 
 QVariant Parse(const QByteArray& text)
 {
@@ -150,7 +133,7 @@ private slots:
 
     void parser_readsNumbersAndDictsByTheirRules()
     {
-        CMessageCollector messages;
+        CMessageRecorder messages;
         const QVariantMap map = Parse(PList("<dict>"
                                             "<string>before any key</string>"
                                             "<key>wide</key><integer>9223372036854775807</integer>"
@@ -174,7 +157,7 @@ private slots:
 
     void parser_warnsOfOtherVersionsOnly()
     {
-        CMessageCollector messages;
+        CMessageRecorder messages;
         QCOMPARE(Parse("<plist><string>no version</string></plist>").toString(),
                  QStringLiteral("no version"));
         QVERIFY(messages.All().isEmpty());
@@ -184,7 +167,7 @@ private slots:
 
     void parser_givesAnEmptyMapForTextThatIsNotXml()
     {
-        CMessageCollector messages;
+        CMessageRecorder messages;
         const QVariant value = Parse("this is { not xml");
         QCOMPARE(value.userType(), int(QMetaType::QVariantMap));
         QVERIFY(value.toMap().isEmpty());
