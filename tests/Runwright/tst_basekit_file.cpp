@@ -236,47 +236,39 @@ private slots:
 
     void removalPath_isNormalisedWholeAndRootIsRefused_data()
     {
+        struct Row
+        {
+            const char* tag;
+            const char* path; // "%1" stands for a scratch folder holding the link "to-root"
+            const char* normalised;
+            bool refused;
+        };
+        static const Row kRows[] = {
+            {"root", "/", "/", true},
+            {"two separators", "//", "/", true},
+            {"five separators", "/////", "/", true},
+            {"backslash", "\\", "/", true},
+            {"mixed separators", "/\\//\\", "/", true},
+            {"root dot", "/.///", "/.", true},
+            {"root dot dot", "/..\\\\", "/..", true},
+            {"folder then up to root", "/usr/../", "/usr/..", true},
+            {"folder then up with backslashes", "\\usr\\..\\\\\\", "/usr/..", true},
+            {"dot with three separators", ".///", ".", true},
+            {"dot dot with three separators", "..///", "..", true},
+            {"inner dot dot", "a/..///", "a/..", true},
+            {"link to the root", "%1/to-root///", "%1/to-root", true},
+            {"link to the root by backslash", "%1\\to-root\\", "%1/to-root", true},
+            {"root through the process's own root", "/proc/self/root/", "/proc/self/root", true},
+            {"empty", "", "", false},
+            {"runs inside and at the end", "a//b\\\\c///", "a/b/c", false},
+            {"name that starts with dots", "a/..x//", "a/..x", false},
+            {"scratch folder", "%1//", "%1", false},
+        };
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("normalised");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("root") << "/"
-                              << "/" << true;
-        QTest::newRow("two separators") << "//"
-                                        << "/" << true;
-        QTest::newRow("five separators") << "/////"
-                                         << "/" << true;
-        QTest::newRow("backslash") << "\\"
-                                   << "/" << true;
-        QTest::newRow("mixed separators") << "/\\//\\"
-                                          << "/" << true;
-        QTest::newRow("root dot") << "/.///"
-                                  << "/." << true;
-        QTest::newRow("root dot dot") << "/..\\\\"
-                                      << "/.." << true;
-        QTest::newRow("folder then up to root") << "/usr/../"
-                                                << "/usr/.." << true;
-        QTest::newRow("folder then up with backslashes") << "\\usr\\..\\\\\\"
-                                                         << "/usr/.." << true;
-        QTest::newRow("dot with three separators") << ".///"
-                                                   << "." << true;
-        QTest::newRow("dot dot with three separators") << "..///"
-                                                       << ".." << true;
-        QTest::newRow("inner dot dot") << "a/..///"
-                                       << "a/.." << true;
-        QTest::newRow("link to the root") << "%1/to-root///"
-                                          << "%1/to-root" << true;
-        QTest::newRow("link to the root by backslash") << "%1\\to-root\\"
-                                                       << "%1/to-root" << true;
-        QTest::newRow("root through the process's own root") << "/proc/self/root/"
-                                                             << "/proc/self/root" << true;
-        QTest::newRow("empty") << ""
-                               << "" << false;
-        QTest::newRow("runs inside and at the end") << "a//b\\\\c///"
-                                                    << "a/b/c" << false;
-        QTest::newRow("name that starts with dots") << "a/..x//"
-                                                    << "a/..x" << false;
-        QTest::newRow("scratch folder") << "%1//"
-                                        << "%1" << false;
+        for (const Row& row : kRows)
+            QTest::newRow(row.tag) << QString(row.path) << QString(row.normalised) << row.refused;
     }
 
     // Root spellings are only ever given to the decision, never to a removal.
@@ -294,40 +286,34 @@ private slots:
 
     void deleteDir_hostileSpellingsRemoveOnlyTheListedEntry_data()
     {
+        struct Row
+        {
+            const char* tag;
+            const char* path;    // "%1" stands for the work folder
+            const char* removed; // "target", "link" or "" for nothing
+        };
+        static const Row kRows[] = {
+            {"target with three separators", "%1/target///", "target"},
+            {"target with backslashes", "%1\\target\\\\\\", "target"},
+            {"target with inner runs", "%1//\\target/\\/", "target"},
+            {"link with three separators", "%1/link///", "link"},
+            {"link with a backslash", "%1/link\\", "link"},
+            {"relative link with mixed separators", "../link/\\/", "link"},
+            {"dot", ".", ""},
+            {"dot dot", "..", ""},
+            {"dot with separator", "./", ""},
+            {"dot with three separators", ".///", ""},
+            {"dot dot with three separators", "..///", ""},
+            {"inner dot", "inner/.", ""},
+            {"inner dot dot", "inner/..", ""},
+            {"inner dot dot with three separators", "%1/target/inner/..///", ""},
+            {"inner dot dot with backslashes", "%1\\target\\inner\\..\\\\\\", ""},
+            {"link then dot", "%1/link/.//", ""},
+        };
         QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("removed"); // "target", "link" or "" for nothing
-        QTest::newRow("target with three separators") << "%1/target///"
-                                                      << "target";
-        QTest::newRow("target with backslashes") << "%1\\target\\\\\\"
-                                                 << "target";
-        QTest::newRow("target with inner runs") << "%1//\\target/\\/"
-                                                << "target";
-        QTest::newRow("link with three separators") << "%1/link///"
-                                                    << "link";
-        QTest::newRow("link with a backslash") << "%1/link\\"
-                                               << "link";
-        QTest::newRow("relative link with mixed separators") << "../link/\\/"
-                                                             << "link";
-        QTest::newRow("dot") << "."
-                             << "";
-        QTest::newRow("dot dot") << ".."
-                                 << "";
-        QTest::newRow("dot with separator") << "./"
-                                            << "";
-        QTest::newRow("dot with three separators") << ".///"
-                                                   << "";
-        QTest::newRow("dot dot with three separators") << "..///"
-                                                       << "";
-        QTest::newRow("inner dot") << "inner/."
-                                   << "";
-        QTest::newRow("inner dot dot") << "inner/.."
-                                       << "";
-        QTest::newRow("inner dot dot with three separators") << "%1/target/inner/..///"
-                                                             << "";
-        QTest::newRow("inner dot dot with backslashes") << "%1\\target\\inner\\..\\\\"
-                                                        << "";
-        QTest::newRow("link then dot") << "%1/link/.//"
-                                       << "";
+        QTest::addColumn<QString>("removed");
+        for (const Row& row : kRows)
+            QTest::newRow(row.tag) << QString(row.path) << QString(row.removed);
     }
 
     // Relative spellings are taken from inside the target folder.
