@@ -105,7 +105,12 @@ void WriteRecords(const char* fileName, const SettingsKey<Record> (&keys)[N], It
 {
     QSettings settings(ProgramFolderFile(fileName), QSettings::IniFormat);
     for (; first != last; ++first) {
-        settings.beginGroup(CommonTools::IniGroupName(first->strDeviceKey));
+        // An empty group would write the values as top-level keys, which read back as no device.
+        const QString group = CommonTools::IniGroupName(first->strDeviceKey);
+        if (group.isEmpty()) {
+            continue;
+        }
+        settings.beginGroup(group);
         for (const SettingsKey<Record>& key : keys) {
             settings.setValue(QLatin1String(key.pszKey), (*first).*key.pField);
         }
