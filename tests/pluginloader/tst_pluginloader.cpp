@@ -134,11 +134,16 @@ void WriteFile(const QString& strPath, const QByteArray& baContent)
     file.write(baContent);
 }
 
-void WriteInfoPlist(const QString& strProductType)
+// With nDepth, the file also holds a value nested that deep, beyond what the reader accepts.
+void WriteInfoPlist(const QString& strProductType, int nDepth = 0)
 {
     QByteArray baEntry;
     if (!strProductType.isNull()) {
         baEntry = "<key>ProductCustomType</key><string>" + strProductType.toUtf8() + "</string>";
+    }
+    if (nDepth > 0) {
+        baEntry += "<key>Deep</key>" + QByteArray("<array>").repeated(nDepth) +
+                   QByteArray("</array>").repeated(nDepth);
     }
     WriteFile(BundleFolder() + "/Info.plist",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
@@ -512,26 +517,32 @@ void TestPluginLoader::isEnabled_customPackageOrMarkerDisables_data()
 {
     QTest::addColumn<QString>("strProductType");
     QTest::addColumn<QString>("strMarker");
+    QTest::addColumn<int>("nDepth");
     QTest::addColumn<bool>("bEnabled");
 
-    QTest::newRow("standard") << "Standard" << QString() << true;
-    QTest::newRow("no ProductCustomType") << QString() << QString() << true;
-    QTest::newRow("agent package in lower case") << "agentpackage" << QString() << false;
-    QTest::newRow("advertising package") << "AdvertisingPackage" << QString() << false;
+    QTest::newRow("standard") << "Standard" << QString() << 0 << true;
+    QTest::newRow("no ProductCustomType") << QString() << QString() << 0 << true;
+    QTest::newRow("agent package in lower case") << "agentpackage" << QString() << 0 << false;
+    QTest::newRow("advertising package") << "AdvertisingPackage" << QString() << 0 << false;
+    QTest::newRow("agent package in a shallow file") << "AgentPackage" << QString() << 100 << false;
+    // A file nested too deeply reads as no file: the defaults apply.
+    QTest::newRow("agent package in a file nested too deeply")
+        << "AgentPackage" << QString() << 50000 << true;
     QTest::newRow("marker file") << "Standard"
-                                 << "file" << false;
+                                 << "file" << 0 << false;
     QTest::newRow("marker folder") << "Standard"
-                                   << "folder" << false;
+                                   << "folder" << 0 << false;
 }
 
 void TestPluginLoader::isEnabled_customPackageOrMarkerDisables()
 {
     QFETCH(QString, strProductType);
     QFETCH(QString, strMarker);
+    QFETCH(int, nDepth);
     QFETCH(bool, bEnabled);
 
     Install("p341", LocalPath());
-    WriteInfoPlist(strProductType);
+    WriteInfoPlist(strProductType, nDepth);
     if (strMarker == "file") {
         WriteFile(MarkerPath(), "");
     } else if (strMarker == "folder") {

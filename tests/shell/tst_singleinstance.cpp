@@ -20,6 +20,7 @@ private slots:
     void secondCopy_exitsWithMinusOneAndOpensNoWindow();
     void killedCopy_doesNotBlockTheNextStart();
     void killedCopy_stillCountedAttachedDoesNotBlockTheNextStart();
+    void languageFileNestedTooDeeply_doesNotStopTheStart();
 
 private:
     // `strTempFolder`, when given, is the copy's temporary folder, where its lock's key file lives.
@@ -183,6 +184,27 @@ void TestSingleInstance::killedCopy_stillCountedAttachedDoesNotBlockTheNextStart
     next.kill();
     QVERIFY(next.waitForFinished(30000));
     segment.detach();
+}
+
+void TestSingleInstance::languageFileNestedTooDeeply_doesNotStopTheStart()
+{
+    const QString strFile = m_home.path() + "/.config/com.Brintor.Vorel Pro.language.plist";
+    QVERIFY(QDir().mkpath(QFileInfo(strFile).absolutePath()));
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const int nDepth = 50000;
+    file.write("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CurrentLanguage</key><array>" +
+               QByteArray("<array>").repeated(nDepth) + QByteArray("</array>").repeated(nDepth) +
+               "</array></dict></plist>");
+    file.close();
+
+    QProcess copy;
+    Start(copy);
+    QVERIFY(WaitForWindow(copy, 60000));
+    QCOMPARE(copy.state(), QProcess::Running);
+    copy.kill();
+    QVERIFY(copy.waitForFinished(30000));
+    QVERIFY(QFile::remove(strFile));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
