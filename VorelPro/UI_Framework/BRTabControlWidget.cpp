@@ -267,13 +267,13 @@ void BRTabControlWidget::DeleteGenreTabButtonByIndex(int n)
 
 void BRTabControlWidget::DeleteGenreTabButtonByPointer(void* button)
 {
-    const int nPos = m_obLTabButtons.indexOf(static_cast<BRCustomNOButton*>(button));
-    if (nPos < 0 || nPos >= m_pLayout->count())
+    BRCustomNOButton* pButton = static_cast<BRCustomNOButton*>(button);
+    if (!m_obLTabButtons.contains(pButton))
         return;
-    QLayoutItem* pItem = m_pLayout->takeAt(nPos);
-    if (pItem == m_pVerticalSpacer)
-        m_pVerticalSpacer = nullptr;
-    delete pItem;
+    // Labels and spacers share the layout, so the button's own item is looked up there.
+    const int nItem = m_pLayout->indexOf(pButton);
+    if (nItem >= 0)
+        delete m_pLayout->takeAt(nItem);
 }
 
 void BRTabControlWidget::ClearAllSubControl()
