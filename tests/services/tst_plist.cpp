@@ -207,7 +207,7 @@ private slots:
     {
         QFETCH(QByteArray, document);
         QFETCH(bool, bRead);
-        CMessageCollector messages;
+        CMessageRecorder messages;
         const QVariant value = Parse(document);
         if (bRead) {
             QCOMPARE(value.userType(), int(QMetaType::QVariantList));
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(PListParser::parseElement(outer).toList().size(), 2);
         QCOMPARE(PListParser::parseArrayElement(outer).size(), 2);
 
-        CMessageCollector messages;
+        CMessageRecorder messages;
         inner.appendChild(document.createElement(QStringLiteral("dict")));
         QVERIFY(!PListParser::parseElement(outer).isValid());
         QVERIFY(PListParser::parseArrayElement(outer).isEmpty());
