@@ -112,7 +112,8 @@ void ImageItemLoader::run()
         }
         const QString strPath = item->path();
         QImage picture;
-        if (!strPath.isEmpty() && picture.load(strPath, "JPG")) {
+        // Photos are mostly JPEG; a picture in another format is read by its content.
+        if (!strPath.isEmpty() && (picture.load(strPath, "JPG") || picture.load(strPath))) {
             const QImage scaled =
                 picture.scaled(m_nWidth, m_nHeight, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation);
             const QPoint origin = CropOrigin(scaled.size(), m_nWidth);
