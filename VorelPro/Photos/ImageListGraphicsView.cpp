@@ -277,13 +277,13 @@ void ImageListGraphicsView::keyPressEvent(QKeyEvent* event)
 
 void ImageListGraphicsView::contextMenuEvent(QContextMenuEvent* event)
 {
+    // Only a photo offers the menu; headers and empty space show nothing.
+    if (!dynamic_cast<ImageGraphicsItem*>(itemAt(event->pos()))) {
+        return;
+    }
     // The menu belongs to the view and frees itself once it closes.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (!dynamic_cast<ImageGraphicsItem*>(itemAt(event->pos()))) {
-        menu->deleteLater();
-        return;
-    }
     menu->setStyleSheet(kMenuStyle);
     QAction* selectAllAction = menu->addAction(tr("Select All"));
     QAction* clearAction = menu->addAction(tr("Cancel All Selections"));
