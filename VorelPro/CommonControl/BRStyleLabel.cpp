@@ -5,28 +5,22 @@
 #include <QtDebug>
 
 #include "CommonTools.h"
+#include "OneKeyRecords.h"
 
 namespace
 {
 
-constexpr int kKindPhoto = 0;
-constexpr int kKindVideo = 1;
-constexpr int kKindWxImage = 3;
-constexpr int kKindWxVoice = 34;
-constexpr int kKindWxVideo = 43;
-constexpr int kKindWxFile = 100049;
-
 struct KindPicture
 {
-    int nKind;
+    quint32 nKind;
     const char* pName;
 };
 
-const KindPicture kKindPictures[] = {{kKindPhoto, "default_photo.png"},
-                                     {kKindVideo, "default_video.png"},
-                                     {kKindWxImage, "default_photo.png"},
-                                     {kKindWxVoice, "default_audio.png"},
-                                     {kKindWxVideo, "default_video.png"}};
+const KindPicture kKindPictures[] = {{ePhotoKindPhoto, "default_photo.png"},
+                                     {ePhotoKindVideo, "default_video.png"},
+                                     {eWxImage, "default_photo.png"},
+                                     {eWxVoice, "default_audio.png"},
+                                     {eWxVideo, "default_video.png"}};
 
 struct SuffixPicture
 {
@@ -51,7 +45,7 @@ BRStyleLabel::BRStyleLabel(QWidget* parent) : QLabel(parent)
 
 QString BRStyleLabel::DefaultPicture(int nKind, const QString& suffix)
 {
-    if (nKind == kKindWxFile) {
+    if (nKind == static_cast<int>(eWxFile)) {
         for (const SuffixPicture& rule : kSuffixPictures) {
             if (suffix.contains(QLatin1String(rule.pSuffix), Qt::CaseInsensitive)) {
                 return QLatin1String(rule.pName);
@@ -60,7 +54,7 @@ QString BRStyleLabel::DefaultPicture(int nKind, const QString& suffix)
         return QString();
     }
     for (const KindPicture& rule : kKindPictures) {
-        if (rule.nKind == nKind) {
+        if (static_cast<int>(rule.nKind) == nKind) {
             return QLatin1String(rule.pName);
         }
     }
@@ -92,7 +86,7 @@ void BRStyleLabel::loadPhotoData(QString path, int id, long long size, int w, in
         if (!image.load(folder + "default_photo.png")) {
             image.load(m_strText);
         }
-    } else if (kind == kKindWxFile) {
+    } else if (kind == static_cast<int>(eWxFile)) {
         const QString picture = DefaultPicture(kind, m_strSuffix);
         if (!picture.isEmpty()) {
             image.load(folder + picture);
@@ -118,7 +112,8 @@ void BRStyleLabel::loadPhotoData(QString path, int id, long long size, int kind)
     if (!path.isEmpty()) {
         image.load(path);
     }
-    if (image.isNull() && (kind == kKindPhoto || kind == kKindVideo)) {
+    if (image.isNull() &&
+        (kind == static_cast<int>(ePhotoKindPhoto) || kind == static_cast<int>(ePhotoKindVideo))) {
         image.load(CommonTools::GetGSkinImagePath() + DefaultPicture(kind, QString()));
     }
     KeepPictures(image, 120, 110);

@@ -12,8 +12,6 @@
 namespace
 {
 
-constexpr quint32 kKindVideo = 1;
-constexpr quint32 kKindWxFile = 100049;
 constexpr int kNameWidth = 55;
 constexpr int kNameElideFrom = 50;
 
@@ -68,14 +66,14 @@ void EraseImageControls::initPhotoData()
     if (!m_pPhotoInfo) {
         return;
     }
-    if (m_pPhotoInfo->nKind == kKindWxFile) {
+    if (m_pPhotoInfo->nKind == eWxFile) {
         ui.label->SetFileSuffixName(m_pPhotoInfo->strExtra);
         ShowFileName();
     }
     ui.label->loadPhotoData(m_pPhotoInfo->strPath, static_cast<int>(m_pPhotoInfo->nID),
                             static_cast<long long>(m_pPhotoInfo->nSize), 100, 100, false,
                             static_cast<int>(m_pPhotoInfo->nKind), m_nEraseType);
-    if (m_pPhotoInfo->nKind == kKindVideo) {
+    if (m_pPhotoInfo->nKind == ePhotoKindVideo) {
         SetVideoIcon();
     }
     SetCheckBoxStatus(m_pPhotoInfo->bIsChecked);

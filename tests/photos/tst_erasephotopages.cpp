@@ -173,7 +173,7 @@ void TestErasePhotoPages::photoView_reportsCheckedPartlyAndNone()
     QTest::mouseClick(tile->ui.label, Qt::LeftButton);
     QVERIFY(!records[0].bIsChecked);
     QVERIFY(!tile->ui.checkBox->isVisible());
-    QCOMPARE(tile->ui.label->pixmap()->toImage().pixelColor(50, 50).alpha(), 255);
+    QCOMPARE(tile->ui.label->pixmap(Qt::ReturnByValue).toImage().pixelColor(50, 50).alpha(), 255);
     QCOMPARE(states.last().at(0).toInt(), 1);
     QCOMPARE(page.ui.checkBox_selectAll->checkState(), Qt::PartiallyChecked);
 
@@ -218,7 +218,7 @@ void TestErasePhotoPages::photoView_viewOnlyChangesNothingAndReportsNothing()
     page.RefreshCheckBoxInit(false);
     QCOMPARE(CheckedCount(records), 6);
     QVERIFY(!tile->ui.checkBox->isVisible());
-    QCOMPARE(tile->ui.label->pixmap()->toImage().pixelColor(50, 50).alpha(), 255);
+    QCOMPARE(tile->ui.label->pixmap(Qt::ReturnByValue).toImage().pixelColor(50, 50).alpha(), 255);
     QCOMPARE(states.count(), 0);
 }
 
@@ -327,12 +327,12 @@ void TestErasePhotoPages::label_fadesSelectedPicturesAndTogglesOnLeftClick()
     // Squeezed to the tile without cropping.
     QCOMPARE(label.normalPixmap().size(), QSize(100, 100));
     QCOMPARE(label.checkedPixmap().toImage().pixelColor(10, 10).alpha(), BRStyleLabel::kFadedAlpha);
-    QCOMPARE(label.pixmap()->toImage().pixelColor(10, 10).alpha(), BRStyleLabel::kFadedAlpha);
+    QCOMPARE(label.pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10).alpha(), BRStyleLabel::kFadedAlpha);
 
     QSignalSpy changed(&label, &BRStyleLabel::changeLabelSignal);
     QTest::mouseClick(&label, Qt::LeftButton);
     QCOMPARE(changed.last().at(0).toBool(), false);
-    QCOMPARE(label.pixmap()->toImage().pixelColor(10, 10).alpha(), 255);
+    QCOMPARE(label.pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10).alpha(), 255);
     QTest::mouseClick(&label, Qt::RightButton);
     QCOMPARE(changed.count(), 1);
     QTest::mouseClick(&label, Qt::LeftButton);
@@ -340,7 +340,7 @@ void TestErasePhotoPages::label_fadesSelectedPicturesAndTogglesOnLeftClick()
     // View-only shows the full picture whatever the flag.
     label.setEraseType(0);
     label.slotCheckBox(true);
-    QCOMPARE(label.pixmap()->toImage().pixelColor(10, 10).alpha(), 255);
+    QCOMPARE(label.pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10).alpha(), 255);
 }
 
 void TestErasePhotoPages::label_defaultPictureByKind_data()
