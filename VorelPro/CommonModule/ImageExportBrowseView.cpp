@@ -171,7 +171,7 @@ void ImageExportBrowseView::InitComboBox()
     m_nPhotoCount = m_pPhotoList ? m_pPhotoList->size() : 0;
     clearGridLayout();
     m_listPreviewControls.clear();
-    m_nFirstCounter = m_nLastScrollValue = m_nThirdCounter = m_nFourthCounter = 0;
+    m_nLastScrollValue = 0;
     if (m_nPhotoCount == 0) {
         ShowEmptyList();
         return;

@@ -82,10 +82,7 @@ private:
     std::unique_ptr<QHBoxLayout> m_pPreviewRowLayout;
     std::unique_ptr<QSpacerItem> m_pMinimumSpacer;
     std::unique_ptr<QSpacerItem> m_pExpandingSpacer;
-    int m_nFirstCounter = 0;
     int m_nLastScrollValue = 0;
-    int m_nThirdCounter = 0;
-    int m_nFourthCounter = 0;
     int m_nPhotoCount = 0;
     CPhotoDateMap m_photoMap;
 };

@@ -11,6 +11,8 @@
 #include "CImageShowWid.h"
 #include "CPhotoTimeCheckBar.h"
 #include "CommonTools.h"
+#include "ImageControls.h"
+#include "ImageExportBrowseView.h"
 #include "EraseImageControls.h"
 #include "ImageGraphicsGroup.h"
 #include "ImageGraphicsItem.h"
@@ -80,6 +82,10 @@ private slots:
     void photoView_viewOnlyChangesNothingAndReportsNothing();
     void photoView_accountPageObeysOnlyItsOwnIndex();
     void photoView_refilledDayBoxIsIgnored();
+    void block_createsBatchesInRowsOfFive_data();
+    void block_createsBatchesInRowsOfFive();
+    void block_headerStateDecidesNewThumbnails();
+    void block_exportKindReportsToItsPage();
     void imageShowWid_groupsNewestFirstAndFollowsTheGrid();
     void imageShowWid_categoryBoxClearsEveryRecord();
     void imageShowWid_viewOnlyHidesTheBarsAndMarks();
@@ -248,6 +254,97 @@ void TestErasePhotoPages::photoView_refilledDayBoxIsIgnored()
     page.ui.comboBox->AddItems(QStringList());
     QVERIFY(page.PreviewBlocks().at(0)->isVisible());
     QVERIFY(!page.PreviewBlocks().at(1)->isVisible());
+}
+
+void TestErasePhotoPages::block_createsBatchesInRowsOfFive_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("batches");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("three") << 3 << QList<int>{3} << "3 photos";
+    QTest::newRow("forty-seven") << 47 << QList<int>{20, 20, 7} << "47 photos";
+    QTest::newRow("one") << 1 << QList<int>{1} << "1 photos";
+}
+
+void TestErasePhotoPages::block_createsBatchesInRowsOfFive()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, batches);
+    QFETCH(QString, label);
+    QList<PHOTO_INFO> records = Days({count});
+    for (PHOTO_INFO& record : records) {
+        record.strDate = "2023-03-08";
+    }
+    ImagePreviewControls block(&records, "2023-03-08", count, ImagePreviewControls::eKindErase, 1, nullptr,
+                               nullptr);
+    QCOMPARE(block.ui.label_DateNum->text(), label);
+    for (int i = 0; i < batches.size(); ++i) {
+        QVERIFY(!block.loadFinshed());
+        QCOMPARE(block.initData(0, 20), batches.at(i));
+    }
+    QVERIFY(block.loadFinshed());
+    QCOMPARE(block.initData(0, 20), 0);
+    QCOMPARE(block.initData(20, 20), -1);
+    const int nLast = count - 1;
+    int nRow = -1;
+    int nColumn = -1;
+    int nSpan = 0;
+    int nColumnSpan = 0;
+    block.ui.gridLayout->getItemPosition(block.ui.gridLayout->indexOf(block.thumbnail(nLast)), &nRow,
+                                         &nColumn, &nSpan, &nColumnSpan);
+    QCOMPARE(QPoint(nColumn, nRow), QPoint(nLast % 5, nLast / 5));
+    // A day of fewer than five fills the rest of its row with a spacer.
+    QCOMPARE(block.ui.gridLayout->count(), count < 5 ? count + 1 : count);
+    if (count < 5) {
+        QCOMPARE(block.ui.gridLayout->contentsMargins(), QMargins(10, 10, 20, 0));
+    }
+}
+
+void TestErasePhotoPages::block_headerStateDecidesNewThumbnails()
+{
+    QList<PHOTO_INFO> records = Days({30});
+    for (PHOTO_INFO& record : records) {
+        record.strDate = "2023-03-08";
+        record.bIsChecked = true;
+    }
+    ImagePreviewControls block(&records, "2023-03-08", 30, ImagePreviewControls::eKindErase, 1, nullptr,
+                               nullptr);
+    block.initData(0, 10);
+    QTest::mouseClick(block.ui.checkBox_Date, Qt::LeftButton);
+    QCOMPARE(block.getPreviewControlCheckBoxStates(), int(Qt::Unchecked));
+    QCOMPARE(CheckedCount(records), 0);
+    block.initData(0, 10);
+    auto tileAt = [&block](int i) { return qobject_cast<EraseImageControls*>(block.thumbnail(i)); };
+    QVERIFY(!tileAt(15)->getCheckboxState());
+    QCOMPARE(CheckedCount(records), 0);
+    // With the header partly checked the next thumbnails come checked.
+    QTest::mouseClick(tileAt(0)->ui.label, Qt::LeftButton);
+    QCOMPARE(block.getPreviewControlCheckBoxStates(), int(Qt::PartiallyChecked));
+    block.initData(0, 10);
+    QVERIFY(tileAt(25)->getCheckboxState());
+    QCOMPARE(CheckedCount(records), 11);
+}
+
+void TestErasePhotoPages::block_exportKindReportsToItsPage()
+{
+    QList<PHOTO_INFO> records = Days({4});
+    for (PHOTO_INFO& record : records) {
+        record.strDate = "2023-03-08";
+        record.bIsChecked = true;
+    }
+    ImageExportBrowseView page;
+    page.setExportBrowseData(&records);
+    page.InitComboBox();
+    ImagePreviewControls block(&records, "2023-03-08", 4, &page, nullptr);
+    QVERIFY(!block.ui.label_DateNum_2->isVisibleTo(&block));
+    QCOMPARE(block.initData(0, 20), 4);
+    auto* tile = qobject_cast<ImageControls*>(block.thumbnail(1));
+    QVERIFY(tile);
+    QTest::mouseClick(tile->ui.checkBox, Qt::LeftButton);
+    QVERIFY(!records[1].bIsChecked);
+    QCOMPARE(block.getPreviewControlCheckBoxStates(), int(Qt::PartiallyChecked));
+    QCOMPARE(page.ui.label_checkCount->text(), QString("3"));
+    QCOMPARE(page.ui.label_checkSize->text(), QString("300.00Byte"));
 }
 
 void TestErasePhotoPages::imageShowWid_groupsNewestFirstAndFollowsTheGrid()
