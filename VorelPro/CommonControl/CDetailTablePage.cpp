@@ -216,13 +216,18 @@ void CDetailTablePage::checkTitleCheckBox()
         checked += state == Qt::Checked;
         unchecked += state == Qt::Unchecked;
     }
-    Qt::CheckState state = Qt::PartiallyChecked;
-    if (checked == count)
-        state = Qt::Checked;
-    else if (unchecked == count)
-        state = Qt::Unchecked;
+    const Qt::CheckState state = HeaderState(checked, unchecked, count);
     SetHeaderState(state);
     emit checkCheckSignal(state);
+}
+
+Qt::CheckState CDetailTablePage::HeaderState(int checked, int unchecked, int total)
+{
+    if (checked == total)
+        return Qt::Checked;
+    if (unchecked == total)
+        return Qt::Unchecked;
+    return Qt::PartiallyChecked;
 }
 
 void CDetailTablePage::SetUpTable(QTableWidget* table, int columns)

@@ -57,6 +57,9 @@ public:
     int EraseType() const { return m_nEraseType; }
     BRStyleCheckBoxDH* HeaderCheckBox() const { return m_pHeaderCheckBox; }
 
+    // 2 when every one of total is checked, 0 when every one is unchecked, else 1.
+    static Qt::CheckState HeaderState(int checked, int unchecked, int total);
+
     // Rows are built in batches of at most this many.
     static constexpr int kBatchRows = 51;
 
