@@ -26,6 +26,7 @@
 #include "BRStyleCheckBoxSubImageWidget.h"
 #include "BRStyleTabelWidgetCheckBox.h"
 #include "BookMarkView.h"
+#include "CDetailRecordList.h"
 #include "CDetailTablePage.h"
 #include "CallLogView.h"
 #include "CallendarView.h"
@@ -201,6 +202,45 @@ STSafariCacheSession MakeSite(int i)
     return record;
 }
 
+// A page of the chat kinds' sort on the shared contract: no header box, rows kept checked and
+// the category box ignored until the scan is over, a click elsewhere in a row opens it.
+class CGatedPage : public CDetailTablePage
+{
+public:
+    CGatedPage(QList<STSafariHistoryData>* list, QWidget* parent)
+        : CDetailTablePage(1, GatedTraits(), parent), m_pList(list), m_pTable(new QTableWidget(this))
+    {
+        SetUpTable(m_pTable, 3);
+        InitContract(m_pTable, std::make_unique<CDetailRecordList<STSafariHistoryData>>(
+                                   list, &STSafariHistoryData::bIsChecked, &Key));
+    }
+
+    QList<int> m_obLOpenedRows;
+
+protected:
+    void InsertRow(int record, int row) override
+    {
+        m_pTable->setCellWidget(row, 0, CreateCheckCell(row, m_pList->at(record).bIsChecked));
+        m_pTable->setItem(row, 1, new QTableWidgetItem(Key(m_pList->at(record))));
+        m_pTable->setItem(row, 2, new QTableWidgetItem(m_pList->at(record).strTitle));
+    }
+    void OtherColumnClicked(int row, int) override { m_obLOpenedRows << row; }
+
+private:
+    static Traits GatedTraits()
+    {
+        Traits traits;
+        traits.eHeaderBox = eHeaderBoxNone;
+        traits.bKeepCheckedWhileScanning = true;
+        traits.bSelectAllAfterScan = true;
+        return traits;
+    }
+    static QString Key(const STSafariHistoryData& record) { return QString::number(record.nID); }
+
+    QList<STSafariHistoryData>* m_pList;
+    QTableWidget* m_pTable;
+};
+
 // What sets a table page apart in the contract, as its rules say.
 struct SKind
 {
@@ -326,6 +366,8 @@ private slots:
     void contract_showsTheDevicesRecords_data();
     void contract_showsTheDevicesRecords();
 
+    void contract_gatesChatPagesUntilTheScanIsOver();
+
     // Each page's own rules.
     void callLog_showsKindsDurationsAndNames_data();
     void callLog_showsKindsDurationsAndNames();
@@ -406,7 +448,8 @@ void TestDetailPages::LoadMixedDevice()
 {
     if (m_bDeviceLoaded)
         return;
-    IBaseDevice* device = SimDeviceFixture::PlugProfile(MixedProfile::Json(QString("mixed-%1").arg(++m_nDevices)));
+    IBaseDevice* device =
+        SimDeviceFixture::PlugProfile(MixedProfile::Json(QString("mixed-%1").arg(++m_nDevices)));
     QVERIFY(device);
     CCtrlDevManager* devices = CController::GetInstance()->GetDevManager();
     QVERIFY(WaitUntil([&] { return devices->GetDeviceFromList(0).pIBaseDevice == device; }));
@@ -647,6 +690,40 @@ void TestDetailPages::contract_showsTheDevicesRecords()
     for (int i = 0; i < count; ++i)
         QVERIFY(!m_pHarness->Checked(i));
     m_scanResult.SetCategoryBox(kind, true);
+}
+
+void TestDetailPages::contract_gatesChatPagesUntilTheScanIsOver()
+{
+    QList<STSafariHistoryData> records = {MakeHistory(0), MakeHistory(1)};
+    CGatedPage page(&records, m_pArea.get());
+    page.resize(600, 400);
+    page.LoadStartData();
+    page.show();
+    QApplication::processEvents();
+    QVERIFY(!page.HeaderCheckBox());
+    QSignalSpy reports(&page, SIGNAL(checkCheckSignal(int)));
+    QTableWidget* table = TableOf(&page);
+
+    // While the scan runs a clicked cell stays checked and the category box is ignored.
+    ScanIsOverFlag = false;
+    ClickBox(CellOf(&page, 0)->GetCheckBox());
+    QCOMPARE(CellOf(&page, 0)->checkState(), Qt::Checked);
+    QVERIFY(records.at(0).bIsChecked);
+    QMetaObject::invokeMethod(&page, "receiveLeftCheckBoxState", Q_ARG(bool, false));
+    QVERIFY(records.at(1).bIsChecked);
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.last().at(0).toInt(), 2);
+
+    // Once it is over the box is obeyed and answered; a click elsewhere opens the row.
+    ScanIsOverFlag = true;
+    QMetaObject::invokeMethod(&page, "receiveLeftCheckBoxState", Q_ARG(bool, false));
+    QVERIFY(!records.at(0).bIsChecked && !records.at(1).bIsChecked);
+    QCOMPARE(reports.last().at(0).toInt(), 0);
+    ClickCell(table, 1, 2);
+    QCOMPARE(page.m_obLOpenedRows, QList<int>({1}));
+    ClickBox(CellOf(&page, 1)->GetCheckBox());
+    QCOMPARE(reports.last().at(0).toInt(), 1);
+    QVERIFY(records.at(1).bIsChecked);
 }
 
 void TestDetailPages::callLog_showsKindsDurationsAndNames_data()
