@@ -208,14 +208,10 @@ QString CallendarView::geteElidedText(QFont font, QString text, int width)
     return text;
 }
 
-QTableWidgetItem* CallendarView::ItemAtTablePoint(const QPoint& point) const
+QTableWidgetItem* CallendarView::ItemUnderCursor(const QPoint& global) const
 {
-    // The point is in the table widget's own coordinates, so its index is one row below the
-    // item under it: the header above the viewport is one row high.
-    const QModelIndex index = ui->roughTWdg->indexAt(point);
-    if (!index.isValid())
-        return nullptr;
-    return ui->roughTWdg->item(index.row() - 1, index.column());
+    // Looked up in the viewport, so the last row and a header of any height give the right item.
+    return ui->roughTWdg->itemAt(ui->roughTWdg->viewport()->mapFromGlobal(global));
 }
 
 bool CallendarView::event(QEvent* e)
@@ -225,7 +221,7 @@ bool CallendarView::event(QEvent* e)
     QTableWidget* table = ui->roughTWdg;
     const QPoint global = QCursor::pos();
     const QPoint local = table->mapFromGlobal(global);
-    const QTableWidgetItem* item = ItemAtTablePoint(local);
+    const QTableWidgetItem* item = ItemUnderCursor(global);
     if (!item)
         return true;
 

@@ -52,8 +52,8 @@ private:
     void ShowDetail(const CALENDAR& record);
     CALENDAR GetCallendar(QString key);
     QString geteElidedText(QFont font, QString text, int width);
-    // The item under a point of the table widget, or null.
-    QTableWidgetItem* ItemAtTablePoint(const QPoint& point) const;
+    // The table item under a global position, or null.
+    QTableWidgetItem* ItemUnderCursor(const QPoint& global) const;
 
     QList<CALENDAR>* m_pDataList = nullptr;
     std::unique_ptr<Ui::CallendarView> ui;

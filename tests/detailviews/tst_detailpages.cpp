@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 #include "BRDrawLabel.h"
@@ -374,6 +375,7 @@ private slots:
     void contact_showsCompanyAsItIsAndTheFirstNumber();
     void calendar_showsTextsAndTheClickedTitle();
     void calendar_changeStrBreaksLongTexts();
+    void calendar_tipShowsTheHoveredCellLiterally();
     void cookie_showsNameDatesAndFullSizes();
     void cache_unfoldsSitesAndShowsFullSizes();
     void deviceMarkup_showsLiterally();
@@ -848,6 +850,25 @@ void TestDetailPages::calendar_changeStrBreaksLongTexts()
         QVERIFY(metrics.horizontalAdvance(lines.at(i)) > 392);
         QVERIFY(metrics.horizontalAdvance(lines.at(i).chopped(1)) <= 392);
     }
+}
+
+void TestDetailPages::calendar_tipShowsTheHoveredCellLiterally()
+{
+    QList<CALENDAR> events = {MakeEvent(0), MakeEvent(1)};
+    events[1].strLocation = "<b>Hall</b> &amp; yard";
+    CallendarView page(1, &events, nullptr);
+    page.resize(700, 500);
+    page.LoadStartData();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTableWidget* table = TableOf(&page);
+    const QRect cell = table->visualItemRect(table->item(1, 3));
+    QCursor::setPos(table->viewport()->mapToGlobal(cell.center()));
+    QHelpEvent tip(QEvent::ToolTip, page.mapFromGlobal(QCursor::pos()), QCursor::pos());
+    QVERIFY(QApplication::sendEvent(&page, &tip));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(ShownTip(QToolTip::text()), events[1].strLocation);
+    QToolTip::hideText();
 }
 
 void TestDetailPages::cookie_showsNameDatesAndFullSizes()
