@@ -448,15 +448,16 @@ CDetailTablePage* TestDetailPages::MakePage(const SKind& kind, int eraseType, Li
 
 void TestDetailPages::LoadMixedDevice()
 {
+    // One plug per run: the first listed device is the one every load reads.
     if (m_bDeviceLoaded)
         return;
+    m_bDeviceLoaded = true;
     IBaseDevice* device =
         SimDeviceFixture::PlugProfile(MixedProfile::Json(QString("mixed-%1").arg(++m_nDevices)));
     QVERIFY(device);
     CCtrlDevManager* devices = CController::GetInstance()->GetDevManager();
     QVERIFY(WaitUntil([&] { return devices->GetDeviceFromList(0).pIBaseDevice == device; }));
     QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
-    m_bDeviceLoaded = true;
 }
 
 namespace

@@ -57,11 +57,20 @@ bool StoreLoader::LoadEveryKind(ERASE_TYPE type)
             Qt::QueuedConnection);
     }
     PostEveryLoad(type);
-    return WaitUntil([&counts] {
-        for (int count : counts) {
-            if (count == 0)
-                return false;
-        }
-        return true;
-    });
+    // A first scan in a fresh home may be slow (font caches, generated media); waiting longer
+    // costs nothing once every kind has reported.
+    const bool bAll = WaitUntil(
+        [&counts] {
+            for (int count : counts) {
+                if (count == 0)
+                    return false;
+            }
+            return true;
+        },
+        4 * kWaitUntilMs);
+    for (size_t i = 0; i < counts.size(); ++i) {
+        if (counts[i] == 0)
+            qWarning("load %d of the scan did not report", int(i));
+    }
+    return bAll;
 }
