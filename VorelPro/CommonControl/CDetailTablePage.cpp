@@ -62,6 +62,8 @@ void CDetailTablePage::InitContract(QTableWidget* table, std::unique_ptr<IDetail
 
 void CDetailTablePage::LoadStartData()
 {
+    if (!Attached())
+        return;
     ScrollLoadData();
 }
 
@@ -143,6 +145,8 @@ void CDetailTablePage::ScrollLoadData()
 
 void CDetailTablePage::LoadData(int value)
 {
+    if (!Attached())
+        return;
     if (value > m_nLastScrollValue)
         ScrollLoadData();
     m_nLastScrollValue = value;
@@ -165,6 +169,8 @@ void CDetailTablePage::SetHeaderState(Qt::CheckState state)
 
 void CDetailTablePage::headerClicked_Slot(bool checked)
 {
+    if (!Attached())
+        return;
     SetBuiltCellsChecked(checked);
     emit checkCheckSignal(checked ? Qt::Checked : Qt::Unchecked);
     synchronizationOrgDataIsCheck(checked);
@@ -172,6 +178,8 @@ void CDetailTablePage::headerClicked_Slot(bool checked)
 
 void CDetailTablePage::receiveLeftCheckBoxState(bool checked)
 {
+    if (!Attached())
+        return;
     if (m_stTraits.bSelectAllAfterScan && !ScanIsOverFlag)
         return;
     SetBuiltCellsChecked(checked);
@@ -188,6 +196,8 @@ void CDetailTablePage::synchronizationOrgDataIsCheck(bool checked)
 
 void CDetailTablePage::isCheckedRow(int row, int column)
 {
+    if (!Attached())
+        return;
     BRStyleTabelWidgetCheckBox* cell = CheckCell(row);
     if (cell && m_stTraits.bKeepCheckedWhileScanning && !ScanIsOverFlag)
         cell->setChecked(true);

@@ -122,6 +122,8 @@ protected:
     BRStyleCheckBoxDH* m_pHeaderCheckBox = nullptr;
 
 private:
+    // False for a page built with its form only, which has no table or list to work on.
+    bool Attached() const { return m_pTable && m_pRecords; }
     void SetHeaderState(Qt::CheckState state);
 
     Traits m_stTraits;

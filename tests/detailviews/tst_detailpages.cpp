@@ -364,6 +364,7 @@ private slots:
     void contract_otherColumnsChangeNothing();
     void contract_missingOrEmptyList_data();
     void contract_missingOrEmptyList();
+    void contract_formOnlyPagesIgnoreTheContract();
     void contract_showsTheDevicesRecords_data();
     void contract_showsTheDevicesRecords();
 
@@ -665,6 +666,26 @@ void TestDetailPages::contract_missingOrEmptyList()
         QMetaObject::invokeMethod(page, "headerClicked_Slot", Q_ARG(bool, true));
         QCOMPARE(m_scanResult.Report(kind).nLastState, 2);
         delete page;
+    }
+}
+
+void TestDetailPages::contract_formOnlyPagesIgnoreTheContract()
+{
+    // Pages made with only a parent have their form and nothing else; the slots do nothing.
+    for (CDetailTablePage* page : std::initializer_list<CDetailTablePage*>{
+             new BookMarkView(m_pArea.get()), new CallLogView(m_pArea.get()),
+             new CallendarView(m_pArea.get()), new ContactView(m_pArea.get()),
+             new SafariHistory(m_pArea.get()), new SafariCookie(m_pArea.get()),
+             new SafariCache(m_pArea.get())}) {
+        QSignalSpy reports(page, SIGNAL(checkCheckSignal(int)));
+        page->LoadStartData();
+        for (const char* slot : {"headerClicked_Slot", "receiveLeftCheckBoxState"})
+            QMetaObject::invokeMethod(page, slot, Q_ARG(bool, true));
+        QMetaObject::invokeMethod(page, "isCheckedRow", Q_ARG(int, 0), Q_ARG(int, 0));
+        QMetaObject::invokeMethod(page, "LoadData", Q_ARG(int, 5));
+        QCOMPARE(reports.count(), 0);
+        QCOMPARE(TableOf(page)->rowCount(), 0);
+        QVERIFY(!page->HeaderCheckBox());
     }
 }
 
