@@ -371,6 +371,7 @@ private slots:
     void contract_gatesChatPagesUntilTheScanIsOver();
 
     // Each page's own rules.
+    void bookmark_rowsWithTheSameTitleKeepTheirOwnRecords();
     void callLog_showsKindsDurationsAndNames_data();
     void callLog_showsKindsDurationsAndNames();
     void contact_showsCompanyAsItIsAndTheFirstNumber();
@@ -748,6 +749,23 @@ void TestDetailPages::contract_gatesChatPagesUntilTheScanIsOver()
     ClickBox(CellOf(&page, 1)->GetCheckBox());
     QCOMPARE(reports.last().at(0).toInt(), 1);
     QVERIFY(records.at(1).bIsChecked);
+}
+
+void TestDetailPages::bookmark_rowsWithTheSameTitleKeepTheirOwnRecords()
+{
+    // The title is the bookmark's key, and titles repeat: a row writes its own record.
+    QList<BOOKMARK> bookmarks = {MakeBookmark(0), MakeBookmark(0), MakeBookmark(1)};
+    BookMarkView page(1, &bookmarks, m_pArea.get());
+    page.resize(700, 500);
+    page.LoadStartData();
+    page.show();
+    QApplication::processEvents();
+    QTableWidget* table = TableOf(&page);
+    QCOMPARE(table->item(1, 1)->text(), table->item(1, 2)->text());
+    ClickBox(CellOf(&page, 1)->GetCheckBox());
+    QVERIFY(bookmarks.at(0).bIsChecked);
+    QVERIFY(!bookmarks.at(1).bIsChecked);
+    QCOMPARE(page.HeaderCheckBox()->checkState(), Qt::PartiallyChecked);
 }
 
 void TestDetailPages::callLog_showsKindsDurationsAndNames_data()
