@@ -19,7 +19,9 @@ class QTableWidgetItem;
 // and a selection kept in step in the records, the row cells, the header box and (through
 // checkCheckSignal and receiveLeftCheckBoxState) the scan result's category box. The scan
 // result connects these signals and slots by their text signatures. A page says where it
-// departs from the pattern in its Traits and builds its own rows. GUI thread only.
+// departs from the pattern in its Traits and builds its own rows; the chat pages open a row from
+// OtherColumnClicked, override a slot where their rules differ further, and give lists that are
+// no QList of records through an IDetailRecordList of their own. GUI thread only.
 class CDetailTablePage : public QWidget
 {
     Q_OBJECT
