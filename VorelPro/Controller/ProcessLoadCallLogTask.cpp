@@ -44,6 +44,7 @@ void CProcessLoadCallLogTask::ProcessTask()
         return;
     }
     const CContactNumberIndex book(store->m_addressBook.m_obLContacts);
+    const int nFirstNew = store->m_obLCallLogSession.size();
     const bool read = ForEachItem(source, [store, &book](const CCalllog* call) {
         CALL_LOG_SESSION session;
         session.nID = KeyOf(call);
@@ -57,8 +58,9 @@ void CProcessLoadCallLogTask::ProcessTask()
         session.strDuration = DurationText(call->nDuration);
         session.nCallType = call->nCallType;
         session.bIsDeleted = call->nDeleted != 0;
-        CommonTools::SortInsert(store->m_obLCallLogSession, session);
+        store->m_obLCallLogSession.append(session);
     });
+    CommonTools::SortInsertFrom(store->m_obLCallLogSession, nFirstNew);
     if (!read) {
         return;
     }
