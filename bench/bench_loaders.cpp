@@ -33,6 +33,7 @@
 namespace
 {
 constexpr quint32 kFirstDate = 600000000; // 2020-01-06
+constexpr int kLoadRuns = 3;              // children per size
 
 struct DeviceSize
 {
@@ -385,8 +386,20 @@ bool MeasureSize(double scale, const QString& scratch, SizeFigures& figures)
     const QString self = QCoreApplication::applicationFilePath();
     figures.json =
         BenchSupport::Figures(BenchSupport::Run(self, {"--json", path}, QuietHome(scratch + "/json-home")));
-    QTemporaryDir home(scratch + "/load-home-XXXXXX");
-    figures.loads = BenchSupport::Figures(BenchSupport::Run(self, {"--load", path}, QuietHome(home.path())));
+    // Other work on the machine only ever adds time: each loader's best run counts, and the
+    // highest peak.
+    for (int run = 0; run < kLoadRuns; ++run) {
+        QTemporaryDir home(scratch + "/load-home-XXXXXX");
+        const QMap<QString, double> loads =
+            BenchSupport::Figures(BenchSupport::Run(self, {"--load", path}, QuietHome(home.path())));
+        for (auto it = loads.begin(); it != loads.end(); ++it) {
+            const bool time = it.key().endsWith("_s");
+            const auto held = figures.loads.constFind(it.key());
+            if (held == figures.loads.constEnd() || (time ? it.value() < *held : it.value() > *held)) {
+                figures.loads.insert(it.key(), it.value());
+            }
+        }
+    }
     return figures.json.contains("json_s") && figures.loads.contains("peak_kib");
 }
 } // namespace
