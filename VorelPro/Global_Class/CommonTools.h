@@ -20,8 +20,8 @@ class CSimpleCrypt;
 
 // The application's shared helpers: program folder, skin image folder and style sheet, size
 // texts, the program folder's settings files, the link tables and ending processes by name.
-// One process-wide instance; everything but SortInsert and fromStdTString is used on the GUI
-// thread, those two on the controller worker for lists only it writes at that time.
+// One process-wide instance; everything but SortInsert, SortInsertFrom and fromStdTString is used
+// on the GUI thread, those three on the controller worker for lists only it writes at that time.
 class CommonTools
 {
 public:
@@ -147,7 +147,7 @@ template <typename T> void CommonTools::SortInsertFrom(QList<T>& list, int from)
 {
     std::vector<quint32> dates;
     dates.reserve(size_t(list.size()));
-    for (const T& item : list) {
+    for (const T& item : qAsConst(list)) {
         dates.push_back(SortDate(item));
     }
     for (const std::pair<int, int>& swap : SortInsertSwaps(dates, from)) {

@@ -35,6 +35,7 @@ void CContactNumberIndex::Add(const QString& stored, int nContact)
     // vector may move its elements, never the texts they hold.
     m_obLNumbers.append(stored);
     const QStringView text(m_obLNumbers.last());
+    m_nLongestNumber = std::max(m_nLongestNumber, int(text.size()));
     KeepFirst(m_wholeNumbers, text, nContact);
     if (text.size() > kMaxIndexedLength) {
         m_obLLongNumbers.append(qMakePair(stored, nContact));
@@ -67,7 +68,8 @@ int CContactNumberIndex::FirstMatch(const QString& query) const
     if (text.size() >= kMinLength)
         nFirst = Earlier(nFirst, Lookup(m_numberParts, text));
     // A shorter stored number, long enough, inside the query.
-    for (int length = kMinLength; length < text.size(); ++length) {
+    const int nLongest = std::min(int(text.size()) - 1, m_nLongestNumber);
+    for (int length = kMinLength; length <= nLongest; ++length) {
         for (int from = 0; from + length <= text.size(); ++from)
             nFirst = Earlier(nFirst, Lookup(m_wholeNumbers, text.mid(from, length)));
     }

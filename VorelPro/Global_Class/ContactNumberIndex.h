@@ -34,4 +34,5 @@ private:
     QHash<QStringView, int> m_wholeNumbers; // stored number -> first contact holding it
     QHash<QStringView, int> m_numberParts;  // part of a stored number, long enough to match -> first contact
     QVector<QPair<QString, int>> m_obLLongNumbers; // with their contact, in device order
+    int m_nLongestNumber = 0; // no part of a query longer than this can be a stored number
 };
