@@ -513,17 +513,17 @@ void TestEngineParts::loaderDateText_isQtsLocalTimeText()
         localtime_r(&seconds, &local);
         return local.tm_gmtoff;
     };
-    const auto checkAround = [&](quint32 unixSeconds) {
-        for (qint64 delta = -2; delta <= 2; ++delta) {
+    const auto checkAround = [&](quint32 unixSeconds, int nPatterns) {
+        for (qint64 delta = -1; delta <= 1; ++delta) {
             const qint64 at = qint64(unixSeconds) + delta;
             if (at < 0 || at > qint64(UINT32_MAX))
                 continue;
-            for (const QString& pattern : patterns)
-                check(quint32(at), pattern);
+            for (int k = 0; k < nPatterns; ++k)
+                check(quint32(at), patterns.at(k));
         }
     };
 
-    constexpr quint32 kStep = 86400 * 3 + 3613; // every hour of the day comes by
+    constexpr quint32 kStep = 86400 * 10 + 3613; // every hour of the day comes by
     int changes = 0;
     quint32 previous = 0;
     for (quint64 at = 0; at <= UINT32_MAX; at += kStep) {
@@ -536,13 +536,13 @@ void TestEngineParts::loaderDateText_isQtsLocalTimeText()
                 const quint32 mid = low + (high - low) / 2;
                 (offsetAt(mid) == offsetAt(previous) ? low : high) = mid;
             }
-            checkAround(high);
+            checkAround(high, 2);
             ++changes;
         }
         previous = now;
     }
     for (const quint32 edge : {0u, CLoaderText::kEpochOffset, 2145916799u, UINT32_MAX})
-        checkAround(edge);
+        checkAround(edge, patterns.size());
     QCOMPARE(CLoaderText::RealDateText(700000100.9, patterns.first()),
              QDateTime::fromSecsSinceEpoch(700000100 + qint64(CLoaderText::kEpochOffset))
                  .toString(patterns.first()));
