@@ -2,6 +2,8 @@
 // (QXmlStreamReader) over the same file; cost per entry should stay flat.
 //   bench_plist [entries...]
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,8 @@
 
 namespace
 {
+constexpr int kRounds = 3;
+
 // A dictionary of the value kinds the program keeps: texts, integers, reals and flags.
 QVariantMap Entries(int count)
 {
@@ -71,19 +75,25 @@ int main(int argc, char** argv)
         sizes = QStringList{"5000", "50000", "200000"};
     }
     QTemporaryDir scratch(QDir::tempPath() + "/bench_plist-XXXXXX");
-    BenchSupport::Print(QStringLiteral("Property lists: writer and reader against a QXmlStreamReader pass"));
+    BenchSupport::Print(
+        QStringLiteral("Property lists: writer and reader against a QXmlStreamReader pass, best of %1")
+            .arg(kRounds));
     double firstWrite = 0, firstRead = 0;
     for (const QString& size : sizes) {
         const int count = size.toInt();
         const QVariantMap map = Entries(count);
         const QString path = scratch.path() + QStringLiteral("/list%1.plist").arg(count);
+        // Other work on the machine only ever adds time, so each figure is its best round.
         bool written = false;
-        const double write =
-            BenchSupport::Seconds([&] { written = PListSerializer::WriteRecordPList(map, path); });
         qint64 tokens = 0;
-        const double stream = BenchSupport::Seconds([&] { tokens = StreamPass(path); });
         int read = 0;
-        const double parse = BenchSupport::Seconds([&] { read = ReadBack(path); });
+        double write = 1e30, stream = 1e30, parse = 1e30;
+        for (int round = 0; round < kRounds; ++round) {
+            write = std::min(write, BenchSupport::Seconds(
+                                        [&] { written = PListSerializer::WriteRecordPList(map, path); }));
+            stream = std::min(stream, BenchSupport::Seconds([&] { tokens = StreamPass(path); }));
+            parse = std::min(parse, BenchSupport::Seconds([&] { read = ReadBack(path); }));
+        }
         if (!written || tokens < 0 || read != count) {
             qWarning("round trip of %d entries failed (read %d)", count, read);
             return 1;
