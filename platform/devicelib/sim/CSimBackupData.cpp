@@ -87,9 +87,8 @@ void CSimBackupData::Run(CSimJob& job)
 bool CSimBackupData::WriteBackup(CSimJob& job)
 {
     const CSimProfile profile = m_pDevice->Profile();
-    QString key = QString::fromStdString(job.Device()->Key());
-    key.replace('/', '_');
-    const QString folder = CSimDeviceFolder::BackupsPath() + "/" + key;
+    const QString folder = CSimDeviceFolder::BackupsPath() + "/" +
+                           CSimDeviceFolder::SafeComponent(QString::fromStdString(job.Device()->Key()));
     if (!QDir().mkpath(folder))
         return false;
     QJsonObject info = profile.Root().value("identity").toObject();

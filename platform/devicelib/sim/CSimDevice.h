@@ -50,12 +50,23 @@ public:
     QString MediaPath() const;
 
     CSimProfile Profile() const;
-    // Changes the profile under the lock and saves it when it came from a file.
-    template <typename Change> void ModifyProfile(Change change)
+    // Changes the profile under the lock and saves it when it came from a file. False, with the
+    // profile as it was before, when it cannot be saved or the device is gone; a device whose
+    // file has gone is unplugged.
+    template <typename Change> bool ModifyProfile(Change change)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        change(m_profile);
-        SaveLocked();
+        SaveOutcome nOutcome = eSaved;
+        QString path;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const CSimProfile before = m_profile;
+            change(m_profile);
+            path = m_strProfilePath;
+            nOutcome = SaveLocked();
+            if (nOutcome != eSaved)
+                m_profile = before;
+        }
+        return Saved(nOutcome, path);
     }
     // Changes the profile under the lock without saving it: the device's own bookkeeping.
     template <typename Change> void ChangeProfileUnsaved(Change change)
@@ -103,9 +114,18 @@ public:
     bool IsBackupUnlocked() const { return m_bBackupUnlocked; }
 
 private:
+    enum SaveOutcome
+    {
+        eSaved,
+        eSaveFailed,
+        eProfileGone // the file the device was plugged from is no longer there
+    };
+
     ~CSimDevice() = default;
 
-    void SaveLocked();
+    SaveOutcome SaveLocked();
+    // After the lock is gone: unplugs a device whose file has gone; true when it was saved.
+    bool Saved(SaveOutcome nOutcome, const QString& strPath);
     void FillInfoLocked(IOS_DEVICE_INFO& info) const;
     int HandOutInfo(IOS_DEVICE_INFO** out);
     bool StateFlag(const char* key, bool bDefault) const;

@@ -28,8 +28,8 @@ void CSimNoteSource::Fill(CMemo& record, const QJsonObject& entry, const QString
 {
     record.strTitle = CSimRecordJson::Text(entry, "title");
     record.strBody = CSimRecordJson::Text(entry, "body");
-    record.nCreationDate = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "created"));
-    record.nModificationDate = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "modified"));
+    record.nCreationDate = CSimRecordJson::Unsigned32(entry, "created");
+    record.nModificationDate = CSimRecordJson::Unsigned32(entry, "modified");
     record.nDeleted = CSimRecordJson::IsDeleted(entry) ? 1 : 0;
     record.vAttachments.clear();
     for (const QJsonValue& value : entry.value("attachments").toArray()) {

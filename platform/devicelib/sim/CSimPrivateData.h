@@ -14,6 +14,7 @@
 class CCallBack;
 class CSimDevice;
 class CSimJob;
+class CSimProfile;
 class ITask;
 class CSimSmsSource;
 class CSimContactSource;
@@ -84,6 +85,10 @@ public:
 private:
     template <typename T> int HandOut(const char* kind, T* pSource, T** out);
     void Rebuild(const char* kind, bool bWaitWhileLocked, CSimJob& job);
+    void RebuildFromProfile(const QString& strKind);
+    // The kind's records, each with a record number of its own (kept in the profile). Under the
+    // device's profile lock.
+    QJsonArray NumberedRecordsLocked(CSimProfile& profile, const QString& strKind);
     void RunErase(CSimJob& job, const char* kind, const Change& change);
     CSimKindSource* SourceOf(const QString& kind) const;
 

@@ -61,10 +61,10 @@ ITask* CSimSmsSource::EraseSelected(std::vector<ISmsThread*> threads, CCallBack*
 ITask* CSimSmsSource::EraseAttachments(std::vector<SMSAttachment*> attachments, CCallBack* callback)
 {
     const std::vector<const void*> chosen(attachments.begin(), attachments.end());
-    return m_pOwner->MakeEraseJob("messages", "EraseAttachments", callback,
-                                  [this, chosen](QJsonArray& records) {
-                                      return CSimRecordEdit::RemoveNested(records, m_attachments.RidsOf(chosen));
-                                  });
+    return m_pOwner->MakeEraseJob(
+        "messages", "EraseAttachments", callback, [this, chosen](QJsonArray& records) {
+            return CSimRecordEdit::RemoveNested(records, m_attachments.RidsOf(chosen));
+        });
 }
 
 void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMediaPath)
@@ -91,7 +91,7 @@ void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMed
             for (const QJsonValue& attachmentValue : messageEntry.value("attachments").toArray()) {
                 const QJsonObject attachmentEntry = attachmentValue.toObject();
                 SMSAttachment* pAttachment = m_attachments.Live(CSimRecordJson::Rid(attachmentEntry));
-                pAttachment->nDate = static_cast<uint32_t>(CSimRecordJson::Unsigned(attachmentEntry, "date"));
+                pAttachment->nDate = CSimRecordJson::Unsigned32(attachmentEntry, "date");
                 pAttachment->strText = CSimRecordJson::Text(attachmentEntry, "name");
                 pAttachment->vFiles.clear();
                 for (const QJsonValue& fileValue : attachmentEntry.value("files").toArray()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -27,4 +28,14 @@ public:
 
     // Copies a file into a folder under the given name without a moment of a half-written file.
     static bool CopyAtomically(const QString& strSource, const QString& strTarget, QString* pError);
+
+    // The bytes of a plain file of at most kMaxProfileBytes, read without ever blocking: a FIFO,
+    // a device, a folder or anything a link leads to that is not a plain file is refused.
+    static bool ReadRegularFile(const QString& strPath, QByteArray* pBytes, QString* pError);
+    static bool IsRegularFile(const QString& strPath);
+    static constexpr qint64 kMaxProfileBytes = 256LL * 1024 * 1024;
+
+    // A device key as one path component: separators and control characters become "_", and
+    // "", "." and ".." (or any name of dots only) cannot name a folder above.
+    static QString SafeComponent(const QString& strKey);
 };
