@@ -23,7 +23,7 @@ private:
     {
         record.strNumber = CSimRecordJson::Text(entry, "number");
         record.nDate = CSimRecordJson::Unsigned32(entry, "date");
-        record.nDuration = static_cast<int32_t>(CSimRecordJson::Signed(entry, "duration"));
+        record.nDuration = CSimRecordJson::Signed32(entry, "duration");
         record.nCallType = CSimRecordJson::Unsigned32(entry, "type");
         record.nDeleted = CSimRecordJson::IsDeleted(entry) ? 1 : 0;
     }

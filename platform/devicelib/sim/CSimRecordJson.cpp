@@ -31,6 +31,11 @@ uint32_t CSimRecordJson::Unsigned32(const QJsonObject& entry, const char* key, u
     return static_cast<uint32_t>(std::min<uint64_t>(Unsigned(entry, key, nDefault), UINT32_MAX));
 }
 
+int32_t CSimRecordJson::Signed32(const QJsonObject& entry, const char* key, int32_t nDefault)
+{
+    return static_cast<int32_t>(qBound<int64_t>(INT32_MIN, Signed(entry, key, nDefault), INT32_MAX));
+}
+
 int64_t CSimRecordJson::Signed(const QJsonObject& entry, const char* key, int64_t nDefault)
 {
     const QJsonValue value = entry.value(key);

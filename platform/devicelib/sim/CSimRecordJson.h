@@ -17,6 +17,8 @@ public:
     static int64_t Signed(const QJsonObject& entry, const char* key, int64_t nDefault = 0);
     // An unsigned 32-bit member: the number clamped into 0 .. 2^32 - 1.
     static uint32_t Unsigned32(const QJsonObject& entry, const char* key, uint32_t nDefault = 0);
+    // A signed 32-bit member: the number clamped into -2^31 .. 2^31 - 1.
+    static int32_t Signed32(const QJsonObject& entry, const char* key, int32_t nDefault = 0);
     static double Real(const QJsonObject& entry, const char* key, double dDefault = 0.0);
     static bool Flag(const QJsonObject& entry, const char* key);
     // A date as the device writes it in text form: decimal seconds.

@@ -142,7 +142,7 @@ void CSimWechatSource::BuildLocked(const QJsonArray& records, const QString& str
             CThread* pThread = m_threads.Live(CSimRecordJson::Rid(chatEntry));
             pThread->pOwner = m_pOwner;
             pThread->strChatID = CSimRecordJson::Text(chatEntry, "chatId");
-            pThread->nChatFlag = static_cast<int32_t>(CSimRecordJson::Signed(chatEntry, "chatFlag"));
+            pThread->nChatFlag = CSimRecordJson::Signed32(chatEntry, "chatFlag");
             pThread->strDisplayName = CSimRecordJson::Text(chatEntry, "displayName");
             pThread->strUserName = CSimRecordJson::Text(chatEntry, "userName");
             pThread->strExtraText = CSimRecordJson::Text(chatEntry, "extraText");
@@ -153,8 +153,8 @@ void CSimWechatSource::BuildLocked(const QJsonArray& records, const QString& str
                 const QJsonObject entry = messageValue.toObject();
                 bool bNew = false;
                 CWechatMessage* pMessage = m_messages.Live(CSimRecordJson::Rid(entry), &bNew);
-                pMessage->nDirection = static_cast<int32_t>(CSimRecordJson::Signed(entry, "direction"));
-                pMessage->nMsgType = static_cast<int32_t>(CSimRecordJson::Signed(entry, "type"));
+                pMessage->nDirection = CSimRecordJson::Signed32(entry, "direction");
+                pMessage->nMsgType = CSimRecordJson::Signed32(entry, "type");
                 pMessage->nDate = CSimRecordJson::Unsigned(entry, "date");
                 pMessage->strContent = CSimRecordJson::Text(entry, "content");
                 pMessage->strExtra1 = CSimRecordJson::Text(entry, "extra1");
@@ -174,7 +174,7 @@ void CSimWechatSource::BuildLocked(const QJsonArray& records, const QString& str
                     const QJsonObject itemEntry = itemValue.toObject();
                     IWeChatXmlMsgItem* pItem = m_items.Live(CSimRecordJson::Rid(itemEntry));
                     pItem->strTitle = CSimRecordJson::Text(itemEntry, "title");
-                    pItem->nType = static_cast<int32_t>(CSimRecordJson::Signed(itemEntry, "type"));
+                    pItem->nType = CSimRecordJson::Signed32(itemEntry, "type");
                     pItem->strText1 = CSimRecordJson::Text(itemEntry, "text1");
                     pItem->strText2 = CSimRecordJson::Text(itemEntry, "text2");
                     pItem->strText3 = CSimRecordJson::Text(itemEntry, "text3");

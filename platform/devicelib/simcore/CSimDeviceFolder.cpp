@@ -90,8 +90,18 @@ bool CSimDeviceFolder::CopyAtomically(const QString& strSource, const QString& s
     QByteArray bytes;
     if (!ReadRegularFile(strSource, &bytes, pError))
         return false;
+    return WriteAtomically(strTarget, bytes, pError);
+}
+
+bool CSimDeviceFolder::WriteAtomically(const QString& strTarget, const QByteArray& bytes, QString* pError)
+{
+    // Unbuffered, so a short write shows here and not as a silently cut file after the rename.
     QSaveFile target(strTarget);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) < 0 || !target.commit()) {
+    const bool bWritten = target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                          target.write(bytes) == bytes.size() && target.error() == QFileDevice::NoError;
+    if (!bWritten)
+        target.cancelWriting();
+    if (!bWritten || !target.commit()) {
         if (pError)
             *pError = QString("cannot write %1: %2").arg(strTarget, target.errorString());
         return false;

@@ -28,6 +28,9 @@ public:
 
     // Copies a file into a folder under the given name without a moment of a half-written file.
     static bool CopyAtomically(const QString& strSource, const QString& strTarget, QString* pError);
+    // Writes a temporary file beside the target and renames it over the target only when every
+    // byte was written (a full disk or a file size limit leaves the target as it was).
+    static bool WriteAtomically(const QString& strTarget, const QByteArray& bytes, QString* pError);
 
     // The bytes of a plain file of at most kMaxProfileBytes, read without ever blocking: a FIFO,
     // a device, a folder or anything a link leads to that is not a plain file is refused.

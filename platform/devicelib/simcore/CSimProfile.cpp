@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include "CSimDeviceFolder.h"
 #include "CSimNumbers.h"
@@ -75,13 +74,7 @@ bool CSimProfile::LoadJson(const QByteArray& json, QString* pError)
 
 bool CSimProfile::SaveFile(const QString& strPath, QString* pError) const
 {
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ToJson()) < 0 || !file.commit()) {
-        if (pError)
-            *pError = QString("cannot write %1: %2").arg(strPath, file.errorString());
-        return false;
-    }
-    return true;
+    return CSimDeviceFolder::WriteAtomically(strPath, ToJson(), pError);
 }
 
 QByteArray CSimProfile::ToJson() const
