@@ -11,7 +11,6 @@
 
 #include "CSimDeviceFolder.h"
 #include "CSimDeviceManager.h"
-#include "CSimFolderLock.h"
 #include "CSimJob.h"
 #include "CSimNumbers.h"
 #include "CSimRuntime.h"
@@ -82,6 +81,8 @@ void CSimDevice::Attach(const CSimProfile& profile, const QString& strProfilePat
     m_profile = profile;
     m_strProfilePath = strProfilePath;
     m_strMediaPath = strMediaPath;
+    m_fileStamp =
+        strProfilePath.isEmpty() ? CSimDeviceFolder::Stamp() : CSimDeviceFolder::StampOf(strProfilePath);
     m_obLFaults = FaultsOf(profile);
     m_bBackupUnlocked = false;
     m_nPresence = ePresent;
@@ -109,8 +110,11 @@ void CSimDevice::ReturnFromRestart()
     m_nPresence = ePresent;
     // Locked in memory even when the file cannot take it: the safe state for the owner.
     if (m_profile.Flag("state", "lockedAfterRestart", false)) {
+        std::unique_ptr<CSimFolderLock> pFolderLock;
+        const bool bReady = PrepareSaveLocked(pFolderLock) == eSaved;
         m_profile.SetValue("state", "locked", true);
-        SaveLocked();
+        if (bReady)
+            WriteLocked();
     }
 }
 
@@ -132,9 +136,15 @@ CSimProfile CSimDevice::Profile() const
     return m_profile;
 }
 
-void CSimDevice::AdoptExternalState(const CSimProfile& edited)
+void CSimDevice::AdoptExternalState(const CSimProfile& edited, const CSimDeviceFolder::Stamp& stamp)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    AdoptStateLocked(edited);
+    m_fileStamp = stamp;
+}
+
+void CSimDevice::AdoptStateLocked(const CSimProfile& edited)
+{
     QJsonObject root = m_profile.Root();
     root.insert("state", edited.Root().value("state"));
     QJsonObject identity = root.value("identity").toObject();
@@ -143,8 +153,7 @@ void CSimDevice::AdoptExternalState(const CSimProfile& edited)
         if (editedIdentity.contains(key))
             identity.insert(key, editedIdentity.value(key));
     root.insert("identity", identity);
-    QString error;
-    m_profile.LoadJson(QJsonDocument(root).toJson(), &error);
+    m_profile.SetRoot(root);
 }
 
 bool CSimDevice::ApplyAssignment(const std::string& strAssignment, std::string* pError)
@@ -165,17 +174,17 @@ bool CSimDevice::ApplyAssignment(const std::string& strAssignment, std::string* 
     return true;
 }
 
-CSimDevice::SaveOutcome CSimDevice::SaveLocked()
+CSimDevice::SaveOutcome CSimDevice::PrepareSaveLocked(std::unique_ptr<CSimFolderLock>& pFolderLock)
 {
     // A device that left keeps nothing: its next plug reads its profile again.
     if (m_nPresence == eAbsent)
         return eSaveFailed;
     if (m_strProfilePath.isEmpty())
         return eSaved;
-    const CSimFolderLock lock(QFileInfo(m_strProfilePath).absolutePath(), kSaveLockWaitMs,
-                              [] { return CSimRuntime::IsShuttingDown(); });
-    if (!lock.IsHeld()) {
-        qWarning("simulated device %s: %s", m_strKey.c_str(), qPrintable(lock.Error()));
+    pFolderLock.reset(new CSimFolderLock(QFileInfo(m_strProfilePath).absolutePath(), kSaveLockWaitMs,
+                                         [] { return CSimRuntime::IsShuttingDown(); }));
+    if (!pFolderLock->IsHeld()) {
+        qWarning("simulated device %s: %s", m_strKey.c_str(), qPrintable(pFolderLock->Error()));
         return eSaveFailed;
     }
     // Written only over the file the device came from; writing elsewhere would plug it again.
@@ -183,11 +192,26 @@ CSimDevice::SaveOutcome CSimDevice::SaveLocked()
         qWarning("simulated device %s: %s is gone", m_strKey.c_str(), qPrintable(m_strProfilePath));
         return eProfileGone;
     }
+    // simdevctl may have changed the state since: the save keeps that change.
+    const CSimDeviceFolder::Stamp stamp = CSimDeviceFolder::StampOf(m_strProfilePath);
+    CSimProfile edited;
+    if (stamp != m_fileStamp && edited.LoadFile(m_strProfilePath, nullptr)) {
+        AdoptStateLocked(edited);
+        m_fileStamp = stamp;
+    }
+    return eSaved;
+}
+
+CSimDevice::SaveOutcome CSimDevice::WriteLocked()
+{
+    if (m_strProfilePath.isEmpty())
+        return eSaved;
     QString error;
     if (!m_profile.SaveFile(m_strProfilePath, &error)) {
         qWarning("simulated device %s: %s", m_strKey.c_str(), qPrintable(error));
         return eSaveFailed;
     }
+    m_fileStamp = CSimDeviceFolder::StampOf(m_strProfilePath);
     CSimDeviceManager::Instance().NoteOwnWrite(m_strProfilePath);
     return eSaved;
 }

@@ -211,7 +211,7 @@ void CSimDeviceManager::UnplugGone(CSimDevice* pDevice, const QString& strPath)
 
 void CSimDeviceManager::NoteOwnWrite(const QString& strPath)
 {
-    const FileStamp stamp = StampOf(strPath);
+    const FileStamp stamp = CSimDeviceFolder::StampOf(strPath);
     std::lock_guard<std::mutex> lock(m_ownWritesMutex);
     m_mapOwnWrites.insert(QFileInfo(strPath).absoluteFilePath(), stamp);
 }
@@ -328,17 +328,6 @@ void CSimDeviceManager::Deliver(const Event& event)
         target.pCallback->AppleDevCallback(nConnectType, pDevice, target.pContext);
 }
 
-CSimDeviceManager::FileStamp CSimDeviceManager::StampOf(const QString& strPath)
-{
-    const QFileInfo info(strPath);
-    FileStamp stamp;
-    if (info.exists()) {
-        stamp.modified = info.lastModified();
-        stamp.nSize = info.size();
-    }
-    return stamp;
-}
-
 bool CSimDeviceManager::ListFolder(QMap<QString, FileStamp>* pCurrent)
 {
     const QString folder = CSimDeviceFolder::Path();
@@ -349,7 +338,7 @@ bool CSimDeviceManager::ListFolder(QMap<QString, FileStamp>* pCurrent)
     if (!lock.IsHeld())
         return false;
     for (const QString& path : CSimDeviceFolder::PluggedProfiles())
-        pCurrent->insert(path, StampOf(path));
+        pCurrent->insert(path, CSimDeviceFolder::StampOf(path));
     return true;
 }
 
@@ -416,7 +405,7 @@ void CSimDeviceManager::LookAt(const QString& strPath, const FileStamp& stamp,
         return;
     }
     if (bPluggedHere) {
-        pDevice->AdoptExternalState(profile);
+        pDevice->AdoptExternalState(profile, stamp);
         return;
     }
     if (CSimDevice* pPlugged = Plug(profile, strPath, &error)) {

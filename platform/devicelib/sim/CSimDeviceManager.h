@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 
+#include "CSimDeviceFolder.h"
 #include "IDeviceManager.h"
 
 class CDeviceConnectCallBack;
@@ -75,15 +76,7 @@ private:
         bool bFixedTargets;
         std::vector<Registration> obLTargets;
     };
-    struct FileStamp
-    {
-        QDateTime modified;
-        qint64 nSize = -1;
-        bool operator==(const FileStamp& other) const
-        {
-            return modified == other.modified && nSize == other.nSize;
-        }
-    };
+    using FileStamp = CSimDeviceFolder::Stamp;
 
     CSimDeviceManager() = default;
     ~CSimDeviceManager() = default;
@@ -97,7 +90,6 @@ private:
     void LookAt(const QString& strPath, const FileStamp& stamp, const QMap<QString, FileStamp>& known,
                 const QMap<QString, FileStamp>& ownWrites, QMap<QString, QString>* pKeys);
     void StopAtExit();
-    static FileStamp StampOf(const QString& strPath);
     static QString MediaPathFor(const CSimProfile& profile, const QString& strProfilePath);
 
     mutable std::mutex m_mutex;

@@ -155,6 +155,19 @@ bool CSimDeviceFolder::ReadRegularFile(const QString& strPath, QByteArray* pByte
     return true;
 }
 
+CSimDeviceFolder::Stamp CSimDeviceFolder::StampOf(const QString& strPath)
+{
+    Stamp stamp;
+    struct stat info;
+    if (::stat(QFile::encodeName(strPath).constData(), &info) != 0)
+        return stamp;
+    stamp.nDevice = static_cast<quint64>(info.st_dev);
+    stamp.nInode = static_cast<quint64>(info.st_ino);
+    stamp.nModifiedNs = static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    stamp.nSize = static_cast<qint64>(info.st_size);
+    return stamp;
+}
+
 bool CSimDeviceFolder::IsRegularFile(const QString& strPath)
 {
     struct stat info;

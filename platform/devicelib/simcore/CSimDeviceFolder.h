@@ -10,6 +10,23 @@
 class CSimDeviceFolder
 {
 public:
+    // What tells one version of a file from another: every writer renames a new file into
+    // place, so a write changes the inode even within the clock's resolution.
+    struct Stamp
+    {
+        quint64 nDevice = 0;
+        quint64 nInode = 0;
+        qint64 nModifiedNs = 0;
+        qint64 nSize = -1; // -1: no file
+        bool operator==(const Stamp& other) const
+        {
+            return nDevice == other.nDevice && nInode == other.nInode && nModifiedNs == other.nModifiedNs &&
+                   nSize == other.nSize;
+        }
+        bool operator!=(const Stamp& other) const { return !(*this == other); }
+    };
+    static Stamp StampOf(const QString& strPath);
+
     static QString Path();
     static QString UnpluggedPath();
     static QString OriginalsPath();
