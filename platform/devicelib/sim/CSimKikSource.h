@@ -49,9 +49,9 @@ private:
         message.strText3 = CSimRecordJson::Text(entry, "text3");
         message.nValue3 = CSimRecordJson::Unsigned(entry, "value3");
         message.pAttachment = nullptr;
-        if (!entry.value("attachment").isObject())
+        if (!entry.value(QLatin1String("attachment")).isObject())
             return;
-        const QJsonObject attachmentEntry = entry.value("attachment").toObject();
+        const QJsonObject attachmentEntry = entry.value(QLatin1String("attachment")).toObject();
         CKikAttachment* pAttachment = m_attachments.Live(CSimRecordJson::Rid(attachmentEntry));
         pAttachment->nValue1 = CSimRecordJson::Unsigned32(attachmentEntry, "value1");
         pAttachment->nValue2 = CSimRecordJson::Unsigned32(attachmentEntry, "value2");

@@ -219,12 +219,17 @@ QJsonArray CSimPrivateData::NumberedRecordsLocked(CSimProfile& profile, const QS
 {
     QJsonObject data = profile.Data();
     const QJsonValue stored = data.value(strKind);
+    // The array numbered last time, unchanged since (it shares its data): nothing to look at.
+    const auto numbered = m_mapNumbered.find(strKind);
+    if (stored.isArray() && numbered != m_mapNumbered.end() && numbered->second == stored.toArray())
+        return numbered->second;
     QJsonValue records = stored.isArray() ? stored : QJsonValue(QJsonArray());
     // Written back only when a record got a new number: the arrays are large.
     if (CSimRecordJson::NumberRecords(records, m_nNextRid) || !stored.isArray()) {
         data.insert(strKind, records);
         profile.SetData(data);
     }
+    m_mapNumbered[strKind] = records.toArray();
     return records.toArray();
 }
 

@@ -95,6 +95,8 @@ private:
     CSimDevice* m_pDevice;
     std::mutex m_mutex;
     int64_t m_nNextRid = 1; // under the device's profile lock
+    // Each kind's array as it was last numbered, under the device's profile lock.
+    std::map<QString, QJsonArray> m_mapNumbered;
 
     std::unique_ptr<CSimSmsSource> m_pSms;
     std::unique_ptr<CSimContactSource> m_pContacts;

@@ -15,12 +15,12 @@ const char* const kStoredTexts[] = {"text", "content", "body", "title"};
 
 std::string CSimRecordJson::Text(const QJsonObject& entry, const char* key)
 {
-    return entry.value(key).toString().toStdString();
+    return entry.value(QLatin1String(key)).toString().toStdString();
 }
 
 uint64_t CSimRecordJson::Unsigned(const QJsonObject& entry, const char* key, uint64_t nDefault)
 {
-    const QJsonValue value = entry.value(key);
+    const QJsonValue value = entry.value(QLatin1String(key));
     if (value.isBool())
         return value.toBool() ? 1 : 0;
     return value.isDouble() ? CSimNumbers::ToUInt64(value.toDouble()) : nDefault;
@@ -38,7 +38,7 @@ int32_t CSimRecordJson::Signed32(const QJsonObject& entry, const char* key, int3
 
 int64_t CSimRecordJson::Signed(const QJsonObject& entry, const char* key, int64_t nDefault)
 {
-    const QJsonValue value = entry.value(key);
+    const QJsonValue value = entry.value(QLatin1String(key));
     if (value.isBool())
         return value.toBool() ? 1 : 0;
     return value.isDouble() ? CSimNumbers::ToInt64(value.toDouble()) : nDefault;
@@ -46,19 +46,19 @@ int64_t CSimRecordJson::Signed(const QJsonObject& entry, const char* key, int64_
 
 double CSimRecordJson::Real(const QJsonObject& entry, const char* key, double dDefault)
 {
-    const QJsonValue value = entry.value(key);
+    const QJsonValue value = entry.value(QLatin1String(key));
     return value.isDouble() ? value.toDouble() : dDefault;
 }
 
 bool CSimRecordJson::Flag(const QJsonObject& entry, const char* key)
 {
-    const QJsonValue value = entry.value(key);
+    const QJsonValue value = entry.value(QLatin1String(key));
     return value.isBool() ? value.toBool() : value.toDouble() != 0.0;
 }
 
 std::string CSimRecordJson::DecimalText(const QJsonObject& entry, const char* key)
 {
-    const QJsonValue value = entry.value(key);
+    const QJsonValue value = entry.value(QLatin1String(key));
     if (value.isString())
         return value.toString().toStdString();
     if (!value.isDouble())
@@ -74,7 +74,7 @@ std::string CSimRecordJson::DecimalText(const QJsonObject& entry, const char* ke
 
 std::string CSimRecordJson::LocalFile(const QString& strMediaPath, const QJsonObject& entry, const char* key)
 {
-    return CSimMedia::Resolve(strMediaPath, entry.value(key).toString()).toStdString();
+    return CSimMedia::Resolve(strMediaPath, entry.value(QLatin1String(key)).toString()).toStdString();
 }
 
 qint64 CSimRecordJson::Bytes(const QJsonValue& value)
@@ -85,9 +85,10 @@ qint64 CSimRecordJson::Bytes(const QJsonValue& value)
             nBytes = CSimNumbers::AddSaturated(nBytes, Bytes(item));
     } else if (value.isObject()) {
         const QJsonObject object = value.toObject();
-        nBytes = CSimNumbers::ToInt64(std::max(0.0, object.value("size").toDouble()));
+        nBytes = CSimNumbers::ToInt64(std::max(0.0, object.value(QLatin1String("size")).toDouble()));
         for (const char* key : kStoredTexts)
-            nBytes = CSimNumbers::AddSaturated(nBytes, qint64(object.value(key).toString().toUtf8().size()));
+            nBytes = CSimNumbers::AddSaturated(
+                nBytes, qint64(object.value(QLatin1String(key)).toString().toUtf8().size()));
         for (const QJsonValue& child : object)
             if (child.isArray() || child.isObject())
                 nBytes = CSimNumbers::AddSaturated(nBytes, Bytes(child));
@@ -99,16 +100,19 @@ namespace
 {
 constexpr int64_t kMaxRid = int64_t(1) << 53;
 
-bool ValidRid(const QJsonObject& record, int64_t* pRid)
+// A whole number from 1 to 2^53.
+bool ValidRidNumber(double dRid, int64_t* pRid)
 {
-    const QJsonValue value = record.value("rid");
-    if (!value.isDouble())
-        return false;
-    const double dRid = value.toDouble();
     if (!(dRid >= 1.0 && dRid <= static_cast<double>(kMaxRid)) || dRid != std::floor(dRid))
         return false;
     *pRid = static_cast<int64_t>(dRid);
     return true;
+}
+
+bool ValidRid(const QJsonObject& record, int64_t* pRid)
+{
+    const QJsonValue value = record.value(QLatin1String("rid"));
+    return value.isDouble() && ValidRidNumber(value.toDouble(), pRid);
 }
 
 struct RidScan
@@ -158,7 +162,7 @@ void Renumber(QJsonValue& value, bool bRecord, std::unordered_set<int64_t>& kept
     QJsonObject object = value.toObject();
     int64_t nRid = 0;
     if (bRecord && !(ValidRid(object, &nRid) && kept.insert(nRid).second))
-        object.insert("rid", static_cast<double>(nNext++));
+        object.insert(QLatin1String("rid"), static_cast<double>(nNext++));
     for (auto it = object.begin(); it != object.end(); ++it) {
         QJsonValue child = it.value();
         if (!child.isObject() && !child.isArray())

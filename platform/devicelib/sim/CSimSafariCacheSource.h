@@ -32,11 +32,11 @@ private:
         record.nSize = CSimRecordJson::Unsigned32(entry, "size");
         record.strName = CSimRecordJson::Text(entry, "site");
         record.vItems.clear();
-        for (const QJsonValue& value : entry.value("items").toArray()) {
+        for (const QJsonValue& value : entry.value(QLatin1String("items")).toArray()) {
             const QJsonObject itemEntry = value.toObject();
             ResourceDataModel* pItem = m_items.Live(CSimRecordJson::Rid(itemEntry));
             pItem->nSize = CSimRecordJson::Unsigned32(itemEntry, "size");
-            pItem->strName = itemEntry.value("name").toString().toStdWString();
+            pItem->strName = itemEntry.value(QLatin1String("name")).toString().toStdWString();
             record.vItems.push_back(pItem);
         }
     }

@@ -114,7 +114,7 @@ ITask* CSimWechatSource::AccountEraseJob(CAccount* pAccount, const char* operati
                                           QJsonObject account = accounts.at(i).toObject();
                                           if (CSimRecordJson::Rid(account) != pAccount->nRid)
                                               continue;
-                                          QJsonArray chats = account.value("chats").toArray();
+                                          QJsonArray chats = account.value(QLatin1String("chats")).toArray();
                                           if (!change(chats))
                                               return false;
                                           account.insert("chats", chats);
@@ -137,7 +137,7 @@ void CSimWechatSource::BuildLocked(const QJsonArray& records, const QString& str
         pAccount->pSource = this;
         pAccount->nRid = CSimRecordJson::Rid(accountEntry);
         pAccount->vThreads.clear();
-        for (const QJsonValue& chatValue : accountEntry.value("chats").toArray()) {
+        for (const QJsonValue& chatValue : accountEntry.value(QLatin1String("chats")).toArray()) {
             const QJsonObject chatEntry = chatValue.toObject();
             CThread* pThread = m_threads.Live(CSimRecordJson::Rid(chatEntry));
             pThread->pOwner = m_pOwner;
@@ -149,7 +149,7 @@ void CSimWechatSource::BuildLocked(const QJsonArray& records, const QString& str
             pThread->strHeadImgUrl = CSimRecordJson::Text(chatEntry, "headImgUrl");
             pThread->strHeadImgPath = CSimRecordJson::LocalFile(strMediaPath, chatEntry, "headImgPath");
             pThread->vMessages.clear();
-            for (const QJsonValue& messageValue : chatEntry.value("messages").toArray()) {
+            for (const QJsonValue& messageValue : chatEntry.value(QLatin1String("messages")).toArray()) {
                 const QJsonObject entry = messageValue.toObject();
                 bool bNew = false;
                 CWechatMessage* pMessage = m_messages.Live(CSimRecordJson::Rid(entry), &bNew);
@@ -163,14 +163,14 @@ void CSimWechatSource::BuildLocked(const QJsonArray& records, const QString& str
                 pMessage->strMediaExtra = CSimRecordJson::LocalFile(strMediaPath, entry, "thumbnail");
                 // The selection belongs to the application once it has seen the message.
                 if (bNew)
-                    pMessage->nSelected = entry.value("selected").toBool(true) ? 1 : 0;
+                    pMessage->nSelected = entry.value(QLatin1String("selected")).toBool(true) ? 1 : 0;
                 pMessage->strExtra2 = CSimRecordJson::Text(entry, "extra2");
                 pMessage->strExtra3 = CSimRecordJson::Text(entry, "extra3");
                 pMessage->strEmojiPath = CSimRecordJson::LocalFile(strMediaPath, entry, "emojiPath");
                 pMessage->strEmojiUrl = CSimRecordJson::Text(entry, "emojiUrl");
                 pMessage->strFileName = CSimRecordJson::Text(entry, "fileName");
                 pMessage->vXmlItems.clear();
-                for (const QJsonValue& itemValue : entry.value("items").toArray()) {
+                for (const QJsonValue& itemValue : entry.value(QLatin1String("items")).toArray()) {
                     const QJsonObject itemEntry = itemValue.toObject();
                     IWeChatXmlMsgItem* pItem = m_items.Live(CSimRecordJson::Rid(itemEntry));
                     pItem->strTitle = CSimRecordJson::Text(itemEntry, "title");

@@ -52,9 +52,9 @@ private:
         message.nDate = CSimRecordJson::Unsigned32(entry, "date");
         message.pAttachment = nullptr;
         message.strMediaPath = CSimRecordJson::LocalFile(strMediaPath, entry, "media");
-        if (!entry.value("attachment").isObject())
+        if (!entry.value(QLatin1String("attachment")).isObject())
             return;
-        const QJsonObject attachmentEntry = entry.value("attachment").toObject();
+        const QJsonObject attachmentEntry = entry.value(QLatin1String("attachment")).toObject();
         CWhatsAppAttachment* pAttachment = m_attachments.Live(CSimRecordJson::Rid(attachmentEntry));
         pAttachment->strText1 = CSimRecordJson::Text(attachmentEntry, "kind");
         // "value" 0 marks an attachment the device cannot hand over.
