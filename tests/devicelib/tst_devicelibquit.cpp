@@ -76,8 +76,8 @@ void TestDeviceLibQuit::waitingJobsEndWhenTheApplicationQuits()
     for (std::future<int>& job : jobs)
         QVERIFY(job.wait_for(std::chrono::milliseconds(300)) == std::future_status::timeout);
 
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    qApp->exec();
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
     for (std::future<int>& job : jobs) {
         QVERIFY(job.wait_for(kEndWithin) == std::future_status::ready);
         QCOMPARE(job.get(), 0);

@@ -62,8 +62,8 @@ void TestQuitWhileLoading::shutdownEndsALoadWaitingForALockedDevice()
     QTest::qWait(300);
     QCOMPARE(loaded.count(), 0);
 
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    qApp->exec();
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
     std::future<void> shutdown =
         std::async(std::launch::async, [] { CController::GetInstance()->Shutdown(); });
     QVERIFY(shutdown.wait_for(kShutdownWithin) == std::future_status::ready);
