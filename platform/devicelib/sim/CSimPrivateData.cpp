@@ -284,6 +284,8 @@ void CSimPrivateData::RunErase(CSimJob& job, const char* kind, const Change& cha
             QJsonObject data = profile.Data();
             data.insert(strKind, array);
             profile.SetData(data);
+            // Removing records keeps the numbers of the others apart.
+            m_mapNumbered[strKind] = array;
             GiveBackSpace(profile, nFreed);
             TakeOffAppData(profile, strKind, nFreed);
         }
