@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include <QDateTime>
 #include <QMap>
 #include <QSet>
 #include <QString>
