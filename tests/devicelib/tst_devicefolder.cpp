@@ -1,7 +1,14 @@
 // The device folder as the program and simdevctl use it: the library watches it, seeds the demo
 // device on first start, and simdevctl plugs, unplugs, changes and resets devices through it.
 
+#include <atomic>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <QCoreApplication>
@@ -70,6 +77,76 @@ int ContactCount(IBaseDevice* pDevice)
     return snapshot.value("data").toObject().value("contacts").toArray().size();
 }
 
+// Counts the warnings that name a text, from any thread.
+class CWarningCounter
+{
+public:
+    explicit CWarningCounter(const QString& strNeedle)
+    {
+        s_strNeedle = strNeedle;
+        s_nCount = 0;
+        s_previous = qInstallMessageHandler(&CWarningCounter::Handle);
+    }
+    ~CWarningCounter() { qInstallMessageHandler(s_previous); }
+    int Count() const { return s_nCount; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && message.contains(s_strNeedle))
+            ++s_nCount;
+        s_previous(type, context, message);
+    }
+    static QString s_strNeedle;
+    static std::atomic<int> s_nCount;
+    static QtMessageHandler s_previous;
+};
+
+QString CWarningCounter::s_strNeedle;
+std::atomic<int> CWarningCounter::s_nCount{0};
+QtMessageHandler CWarningCounter::s_previous = nullptr;
+
+QJsonObject ProfileWithKey(const QString& strKey)
+{
+    QJsonObject profile = Load(DEMO_PROFILE_PATH);
+    QJsonObject identity = profile.value("identity").toObject();
+    identity.insert("deviceKey", strKey);
+    profile.insert("identity", identity);
+    return profile;
+}
+
+bool WriteProfile(const QString& strPath, const QJsonObject& profile)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(profile).toJson()) > 0;
+}
+
+// Holds the device folder's lock as simdevctl would, for as long as it lives.
+class CHeldFolderLock
+{
+public:
+    CHeldFolderLock()
+        : m_nFd(
+              ::open(QFile::encodeName(Folder() + "/.lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (m_nFd >= 0 && ::flock(m_nFd, LOCK_EX) != 0) {
+            ::close(m_nFd);
+            m_nFd = -1;
+        }
+    }
+    ~CHeldFolderLock() { Release(); }
+    bool IsHeld() const { return m_nFd >= 0; }
+    void Release()
+    {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+        m_nFd = -1;
+    }
+
+private:
+    int m_nFd;
+};
+
 class CScriptlessCallBack : public CCallBack
 {
 public:
@@ -95,9 +172,16 @@ private slots:
     void simdevctl_resetBringsBackWipedData();
     void simdevctl_refusesBadInput_data();
     void simdevctl_refusesBadInput();
+    void folder_skipsEntriesThatAreNoPlainFile_data();
+    void folder_skipsEntriesThatAreNoPlainFile();
+    void folder_deviceSavedByTheLibraryPlugsBackByName();
+    void folder_unplugDuringEraseStepFourKeepsTheData();
+    void folder_writesWaitForTheSharedLock();
+
+public:
+    int Ctl(const QStringList& obLArgs, QString* pOutput = nullptr);
 
 private:
-    int Ctl(const QStringList& obLArgs, QString* pOutput = nullptr);
     IBaseDevice* m_pDemo = nullptr;
 };
 
@@ -232,6 +316,155 @@ void TestDeviceFolder::simdevctl_refusesBadInput()
     QFETCH(int, exitCode);
     QCOMPARE(Ctl(args), exitCode);
     QVERIFY(CSimDeviceControl::IsPlugged(m_pDemo));
+}
+
+void TestDeviceFolder::folder_skipsEntriesThatAreNoPlainFile_data()
+{
+    // Each makes "hostile.json" in the device folder.
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("link to a fifo") << "link to fifo";
+    QTest::newRow("link to a device") << "link to device";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("dangling link") << "dangling link";
+    QTest::newRow("oversized file") << "oversized";
+}
+
+void TestDeviceFolder::folder_skipsEntriesThatAreNoPlainFile()
+{
+    QFETCH(QString, kind);
+    const QString hostile = Folder() + "/hostile.json";
+    const QByteArray hostilePath = QFile::encodeName(hostile);
+    const QString fifo = Folder() + "/unplugged/pipe";
+    QDir().mkpath(Folder() + "/unplugged");
+    const CWarningCounter warnings("hostile.json");
+    const std::map<QString, std::function<bool()>> makers = {
+        {"fifo", [&] { return ::mkfifo(hostilePath.constData(), 0600) == 0; }},
+        {"link to fifo",
+         [&] {
+             return ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 && QFile::link(fifo, hostile);
+         }},
+        {"link to device", [&] { return QFile::link("/dev/zero", hostile); }},
+        {"folder", [&] { return QDir().mkpath(hostile); }},
+        {"dangling link", [&] { return QFile::link(Folder() + "/unplugged/nothing", hostile); }},
+        // Sparse: no disk space is used for it.
+        {"oversized", [&] {
+             QFile file(hostile);
+             return file.open(QIODevice::WriteOnly) && file.write("{") == 1 &&
+                    file.resize(300LL * 1024 * 1024);
+         }}};
+    QVERIFY(makers.at(kind)());
+
+    // The hot-plug thread goes on: a profile put in afterwards is plugged, and simdevctl lists.
+    const QString after = Folder() + "/after.json";
+    QVERIFY(WriteProfile(after, ProfileWithKey("after-" + kind)));
+    IBaseDevice* pAfter = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (pAfter = CSimDeviceControl::FindDevice(("after-" + kind).toStdString())) != nullptr, kFolderWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(CSimDeviceControl::IsPlugged(pAfter), kFolderWaitMs);
+    QString listing;
+    QCOMPARE(Ctl({"list"}, &listing), 0);
+    QVERIFY2(listing.contains("after\tplugged"), qPrintable(listing));
+    // Several looks at the folder later the entry was reported once at most.
+    QTest::qWait(1000);
+    QVERIFY2(warnings.Count() <= 1, qPrintable(QString::number(warnings.Count())));
+    QVERIFY(CSimDeviceControl::IsPlugged(m_pDemo));
+
+    QVERIFY(QFile::remove(after));
+    QTRY_VERIFY_WITH_TIMEOUT(!CSimDeviceControl::IsPlugged(pAfter), kFolderWaitMs);
+    QVERIFY(QFileInfo(hostile).isDir() ? QDir().rmdir(hostile) : QFile::remove(hostile));
+    QFile::remove(fifo);
+}
+
+void TestDeviceFolder::folder_deviceSavedByTheLibraryPlugsBackByName()
+{
+    IPhoneWipecore* pWipecore = nullptr;
+    GetiOSWipecoreDevice(&pWipecore, m_pDemo);
+    QVERIFY(CSimDeviceControl::SetState(m_pDemo, "findMyOn=true"));
+    // The library has looked at its own write before the device goes.
+    QTest::qWait(1000);
+    const size_t nReports = s_plugLog.TypesFor(m_pDemo).size();
+    QCOMPARE(Ctl({"unplug", "demo"}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!CSimDeviceControl::IsPlugged(m_pDemo), kFolderWaitMs);
+    QCOMPARE(Ctl({"plug", "demo"}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(CSimDeviceControl::IsPlugged(m_pDemo), kFolderWaitMs);
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kFolderWaitMs));
+    const std::vector<int> obLTypes = s_plugLog.TypesFor(m_pDemo);
+    QCOMPARE(std::vector<int>(obLTypes.begin() + nReports, obLTypes.end()), (std::vector<int>{2, 1}));
+    QVERIFY(pWipecore->findMyiPhoneIsOpen());
+    QVERIFY(CSimDeviceControl::SetState(m_pDemo, "findMyOn=false"));
+}
+
+void TestDeviceFolder::folder_unplugDuringEraseStepFourKeepsTheData()
+{
+    IPhoneWipecore* pWipecore = nullptr;
+    GetiOSWipecoreDevice(&pWipecore, m_pDemo);
+    IEraseAllData* pErase = nullptr;
+    pWipecore->GetEraseAllData(&pErase);
+    QCOMPARE(ContactCount(m_pDemo), 3);
+    const size_t nReports = s_plugLog.TypesFor(m_pDemo).size();
+
+    // The device is unplugged just before the step saves its wipe.
+    class CUnplugAtEnd : public CCallBack
+    {
+    public:
+        explicit CUnplugAtEnd(TestDeviceFolder* pTest) : m_pTest(pTest) {}
+        int OnStateChange(CallBackType type, uint64_t param1, uint64_t, void*) override
+        {
+            if (type == eNotifyTaskProgress && param1 == 100)
+                m_nUnplugExit = m_pTest->Ctl({"unplug", "demo"});
+            m_nLast = type;
+            return eStateContinue;
+        }
+        TestDeviceFolder* m_pTest;
+        int m_nUnplugExit = -1;
+        int m_nLast = -1;
+    } callback(this);
+    pErase->EraseStep4(&callback)->Run();
+    QCOMPARE(callback.m_nUnplugExit, 0);
+    QCOMPARE(callback.m_nLast, int(eNotifyTaskStopped));
+
+    // Unplugged once, and not written back into the folder as a plugged device.
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kFolderWaitMs));
+    QTest::qWait(700);
+    QVERIFY(!CSimDeviceControl::IsPlugged(m_pDemo));
+    QVERIFY(!QFileInfo::exists(Folder() + "/demo.json"));
+    const std::vector<int> obLTypes = s_plugLog.TypesFor(m_pDemo);
+    QCOMPARE(std::vector<int>(obLTypes.begin() + nReports, obLTypes.end()), (std::vector<int>{2}));
+    QCOMPARE(
+        Load(Folder() + "/unplugged/demo.json").value("data").toObject().value("contacts").toArray().size(),
+        3);
+
+    QCOMPARE(Ctl({"plug", "demo"}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(CSimDeviceControl::IsPlugged(m_pDemo), kFolderWaitMs);
+    QCOMPARE(ContactCount(m_pDemo), 3);
+}
+
+void TestDeviceFolder::folder_writesWaitForTheSharedLock()
+{
+    IPhoneWipecore* pWipecore = nullptr;
+    GetiOSWipecoreDevice(&pWipecore, m_pDemo);
+    CHeldFolderLock held;
+    QVERIFY(held.IsHeld());
+    // simdevctl waits for the lock before it edits the profile.
+    QProcess ctl;
+    ctl.start(SIMDEVCTL_PATH, {"set", "demo", "locked=true"});
+    QVERIFY(ctl.waitForStarted(kFolderWaitMs));
+    QVERIFY(!ctl.waitForFinished(500));
+    QVERIFY(!Load(Folder() + "/demo.json").value("state").toObject().value("locked").toBool());
+    // So does the library before it saves.
+    std::future<bool> saved = std::async(
+        std::launch::async, [this] { return CSimDeviceControl::SetState(m_pDemo, "findMyOn=true"); });
+    QVERIFY(saved.wait_for(std::chrono::milliseconds(300)) == std::future_status::timeout);
+    held.Release();
+    QVERIFY(ctl.waitForFinished(kFolderWaitMs));
+    QCOMPARE(ctl.exitCode(), 0);
+    QVERIFY(saved.get());
+    QTRY_VERIFY_WITH_TIMEOUT(pWipecore->needInputPassword(), kFolderWaitMs);
+    QVERIFY(pWipecore->findMyiPhoneIsOpen());
+    QCOMPARE(Ctl({"set", "demo", "locked=false", "findMyOn=false"}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!pWipecore->needInputPassword() && !pWipecore->findMyiPhoneIsOpen(),
+                             kFolderWaitMs);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceFolder)

@@ -1,7 +1,10 @@
 // The simulated device library driven through its interfaces, as the engine drives it.
 
+#include <csignal>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <sys/resource.h>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -187,6 +190,70 @@ public:
     CHotPlugHold& operator=(const CHotPlugHold&) = delete;
 };
 
+// Writes the profile into the folder and plugs it from there, so its changes are saved back.
+IBaseDevice* PlugAsFile(const QString& strPath, const QJsonObject& profile)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(profile).toJson()) < 0)
+        return nullptr;
+    file.close();
+    std::string error;
+    IBaseDevice* pDevice = CSimDeviceControl::PlugFile(strPath.toStdString(), &error);
+    if (!pDevice)
+        qWarning("plug failed: %s", error.c_str());
+    return pDevice;
+}
+
+QByteArray Contents(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// While it lives no file of the process can grow past a few bytes: every save fails, also for
+// root, as on a full disk.
+class CFileSizeLimit
+{
+public:
+    CFileSizeLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit tiny = m_saved;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~CFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    CFileSizeLimit(const CFileSizeLimit&) = delete;
+    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+private:
+    struct rlimit m_saved;
+    void (*m_oldHandler)(int);
+};
+
+ISmsSource* LoadedSms(IPhoneWipecore* pWipecore)
+{
+    IPrivateDataManager* pManager = Get(pWipecore, &IPhoneWipecore::GetPrivateDataManager);
+    ISmsSource* pSms = nullptr;
+    if (pManager && pManager->GetSmsSource(&pSms) == 0 && pSms)
+        pSms->CreateLoadTask(nullptr)->Run();
+    return pSms;
+}
+
+ICallLogSource* LoadedCalls(IPhoneWipecore* pWipecore)
+{
+    IPrivateDataManager* pManager = Get(pWipecore, &IPhoneWipecore::GetPrivateDataManager);
+    ICallLogSource* pCalls = nullptr;
+    if (pManager && pManager->GetCallLogSource(&pCalls) == 0 && pCalls)
+        pCalls->CreateLoadTask()->Run();
+    return pCalls;
+}
+
 size_t NotificationsLogged()
 {
     size_t nCount = 0;
@@ -233,6 +300,15 @@ private slots:
     void faults_missingComponentAndRefusedJob();
     void jobLog_recordsEveryJobAndAnswer();
     void records_staySameObjectsAcrossReplug();
+    void deviceKey_namesOneFolderBelowBackupsAndMedia_data();
+    void deviceKey_namesOneFolderBelowBackupsAndMedia();
+    void failedSave_reportsFailureAndKeepsTheData_data();
+    void failedSave_reportsFailureAndKeepsTheData();
+    void profileGoneDuringErase_unplugsAndKeepsTheData();
+    void profileNumbers_areClampedIntoTheirRange_data();
+    void profileNumbers_areClampedIntoTheirRange();
+    void recordNumbers_sharedByHandEditAreToldApart_data();
+    void recordNumbers_sharedByHandEditAreToldApart();
 
 private:
     // Registrations last as long as the process, and a report may still be on its way when the
@@ -376,7 +452,8 @@ void TestDeviceLib::connect_lockedTrustedDeviceWaitsUntilUnlockedOrUnplugged()
 {
     QFETCH(QString, meanwhile);
     QFETCH(int, expected);
-    QJsonObject profile = With(Profile("connect-wait-" + QString(QTest::currentDataTag())), "state", "locked", true);
+    QJsonObject profile =
+        With(Profile("connect-wait-" + QString(QTest::currentDataTag())), "state", "locked", true);
     profile = With(With(profile, "timing", "connectMs", 0), "timing", "trustWaitMs", 60000);
     IBaseDevice* pDevice = Plug(profile);
     QVERIFY(pDevice);
@@ -866,6 +943,262 @@ void TestDeviceLib::records_staySameObjectsAcrossReplug()
     int nStranger = 0;
     QVERIFY(GetiOSWipecoreDevice(&pNone, reinterpret_cast<IBaseDevice*>(&nStranger)) != 0);
     QVERIFY(!pNone);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::deviceKey_namesOneFolderBelowBackupsAndMedia_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("mediaFolder");
+    QTest::newRow("parent") << QString("..") << QString("_..") << QString("_..");
+    QTest::newRow("self") << QString(".") << QString("_.") << QString("_.");
+    QTest::newRow("dots") << QString("....") << QString("_....") << QString("_....");
+    QTest::newRow("climbing path") << QString("../../escape") << QString(".._.._escape")
+                                   << QString(".._.._escape");
+    QTest::newRow("absolute path") << QString("/tmp/escape") << QString("_tmp_escape")
+                                   << QString("_tmp_escape");
+    QTest::newRow("backslashes") << QString("..\\..\\x") << QString(".._.._x") << QString(".._.._x");
+    QTest::newRow("control characters")
+        << QString("a\nb\tc") + QChar(0) + "d" << QString("a_b_c_d") << QString("a_b_c_d");
+    // A device without a key is known by the kind of profile it came from.
+    QTest::newRow("empty") << QString() << QString("unnamed:json") << QString("unnamed");
+}
+
+void TestDeviceLib::deviceKey_namesOneFolderBelowBackupsAndMedia()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, folder);
+    QFETCH(QString, mediaFolder);
+    const QString root = QString::fromStdString(CSimDeviceControl::DeviceFolder());
+    QVERIFY(QDir().mkpath(root));
+    const QStringList before = QDir(root).entryList(QDir::Files | QDir::Hidden);
+    IBaseDevice* pDevice = Plug(With(Profile("x"), "identity", "deviceKey", key));
+    QVERIFY(pDevice);
+    CScriptedCallBack callback;
+    QCOMPARE(RunAndLast(Get(Wipecore(pDevice), &IPhoneWipecore::GetBackupData)->Backup(&callback), callback),
+             int(eNotifyBackupSuccess));
+    CSimDeviceControl::Unplug(pDevice);
+
+    // The backup and the media sit one level below their folders, nothing above them.
+    QVERIFY(QFileInfo(root + "/backups/" + folder + "/Manifest.json").isFile());
+    QVERIFY(QFileInfo(root + "/media/" + mediaFolder + "/photos/IMG_0001.jpg").isFile());
+    QCOMPARE(QDir(root).entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(QDir(root + "/backups").entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(root + "/media").entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestDeviceLib::failedSave_reportsFailureAndKeepsTheData_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("erase all") << "erase all"
+                               << "contacts";
+    QTest::newRow("message erase") << "message erase"
+                                   << "messages";
+    QTest::newRow("app uninstall") << "app uninstall"
+                                   << "apps";
+    QTest::newRow("one-key clean") << "one-key clean"
+                                   << "oneKeyFiles";
+}
+
+void TestDeviceLib::failedSave_reportsFailureAndKeepsTheData()
+{
+    QFETCH(QString, job);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/phone.json";
+    QJsonObject profile = Profile("save-fails-" + job);
+    QJsonObject data = profile.value("data").toObject();
+    data.insert(
+        "oneKeyFiles",
+        QJsonArray{QJsonObject{{"kind", "crashLogs"}, {"name", "a.ips"}, {"path", "/a.ips"}, {"size", 10}}});
+    profile.insert("data", data);
+    IBaseDevice* pDevice = PlugAsFile(path, profile);
+    QVERIFY(pDevice);
+    IPhoneWipecore* pWipecore = Wipecore(pDevice);
+    ISmsSource* pSms = LoadedSms(pWipecore);
+    QCOMPARE(pSms->GetCount(), 1);
+    const QByteArray saved = Contents(path);
+
+    CScriptedCallBack callback;
+    CScanAppInfo app;
+    app.strAppID = "com.example.app";
+    const std::map<QString, std::function<ITask*()>> jobs = {
+        {"erase all",
+         [&] { return Get(pWipecore, &IPhoneWipecore::GetEraseAllData)->EraseStep4(&callback); }},
+        {"message erase", [&] { return pSms->EraseSelected({pSms->GetItem(0)}, &callback); }},
+        {"app uninstall",
+         [&] { return Get(pWipecore, &IPhoneWipecore::GetAppManager)->Uninstall(&callback, &app); }},
+        {"one-key clean",
+         [&] { return Get(pWipecore, &IPhoneWipecore::GetCrashLogCleaner)->Clean(&callback); }}};
+    {
+        CFileSizeLimit noRoom;
+        QCOMPARE(RunAndLast(jobs.at(job)(), callback), int(eNotifyTaskStopped));
+        QVERIFY(!CSimDeviceControl::SetState(pDevice, "locked=true"));
+    }
+    // Nothing of the failed change is kept, neither in the device nor in its file.
+    QCOMPARE(DataCount(Snapshot(pDevice), qPrintable(kind)), 1);
+    QVERIFY(!Wipecore(pDevice)->needInputPassword());
+    QCOMPARE(Contents(path), saved);
+    QVERIFY(CSimDeviceControl::IsPlugged(pDevice));
+    // The live records still name the device's records: the same erase works once it can save.
+    QCOMPARE(pSms->GetCount(), 1);
+    CScriptedCallBack again;
+    QCOMPARE(RunAndLast(pSms->EraseSelected({pSms->GetItem(0)}, &again), again), int(eNotifyTaskSuccess));
+    QCOMPARE(DataCount(Snapshot(pDevice), "messages"), 0);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::profileGoneDuringErase_unplugsAndKeepsTheData()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/phone.json";
+    const QString moved = dir.path() + "/away.json";
+    IBaseDevice* pDevice = PlugAsFile(path, Profile("gone-mid-erase"));
+    QVERIFY(pDevice);
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    // The profile is moved away just before the step's wipe is saved.
+    CScriptedCallBack callback([&](const CScriptedCallBack::Note& note, int) {
+        if (note.nType == eNotifyTaskProgress && note.nParam1 == 100)
+            QFile::rename(path, moved);
+        return eStateContinue;
+    });
+    QCOMPARE(
+        RunAndLast(Get(Wipecore(pDevice), &IPhoneWipecore::GetEraseAllData)->EraseStep4(&callback), callback),
+        int(eNotifyTaskStopped));
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    QVERIFY(!CSimDeviceControl::IsPlugged(pDevice));
+    QCOMPARE(m_plugCallback.TypesFor(pDevice), (std::vector<int>{1, 2}));
+    QVERIFY(!QFileInfo::exists(path));
+    // The device left with its data: plugged back, it holds what it held.
+    QCOMPARE(DataCount(QJsonDocument::fromJson(Contents(moved)).object(), "contacts"), 1);
+    QCOMPARE(CSimDeviceControl::PlugFile(moved.toStdString()), pDevice);
+    QCOMPARE(DataCount(Snapshot(pDevice), "contacts"), 1);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::profileNumbers_areClampedIntoTheirRange_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<quint32>("unsigned32");
+    QTest::addColumn<qint32>("signed32");
+    QTest::addColumn<qint64>("bytes");
+    const quint32 nMax32 = std::numeric_limits<quint32>::max();
+    const qint32 nMaxInt = std::numeric_limits<qint32>::max();
+    const qint32 nMinInt = std::numeric_limits<qint32>::min();
+    const qint64 nMax64 = std::numeric_limits<qint64>::max();
+    QTest::newRow("plain") << 700000000.0 << 700000000u << 700000000 << qint64(700000000);
+    QTest::newRow("fraction") << 1.75 << 1u << 1 << qint64(1);
+    QTest::newRow("2^32") << 4294967296.0 << nMax32 << nMaxInt << qint64(4294967296LL);
+    QTest::newRow("2^63") << 9223372036854775808.0 << nMax32 << nMaxInt << nMax64;
+    QTest::newRow("2^64") << 18446744073709551616.0 << nMax32 << nMaxInt << nMax64;
+    QTest::newRow("huge") << 1e300 << nMax32 << nMaxInt << nMax64;
+    QTest::newRow("huge negative") << -1e300 << 0u << nMinInt << qint64(0);
+}
+
+void TestDeviceLib::profileNumbers_areClampedIntoTheirRange()
+{
+    QFETCH(double, value);
+    QFETCH(quint32, unsigned32);
+    QFETCH(qint32, signed32);
+    QFETCH(qint64, bytes);
+    QJsonObject profile = Profile(QString("numbers-%1").arg(value));
+    for (const char* key : {"totalBytes", "freeBytes", "systemBytes"})
+        profile = With(profile, "capacity", key, value);
+    for (const char* key : {"connectMs", "eraseStepMs", "privateLoadMs", "privateEraseMs", "uninstallMs"})
+        profile = With(profile, "timing", key, value);
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("calls", QJsonArray{QJsonObject{{"number", "1"},
+                                                {"date", value},
+                                                {"duration", value},
+                                                {"type", value},
+                                                {"size", value},
+                                                {"deleted", true}}});
+    data.insert("apps",
+                QJsonArray{QJsonObject{{"id", "a"}, {"name", "A"}, {"appSize", value}, {"dataSize", value}}});
+    profile.insert("data", data);
+    profile.insert("faults", QJsonArray{QJsonObject{{"job", "none"}, {"code", value}, {"atPercent", value}}});
+    IBaseDevice* pDevice = Plug(profile);
+    QVERIFY(pDevice);
+    IPhoneWipecore* pWipecore = Wipecore(pDevice);
+
+    IOS_DEVICE_INFO* pInfo = nullptr;
+    QCOMPARE(pWipecore->GetDeviceInfo(&pInfo), 0);
+    QCOMPARE(pInfo->nTotalBytes, quint64(bytes));
+    ICallLogSource* pCalls = LoadedCalls(pWipecore);
+    QCOMPARE(pCalls->GetCount(), 1);
+    QCOMPARE(pCalls->GetItem(0)->nDate, unsigned32);
+    QCOMPARE(pCalls->GetItem(0)->nCallType, unsigned32);
+    QCOMPARE(pCalls->GetItem(0)->nDuration, signed32);
+    // Sums of sizes saturate: the free space never passes the capacity.
+    CScriptedCallBack erase;
+    QCOMPARE(RunAndLast(pCalls->EraseDeleted(&erase), erase), int(eNotifyTaskSuccess));
+    CScanAppInfo app;
+    app.strAppID = "a";
+    CScriptedCallBack uninstall;
+    QCOMPARE(
+        RunAndLast(Get(pWipecore, &IPhoneWipecore::GetAppManager)->Uninstall(&uninstall, &app), uninstall),
+        int(eNotifyTaskSuccess));
+    CScriptedCallBack wipe;
+    QCOMPARE(RunAndLast(Get(pWipecore, &IPhoneWipecore::GetEraseAllData)->EraseStep4(&wipe), wipe),
+             int(eNotifyEraseStep4Done));
+    QCOMPARE(pWipecore->GetDeviceInfo(&pInfo), 0);
+    QVERIFY(pInfo->nFreeBytes <= pInfo->nTotalBytes);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::recordNumbers_sharedByHandEditAreToldApart_data()
+{
+    QTest::addColumn<QJsonValue>("rid");
+    QTest::newRow("same number") << QJsonValue(5);
+    QTest::newRow("zero") << QJsonValue(0);
+    QTest::newRow("negative") << QJsonValue(-7);
+    QTest::newRow("fraction") << QJsonValue(2.5);
+    QTest::newRow("beyond 2^53") << QJsonValue(1e17);
+    QTest::newRow("huge") << QJsonValue(1e300);
+    QTest::newRow("text") << QJsonValue("5");
+}
+
+void TestDeviceLib::recordNumbers_sharedByHandEditAreToldApart()
+{
+    QFETCH(QJsonValue, rid);
+    const auto record = [&](QJsonObject entry) {
+        entry.insert("rid", rid);
+        return entry;
+    };
+    // Chats, their messages and calls all carry the one number.
+    const auto chat = [&](const QString& recipients) {
+        return record(QJsonObject{{"recipients", recipients},
+                                  {"messages", QJsonArray{record(QJsonObject{{"text", recipients}})}}});
+    };
+    QJsonObject profile = Profile(QString("rid-") + QTest::currentDataTag());
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("messages", QJsonArray{chat("first"), chat("second")});
+    data.insert("calls", QJsonArray{record(QJsonObject{{"number", "first"}}),
+                                    record(QJsonObject{{"number", "second"}})});
+    profile.insert("data", data);
+    IBaseDevice* pDevice = Plug(profile);
+    QVERIFY(pDevice);
+
+    ISmsSource* pSms = LoadedSms(Wipecore(pDevice));
+    QCOMPARE(pSms->GetCount(), 2);
+    QVERIFY(pSms->GetItem(0) != pSms->GetItem(1));
+    QVERIFY(pSms->GetItem(0)->GetItem(0) != pSms->GetItem(1)->GetItem(0));
+    CScriptedCallBack eraseChat;
+    QCOMPARE(RunAndLast(pSms->EraseSelected({pSms->GetItem(0)}, &eraseChat), eraseChat),
+             int(eNotifyTaskSuccess));
+    QCOMPARE(pSms->GetCount(), 1);
+    QCOMPARE(pSms->GetItem(0)->GetRecipients(), std::string("second"));
+    QCOMPARE(pSms->GetItem(0)->GetCount(), 1);
+
+    ICallLogSource* pCalls = LoadedCalls(Wipecore(pDevice));
+    QCOMPARE(pCalls->GetCount(), 2);
+    CScriptedCallBack eraseCall;
+    QCOMPARE(RunAndLast(pCalls->EraseSelected({pCalls->GetItem(1)}, &eraseCall), eraseCall),
+             int(eNotifyTaskSuccess));
+    QCOMPARE(pCalls->GetCount(), 1);
+    QCOMPARE(pCalls->GetItem(0)->strNumber, std::string("first"));
     CSimDeviceControl::Unplug(pDevice);
 }
 

@@ -8,6 +8,7 @@
 #include "CSimDevice.h"
 #include "CSimJob.h"
 #include "CSimJobSteps.h"
+#include "CSimNumbers.h"
 #include "CSimOneKeyFiles.h"
 #include "CallBackType.h"
 
@@ -19,7 +20,7 @@ constexpr int kLockPollMs = 500;
 
 int64_t SizeOf(const QJsonObject& app, const char* key)
 {
-    return static_cast<int64_t>(app.value(key).toDouble(-1));
+    return CSimNumbers::ToInt64(app.value(key).toDouble(-1));
 }
 
 CScanAppInfo RecordOf(const QJsonObject& app)
@@ -43,8 +44,8 @@ std::vector<CScanAppInfo> AppsOf(const CSimProfile& profile)
 
 uint64_t SpaceOf(const CScanAppInfo& app)
 {
-    return static_cast<uint64_t>(qMax<int64_t>(0, app.nAppSize)) +
-           static_cast<uint64_t>(qMax<int64_t>(0, app.nDataSize));
+    return CSimNumbers::AddSaturated(static_cast<quint64>(qMax<int64_t>(0, app.nAppSize)),
+                                     static_cast<quint64>(qMax<int64_t>(0, app.nDataSize)));
 }
 
 // Removes the live app with that identifier; false when the device has none.
@@ -135,10 +136,11 @@ void CSimAppManager::RunUninstall(CSimJob& job, const std::string& strAppID)
         return;
     CScanAppInfo removed;
     bool bRemoved = false;
-    m_pDevice->ModifyProfile(
+    const bool bSaved = m_pDevice->ModifyProfile(
         [&](CSimProfile& profile) { bRemoved = RemoveApp(profile, strAppID, &removed); });
-    if (!bRemoved) {
-        qWarning("simulated device: no app %s", strAppID.c_str());
+    if (!bRemoved || !bSaved) {
+        if (!bRemoved)
+            qWarning("simulated device: no app %s", strAppID.c_str());
         job.Notify(eNotifyTaskStopped);
         return;
     }

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include "CSimDevice.h"
 #include "CSimDeviceFolder.h"
@@ -17,9 +16,7 @@ constexpr int kSteps = 20;
 
 bool WriteJson(const QString& strPath, const QJsonObject& object)
 {
-    QSaveFile file(strPath);
-    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(object).toJson()) >= 0 &&
-           file.commit();
+    return CSimDeviceFolder::WriteAtomically(strPath, QJsonDocument(object).toJson(), nullptr);
 }
 } // namespace
 
@@ -87,9 +84,8 @@ void CSimBackupData::Run(CSimJob& job)
 bool CSimBackupData::WriteBackup(CSimJob& job)
 {
     const CSimProfile profile = m_pDevice->Profile();
-    QString key = QString::fromStdString(job.Device()->Key());
-    key.replace('/', '_');
-    const QString folder = CSimDeviceFolder::BackupsPath() + "/" + key;
+    const QString folder = CSimDeviceFolder::BackupsPath() + "/" +
+                           CSimDeviceFolder::SafeComponent(QString::fromStdString(job.Device()->Key()));
     if (!QDir().mkpath(folder))
         return false;
     QJsonObject info = profile.Root().value("identity").toObject();

@@ -25,7 +25,7 @@ private:
     void Fill(CCalendar& record, const QJsonObject& entry, const QString&) override
     {
         record.strText1 = CSimRecordJson::Text(entry, "calendar");
-        record.nValue = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "value"));
+        record.nValue = CSimRecordJson::Unsigned32(entry, "value");
         record.strText2 = CSimRecordJson::Text(entry, "notes");
         record.nEndTime = CSimRecordJson::Signed(entry, "end");
         record.strLocation = CSimRecordJson::Text(entry, "location");

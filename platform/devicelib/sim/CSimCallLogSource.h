@@ -22,9 +22,9 @@ private:
     void Fill(CCalllog& record, const QJsonObject& entry, const QString&) override
     {
         record.strNumber = CSimRecordJson::Text(entry, "number");
-        record.nDate = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "date"));
-        record.nDuration = static_cast<int32_t>(CSimRecordJson::Signed(entry, "duration"));
-        record.nCallType = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "type"));
+        record.nDate = CSimRecordJson::Unsigned32(entry, "date");
+        record.nDuration = CSimRecordJson::Signed32(entry, "duration");
+        record.nCallType = CSimRecordJson::Unsigned32(entry, "type");
         record.nDeleted = CSimRecordJson::IsDeleted(entry) ? 1 : 0;
     }
 };

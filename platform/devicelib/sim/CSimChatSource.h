@@ -47,7 +47,7 @@ public:
             pThread->pOwner = m_pOwner;
             FillChat(*pThread, chatEntry);
             pThread->vMessages.clear();
-            for (const QJsonValue& messageValue : chatEntry.value("messages").toArray()) {
+            for (const QJsonValue& messageValue : chatEntry.value(QLatin1String("messages")).toArray()) {
                 const QJsonObject messageEntry = messageValue.toObject();
                 Message* pMessage = m_messages.Live(CSimRecordJson::Rid(messageEntry));
                 FillMessage(*pMessage, messageEntry, strMediaPath);

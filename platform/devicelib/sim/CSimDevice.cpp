@@ -2,18 +2,25 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QFileInfo>
 #include <QJsonObject>
 
+#include "CSimDeviceFolder.h"
 #include "CSimDeviceManager.h"
 #include "CSimJob.h"
+#include "CSimNumbers.h"
 #include "CSimRuntime.h"
 #include "CallBackType.h"
 
 namespace
 {
+// How long a save waits for simdevctl to finish with the device folder.
+constexpr int kSaveLockWaitMs = 5000;
+
 struct ActionName
 {
     const char* name;
@@ -38,8 +45,8 @@ std::vector<CSimFault> FaultsOf(const CSimProfile& profile)
             CSimFault fault;
             fault.strJob = object.value("job").toString().toStdString();
             fault.nAction = known.nAction;
-            fault.nCode = object.value("code").toInt();
-            fault.nAtPercent = object.value("atPercent").toInt();
+            fault.nCode = CSimNumbers::IntOf(object.value("code"));
+            fault.nAtPercent = CSimNumbers::IntOf(object.value("atPercent"));
             obLFaults.push_back(fault);
         }
     }
@@ -48,7 +55,8 @@ std::vector<CSimFault> FaultsOf(const CSimProfile& profile)
 
 bool LockedButTrusted(const CSimProfile& profile)
 {
-    return profile.IsValid() && profile.Flag("state", "trusted", true) && profile.Flag("state", "locked", false);
+    return profile.IsValid() && profile.Flag("state", "trusted", true) &&
+           profile.Flag("state", "locked", false);
 }
 
 void CopyText(char* target, size_t nSize, const QString& text)
@@ -73,6 +81,8 @@ void CSimDevice::Attach(const CSimProfile& profile, const QString& strProfilePat
     m_profile = profile;
     m_strProfilePath = strProfilePath;
     m_strMediaPath = strMediaPath;
+    m_fileStamp =
+        strProfilePath.isEmpty() ? CSimDeviceFolder::Stamp() : CSimDeviceFolder::StampOf(strProfilePath);
     m_obLFaults = FaultsOf(profile);
     m_bBackupUnlocked = false;
     m_nPresence = ePresent;
@@ -97,11 +107,15 @@ void CSimDevice::ReturnFromRestart()
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_nPresence != eRestarting)
         return;
-    if (m_profile.Flag("state", "lockedAfterRestart", false)) {
-        m_profile.SetValue("state", "locked", true);
-        SaveLocked();
-    }
     m_nPresence = ePresent;
+    // Locked in memory even when the file cannot take it: the safe state for the owner.
+    if (m_profile.Flag("state", "lockedAfterRestart", false)) {
+        std::unique_ptr<CSimFolderLock> pFolderLock;
+        const bool bReady = PrepareSaveLocked(pFolderLock) == eSaved;
+        m_profile.SetValue("state", "locked", true);
+        if (bReady)
+            WriteLocked();
+    }
 }
 
 QString CSimDevice::ProfilePath() const
@@ -122,9 +136,15 @@ CSimProfile CSimDevice::Profile() const
     return m_profile;
 }
 
-void CSimDevice::AdoptExternalState(const CSimProfile& edited)
+void CSimDevice::AdoptExternalState(const CSimProfile& edited, const CSimDeviceFolder::Stamp& stamp)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    AdoptStateLocked(edited);
+    m_fileStamp = stamp;
+}
+
+void CSimDevice::AdoptStateLocked(const CSimProfile& edited)
+{
     QJsonObject root = m_profile.Root();
     root.insert("state", edited.Root().value("state"));
     QJsonObject identity = root.value("identity").toObject();
@@ -133,33 +153,74 @@ void CSimDevice::AdoptExternalState(const CSimProfile& edited)
         if (editedIdentity.contains(key))
             identity.insert(key, editedIdentity.value(key));
     root.insert("identity", identity);
-    QString error;
-    m_profile.LoadJson(QJsonDocument(root).toJson(), &error);
+    m_profile.SetRoot(root);
 }
 
 bool CSimDevice::ApplyAssignment(const std::string& strAssignment, std::string* pError)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    const QString assignment = QString::fromStdString(strAssignment);
     QString error;
-    if (!m_profile.ApplyAssignment(QString::fromStdString(strAssignment), &error)) {
+    CSimProfile probe = Profile();
+    if (!probe.ApplyAssignment(assignment, &error)) {
         if (pError)
             *pError = error.toStdString();
         return false;
     }
-    SaveLocked();
+    if (!ModifyProfile([&](CSimProfile& profile) { profile.ApplyAssignment(assignment, nullptr); })) {
+        if (pError)
+            *pError = "the device's profile cannot be saved";
+        return false;
+    }
     return true;
 }
 
-void CSimDevice::SaveLocked()
+CSimDevice::SaveOutcome CSimDevice::PrepareSaveLocked(std::unique_ptr<CSimFolderLock>& pFolderLock)
 {
-    // A device that was unplugged keeps its changes in memory: writing would plug it again.
-    if (m_strProfilePath.isEmpty() || m_nPresence == eAbsent)
-        return;
+    // A device that left keeps nothing: its next plug reads its profile again.
+    if (m_nPresence == eAbsent)
+        return eSaveFailed;
+    if (m_strProfilePath.isEmpty())
+        return eSaved;
+    pFolderLock.reset(new CSimFolderLock(QFileInfo(m_strProfilePath).absolutePath(), kSaveLockWaitMs,
+                                         [] { return CSimRuntime::IsShuttingDown(); }));
+    if (!pFolderLock->IsHeld()) {
+        qWarning("simulated device %s: %s", m_strKey.c_str(), qPrintable(pFolderLock->Error()));
+        return eSaveFailed;
+    }
+    // Written only over the file the device came from; writing elsewhere would plug it again.
+    if (!CSimDeviceFolder::IsRegularFile(m_strProfilePath)) {
+        qWarning("simulated device %s: %s is gone", m_strKey.c_str(), qPrintable(m_strProfilePath));
+        return eProfileGone;
+    }
+    // simdevctl may have changed the state since: the save keeps that change.
+    const CSimDeviceFolder::Stamp stamp = CSimDeviceFolder::StampOf(m_strProfilePath);
+    CSimProfile edited;
+    if (stamp != m_fileStamp && edited.LoadFile(m_strProfilePath, nullptr)) {
+        AdoptStateLocked(edited);
+        m_fileStamp = stamp;
+    }
+    return eSaved;
+}
+
+CSimDevice::SaveOutcome CSimDevice::WriteLocked()
+{
+    if (m_strProfilePath.isEmpty())
+        return eSaved;
     QString error;
-    if (m_profile.SaveFile(m_strProfilePath, &error))
-        CSimDeviceManager::Instance().NoteOwnWrite(m_strProfilePath);
-    else
+    if (!m_profile.SaveFile(m_strProfilePath, &error)) {
         qWarning("simulated device %s: %s", m_strKey.c_str(), qPrintable(error));
+        return eSaveFailed;
+    }
+    m_fileStamp = CSimDeviceFolder::StampOf(m_strProfilePath);
+    CSimDeviceManager::Instance().NoteOwnWrite(m_strProfilePath);
+    return eSaved;
+}
+
+bool CSimDevice::Saved(SaveOutcome nOutcome, const QString& strPath)
+{
+    if (nOutcome == eProfileGone)
+        CSimDeviceManager::Instance().UnplugGone(this, strPath);
+    return nOutcome == eSaved;
 }
 
 void CSimDevice::InjectFault(const CSimFault& fault)
@@ -220,7 +281,8 @@ void CSimDevice::KeepJob(CSimJob* pJob)
 int CSimDevice::TimingMs(const char* key, int nDefault) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return static_cast<int>(m_profile.Number("timing", key, nDefault));
+    const qint64 nMs = m_profile.Number("timing", key, nDefault);
+    return static_cast<int>(qBound<qint64>(0, nMs, std::numeric_limits<int>::max()));
 }
 
 bool CSimDevice::StateFlag(const char* key, bool bDefault) const
@@ -402,18 +464,22 @@ bool CSimDevice::needInputPassword()
 
 int CSimDevice::DecryptBackup(std::string password)
 {
-    bool bAccepted = false;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const QByteArray expected = m_profile.Text("state", "backupPassword").toUtf8();
-        bAccepted = m_nPresence == ePresent && m_profile.Flag("state", "backupEncrypted", false) &&
-                    expected == QByteArray(password.data(), static_cast<int>(password.size()));
-        // An accepted password turns the backup encryption off, as the device does.
-        if (bAccepted) {
-            m_profile.SetValue("state", "backupEncrypted", false);
-            SaveLocked();
-        }
-    }
+    QByteArray given(password.data(), static_cast<int>(password.size()));
+    const auto accepts = [this, &given](const CSimProfile& profile) {
+        return m_nPresence == ePresent && profile.Flag("state", "backupEncrypted", false) &&
+               profile.Text("state", "backupPassword").toUtf8() == given;
+    };
+    // An accepted password turns the backup encryption off, as the device does; a device that
+    // cannot keep that change has not accepted it.
+    bool bAccepted = accepts(Profile());
+    if (bAccepted)
+        bAccepted = ModifyProfile([&](CSimProfile& profile) {
+                        bAccepted = accepts(profile);
+                        if (bAccepted)
+                            profile.SetValue("state", "backupEncrypted", false);
+                    }) &&
+                    bAccepted;
+    given.fill('\0');
     // The password is compared and forgotten; the volatile writes are not optimised away.
     volatile char* pChars = &password[0];
     for (size_t i = 0; i < password.size(); ++i)

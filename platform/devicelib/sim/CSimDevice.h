@@ -10,8 +10,10 @@
 
 #include "CSimBackupData.h"
 #include "CSimDeviceControl.h"
+#include "CSimDeviceFolder.h"
 #include "CSimEraseAllData.h"
 #include "CSimFillData.h"
+#include "CSimFolderLock.h"
 #include "CSimOneKeyComponents.h"
 #include "CSimPrivateData.h"
 #include "CSimProfile.h"
@@ -50,12 +52,27 @@ public:
     QString MediaPath() const;
 
     CSimProfile Profile() const;
-    // Changes the profile under the lock and saves it when it came from a file.
-    template <typename Change> void ModifyProfile(Change change)
+    // Changes the profile under the lock and saves it when it came from a file. False, with the
+    // profile as it was before, when it cannot be saved or the device is gone; a device whose
+    // file has gone is unplugged.
+    template <typename Change> bool ModifyProfile(Change change)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        change(m_profile);
-        SaveLocked();
+        QString path;
+        SaveOutcome nOutcome = eSaved;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            path = m_strProfilePath;
+            std::unique_ptr<CSimFolderLock> pFolderLock;
+            nOutcome = PrepareSaveLocked(pFolderLock);
+            if (nOutcome == eSaved) {
+                const CSimProfile before = m_profile;
+                change(m_profile);
+                nOutcome = WriteLocked();
+                if (nOutcome != eSaved)
+                    m_profile = before;
+            }
+        }
+        return Saved(nOutcome, path);
     }
     // Changes the profile under the lock without saving it: the device's own bookkeeping.
     template <typename Change> void ChangeProfileUnsaved(Change change)
@@ -63,8 +80,9 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         change(m_profile);
     }
-    // Takes the state of a profile that was edited outside (simdevctl).
-    void AdoptExternalState(const CSimProfile& edited);
+    // Takes the state of a profile that was edited outside (simdevctl), read from the file in
+    // the version the stamp names.
+    void AdoptExternalState(const CSimProfile& edited, const CSimDeviceFolder::Stamp& stamp);
     bool ApplyAssignment(const std::string& strAssignment, std::string* pError);
 
     void InjectFault(const CSimFault& fault);
@@ -103,9 +121,23 @@ public:
     bool IsBackupUnlocked() const { return m_bBackupUnlocked; }
 
 private:
+    enum SaveOutcome
+    {
+        eSaved,
+        eSaveFailed,
+        eProfileGone // the file the device was plugged from is no longer there
+    };
+
     ~CSimDevice() = default;
 
-    void SaveLocked();
+    // Holds the folder's lock for a save (in pFolderLock) and takes in an edit made to the file
+    // since the device last read or wrote it; eSaved when the change may go ahead.
+    SaveOutcome PrepareSaveLocked(std::unique_ptr<CSimFolderLock>& pFolderLock);
+    // Writes the profile over its file while the folder's lock is held.
+    SaveOutcome WriteLocked();
+    void AdoptStateLocked(const CSimProfile& edited);
+    // After the lock is gone: unplugs a device whose file has gone; true when it was saved.
+    bool Saved(SaveOutcome nOutcome, const QString& strPath);
     void FillInfoLocked(IOS_DEVICE_INFO& info) const;
     int HandOutInfo(IOS_DEVICE_INFO** out);
     bool StateFlag(const char* key, bool bDefault) const;
@@ -118,6 +150,7 @@ private:
     CSimProfile m_profile;
     QString m_strProfilePath;
     QString m_strMediaPath;
+    CSimDeviceFolder::Stamp m_fileStamp; // the file's version the profile last matched
     std::vector<CSimFault> m_obLFaults;
     std::vector<CSimJob*> m_obLJobs;
     // Callers read an info record after the lock is gone, so one handed out is never written

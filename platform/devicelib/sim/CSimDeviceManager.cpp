@@ -4,12 +4,14 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include "CDeviceConnectCallBack.h"
 #include "CSimDevice.h"
 #include "CSimDeviceFolder.h"
+#include "CSimFolderLock.h"
 #include "CSimMedia.h"
 #include "CSimProfile.h"
 #include "CSimRuntime.h"
@@ -73,15 +75,23 @@ void CSimDeviceManager::Start()
             return;
         m_bStarted = true;
         bSeed = m_bWatchFolder;
-        m_thread = std::thread([this] { ThreadMain(); });
     }
-    std::atexit([] { Instance().StopAtExit(); });
+    // Seeded before the thread's first look at the folder, so the demo device is there at once.
     if (bSeed) {
         QString error;
         CSimDeviceFolder::SeedOnFirstUse({OwnLibraryFolder(), ProgramFolder()}, &error);
         if (!error.isEmpty())
             qWarning("simulated devices: %s", qPrintable(error));
     }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_thread = std::thread([this] { ThreadMain(); });
+    }
+    std::atexit([] { Instance().StopAtExit(); });
+    // The application joins its worker after its event loop has ended: a job still waiting in
+    // here (a load for a locked device) must end by then.
+    if (QCoreApplication* pApp = QCoreApplication::instance())
+        QObject::connect(pApp, &QCoreApplication::aboutToQuit, [] { CSimRuntime::BeginShutdown(); });
 }
 
 void CSimDeviceManager::SetFolderWatching(bool bOn)
@@ -93,6 +103,7 @@ void CSimDeviceManager::SetFolderWatching(bool bOn)
 
 void CSimDeviceManager::StopAtExit()
 {
+    CSimRuntime::BeginShutdown();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bStopping = true;
@@ -112,9 +123,7 @@ QString CSimDeviceManager::MediaPathFor(const CSimProfile& profile, const QStrin
         const QFileInfo info(strProfilePath);
         return info.absolutePath() + "/" + info.completeBaseName() + ".media";
     }
-    QString key = profile.DeviceKey();
-    key.replace('/', '_');
-    return CSimDeviceFolder::Path() + "/media/" + (key.isEmpty() ? QString("unnamed") : key);
+    return CSimDeviceFolder::Path() + "/media/" + CSimDeviceFolder::SafeComponent(profile.DeviceKey());
 }
 
 CSimDevice* CSimDeviceManager::Plug(const CSimProfile& profile, const QString& strProfilePath,
@@ -184,9 +193,25 @@ CSimDevice* CSimDeviceManager::FromHandle(const void* pHandle) const
     return nullptr;
 }
 
+void CSimDeviceManager::UnplugGone(CSimDevice* pDevice, const QString& strPath)
+{
+    const QString path = QFileInfo(strPath).absoluteFilePath();
+    {
+        std::lock_guard<std::mutex> lock(m_ownWritesMutex);
+        m_mapOwnWrites.remove(path);
+    }
+    {
+        // The next look at the folder takes a file there under this name as a new plug.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_setForgotten.insert(path);
+    }
+    if (pDevice->ProfilePath() == strPath)
+        Unplug(pDevice);
+}
+
 void CSimDeviceManager::NoteOwnWrite(const QString& strPath)
 {
-    const FileStamp stamp = StampOf(strPath);
+    const FileStamp stamp = CSimDeviceFolder::StampOf(strPath);
     std::lock_guard<std::mutex> lock(m_ownWritesMutex);
     m_mapOwnWrites.insert(QFileInfo(strPath).absoluteFilePath(), stamp);
 }
@@ -303,35 +328,38 @@ void CSimDeviceManager::Deliver(const Event& event)
         target.pCallback->AppleDevCallback(nConnectType, pDevice, target.pContext);
 }
 
-CSimDeviceManager::FileStamp CSimDeviceManager::StampOf(const QString& strPath)
+bool CSimDeviceManager::ListFolder(QMap<QString, FileStamp>* pCurrent)
 {
-    const QFileInfo info(strPath);
-    FileStamp stamp;
-    if (info.exists()) {
-        stamp.modified = info.lastModified();
-        stamp.nSize = info.size();
-    }
-    return stamp;
+    const QString folder = CSimDeviceFolder::Path();
+    if (!QFileInfo(folder).isDir())
+        return true; // a folder that is gone holds no device
+    // Listed while no one moves or edits a profile; a busy folder is looked at next time.
+    const CSimFolderLock lock(folder, 0);
+    if (!lock.IsHeld())
+        return false;
+    for (const QString& path : CSimDeviceFolder::PluggedProfiles())
+        pCurrent->insert(path, CSimDeviceFolder::StampOf(path));
+    return true;
 }
 
 void CSimDeviceManager::PollFolder()
 {
     QMap<QString, FileStamp> current;
-    for (const QString& path : CSimDeviceFolder::PluggedProfiles())
-        current.insert(path, StampOf(path));
+    if (!ListFolder(&current))
+        return;
 
     QMap<QString, FileStamp> known;
     QMap<QString, QString> keys;
     QMap<QString, FileStamp> ownWrites;
+    QSet<QString> forgotten;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         known = m_mapFolderFiles;
         keys = m_mapFolderKeys;
+        forgotten.swap(m_setForgotten);
     }
-    {
-        std::lock_guard<std::mutex> lock(m_ownWritesMutex);
-        ownWrites = m_mapOwnWrites;
-    }
+    for (const QString& path : forgotten)
+        known.remove(path);
     for (auto it = known.cbegin(); it != known.cend(); ++it) {
         if (current.contains(it.key()))
             continue;
@@ -339,30 +367,51 @@ void CSimDeviceManager::PollFolder()
             if (pDevice->ProfilePath() == it.key())
                 Unplug(pDevice);
         keys.remove(it.key());
+        forgotten.insert(it.key());
     }
-    for (auto it = current.cbegin(); it != current.cend(); ++it) {
-        const QString& path = it.key();
-        if (known.contains(path) && known.value(path) == it.value())
-            continue;
-        if (ownWrites.contains(path) && ownWrites.value(path) == it.value())
-            continue;
-        CSimProfile profile;
-        QString error;
-        if (!profile.LoadFile(path, &error)) {
-            qWarning("simulated device %s: %s", qPrintable(path), qPrintable(error));
-            continue;
-        }
-        CSimDevice* pDevice = keys.contains(path) ? Find(keys.value(path)) : nullptr;
-        if (pDevice && pDevice->GetPresence() != CSimDevice::eAbsent && pDevice->ProfilePath() == path) {
-            pDevice->AdoptExternalState(profile);
-            continue;
-        }
-        if (CSimDevice* pPlugged = Plug(profile, path, &error))
-            keys.insert(path, QString::fromStdString(pPlugged->Key()));
-        else
-            qWarning("simulated device %s: %s", qPrintable(path), qPrintable(error));
+    {
+        // A file that left is new when it comes back, whatever the library wrote into it before.
+        std::lock_guard<std::mutex> lock(m_ownWritesMutex);
+        for (const QString& path : forgotten)
+            m_mapOwnWrites.remove(path);
+        ownWrites = m_mapOwnWrites;
     }
+    for (auto it = current.cbegin(); it != current.cend(); ++it)
+        LookAt(it.key(), it.value(), known, ownWrites, &keys);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_mapFolderFiles = current;
     m_mapFolderKeys = keys;
+}
+
+void CSimDeviceManager::LookAt(const QString& strPath, const FileStamp& stamp,
+                               const QMap<QString, FileStamp>& known,
+                               const QMap<QString, FileStamp>& ownWrites, QMap<QString, QString>* pKeys)
+{
+    CSimDevice* pDevice = pKeys->contains(strPath) ? Find(pKeys->value(strPath)) : nullptr;
+    const bool bPluggedHere =
+        pDevice && pDevice->GetPresence() != CSimDevice::eAbsent && pDevice->ProfilePath() == strPath;
+    const bool bUnchanged = known.contains(strPath) && known.value(strPath) == stamp;
+    if (bPluggedHere && (bUnchanged || (ownWrites.contains(strPath) && ownWrites.value(strPath) == stamp)))
+        return;
+    // A file that was refused stays refused (and warned about once) until it changes; so does
+    // a device unplugged while its file stayed.
+    if (!bPluggedHere && bUnchanged)
+        return;
+    CSimProfile profile;
+    QString error;
+    if (!profile.LoadFile(strPath, &error)) {
+        qWarning("simulated device %s: %s", qPrintable(strPath), qPrintable(error));
+        pKeys->remove(strPath);
+        return;
+    }
+    if (bPluggedHere) {
+        pDevice->AdoptExternalState(profile, stamp);
+        return;
+    }
+    if (CSimDevice* pPlugged = Plug(profile, strPath, &error)) {
+        pKeys->insert(strPath, QString::fromStdString(pPlugged->Key()));
+    } else {
+        qWarning("simulated device %s: %s", qPrintable(strPath), qPrintable(error));
+        pKeys->remove(strPath);
+    }
 }

@@ -8,10 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include <QDateTime>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
+#include "CSimDeviceFolder.h"
 #include "IDeviceManager.h"
 
 class CDeviceConnectCallBack;
@@ -40,6 +41,9 @@ public:
     CSimDevice* Find(const QString& strKey) const;
     CSimDevice* FromHandle(const void* pHandle) const;
 
+    // The file a device was plugged from has gone: the device is unplugged, and a file that
+    // comes back under that name is a new plug.
+    void UnplugGone(CSimDevice* pDevice, const QString& strPath);
     void NoteOwnWrite(const QString& strPath);
     bool WaitUntilIdle(int nTimeoutMs);
     // While held, queued reports stay undelivered (tests use it to line up races).
@@ -71,15 +75,7 @@ private:
         bool bFixedTargets;
         std::vector<Registration> obLTargets;
     };
-    struct FileStamp
-    {
-        QDateTime modified;
-        qint64 nSize = -1;
-        bool operator==(const FileStamp& other) const
-        {
-            return modified == other.modified && nSize == other.nSize;
-        }
-    };
+    using FileStamp = CSimDeviceFolder::Stamp;
 
     CSimDeviceManager() = default;
     ~CSimDeviceManager() = default;
@@ -89,8 +85,10 @@ private:
     void ThreadMain();
     void Deliver(const Event& event);
     void PollFolder();
+    bool ListFolder(QMap<QString, FileStamp>* pCurrent);
+    void LookAt(const QString& strPath, const FileStamp& stamp, const QMap<QString, FileStamp>& known,
+                const QMap<QString, FileStamp>& ownWrites, QMap<QString, QString>* pKeys);
     void StopAtExit();
-    static FileStamp StampOf(const QString& strPath);
     static QString MediaPathFor(const CSimProfile& profile, const QString& strProfilePath);
 
     mutable std::mutex m_mutex;
@@ -108,6 +106,7 @@ private:
     std::map<const CSimDevice*, uint64_t> m_mapGenerations;
     QMap<QString, FileStamp> m_mapFolderFiles;
     QMap<QString, QString> m_mapFolderKeys;
+    QSet<QString> m_setForgotten;
     // Its own lock: devices note their writes while holding their own mutex.
     std::mutex m_ownWritesMutex;
     QMap<QString, FileStamp> m_mapOwnWrites;

@@ -59,7 +59,10 @@ void CSimEraseAllData::Run(CSimJob& job, int nStep)
         if (job.Notify(eNotifyTaskProgress, static_cast<uint64_t>(nPercent), 100) == eStateStop)
             return;
     }
-    if (nStep == 4)
-        m_pDevice->ModifyProfile([](CSimProfile& profile) { profile.Wipe(); });
+    // A wipe that cannot be saved did not happen: the device keeps its data.
+    if (nStep == 4 && !m_pDevice->ModifyProfile([](CSimProfile& profile) { profile.Wipe(); })) {
+        job.Notify(eNotifyTaskStopped, 100, 100);
+        return;
+    }
     job.Notify(kDoneCodes[nStep - 1]);
 }

@@ -40,22 +40,22 @@ private:
     void FillMessage(CKikMessage& message, const QJsonObject& entry, const QString& strMediaPath) override
     {
         message.strDate = CSimRecordJson::DecimalText(entry, "date");
-        message.nValue1 = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "value1"));
-        message.nValue2 = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "value2"));
-        message.nDirection = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "direction"));
+        message.nValue1 = CSimRecordJson::Unsigned32(entry, "value1");
+        message.nValue2 = CSimRecordJson::Unsigned32(entry, "value2");
+        message.nDirection = CSimRecordJson::Unsigned32(entry, "direction");
         message.strText = CSimRecordJson::Text(entry, "text");
         message.strText2 = CSimRecordJson::Text(entry, "text2");
         message.nDeleted = CSimRecordJson::IsDeleted(entry) ? 1 : 0;
         message.strText3 = CSimRecordJson::Text(entry, "text3");
         message.nValue3 = CSimRecordJson::Unsigned(entry, "value3");
         message.pAttachment = nullptr;
-        if (!entry.value("attachment").isObject())
+        if (!entry.value(QLatin1String("attachment")).isObject())
             return;
-        const QJsonObject attachmentEntry = entry.value("attachment").toObject();
+        const QJsonObject attachmentEntry = entry.value(QLatin1String("attachment")).toObject();
         CKikAttachment* pAttachment = m_attachments.Live(CSimRecordJson::Rid(attachmentEntry));
-        pAttachment->nValue1 = static_cast<uint32_t>(CSimRecordJson::Unsigned(attachmentEntry, "value1"));
-        pAttachment->nValue2 = static_cast<uint32_t>(CSimRecordJson::Unsigned(attachmentEntry, "value2"));
-        pAttachment->nValue3 = static_cast<uint32_t>(CSimRecordJson::Unsigned(attachmentEntry, "value3"));
+        pAttachment->nValue1 = CSimRecordJson::Unsigned32(attachmentEntry, "value1");
+        pAttachment->nValue2 = CSimRecordJson::Unsigned32(attachmentEntry, "value2");
+        pAttachment->nValue3 = CSimRecordJson::Unsigned32(attachmentEntry, "value3");
         pAttachment->strText1 = CSimRecordJson::LocalFile(strMediaPath, attachmentEntry, "file");
         pAttachment->strText2 = CSimRecordJson::Text(attachmentEntry, "name");
         pAttachment->strText3 = CSimRecordJson::Text(attachmentEntry, "origin");

@@ -28,9 +28,9 @@ private:
     void FillMessage(CLineMessage& message, const QJsonObject& entry, const QString& strMediaPath) override
     {
         message.nDate = CSimRecordJson::Signed(entry, "date");
-        message.nDirection = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "direction"));
-        message.nValue = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "value"));
-        message.nMsgType = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "kind"));
+        message.nDirection = CSimRecordJson::Unsigned32(entry, "direction");
+        message.nValue = CSimRecordJson::Unsigned32(entry, "value");
+        message.nMsgType = CSimRecordJson::Unsigned32(entry, "kind");
         message.strText = CSimRecordJson::Text(entry, "text");
         message.nDeleted = CSimRecordJson::IsDeleted(entry) ? 1 : 0;
         message.strMediaPath = CSimRecordJson::LocalFile(strMediaPath, entry, "media");

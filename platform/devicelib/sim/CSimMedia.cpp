@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include "CSimNumbers.h"
 #include "CSimProfile.h"
 
 namespace
@@ -82,7 +83,7 @@ void Walk(const QJsonValue& value, const QString& strMediaPath)
     for (const char* key : kFileKeys)
         if (object.value(key).isString())
             EnsureOne(strMediaPath, object.value(key).toString(),
-                      static_cast<qint64>(object.value("size").toDouble()));
+                      CSimNumbers::ToInt64(object.value("size").toDouble()));
     for (const QJsonValue& child : object)
         if (child.isArray() || child.isObject())
             Walk(child, strMediaPath);

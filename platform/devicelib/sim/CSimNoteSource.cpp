@@ -28,11 +28,11 @@ void CSimNoteSource::Fill(CMemo& record, const QJsonObject& entry, const QString
 {
     record.strTitle = CSimRecordJson::Text(entry, "title");
     record.strBody = CSimRecordJson::Text(entry, "body");
-    record.nCreationDate = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "created"));
-    record.nModificationDate = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "modified"));
+    record.nCreationDate = CSimRecordJson::Unsigned32(entry, "created");
+    record.nModificationDate = CSimRecordJson::Unsigned32(entry, "modified");
     record.nDeleted = CSimRecordJson::IsDeleted(entry) ? 1 : 0;
     record.vAttachments.clear();
-    for (const QJsonValue& value : entry.value("attachments").toArray()) {
+    for (const QJsonValue& value : entry.value(QLatin1String("attachments")).toArray()) {
         const QJsonObject attachmentEntry = value.toObject();
         NoteAttachment* pAttachment = m_attachments.Live(CSimRecordJson::Rid(attachmentEntry));
         pAttachment->strName = CSimRecordJson::Text(attachmentEntry, "name");
@@ -53,9 +53,9 @@ ITask* CSimNoteSource::EraseAttachments(std::vector<NoteAttachment*> attachments
         bool bChanged = false;
         for (int i = 0; i < records.size(); ++i) {
             QJsonObject note = records.at(i).toObject();
-            const QJsonArray before = note.value("attachments").toArray();
+            const QJsonArray before = note.value(QLatin1String("attachments")).toArray();
             QJsonArray kept;
-            QString strBody = note.value("body").toString();
+            QString strBody = note.value(QLatin1String("body")).toString();
             int nPlace = 0;
             for (const QJsonValue& value : before) {
                 if (rids.count(CSimRecordJson::Rid(value.toObject()))) {

@@ -112,8 +112,10 @@ void CSimOneKeyCleaner::RunClean(CSimJob& job)
     for (size_t i = 0; i < files.size(); ++i) {
         if (!CSimJobSteps::Advance(job, PercentOf(i, files.size()), nStepMs))
             return;
-        m_pDevice->ModifyProfile(
-            [&](CSimProfile& profile) { CSimOneKeyFiles::Remove(profile, m_nKind, files[i].strPath); });
+        if (!RemoveFromDevice(files[i])) {
+            job.Notify(eNotifyTaskStopped, i, files.size());
+            return;
+        }
         CScanFileInfo file = files[i];
         if (job.Notify(eNotifyTaskProgress, i + 1, files.size(), &file) == eStateStop) {
             job.Notify(eNotifyTaskStopped, i + 1, files.size());
@@ -121,6 +123,12 @@ void CSimOneKeyCleaner::RunClean(CSimJob& job)
         }
     }
     job.Notify(eNotifyTaskSuccess, files.size(), files.size());
+}
+
+bool CSimOneKeyCleaner::RemoveFromDevice(const CScanFileInfo& file)
+{
+    return m_pDevice->ModifyProfile(
+        [&](CSimProfile& profile) { CSimOneKeyFiles::Remove(profile, m_nKind, file.strPath); });
 }
 
 std::vector<CScanFileInfo> CSimOneKeyCleaner::LiveFiles(const Batch& batch) const
@@ -161,9 +169,10 @@ void CSimOneKeyCleaner::RunFiles(CSimJob& job, const Batch& batch, bool bDelete)
             job.Notify(eNotifyTaskStopped, i, files.size());
             return;
         }
-        if (bDelete)
-            m_pDevice->ModifyProfile(
-                [&](CSimProfile& profile) { CSimOneKeyFiles::Remove(profile, m_nKind, files[i].strPath); });
+        if (bDelete && !RemoveFromDevice(files[i])) {
+            job.Notify(eNotifyTaskStopped, i, files.size());
+            return;
+        }
         CScanFileInfo file = files[i];
         const int nType = bDelete ? eNotifyTaskProgress : eNotifyItemExported;
         if (job.Notify(nType, i + 1, files.size(), &file) == eStateStop) {
@@ -197,8 +206,11 @@ void CSimOneKeyCleaner::RunCompress(CSimJob& job, const Batch& batch)
     for (size_t i = 0; i < files.size(); ++i) {
         if (!CSimJobSteps::Advance(job, PercentOf(files.size() + i, nSteps), nStepMs))
             return;
-        m_pDevice->ModifyProfile(
-            [&](CSimProfile& profile) { CSimOneKeyFiles::Compress(profile, files[i].strPath); });
+        if (!m_pDevice->ModifyProfile(
+                [&](CSimProfile& profile) { CSimOneKeyFiles::Compress(profile, files[i].strPath); })) {
+            job.Notify(eNotifyTaskStopped, i, files.size());
+            return;
+        }
         // The report names the photo with the size it had, which the saving is counted from.
         CScanFileInfo file = files[i];
         if (job.Notify(eNotifyTaskProgress, i + 1, files.size(), &file) == eStateStop) {

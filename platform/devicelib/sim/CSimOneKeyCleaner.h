@@ -49,6 +49,8 @@ private:
     // Exports the batch (71 per file); with bDelete backs each file up and deletes it (18).
     void RunFiles(CSimJob& job, const Batch& batch, bool bDelete);
     void RunCompress(CSimJob& job, const Batch& batch);
+    // Removes the file from the device's data; false when that change cannot be saved.
+    bool RemoveFromDevice(const CScanFileInfo& file);
     // The live files of the batch, in the order they were added.
     std::vector<CScanFileInfo> LiveFiles(const Batch& batch) const;
     bool Export(const Batch& batch, const CScanFileInfo& file) const;

@@ -10,12 +10,19 @@
 #include <QSaveFile>
 
 #include "CSimMedia.h"
+#include "CSimNumbers.h"
 #include "CSimProfile.h"
 
 namespace
 {
 constexpr qint64 kMaxStandInBytes = 256 * 1024;
 const char kPhotoFolder[] = "/var/mobile/Media/DCIM/100APPLE/";
+
+// A size or date of an entry: a negative one counts as 0, a huge one is clamped.
+uint64_t SizeOf(const QJsonObject& item, const char* key)
+{
+    return static_cast<uint64_t>(qMax<qint64>(0, CSimNumbers::ToInt64(item.value(key).toDouble())));
+}
 
 struct KindEntry
 {
@@ -70,13 +77,13 @@ bool Belongs(const QJsonObject& item, CSimOneKeyFiles::Kind nKind)
         return false;
     // Only still pictures that were not compressed before can be compressed.
     return nKind == CSimOneKeyFiles::ePhotoList ||
-           (item.value("kind").toInt() == 0 && !item.value("compressed").toBool());
+           (CSimNumbers::IntOf(item.value("kind")) == 0 && !item.value("compressed").toBool());
 }
 
 // The picture a view shows for the file: a photo itself, else its thumbnail.
 QString LocalFileOf(const QJsonObject& item, CSimOneKeyFiles::Kind nKind, const QString& strMediaPath)
 {
-    const bool bStill = IsPhotoKind(nKind) && item.value("kind").toInt() == 0;
+    const bool bStill = IsPhotoKind(nKind) && CSimNumbers::IntOf(item.value("kind")) == 0;
     const QString file = item.value(bStill ? "file" : "thumbnail").toString();
     return CSimMedia::Resolve(strMediaPath, file);
 }
@@ -87,13 +94,13 @@ CScanFileInfo RecordOf(const QJsonObject& item, CSimOneKeyFiles::Kind nKind, con
     const QString path = DevicePathOf(item, nKind);
     file.strName = item.value("name").toString().toStdString();
     file.strPath = path.toStdString();
-    file.nDate = static_cast<uint64_t>(qMax<qint64>(0, static_cast<qint64>(item.value("date").toDouble())));
-    file.nSize = static_cast<uint64_t>(qMax<qint64>(0, static_cast<qint64>(item.value("size").toDouble())));
+    file.nDate = SizeOf(item, "date");
+    file.nSize = SizeOf(item, "size");
     // A stable number per file, so a rescan names the same file the same way.
     file.nIdentifier =
         static_cast<int32_t>(qHash(QLatin1String(EntryOf(nKind).component) + path) & 0x7fffffff);
     file.strText3 = LocalFileOf(item, nKind, strMediaPath).toStdString();
-    file.nKind = IsPhotoKind(nKind) ? static_cast<uint32_t>(item.value("kind").toInt()) : 0;
+    file.nKind = IsPhotoKind(nKind) ? static_cast<uint32_t>(CSimNumbers::IntOf(item.value("kind"))) : 0;
     file.nDeleted = item.value("deleted").toBool() ? 1 : 0;
     return file;
 }
@@ -214,16 +221,16 @@ uint64_t CSimOneKeyFiles::Remove(CSimProfile& profile, Kind nKind, const std::st
 {
     return ChangeEntry(profile, nKind, strPath, [](QJsonObject& item, bool* pRemove) {
         *pRemove = true;
-        return static_cast<uint64_t>(qMax<qint64>(0, static_cast<qint64>(item.value("size").toDouble())));
+        return SizeOf(item, "size");
     });
 }
 
 uint64_t CSimOneKeyFiles::Compress(CSimProfile& profile, const std::string& strPath)
 {
     return ChangeEntry(profile, ePhotoCompressor, strPath, [](QJsonObject& item, bool*) {
-        const uint64_t nSize =
-            static_cast<uint64_t>(qMax<qint64>(0, static_cast<qint64>(item.value("size").toDouble())));
-        const uint64_t nSaved = nSize * 75 / 100;
+        const uint64_t nSize = SizeOf(item, "size");
+        // nSize * 75 / 100 without the product overflowing.
+        const uint64_t nSaved = nSize / 100 * 75 + nSize % 100 * 75 / 100;
         item.insert("size", static_cast<double>(nSize - nSaved));
         item.insert("compressed", true);
         return nSaved;
@@ -252,6 +259,7 @@ void CSimOneKeyFiles::GiveSpaceBack(CSimProfile& profile, uint64_t nBytes)
 {
     if (nBytes == 0)
         return;
-    const quint64 nFree = qMin<quint64>(profile.TotalBytes(), profile.FreeBytes() + nBytes);
+    const quint64 nFree =
+        qMin<quint64>(profile.TotalBytes(), CSimNumbers::AddSaturated(profile.FreeBytes(), nBytes));
     profile.SetValue("capacity", "freeBytes", static_cast<double>(nFree));
 }

@@ -33,7 +33,7 @@ private:
         record.nDate = CSimRecordJson::Unsigned(entry, "date");
         record.nSize = CSimRecordJson::Unsigned(entry, "size");
         record.nIdentifier = static_cast<int32_t>(CSimRecordJson::Rid(entry));
-        record.nKind = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "kind"));
+        record.nKind = CSimRecordJson::Unsigned32(entry, "kind");
         // What the application shows: the picture, or a video's still.
         const std::string strThumbnail = CSimRecordJson::LocalFile(strMediaPath, entry, "thumbnail");
         record.strText3 = record.nKind == 1 && !strThumbnail.empty()

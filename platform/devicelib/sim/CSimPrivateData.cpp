@@ -1,8 +1,6 @@
 #include "CSimPrivateData.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include <QJsonObject>
 
@@ -17,7 +15,9 @@
 #include "CSimLineSource.h"
 #include "CSimNoteSource.h"
 #include "CSimPhotoSource.h"
+#include "CSimNumbers.h"
 #include "CSimRecordJson.h"
+#include "CSimRuntime.h"
 #include "CSimSafariCacheSource.h"
 #include "CSimSafariCookieSource.h"
 #include "CSimSafariHistorySource.h"
@@ -70,7 +70,8 @@ void TakeOffAppData(CSimProfile& profile, const QString& kind, qint64 nBytes)
 
 void GiveBackSpace(CSimProfile& profile, qint64 nBytes)
 {
-    const quint64 nFree = std::min<quint64>(profile.TotalBytes(), profile.FreeBytes() + quint64(nBytes));
+    const quint64 nFree = std::min<quint64>(profile.TotalBytes(),
+                                            CSimNumbers::AddSaturated(profile.FreeBytes(), quint64(nBytes)));
     profile.SetValue("capacity", "freeBytes", static_cast<double>(nFree));
 }
 } // namespace
@@ -214,25 +215,46 @@ ITask* CSimPrivateData::MakeEraseJob(const char* kind, const char* operation, CC
                            [this, strKind, change](CSimJob& job) { RunErase(job, strKind.c_str(), change); });
 }
 
+QJsonArray CSimPrivateData::NumberedRecordsLocked(CSimProfile& profile, const QString& strKind)
+{
+    QJsonObject data = profile.Data();
+    const QJsonValue stored = data.value(strKind);
+    // The array numbered last time, unchanged since (it shares its data): nothing to look at.
+    const auto numbered = m_mapNumbered.find(strKind);
+    if (stored.isArray() && numbered != m_mapNumbered.end() && numbered->second == stored.toArray())
+        return numbered->second;
+    QJsonValue records = stored.isArray() ? stored : QJsonValue(QJsonArray());
+    // Written back only when a record got a new number: the arrays are large.
+    if (CSimRecordJson::NumberRecords(records, m_nNextRid) || !stored.isArray()) {
+        data.insert(strKind, records);
+        profile.SetData(data);
+    }
+    m_mapNumbered[strKind] = records.toArray();
+    return records.toArray();
+}
+
 void CSimPrivateData::Rebuild(const char* kind, bool bWaitWhileLocked, CSimJob& job)
 {
     job.StrikeAt(0);
-    // Reading waits while the device is locked, as long as it stays plugged in.
-    while (bWaitWhileLocked && m_pDevice->IsPresent() && m_pDevice->needInputPassword())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    job.Wait(m_pDevice->TimingMs("privateLoadMs", 300));
-    const QString strKind = QString::fromLatin1(kind);
+    // Reading waits while the device is locked, as long as it stays plugged in and the library
+    // is not shutting down.
+    if (bWaitWhileLocked && !CSimRuntime::WaitUntil([this] {
+            return !m_pDevice->IsPresent() || !m_pDevice->needInputPassword();
+        }))
+        return;
+    if (!job.Wait(m_pDevice->TimingMs("privateLoadMs", 300)) && CSimRuntime::IsShuttingDown())
+        return;
+    RebuildFromProfile(QString::fromLatin1(kind));
+}
+
+void CSimPrivateData::RebuildFromProfile(const QString& strKind)
+{
     const QString strMedia = m_pDevice->MediaPath();
     m_pDevice->ChangeProfileUnsaved([&](CSimProfile& profile) {
-        QJsonObject data = profile.Data();
-        QJsonValue records = data.value(strKind).isArray() ? data.value(strKind) : QJsonValue(QJsonArray());
-        m_nNextRid = std::max(m_nNextRid, CSimRecordJson::HighestRid(records) + 1);
-        CSimRecordJson::AssignRids(records, m_nNextRid);
-        data.insert(strKind, records);
-        profile.SetData(data);
+        const QJsonArray records = NumberedRecordsLocked(profile, strKind);
         std::lock_guard<std::mutex> lock(m_mutex);
         if (CSimKindSource* pSource = SourceOf(strKind))
-            pSource->BuildLocked(records.toArray(), strMedia);
+            pSource->BuildLocked(records, strMedia);
     });
 }
 
@@ -249,12 +271,8 @@ void CSimPrivateData::RunErase(CSimJob& job, const char* kind, const Change& cha
     }
     const QString strKind = QString::fromLatin1(kind);
     const QString strMedia = m_pDevice->MediaPath();
-    m_pDevice->ModifyProfile([&](CSimProfile& profile) {
-        QJsonObject data = profile.Data();
-        QJsonValue records = data.value(strKind).isArray() ? data.value(strKind) : QJsonValue(QJsonArray());
-        m_nNextRid = std::max(m_nNextRid, CSimRecordJson::HighestRid(records) + 1);
-        CSimRecordJson::AssignRids(records, m_nNextRid);
-        QJsonArray array = records.toArray();
+    const bool bSaved = m_pDevice->ModifyProfile([&](CSimProfile& profile) {
+        QJsonArray array = NumberedRecordsLocked(profile, strKind);
         std::lock_guard<std::mutex> lock(m_mutex);
         CSimKindSource* pSource = SourceOf(strKind);
         // The ids are checked against the records as the device holds them now.
@@ -263,14 +281,20 @@ void CSimPrivateData::RunErase(CSimJob& job, const char* kind, const Change& cha
         if (change(array)) {
             const qint64 nFreed = std::max<qint64>(0, nBefore - CSimRecordJson::Bytes(array));
             pSource->BuildLocked(array, strMedia);
+            QJsonObject data = profile.Data();
             data.insert(strKind, array);
             profile.SetData(data);
+            // Removing records keeps the numbers of the others apart.
+            m_mapNumbered[strKind] = array;
             GiveBackSpace(profile, nFreed);
             TakeOffAppData(profile, strKind, nFreed);
-        } else {
-            data.insert(strKind, array);
-            profile.SetData(data);
         }
     });
+    if (!bSaved) {
+        // The device kept its records as they were; the live records follow them again.
+        RebuildFromProfile(strKind);
+        job.Notify(eNotifyTaskStopped);
+        return;
+    }
     job.Notify(eNotifyTaskSuccess, 100, 100);
 }

@@ -14,6 +14,7 @@
 class CCallBack;
 class CSimDevice;
 class CSimJob;
+class CSimProfile;
 class ITask;
 class CSimSmsSource;
 class CSimContactSource;
@@ -84,12 +85,18 @@ public:
 private:
     template <typename T> int HandOut(const char* kind, T* pSource, T** out);
     void Rebuild(const char* kind, bool bWaitWhileLocked, CSimJob& job);
+    void RebuildFromProfile(const QString& strKind);
+    // The kind's records, each with a record number of its own (kept in the profile). Under the
+    // device's profile lock.
+    QJsonArray NumberedRecordsLocked(CSimProfile& profile, const QString& strKind);
     void RunErase(CSimJob& job, const char* kind, const Change& change);
     CSimKindSource* SourceOf(const QString& kind) const;
 
     CSimDevice* m_pDevice;
     std::mutex m_mutex;
     int64_t m_nNextRid = 1; // under the device's profile lock
+    // Each kind's array as it was last numbered, under the device's profile lock.
+    std::map<QString, QJsonArray> m_mapNumbered;
 
     std::unique_ptr<CSimSmsSource> m_pSms;
     std::unique_ptr<CSimContactSource> m_pContacts;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -16,7 +15,8 @@ template <typename T> class CSimRecordCache
 public:
     void BeginBuild()
     {
-        m_mapLive.clear();
+        // Objects of earlier builds are no longer live; nothing is freed or rehashed.
+        ++m_nBuild;
         m_obLOrder.clear();
     }
 
@@ -24,21 +24,23 @@ public:
     // whether it was made just now.
     T* Live(int64_t nRid, bool* pNew = nullptr)
     {
-        std::unique_ptr<T>& pSlot = m_mapAll[nRid];
+        Entry& entry = m_mapAll[nRid];
         if (pNew)
-            *pNew = !pSlot;
-        if (!pSlot)
-            pSlot.reset(new T);
-        m_mapLive[pSlot.get()] = nRid;
-        m_obLOrder.push_back(pSlot.get());
-        return pSlot.get();
+            *pNew = !entry.pObject;
+        if (!entry.pObject) {
+            entry.pObject.reset(new T);
+            m_mapRids[entry.pObject.get()] = nRid;
+        }
+        entry.nBuild = m_nBuild;
+        m_obLOrder.push_back(entry.pObject.get());
+        return entry.pObject.get();
     }
 
     // Compares the pointer with the live objects only; an unknown pointer is never read.
     bool RidOf(const void* pObject, int64_t* pRid) const
     {
-        const auto it = m_mapLive.find(pObject);
-        if (it == m_mapLive.end())
+        const auto it = m_mapRids.find(pObject);
+        if (it == m_mapRids.end() || m_mapAll.at(it->second).nBuild != m_nBuild)
             return false;
         *pRid = it->second;
         return true;
@@ -55,13 +57,24 @@ public:
         return rids;
     }
 
-    bool IsLive(const void* pObject) const { return m_mapLive.count(pObject) != 0; }
+    bool IsLive(const void* pObject) const
+    {
+        int64_t nRid = 0;
+        return RidOf(pObject, &nRid);
+    }
     const std::vector<T*>& Items() const { return m_obLOrder; }
 
 private:
-    std::map<int64_t, std::unique_ptr<T>> m_mapAll;
-    std::unordered_map<const void*, int64_t> m_mapLive;
+    struct Entry
+    {
+        std::unique_ptr<T> pObject;
+        uint64_t nBuild = 0; // the build that last made the object live
+    };
+
+    std::unordered_map<int64_t, Entry> m_mapAll;
+    std::unordered_map<const void*, int64_t> m_mapRids; // every object made, for the process
     std::vector<T*> m_obLOrder;
+    uint64_t m_nBuild = 1; // objects start out not live
 };
 
 // The item at the index, or null outside the list.

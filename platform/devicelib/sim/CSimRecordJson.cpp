@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "CSimMedia.h"
+#include "CSimNumbers.h"
 
 namespace
 {
@@ -13,47 +15,57 @@ const char* const kStoredTexts[] = {"text", "content", "body", "title"};
 
 std::string CSimRecordJson::Text(const QJsonObject& entry, const char* key)
 {
-    return entry.value(key).toString().toStdString();
+    return entry.value(QLatin1String(key)).toString().toStdString();
 }
 
 uint64_t CSimRecordJson::Unsigned(const QJsonObject& entry, const char* key, uint64_t nDefault)
 {
-    const QJsonValue value = entry.value(key);
+    const QJsonValue value = entry.value(QLatin1String(key));
     if (value.isBool())
         return value.toBool() ? 1 : 0;
-    return value.isDouble() ? static_cast<uint64_t>(std::max(0.0, value.toDouble())) : nDefault;
+    return value.isDouble() ? CSimNumbers::ToUInt64(value.toDouble()) : nDefault;
+}
+
+uint32_t CSimRecordJson::Unsigned32(const QJsonObject& entry, const char* key, uint32_t nDefault)
+{
+    return static_cast<uint32_t>(std::min<uint64_t>(Unsigned(entry, key, nDefault), UINT32_MAX));
+}
+
+int32_t CSimRecordJson::Signed32(const QJsonObject& entry, const char* key, int32_t nDefault)
+{
+    return static_cast<int32_t>(qBound<int64_t>(INT32_MIN, Signed(entry, key, nDefault), INT32_MAX));
 }
 
 int64_t CSimRecordJson::Signed(const QJsonObject& entry, const char* key, int64_t nDefault)
 {
-    const QJsonValue value = entry.value(key);
+    const QJsonValue value = entry.value(QLatin1String(key));
     if (value.isBool())
         return value.toBool() ? 1 : 0;
-    return value.isDouble() ? static_cast<int64_t>(value.toDouble()) : nDefault;
+    return value.isDouble() ? CSimNumbers::ToInt64(value.toDouble()) : nDefault;
 }
 
 double CSimRecordJson::Real(const QJsonObject& entry, const char* key, double dDefault)
 {
-    const QJsonValue value = entry.value(key);
+    const QJsonValue value = entry.value(QLatin1String(key));
     return value.isDouble() ? value.toDouble() : dDefault;
 }
 
 bool CSimRecordJson::Flag(const QJsonObject& entry, const char* key)
 {
-    const QJsonValue value = entry.value(key);
+    const QJsonValue value = entry.value(QLatin1String(key));
     return value.isBool() ? value.toBool() : value.toDouble() != 0.0;
 }
 
 std::string CSimRecordJson::DecimalText(const QJsonObject& entry, const char* key)
 {
-    const QJsonValue value = entry.value(key);
+    const QJsonValue value = entry.value(QLatin1String(key));
     if (value.isString())
         return value.toString().toStdString();
     if (!value.isDouble())
         return std::string();
     const double dValue = value.toDouble();
     if (dValue == std::floor(dValue))
-        return QString::number(static_cast<qint64>(dValue)).toStdString();
+        return QString::number(CSimNumbers::ToInt64(dValue)).toStdString();
     QString text = QString::number(dValue, 'f', 6);
     while (text.endsWith('0'))
         text.chop(1);
@@ -62,7 +74,7 @@ std::string CSimRecordJson::DecimalText(const QJsonObject& entry, const char* ke
 
 std::string CSimRecordJson::LocalFile(const QString& strMediaPath, const QJsonObject& entry, const char* key)
 {
-    return CSimMedia::Resolve(strMediaPath, entry.value(key).toString()).toStdString();
+    return CSimMedia::Resolve(strMediaPath, entry.value(QLatin1String(key)).toString()).toStdString();
 }
 
 qint64 CSimRecordJson::Bytes(const QJsonValue& value)
@@ -70,65 +82,108 @@ qint64 CSimRecordJson::Bytes(const QJsonValue& value)
     qint64 nBytes = 0;
     if (value.isArray()) {
         for (const QJsonValue& item : value.toArray())
-            nBytes += Bytes(item);
+            nBytes = CSimNumbers::AddSaturated(nBytes, Bytes(item));
     } else if (value.isObject()) {
         const QJsonObject object = value.toObject();
-        nBytes += static_cast<qint64>(std::max(0.0, object.value("size").toDouble()));
+        nBytes = CSimNumbers::ToInt64(std::max(0.0, object.value(QLatin1String("size")).toDouble()));
         for (const char* key : kStoredTexts)
-            nBytes += object.value(key).toString().toUtf8().size();
+            nBytes = CSimNumbers::AddSaturated(
+                nBytes, qint64(object.value(QLatin1String(key)).toString().toUtf8().size()));
         for (const QJsonValue& child : object)
             if (child.isArray() || child.isObject())
-                nBytes += Bytes(child);
+                nBytes = CSimNumbers::AddSaturated(nBytes, Bytes(child));
     }
     return nBytes;
 }
 
-void CSimRecordJson::AssignRids(QJsonValue& value, int64_t& nNext)
+namespace
+{
+constexpr int64_t kMaxRid = int64_t(1) << 53;
+
+// A whole number from 1 to 2^53.
+bool ValidRidNumber(double dRid, int64_t* pRid)
+{
+    if (!(dRid >= 1.0 && dRid <= static_cast<double>(kMaxRid)) || dRid != std::floor(dRid))
+        return false;
+    *pRid = static_cast<int64_t>(dRid);
+    return true;
+}
+
+bool ValidRid(const QJsonObject& record, int64_t* pRid)
+{
+    const QJsonValue value = record.value(QLatin1String("rid"));
+    return value.isDouble() && ValidRidNumber(value.toDouble(), pRid);
+}
+
+struct RidScan
+{
+    std::unordered_set<int64_t> seen;
+    int64_t nHighest = 0;
+    bool bRenumber = false;
+};
+
+// Looks only: the highest number and whether any record needs a new one.
+void ScanRids(const QJsonValue& value, bool bRecord, RidScan& scan)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray())
+            if (item.isObject() || item.isArray())
+                ScanRids(item, true, scan);
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    int64_t nRid = 0;
+    if (bRecord) {
+        if (ValidRid(object, &nRid) && scan.seen.insert(nRid).second)
+            scan.nHighest = std::max(scan.nHighest, nRid);
+        else
+            scan.bRenumber = true;
+    }
+    for (const QJsonValue& child : object)
+        if (child.isObject() || child.isArray())
+            ScanRids(child, true, scan);
+}
+
+// Keeps the first record with each valid number, in document order, and numbers the others.
+void Renumber(QJsonValue& value, bool bRecord, std::unordered_set<int64_t>& kept, int64_t& nNext)
 {
     if (value.isArray()) {
         QJsonArray array = value.toArray();
         for (int i = 0; i < array.size(); ++i) {
             QJsonValue item = array.at(i);
-            if (item.isObject() && !item.toObject().value("rid").isDouble()) {
-                QJsonObject object = item.toObject();
-                object.insert("rid", static_cast<double>(nNext++));
-                item = object;
-            }
-            AssignRids(item, nNext);
+            if (!item.isObject() && !item.isArray())
+                continue;
+            Renumber(item, true, kept, nNext);
             array[i] = item;
         }
         value = array;
-    } else if (value.isObject()) {
-        // Records held inside a record (a message's attachment) are records of their own.
-        QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            QJsonValue child = it.value();
-            if (child.isObject() && !child.toObject().value("rid").isDouble()) {
-                QJsonObject record = child.toObject();
-                record.insert("rid", static_cast<double>(nNext++));
-                child = record;
-            }
-            if (child.isArray() || child.isObject()) {
-                AssignRids(child, nNext);
-                it.value() = child;
-            }
-        }
-        value = object;
+        return;
     }
+    QJsonObject object = value.toObject();
+    int64_t nRid = 0;
+    if (bRecord && !(ValidRid(object, &nRid) && kept.insert(nRid).second))
+        object.insert(QLatin1String("rid"), static_cast<double>(nNext++));
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        QJsonValue child = it.value();
+        if (!child.isObject() && !child.isArray())
+            continue;
+        Renumber(child, true, kept, nNext);
+        it.value() = child;
+    }
+    value = object;
 }
+} // namespace
 
-int64_t CSimRecordJson::HighestRid(const QJsonValue& value)
+bool CSimRecordJson::NumberRecords(QJsonValue& value, int64_t& nNext)
 {
-    int64_t nHighest = 0;
-    if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
-            nHighest = std::max(nHighest, HighestRid(item));
-    } else if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        nHighest = Rid(object);
-        for (const QJsonValue& child : object)
-            if (child.isArray() || child.isObject())
-                nHighest = std::max(nHighest, HighestRid(child));
-    }
-    return nHighest;
+    if (!value.isArray() && !value.isObject())
+        return false;
+    RidScan scan;
+    ScanRids(value, false, scan);
+    nNext = std::max(nNext, scan.nHighest + 1);
+    if (!scan.bRenumber)
+        return false;
+    std::unordered_set<int64_t> kept;
+    Renumber(value, false, kept, nNext);
+    return true;
 }

@@ -15,6 +15,10 @@ public:
     static std::string Text(const QJsonObject& entry, const char* key);
     static uint64_t Unsigned(const QJsonObject& entry, const char* key, uint64_t nDefault = 0);
     static int64_t Signed(const QJsonObject& entry, const char* key, int64_t nDefault = 0);
+    // An unsigned 32-bit member: the number clamped into 0 .. 2^32 - 1.
+    static uint32_t Unsigned32(const QJsonObject& entry, const char* key, uint32_t nDefault = 0);
+    // A signed 32-bit member: the number clamped into -2^31 .. 2^31 - 1.
+    static int32_t Signed32(const QJsonObject& entry, const char* key, int32_t nDefault = 0);
     static double Real(const QJsonObject& entry, const char* key, double dDefault = 0.0);
     static bool Flag(const QJsonObject& entry, const char* key);
     // A date as the device writes it in text form: decimal seconds.
@@ -28,8 +32,10 @@ public:
     // The bytes the entry holds on the device: its sizes and its texts.
     static qint64 Bytes(const QJsonValue& value);
 
-    // Every record inside the value (the objects of its arrays and the objects they hold) without
-    // a record number gets the next one.
-    static void AssignRids(QJsonValue& value, int64_t& nNext);
-    static int64_t HighestRid(const QJsonValue& value);
+    // Every record inside the value (the objects of its arrays and the objects they hold) gets a
+    // record number of its own: one without a number, with a number that is no whole number from
+    // 1 to 2^53, or with the number of a record before it (a hand-edited profile) gets a new one,
+    // above every number the value holds and at least nNext. nNext ends above every number
+    // given. False when every record kept its number and the value was left as it was.
+    static bool NumberRecords(QJsonValue& value, int64_t& nNext);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <thread>
 
@@ -10,6 +11,10 @@ namespace
 {
 std::atomic<double> s_dTimeScale{1.0};
 std::atomic<uint64_t> s_nNextJobId{1};
+std::atomic<bool> s_bShuttingDown{false};
+// Longer waits are cut here: a timing value cannot make a wait outlast a day.
+constexpr long long kMaxWaitUs = 24LL * 3600 * 1000 * 1000;
+constexpr auto kSlice = std::chrono::milliseconds(20);
 
 struct JobLog
 {
@@ -27,7 +32,7 @@ JobLog& TheLog()
 
 void CSimRuntime::SetTimeScale(double dScale)
 {
-    s_dTimeScale = std::max(0.0, dScale);
+    s_dTimeScale = std::isfinite(dScale) ? std::max(0.0, dScale) : 1.0;
 }
 
 double CSimRuntime::TimeScale()
@@ -38,17 +43,36 @@ double CSimRuntime::TimeScale()
 bool CSimRuntime::Wait(int nMs, const std::function<bool()>& bAbort)
 {
     using Clock = std::chrono::steady_clock;
-    const auto nTotal =
-        std::chrono::microseconds(static_cast<long long>(std::max(0, nMs) * 1000.0 * TimeScale()));
-    const auto end = Clock::now() + nTotal;
+    const double dUs = std::min(static_cast<double>(kMaxWaitUs), std::max(0, nMs) * 1000.0 * TimeScale());
+    const auto end = Clock::now() + std::chrono::microseconds(static_cast<long long>(dUs));
     while (true) {
-        if (bAbort && bAbort())
+        if (IsShuttingDown() || (bAbort && bAbort()))
             return false;
         const auto now = Clock::now();
         if (now >= end)
             return true;
-        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, std::chrono::milliseconds(20)));
+        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, kSlice));
     }
+}
+
+bool CSimRuntime::WaitUntil(const std::function<bool()>& bDone)
+{
+    while (!bDone()) {
+        if (IsShuttingDown())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void CSimRuntime::BeginShutdown()
+{
+    s_bShuttingDown = true;
+}
+
+bool CSimRuntime::IsShuttingDown()
+{
+    return s_bShuttingDown;
 }
 
 uint64_t CSimRuntime::NextJobId()

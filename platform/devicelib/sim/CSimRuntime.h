@@ -15,8 +15,15 @@ public:
     static double TimeScale();
 
     // Waits nMs scaled by the time scale, in short slices; stops early and answers false once
-    // bAbort() holds.
+    // bAbort() holds or the library shuts down.
     static bool Wait(int nMs, const std::function<bool()>& bAbort);
+    // Waits, without a time limit, until bDone() holds; false when the library shuts down first.
+    static bool WaitUntil(const std::function<bool()>& bDone);
+
+    // The process is ending (the application quits or exits): every wait ends at once, so no
+    // job holds up the threads that are being joined.
+    static void BeginShutdown();
+    static bool IsShuttingDown();
 
     static uint64_t NextJobId();
     static void Log(const CSimLogEntry& entry);

@@ -27,16 +27,16 @@ public:
 private:
     void Fill(CacheGroupsModel& record, const QJsonObject& entry, const QString&) override
     {
-        record.nInfo1 = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "info1"));
-        record.nInfo2 = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "info2"));
-        record.nSize = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "size"));
+        record.nInfo1 = CSimRecordJson::Unsigned32(entry, "info1");
+        record.nInfo2 = CSimRecordJson::Unsigned32(entry, "info2");
+        record.nSize = CSimRecordJson::Unsigned32(entry, "size");
         record.strName = CSimRecordJson::Text(entry, "site");
         record.vItems.clear();
-        for (const QJsonValue& value : entry.value("items").toArray()) {
+        for (const QJsonValue& value : entry.value(QLatin1String("items")).toArray()) {
             const QJsonObject itemEntry = value.toObject();
             ResourceDataModel* pItem = m_items.Live(CSimRecordJson::Rid(itemEntry));
-            pItem->nSize = static_cast<uint32_t>(CSimRecordJson::Unsigned(itemEntry, "size"));
-            pItem->strName = itemEntry.value("name").toString().toStdWString();
+            pItem->nSize = CSimRecordJson::Unsigned32(itemEntry, "size");
+            pItem->strName = itemEntry.value(QLatin1String("name")).toString().toStdWString();
             record.vItems.push_back(pItem);
         }
     }

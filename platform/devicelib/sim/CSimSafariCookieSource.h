@@ -21,8 +21,8 @@ public:
 private:
     void Fill(CCookieContent& record, const QJsonObject& entry, const QString&) override
     {
-        record.nFlags = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "flags"));
-        record.nSize = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "size"));
+        record.nFlags = CSimRecordJson::Unsigned32(entry, "flags");
+        record.nSize = CSimRecordJson::Unsigned32(entry, "size");
         record.dCreated = CSimRecordJson::Real(entry, "created");
         record.dExpires = CSimRecordJson::Real(entry, "expires");
         record.strNamePart1 = CSimRecordJson::Text(entry, "domain");

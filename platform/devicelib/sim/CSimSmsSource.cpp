@@ -61,10 +61,10 @@ ITask* CSimSmsSource::EraseSelected(std::vector<ISmsThread*> threads, CCallBack*
 ITask* CSimSmsSource::EraseAttachments(std::vector<SMSAttachment*> attachments, CCallBack* callback)
 {
     const std::vector<const void*> chosen(attachments.begin(), attachments.end());
-    return m_pOwner->MakeEraseJob("messages", "EraseAttachments", callback,
-                                  [this, chosen](QJsonArray& records) {
-                                      return CSimRecordEdit::RemoveNested(records, m_attachments.RidsOf(chosen));
-                                  });
+    return m_pOwner->MakeEraseJob(
+        "messages", "EraseAttachments", callback, [this, chosen](QJsonArray& records) {
+            return CSimRecordEdit::RemoveNested(records, m_attachments.RidsOf(chosen));
+        });
 }
 
 void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMediaPath)
@@ -80,7 +80,7 @@ void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMed
         pThread->pOwner = m_pOwner;
         pThread->strRecipients = CSimRecordJson::Text(threadEntry, "recipients");
         pThread->vMessages.clear();
-        for (const QJsonValue& messageValue : threadEntry.value("messages").toArray()) {
+        for (const QJsonValue& messageValue : threadEntry.value(QLatin1String("messages")).toArray()) {
             const QJsonObject messageEntry = messageValue.toObject();
             CMessage* pMessage = m_messages.Live(CSimRecordJson::Rid(messageEntry));
             pMessage->nDate = CSimRecordJson::Unsigned(messageEntry, "date");
@@ -88,13 +88,14 @@ void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMed
             pMessage->bDeleted = CSimRecordJson::IsDeleted(messageEntry);
             pMessage->strText = CSimRecordJson::Text(messageEntry, "text");
             pMessage->vAttachments.clear();
-            for (const QJsonValue& attachmentValue : messageEntry.value("attachments").toArray()) {
+            for (const QJsonValue& attachmentValue :
+                 messageEntry.value(QLatin1String("attachments")).toArray()) {
                 const QJsonObject attachmentEntry = attachmentValue.toObject();
                 SMSAttachment* pAttachment = m_attachments.Live(CSimRecordJson::Rid(attachmentEntry));
-                pAttachment->nDate = static_cast<uint32_t>(CSimRecordJson::Unsigned(attachmentEntry, "date"));
+                pAttachment->nDate = CSimRecordJson::Unsigned32(attachmentEntry, "date");
                 pAttachment->strText = CSimRecordJson::Text(attachmentEntry, "name");
                 pAttachment->vFiles.clear();
-                for (const QJsonValue& fileValue : attachmentEntry.value("files").toArray()) {
+                for (const QJsonValue& fileValue : attachmentEntry.value(QLatin1String("files")).toArray()) {
                     const QJsonObject fileEntry = fileValue.toObject();
                     AttachDetailModel* pFile = m_files.Live(CSimRecordJson::Rid(fileEntry));
                     pFile->strFileName = CSimRecordJson::Text(fileEntry, "name");

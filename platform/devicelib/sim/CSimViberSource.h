@@ -34,8 +34,8 @@ private:
 
     void FillMessage(CViberMessage& message, const QJsonObject& entry, const QString&) override
     {
-        message.nValue1 = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "value1"));
-        message.nValue2 = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "value2"));
+        message.nValue1 = CSimRecordJson::Unsigned32(entry, "value1");
+        message.nValue2 = CSimRecordJson::Unsigned32(entry, "value2");
         message.strDate = CSimRecordJson::DecimalText(entry, "date");
         message.strText2 = CSimRecordJson::Text(entry, "text2");
         message.strText3 = CSimRecordJson::Text(entry, "text3");
@@ -43,7 +43,7 @@ private:
         message.strText4 = CSimRecordJson::Text(entry, "text4");
         message.strText = CSimRecordJson::Text(entry, "text");
         message.nDeleted = CSimRecordJson::IsDeleted(entry) ? 1 : 0;
-        message.nValue3 = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "value3"));
+        message.nValue3 = CSimRecordJson::Unsigned32(entry, "value3");
         message.strText5 = CSimRecordJson::Text(entry, "text5");
     }
 };

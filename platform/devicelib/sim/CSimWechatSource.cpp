@@ -114,7 +114,7 @@ ITask* CSimWechatSource::AccountEraseJob(CAccount* pAccount, const char* operati
                                           QJsonObject account = accounts.at(i).toObject();
                                           if (CSimRecordJson::Rid(account) != pAccount->nRid)
                                               continue;
-                                          QJsonArray chats = account.value("chats").toArray();
+                                          QJsonArray chats = account.value(QLatin1String("chats")).toArray();
                                           if (!change(chats))
                                               return false;
                                           account.insert("chats", chats);
@@ -137,24 +137,24 @@ void CSimWechatSource::BuildLocked(const QJsonArray& records, const QString& str
         pAccount->pSource = this;
         pAccount->nRid = CSimRecordJson::Rid(accountEntry);
         pAccount->vThreads.clear();
-        for (const QJsonValue& chatValue : accountEntry.value("chats").toArray()) {
+        for (const QJsonValue& chatValue : accountEntry.value(QLatin1String("chats")).toArray()) {
             const QJsonObject chatEntry = chatValue.toObject();
             CThread* pThread = m_threads.Live(CSimRecordJson::Rid(chatEntry));
             pThread->pOwner = m_pOwner;
             pThread->strChatID = CSimRecordJson::Text(chatEntry, "chatId");
-            pThread->nChatFlag = static_cast<int32_t>(CSimRecordJson::Signed(chatEntry, "chatFlag"));
+            pThread->nChatFlag = CSimRecordJson::Signed32(chatEntry, "chatFlag");
             pThread->strDisplayName = CSimRecordJson::Text(chatEntry, "displayName");
             pThread->strUserName = CSimRecordJson::Text(chatEntry, "userName");
             pThread->strExtraText = CSimRecordJson::Text(chatEntry, "extraText");
             pThread->strHeadImgUrl = CSimRecordJson::Text(chatEntry, "headImgUrl");
             pThread->strHeadImgPath = CSimRecordJson::LocalFile(strMediaPath, chatEntry, "headImgPath");
             pThread->vMessages.clear();
-            for (const QJsonValue& messageValue : chatEntry.value("messages").toArray()) {
+            for (const QJsonValue& messageValue : chatEntry.value(QLatin1String("messages")).toArray()) {
                 const QJsonObject entry = messageValue.toObject();
                 bool bNew = false;
                 CWechatMessage* pMessage = m_messages.Live(CSimRecordJson::Rid(entry), &bNew);
-                pMessage->nDirection = static_cast<int32_t>(CSimRecordJson::Signed(entry, "direction"));
-                pMessage->nMsgType = static_cast<int32_t>(CSimRecordJson::Signed(entry, "type"));
+                pMessage->nDirection = CSimRecordJson::Signed32(entry, "direction");
+                pMessage->nMsgType = CSimRecordJson::Signed32(entry, "type");
                 pMessage->nDate = CSimRecordJson::Unsigned(entry, "date");
                 pMessage->strContent = CSimRecordJson::Text(entry, "content");
                 pMessage->strExtra1 = CSimRecordJson::Text(entry, "extra1");
@@ -163,18 +163,18 @@ void CSimWechatSource::BuildLocked(const QJsonArray& records, const QString& str
                 pMessage->strMediaExtra = CSimRecordJson::LocalFile(strMediaPath, entry, "thumbnail");
                 // The selection belongs to the application once it has seen the message.
                 if (bNew)
-                    pMessage->nSelected = entry.value("selected").toBool(true) ? 1 : 0;
+                    pMessage->nSelected = entry.value(QLatin1String("selected")).toBool(true) ? 1 : 0;
                 pMessage->strExtra2 = CSimRecordJson::Text(entry, "extra2");
                 pMessage->strExtra3 = CSimRecordJson::Text(entry, "extra3");
                 pMessage->strEmojiPath = CSimRecordJson::LocalFile(strMediaPath, entry, "emojiPath");
                 pMessage->strEmojiUrl = CSimRecordJson::Text(entry, "emojiUrl");
                 pMessage->strFileName = CSimRecordJson::Text(entry, "fileName");
                 pMessage->vXmlItems.clear();
-                for (const QJsonValue& itemValue : entry.value("items").toArray()) {
+                for (const QJsonValue& itemValue : entry.value(QLatin1String("items")).toArray()) {
                     const QJsonObject itemEntry = itemValue.toObject();
                     IWeChatXmlMsgItem* pItem = m_items.Live(CSimRecordJson::Rid(itemEntry));
                     pItem->strTitle = CSimRecordJson::Text(itemEntry, "title");
-                    pItem->nType = static_cast<int32_t>(CSimRecordJson::Signed(itemEntry, "type"));
+                    pItem->nType = CSimRecordJson::Signed32(itemEntry, "type");
                     pItem->strText1 = CSimRecordJson::Text(itemEntry, "text1");
                     pItem->strText2 = CSimRecordJson::Text(itemEntry, "text2");
                     pItem->strText3 = CSimRecordJson::Text(itemEntry, "text3");

@@ -45,20 +45,20 @@ private:
     {
         message.strDate = CSimRecordJson::DecimalText(entry, "date");
         message.nIsSend = CSimRecordJson::Flag(entry, "sent") ? 1 : 0;
-        message.nValue = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "value"));
-        message.nMsgType = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "kind"));
+        message.nValue = CSimRecordJson::Unsigned32(entry, "value");
+        message.nMsgType = CSimRecordJson::Unsigned32(entry, "kind");
         message.strText = CSimRecordJson::Text(entry, "text");
         message.nDeleted = CSimRecordJson::IsDeleted(entry) ? 1 : 0;
-        message.nDate = static_cast<uint32_t>(CSimRecordJson::Unsigned(entry, "date"));
+        message.nDate = CSimRecordJson::Unsigned32(entry, "date");
         message.pAttachment = nullptr;
         message.strMediaPath = CSimRecordJson::LocalFile(strMediaPath, entry, "media");
-        if (!entry.value("attachment").isObject())
+        if (!entry.value(QLatin1String("attachment")).isObject())
             return;
-        const QJsonObject attachmentEntry = entry.value("attachment").toObject();
+        const QJsonObject attachmentEntry = entry.value(QLatin1String("attachment")).toObject();
         CWhatsAppAttachment* pAttachment = m_attachments.Live(CSimRecordJson::Rid(attachmentEntry));
         pAttachment->strText1 = CSimRecordJson::Text(attachmentEntry, "kind");
         // "value" 0 marks an attachment the device cannot hand over.
-        pAttachment->nValue = static_cast<uint32_t>(CSimRecordJson::Unsigned(attachmentEntry, "value", 1));
+        pAttachment->nValue = CSimRecordJson::Unsigned32(attachmentEntry, "value", 1);
         pAttachment->nSize = CSimRecordJson::Unsigned(attachmentEntry, "size");
         pAttachment->strText2 = CSimRecordJson::Text(attachmentEntry, "fileName");
         pAttachment->strText3 = CSimRecordJson::LocalFile(strMediaPath, attachmentEntry, "file");

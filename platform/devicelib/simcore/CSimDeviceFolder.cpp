@@ -1,5 +1,11 @@
 #include "CSimDeviceFolder.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,17 +87,104 @@ QStringList CSimDeviceFolder::PluggedProfiles()
 
 bool CSimDeviceFolder::CopyAtomically(const QString& strSource, const QString& strTarget, QString* pError)
 {
-    QFile source(strSource);
-    if (!source.open(QIODevice::ReadOnly)) {
-        if (pError)
-            *pError = QString("cannot read %1: %2").arg(strSource, source.errorString());
+    QByteArray bytes;
+    if (!ReadRegularFile(strSource, &bytes, pError))
         return false;
-    }
+    return WriteAtomically(strTarget, bytes, pError);
+}
+
+bool CSimDeviceFolder::WriteAtomically(const QString& strTarget, const QByteArray& bytes, QString* pError)
+{
+    // Unbuffered, so a short write shows here and not as a silently cut file after the rename.
     QSaveFile target(strTarget);
-    if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 || !target.commit()) {
+    const bool bWritten = target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                          target.write(bytes) == bytes.size() && target.error() == QFileDevice::NoError;
+    if (!bWritten)
+        target.cancelWriting();
+    if (!bWritten || !target.commit()) {
         if (pError)
             *pError = QString("cannot write %1: %2").arg(strTarget, target.errorString());
         return false;
     }
     return true;
+}
+
+bool CSimDeviceFolder::ReadRegularFile(const QString& strPath, QByteArray* pBytes, QString* pError)
+{
+    const auto fail = [&](const QString& strWhy) {
+        if (pError)
+            *pError = QString("cannot read %1: %2").arg(strPath, strWhy);
+        return false;
+    };
+    const QByteArray path = QFile::encodeName(strPath);
+    const int nFd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (nFd < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info;
+    if (::fstat(nFd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(nFd);
+        return fail("not a plain file");
+    }
+    if (info.st_size > kMaxProfileBytes) {
+        ::close(nFd);
+        return fail(QString("larger than %1 bytes").arg(kMaxProfileBytes));
+    }
+    QByteArray bytes;
+    bytes.reserve(static_cast<int>(info.st_size));
+    char buffer[65536];
+    while (true) {
+        const ssize_t nRead = ::read(nFd, buffer, sizeof buffer);
+        if (nRead < 0 && errno == EINTR)
+            continue;
+        if (nRead < 0) {
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(nFd);
+            return fail(why);
+        }
+        if (nRead == 0)
+            break;
+        // The file may grow while it is read; the cap holds for what is read.
+        if (bytes.size() + nRead > kMaxProfileBytes) {
+            ::close(nFd);
+            return fail(QString("larger than %1 bytes").arg(kMaxProfileBytes));
+        }
+        bytes.append(buffer, static_cast<int>(nRead));
+    }
+    ::close(nFd);
+    *pBytes = bytes;
+    return true;
+}
+
+CSimDeviceFolder::Stamp CSimDeviceFolder::StampOf(const QString& strPath)
+{
+    Stamp stamp;
+    struct stat info;
+    if (::stat(QFile::encodeName(strPath).constData(), &info) != 0)
+        return stamp;
+    stamp.nDevice = static_cast<quint64>(info.st_dev);
+    stamp.nInode = static_cast<quint64>(info.st_ino);
+    stamp.nModifiedNs = static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    stamp.nSize = static_cast<qint64>(info.st_size);
+    return stamp;
+}
+
+bool CSimDeviceFolder::IsRegularFile(const QString& strPath)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(strPath).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+QString CSimDeviceFolder::SafeComponent(const QString& strKey)
+{
+    constexpr int kMaxLength = 200;
+    QString name = strKey.left(kMaxLength);
+    for (QChar& ch : name)
+        if (ch == '/' || ch == '\\' || ch.category() == QChar::Other_Control)
+            ch = '_';
+    bool bDotsOnly = true;
+    for (const QChar ch : name)
+        bDotsOnly = bDotsOnly && ch == '.';
+    if (name.isEmpty())
+        return QStringLiteral("unnamed");
+    return bDotsOnly ? "_" + name : name;
 }

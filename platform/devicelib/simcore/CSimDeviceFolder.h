@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,23 @@
 class CSimDeviceFolder
 {
 public:
+    // What tells one version of a file from another: every writer renames a new file into
+    // place, so a write changes the inode even within the clock's resolution.
+    struct Stamp
+    {
+        quint64 nDevice = 0;
+        quint64 nInode = 0;
+        qint64 nModifiedNs = 0;
+        qint64 nSize = -1; // -1: no file
+        bool operator==(const Stamp& other) const
+        {
+            return nDevice == other.nDevice && nInode == other.nInode && nModifiedNs == other.nModifiedNs &&
+                   nSize == other.nSize;
+        }
+        bool operator!=(const Stamp& other) const { return !(*this == other); }
+    };
+    static Stamp StampOf(const QString& strPath);
+
     static QString Path();
     static QString UnpluggedPath();
     static QString OriginalsPath();
@@ -27,4 +45,17 @@ public:
 
     // Copies a file into a folder under the given name without a moment of a half-written file.
     static bool CopyAtomically(const QString& strSource, const QString& strTarget, QString* pError);
+    // Writes a temporary file beside the target and renames it over the target only when every
+    // byte was written (a full disk or a file size limit leaves the target as it was).
+    static bool WriteAtomically(const QString& strTarget, const QByteArray& bytes, QString* pError);
+
+    // The bytes of a plain file of at most kMaxProfileBytes, read without ever blocking: a FIFO,
+    // a device, a folder or anything a link leads to that is not a plain file is refused.
+    static bool ReadRegularFile(const QString& strPath, QByteArray* pBytes, QString* pError);
+    static bool IsRegularFile(const QString& strPath);
+    static constexpr qint64 kMaxProfileBytes = 256LL * 1024 * 1024;
+
+    // A device key as one path component: separators and control characters become "_", and
+    // "", "." and ".." (or any name of dots only) cannot name a folder above.
+    static QString SafeComponent(const QString& strKey);
 };

@@ -1,9 +1,10 @@
 #include "CSimProfile.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
+
+#include "CSimDeviceFolder.h"
+#include "CSimNumbers.h"
 
 namespace
 {
@@ -51,13 +52,10 @@ const QStringList& CSimProfile::DataKinds()
 
 bool CSimProfile::LoadFile(const QString& strPath, QString* pError)
 {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (pError)
-            *pError = QString("cannot read %1: %2").arg(strPath, file.errorString());
+    QByteArray bytes;
+    if (!CSimDeviceFolder::ReadRegularFile(strPath, &bytes, pError))
         return false;
-    }
-    return LoadJson(file.readAll(), pError);
+    return LoadJson(bytes, pError);
 }
 
 bool CSimProfile::LoadJson(const QByteArray& json, QString* pError)
@@ -76,13 +74,7 @@ bool CSimProfile::LoadJson(const QByteArray& json, QString* pError)
 
 bool CSimProfile::SaveFile(const QString& strPath, QString* pError) const
 {
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ToJson()) < 0 || !file.commit()) {
-        if (pError)
-            *pError = QString("cannot write %1: %2").arg(strPath, file.errorString());
-        return false;
-    }
-    return true;
+    return CSimDeviceFolder::WriteAtomically(strPath, ToJson(), pError);
 }
 
 QByteArray CSimProfile::ToJson() const
@@ -99,7 +91,7 @@ QString CSimProfile::Text(const char* group, const char* key, const QString& str
 qint64 CSimProfile::Number(const char* group, const char* key, qint64 nDefault) const
 {
     const QJsonValue value = m_obRoot.value(group).toObject().value(key);
-    return value.isDouble() ? static_cast<qint64>(value.toDouble()) : nDefault;
+    return value.isDouble() ? CSimNumbers::ToInt64(value.toDouble()) : nDefault;
 }
 
 bool CSimProfile::Flag(const char* group, const char* key, bool bDefault) const
@@ -184,9 +176,9 @@ void CSimProfile::Wipe()
     for (const QString& kind : DataKinds())
         data.insert(kind, QJsonArray());
     m_obRoot.insert("data", data);
-    const qint64 nTotal = Number("capacity", "totalBytes");
-    const qint64 nSystem = Number("capacity", "systemBytes");
-    SetValue("capacity", "freeBytes", qMax<qint64>(0, nTotal - nSystem));
+    const qint64 nTotal = qMax<qint64>(0, Number("capacity", "totalBytes"));
+    const qint64 nSystem = qMax<qint64>(0, Number("capacity", "systemBytes"));
+    SetValue("capacity", "freeBytes", static_cast<double>(qMax<qint64>(0, nTotal - nSystem)));
 }
 
 QJsonObject CSimProfile::Data() const

@@ -38,6 +38,7 @@ public:
     QJsonObject Data() const;
     void SetData(const QJsonObject& data);
     QJsonObject Root() const { return m_obRoot; }
+    void SetRoot(const QJsonObject& root) { m_obRoot = root; }
 
 private:
     QJsonObject m_obRoot;

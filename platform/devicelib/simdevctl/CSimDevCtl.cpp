@@ -6,12 +6,15 @@
 #include <QThread>
 
 #include "CSimDeviceFolder.h"
+#include "CSimFolderLock.h"
 #include "CSimProfile.h"
 
 namespace
 {
 // Longer than the library's look at the folder, so it notices a device leaving before it returns.
 constexpr int kReplugPauseMs = 1000;
+// How long a command waits for the library to finish its own write to the folder.
+constexpr int kLockWaitMs = 10000;
 
 bool IsPlainName(const QString& strName)
 {
@@ -20,15 +23,16 @@ bool IsPlainName(const QString& strName)
 } // namespace
 
 const CSimDevCtl::Command CSimDevCtl::kCommands[] = {
-    {"list", "list", 0, &CSimDevCtl::List},
-    {"plug", "plug <profile.json | name>", 1, &CSimDevCtl::Plug},
-    {"unplug", "unplug <name>", 1, &CSimDevCtl::Unplug},
+    {"list", "list", 0, false, &CSimDevCtl::List},
+    {"plug", "plug <profile.json | name>", 1, true, &CSimDevCtl::Plug},
+    {"unplug", "unplug <name>", 1, true, &CSimDevCtl::Unplug},
     {"set",
      "set <name> <state>=<value>...   (locked, trusted, findMyOn, backupEncrypted, backupPassword,\n"
      "                                        activated, lockedAfterRestart, valid, name)",
-     2, &CSimDevCtl::Set},
-    {"reset", "reset <name>", 1, &CSimDevCtl::Reset},
-    {"folder", "folder", 0, &CSimDevCtl::Folder},
+     2, true, &CSimDevCtl::Set},
+    // Reset takes the lock itself: the library must see the device leave in between.
+    {"reset", "reset <name>", 1, false, &CSimDevCtl::Reset},
+    {"folder", "folder", 0, false, &CSimDevCtl::Folder},
 };
 
 CSimDevCtl::CSimDevCtl(QTextStream& out, QTextStream& err, const QString& strProgramDir)
@@ -48,6 +52,11 @@ int CSimDevCtl::Run(const QStringList& obLArgs)
         const QStringList obLRest = obLArgs.mid(1);
         if (obLRest.size() < command.nMinArgs)
             return Usage();
+        if (!command.bLocked)
+            return (this->*command.handler)(obLRest);
+        const CSimFolderLock lock(CSimDeviceFolder::Path(), kLockWaitMs);
+        if (!lock.IsHeld())
+            return Fail(lock.Error()), 1;
         return (this->*command.handler)(obLRest);
     }
     return Usage();
@@ -184,10 +193,18 @@ int CSimDevCtl::Reset(const QStringList& obLArgs)
     if (original.isEmpty() || !QFileInfo(original).isFile())
         return Fail(QString("no original profile of \"%1\"").arg(name)), 1;
     // Reset is unplug, the original profile, plug: the library sees the device leave and return.
-    if (QFileInfo(PluggedPath(name)).isFile()) {
-        QFile::remove(PluggedPath(name));
-        QThread::msleep(kReplugPauseMs);
+    bool bRemoved = false;
+    {
+        const CSimFolderLock lock(CSimDeviceFolder::Path(), kLockWaitMs);
+        if (!lock.IsHeld())
+            return Fail(lock.Error()), 1;
+        bRemoved = QFileInfo(PluggedPath(name)).isFile() && QFile::remove(PluggedPath(name));
     }
+    if (bRemoved)
+        QThread::msleep(kReplugPauseMs);
+    const CSimFolderLock lock(CSimDeviceFolder::Path(), kLockWaitMs);
+    if (!lock.IsHeld())
+        return Fail(lock.Error()), 1;
     QString error;
     if (!CSimDeviceFolder::CopyAtomically(original, PluggedPath(name), &error))
         return Fail(error), 1;

@@ -20,6 +20,7 @@ private:
         const char* name;
         const char* usage;
         int nMinArgs;
+        bool bLocked; // runs while holding the device folder's lock
         int (CSimDevCtl::*handler)(const QStringList&);
     };
     static const Command kCommands[];
