@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
@@ -27,13 +29,13 @@
 #include "CSimDeviceControl.h"
 #include "Controller.h"
 #include "DeviceInfoWidget.h"
+#include "EraseAllDataProcessView.h"
 #include "ImageTextWidget.h"
 #include "MainView.h"
 #include "ModalAnswerer.h"
-#include "ShellTestSupport.h"
-#include "SimDeviceFixture.h"
-#include "TempBundle.h"
-#include "ThreadForLockState.h"
+#include "DemoDeviceProfile.h"
+#include "MainWindowFixture.h"
+#include "TaskCallback.h"
 
 namespace
 {
@@ -43,26 +45,31 @@ const char kModelName[] = "iPhone 11";
 int FillJobsCreated()
 {
     int nCount = 0;
-    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog())
-    {
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
         nCount += entry.nKind == CSimLogEntry::eJobCreated && entry.strJob == "fill";
     }
     return nCount;
 }
 
-CScaffoldPage* RestartPageOf(int nModule)
+// The restart time-out of the module's restart page.
+QTimer* RestartTimerOf(int nModule)
 {
-    switch (nModule)
-    {
+    QWidget* pPage = nullptr;
+    switch (nModule) {
     case eEraseAllDataModel:
-        return BREraseAllDataModel::GetInstance()->m_pRestartView;
+        pPage = BREraseAllDataModel::GetInstance()->m_pRestartView;
+        break;
     case eEraseDeletedDataModel:
-        return BREraseDeletedFilesModel::GetInstance()->pRestartView;
+        pPage = BREraseDeletedFilesModel::GetInstance()->pRestartView;
+        break;
     case eErasePrivateDataModel:
-        return BRErasePrivateDataModel::GetInstance()->pRestartView;
+        pPage = BRErasePrivateDataModel::GetInstance()->pRestartView;
+        break;
     default:
-        return BREraseFragmentDataModel::GetInstance()->m_pRestartView;
+        pPage = BREraseFragmentDataModel::GetInstance()->m_pRestartView;
+        break;
     }
+    return pPage->findChild<QTimer*>("restartTimer");
 }
 
 // The width of the caption's widest line as written, in the button's font.
@@ -70,8 +77,7 @@ int WidestLine(BRCustomNOButton* pButton)
 {
     const QFontMetrics metrics(pButton->font());
     int nWidest = 0;
-    for (const QString& strLine : pButton->text().split('\n'))
-    {
+    for (const QString& strLine : pButton->text().split('\n')) {
         nWidest = qMax(nWidest, metrics.horizontalAdvance(strLine));
     }
     return nWidest;
@@ -86,12 +92,9 @@ bool CaptionReachesSides(BRCustomNOButton* pButton)
     const QImage withoutCaption = pButton->grab().toImage();
     pButton->setText(strCaption);
     const int nWidth = withCaption.width();
-    for (int y = 0; y < withCaption.height(); ++y)
-    {
-        for (int x : {0, nWidth - 1})
-        {
-            if (withCaption.pixel(x, y) != withoutCaption.pixel(x, y))
-            {
+    for (int y = 0; y < withCaption.height(); ++y) {
+        for (int x : {0, nWidth - 1}) {
+            if (withCaption.pixel(x, y) != withoutCaption.pixel(x, y)) {
                 return true;
             }
         }
@@ -131,83 +134,66 @@ private:
     IBaseDevice* PlugAndConnect(const QString& strKey, const QString& strName);
     void Unplug(IBaseDevice* pDevice);
     void Invoke(const char* pSlot, int nValue);
-    QStackedWidget* StackOf(int nModule) const { return m_pWindow->GetModel(nModule)->m_pStackedWidget; }
-    bool TabEnabled(int nTab) const { return m_pWindow->GetTabControl()->GetTabBtnPointer(nTab)->isEnabled(); }
+    QStackedWidget* StackOf(int nModule) const { return m_fixture.StackOf(nModule); }
+    bool TabEnabled(int nTab) const
+    {
+        return m_pWindow->GetTabControl()->GetTabBtnPointer(nTab)->isEnabled();
+    }
 
-    TempBundle m_bundle;
-    std::unique_ptr<RecordingLauncher> m_pLauncher;
-    std::unique_ptr<MainView> m_pWindow;
+    MainWindowFixture m_fixture;
+    TempBundle& m_bundle = m_fixture.Bundle();
+    RecordingLauncher* m_pLauncher = nullptr;
+    MainView* m_pWindow = nullptr;
 };
 
 void TestMainView::initTestCase()
 {
     QVERIFY(m_bundle.IsValid());
-    SimDeviceFixture::SetUpSimulation();
-    ThreadForLockState::SetTimeScale(0);
-    qApp->setQuitOnLastWindowClosed(false);
-    QVERIFY(m_bundle.CopyFile(SourceFile("Resources/Contents/MacOS/deviceType_config.xml"), "MacOS/deviceType_config.xml"));
-    QVERIFY(m_bundle.CopyFile(SourceFile("Resources/Contents/MacOS/language.ini"), "MacOS/language.ini"));
     QVERIFY(m_bundle.WriteFile("MacOS/clean.ini", "[KEPT]\nLastDevUsedSpaceSize=7\n"));
-    QFile::remove(CReviewManager::SettingsFile());
-    QFile::remove(BRUIFramework::BRApplicationInfo::LanguageFile());
-    m_pLauncher.reset(new RecordingLauncher);
-
-    BRUIFramework::BRApplicationInfo::InitSkin(true, QString());
-    m_pWindow.reset(new MainView);
-    m_pWindow->show();
-    // The frame's start-up language change arrives once the loop turns.
-    for (int i = 0; i < 5; ++i)
-    {
-        QCoreApplication::processEvents();
-    }
+    QVERIFY(m_fixture.SetUp());
+    m_pLauncher = &m_fixture.Launcher();
+    m_pWindow = m_fixture.Window();
 }
 
 // A failed case must not leave its device behind for the next one.
 void TestMainView::cleanup()
 {
-    for (const char* pKey : {"SHELL-ROAD", "SHELL-LOCKED", "SHELL-INVALID", "SHELL-RESTART", "SHELL-AWAY", "SHELL-TABS",
-                             "SHELL-ENABLE"})
-    {
-        if (IBaseDevice* pDevice = CSimDeviceControl::FindDevice(pKey))
-        {
+    for (const char* pKey : {"SHELL-ROAD", "SHELL-LOCKED", "SHELL-INVALID", "SHELL-RESTART", "SHELL-AWAY",
+                             "SHELL-TABS", "SHELL-ENABLE"}) {
+        if (IBaseDevice* pDevice = CSimDeviceControl::FindDevice(pKey)) {
             CSimDeviceControl::Unplug(pDevice);
         }
     }
     MainView::m_bIsRestarting = false;
-    if (!QTest::qWaitFor([this]() { return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel || !m_pWindow->isVisible(); },
-                         5000))
-    {
+    if (!QTest::qWaitFor(
+            [this]() {
+                return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel || !m_pWindow->isVisible();
+            },
+            5000)) {
         qWarning() << "the window did not return to the connection page";
     }
 }
 
 void TestMainView::cleanupTestCase()
 {
-    m_pWindow.reset();
-    CController::GetInstance()->Shutdown();
-    m_pLauncher.reset();
+    m_fixture.TearDown();
+    m_pWindow = nullptr;
+    m_pLauncher = nullptr;
 }
 
 IBaseDevice* TestMainView::PlugAndConnect(const QString& strKey, const QString& strName)
 {
-    IBaseDevice* pDevice = CSimDeviceControl::PlugJson(DeviceProfile(strKey, strName).toStdString());
-    if (pDevice && !QTest::qWaitFor([this]() { return m_pWindow->GetCurrentModelIndex() == eOneKeyClearModel; }, 10000))
-    {
-        return nullptr;
-    }
-    return pDevice;
+    return m_fixture.PlugAndConnect(DeviceProfile(strKey, strName));
 }
 
 void TestMainView::Unplug(IBaseDevice* pDevice)
 {
-    QVERIFY(CSimDeviceControl::Unplug(pDevice));
-    QTRY_COMPARE_WITH_TIMEOUT(m_pWindow->GetCurrentModelIndex(), int(eDeviceConnectModel), 10000);
-    QTRY_COMPARE(StackOf(eDeviceConnectModel)->currentIndex(), 0);
+    QVERIFY(m_fixture.Unplug(pDevice));
 }
 
 void TestMainView::Invoke(const char* pSlot, int nValue)
 {
-    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), pSlot, Qt::DirectConnection, Q_ARG(int, nValue)));
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow, pSlot, Qt::DirectConnection, Q_ARG(int, nValue)));
 }
 
 void TestMainView::construction_showsDisabledTabsAndConnectionPage()
@@ -216,11 +202,9 @@ void TestMainView::construction_showsDisabledTabsAndConnectionPage()
     const QStringList captions = {"1-Click\n Free Up Space", "Erase All Data", "Erase Deleted Files",
                                   "Erase Private Data", "Erase Private Fragments"};
     QCOMPARE(pTabs->GetTabControlBtnNum(), captions.size());
-    for (int i = 0; i < captions.size(); ++i)
-    {
+    for (int i = 0; i < captions.size(); ++i) {
         QCOMPARE(pTabs->GetTabBtnPointer(i)->text(), captions[i]);
-        if (WidestLine(pTabs->GetTabBtnPointer(i)) > pTabs->GetTabBtnPointer(i)->width())
-        {
+        if (WidestLine(pTabs->GetTabBtnPointer(i)) > pTabs->GetTabBtnPointer(i)->width()) {
             QVERIFY2(!CaptionReachesSides(pTabs->GetTabBtnPointer(i)), qPrintable(captions[i]));
         }
         QVERIFY(!TabEnabled(i));
@@ -230,7 +214,7 @@ void TestMainView::construction_showsDisabledTabsAndConnectionPage()
     QCOMPARE(m_pWindow->minimumSize(), m_pWindow->maximumSize());
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(StackOf(eDeviceConnectModel)->currentIndex(), 0);
-    QCOMPARE(MainView::GetMainView(), m_pWindow.get());
+    QCOMPARE(MainView::GetMainView(), m_pWindow);
 
     QWidget* pPage = StackOf(eDeviceConnectModel)->widget(0);
     const QMap<QString, QString> texts = {
@@ -238,15 +222,15 @@ void TestMainView::construction_showsDisabledTabsAndConnectionPage()
                   "PC</span></p></body></html>"},
         {"label_2", "<html><head/><body><p><span style=\"text-decoration: none; "
                     "color:#484848;\">Note:</span></p></body></html>"},
-        {"label_3", "<html><head/><body><p><span style=\"text-decoration: none; color:#787878;\">1. Enter passcode "
-                    "to unlock your device after you connect it to computer.<br>2. Please check the USB "
-                    "connection.</span></p></body></html>"},
+        {"label_3",
+         "<html><head/><body><p><span style=\"text-decoration: none; color:#787878;\">1. Enter passcode "
+         "to unlock your device after you connect it to computer.<br>2. Please check the USB "
+         "connection.</span></p></body></html>"},
         {"labelLink", "<html><head/><body><p><a href=\"11\"><span style=\" font-size:15pt; font-weight:100; "
                       "text-decoration: none; color:#2990ff;\">Is your iDevice not being "
                       "recognized?</span></a></p></body></html>"},
     };
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-    {
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         QLabel* pLabel = pPage->findChild<QLabel*>(it.key());
         QVERIFY2(pLabel, qPrintable(it.key()));
         QCOMPARE(pLabel->text(), it.value());
@@ -260,8 +244,7 @@ void TestMainView::construction_createsSettingsFilesAndKeepsTheirContent()
     QFile kept(m_bundle.PathOf("MacOS/clean.ini"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("[KEPT]\nLastDevUsedSpaceSize=7\n"));
-    for (const char* pName : {"MacOS/config.ini", "MacOS/CleanSizeConfig.ini"})
-    {
+    for (const char* pName : {"MacOS/config.ini", "MacOS/CleanSizeConfig.ini"}) {
         QFileInfo info(m_bundle.PathOf(pName));
         QVERIFY2(info.isFile(), pName);
         QCOMPARE(info.size(), qint64(0));
@@ -288,8 +271,7 @@ void TestMainView::deviceRoad_plugShowsHomePageAndUnplugReturnsToConnectionPage(
     QCOMPARE(pTile->findChild<ImageTextWidget*>("widgetUsed")->GetText(), QString("39.58GB Used"));
     QCOMPARE(pHome->findChild<QLabel*>("labelDate2")->text(), QString("None"));
     QCOMPARE(pHome->findChild<QLabel*>("labelSize2")->text(), QString("0.00Byte"));
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         QVERIFY(TabEnabled(i));
     }
     QVERIFY(BREraseDeletedFilesModel::GetInstance()->pEraseTabPage->GetText().contains("R<b>1</b>"));
@@ -299,13 +281,13 @@ void TestMainView::deviceRoad_plugShowsHomePageAndUnplugReturnsToConnectionPage(
     StackOf(eEraseDeletedDataModel)->setCurrentIndex(3);
     const int nResets = BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView->GetResetCount();
     Unplug(pDevice);
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         QVERIFY(!TabEnabled(i));
         QCOMPARE(StackOf(i)->currentIndex(), 0);
     }
     QCOMPARE(m_pWindow->GetTabControl()->GetCurrentTabButton(), 0);
-    QCOMPARE(BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView->GetResetCount(), nResets + 1);
+    QCOMPARE(BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView->GetResetCount(),
+             nResets + 1);
 }
 
 void TestMainView::deviceRoad_lockedDeviceAsksForTrustUntilUnplugged()
@@ -315,8 +297,7 @@ void TestMainView::deviceRoad_lockedDeviceAsksForTrustUntilUnplugged()
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, [&]() {
         auto* pPrompt = qobject_cast<BRStyleMsgBox2Label*>(QApplication::activeModalWidget());
-        if (pPrompt && pPrompt->isVisible() && obLPrompts.isEmpty())
-        {
+        if (pPrompt && pPrompt->isVisible() && obLPrompts.isEmpty()) {
             obLPrompts.append(ModalAnswerer::Read(pPrompt));
             CSimDeviceControl::Unplug(pDevice);
         }
@@ -327,10 +308,12 @@ void TestMainView::deviceRoad_lockedDeviceAsksForTrustUntilUnplugged()
     QTRY_COMPARE_WITH_TIMEOUT(obLPrompts.size(), 1, 10000);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(obLPrompts[0].strTitle, QString("Notice"));
-    QCOMPARE(obLPrompts[0].strText, QString("Please unlock your device and trust the connection, then click OK."));
-    QCOMPARE(obLPrompts[0].strFootText,
-             QString("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is not "
-                     "connected, please reconnect your device.)"));
+    QCOMPARE(obLPrompts[0].strText,
+             QString("Please unlock your device and trust the connection, then click OK."));
+    QCOMPARE(
+        obLPrompts[0].strFootText,
+        QString("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is not "
+                "connected, please reconnect your device.)"));
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QTRY_COMPARE(StackOf(eDeviceConnectModel)->currentIndex(), 0);
 }
@@ -339,15 +322,16 @@ void TestMainView::deviceRoad_invalidDeviceShowsConnectionError()
 {
     ModalAnswerer answerer;
     answerer.ClickButton(eMsgBoxYes);
-    IBaseDevice* pDevice =
-        CSimDeviceControl::PlugJson(DeviceProfile("SHELL-INVALID", "Broken Phone", false, false).toStdString());
+    IBaseDevice* pDevice = CSimDeviceControl::PlugJson(
+        DeviceProfile("SHELL-INVALID", "Broken Phone", false, false).toStdString());
     QVERIFY(pDevice);
     QTRY_COMPARE_WITH_TIMEOUT(answerer.Boxes().size(), 1, 10000);
     QTRY_COMPARE(answerer.PendingAnswers(), 0);
     const ModalAnswerer::Box box = answerer.Boxes().first();
     QCOMPARE(box.strTitle, QString("Warning"));
-    QCOMPARE(box.strText, QString("Connection Error! Please disconnect your device and reconnect it. Then unlock "
-                                  "your device and wait for it to continue.  "));
+    QCOMPARE(box.strText,
+             QString("Connection Error! Please disconnect your device and reconnect it. Then unlock "
+                     "your device and wait for it to continue.  "));
     QCOMPARE(box.nButtons, int(eMsgBoxYes));
     QCOMPARE(answerer.FailedAnswers(), 0);
     // The screen stays on the connecting page until the device is removed.
@@ -364,22 +348,19 @@ void TestMainView::restart_movesModuleToFillOrFinishedPage_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("fills");
     QTest::addColumn<bool>("tabsEnabled");
-    for (int nModule = eEraseAllDataModel; nModule <= eEraseFragmentDataModel; ++nModule)
-    {
-        for (int nPasses = 0; nPasses <= 2; ++nPasses)
-        {
+    for (int nModule = eEraseAllDataModel; nModule <= eEraseFragmentDataModel; ++nModule) {
+        for (int nPasses = 0; nPasses <= 2; ++nPasses) {
             int nPage = nPasses == 0 ? 9 : 6;
             int nFills = nPasses == 0 ? 0 : 1;
-            if (nModule == eEraseAllDataModel)
-            {
+            if (nModule == eEraseAllDataModel) {
                 nPage = nPasses == 0 ? 11 : 8;
             }
-            if (nModule == eEraseFragmentDataModel)
-            {
+            if (nModule == eEraseFragmentDataModel) {
                 nPage = 9;
                 nFills = 0;
             }
-            QTest::addRow("module%d-passes%d", nModule, nPasses) << nModule << nPasses << nPage << nFills << (nFills == 0);
+            QTest::addRow("module%d-passes%d", nModule, nPasses)
+                << nModule << nPasses << nPage << nFills << (nFills == 0);
         }
     }
 }
@@ -403,20 +384,18 @@ void TestMainView::restart_movesModuleToFillOrFinishedPage()
     CSimDeviceControl::ClearJobLog();
 
     m_pWindow->SetRestrartingFlag(true);
-    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotGetDeviceState", Qt::DirectConnection, Q_ARG(int, 3),
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow, "SlotGetDeviceState", Qt::DirectConnection, Q_ARG(int, 3),
                                       Q_ARG(void*, nullptr)));
 
     QVERIFY(!MainView::m_bIsRestarting);
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), module);
     QCOMPARE(StackOf(module)->currentIndex(), page);
     QCOMPARE(FillJobsCreated(), fills);
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         QCOMPARE(TabEnabled(i), i == module || tabsEnabled);
     }
     QVERIFY(m_pWindow->GetLockTipDialog());
-    if (module == eEraseFragmentDataModel)
-    {
+    if (module == eEraseFragmentDataModel) {
         QVERIFY(BREraseFragmentDataModel::GetInstance()->m_vDevHistory.empty());
         QSettings clean(m_bundle.PathOf("MacOS/clean.ini"), QSettings::IniFormat);
         QVERIFY(clean.childGroups().contains("HISTORY-KEY"));
@@ -445,27 +424,42 @@ void TestMainView::restart_unplugRestartsTimeoutOnlyInSelectiveModules()
     m_pWindow->GetTabControl()->SetCurrentTabButton(module);
     StackOf(module)->setCurrentIndex(module == eEraseAllDataModel ? 7 : 5);
     m_pWindow->SetControlWidgetEnabled(false);
-    CScaffoldPage* pRestart = RestartPageOf(module);
-    pRestart->StopTimer();
-    const int nStarts = pRestart->GetTimerStarts();
+    QTimer* pRestart = RestartTimerOf(module);
+    QVERIFY(pRestart);
+    pRestart->stop();
     BREraseAllDataModel::GetInstance()->m_nRemainFillTimes = 1;
     BREraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount = 1;
     BRErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount = 1;
     m_pWindow->SetRestrartingFlag(true);
 
-    // The device leaves for its restart: the module stays on screen.
+    // The device leaves for its restart: the module stays on screen. The counter runs after the
+    // main window has handled the departure.
+    QObject afterWindow;
+    int nDepartures = 0;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC, &afterWindow,
+            [&nDepartures]() { ++nDepartures; });
     QVERIFY(CSimDeviceControl::Unplug(pDevice));
-    QTRY_COMPARE(pRestart->GetTimerStarts(), nStarts + (restartsTimeout ? 1 : 0));
-    QCOMPARE(pRestart->IsTimerActive(), restartsTimeout);
+    QTRY_COMPARE(nDepartures, 1);
+    QCOMPARE(pRestart->isActive(), restartsTimeout);
+    if (restartsTimeout) {
+        QCOMPARE(pRestart->interval(), 300000);
+    }
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), module);
     QVERIFY(!TabEnabled((module + 1) % 5));
 
-    // It comes back: the time-out stops, no connecting page, and the flow moves on.
+    // It comes back: the time-out stops, no connecting page, and the flow moves on. The fill job is
+    // not handed out, so the fill page stays.
+    if (!restartsTimeout) {
+        pRestart->start(300000);
+    }
     QSignalSpy connectPages(StackOf(eDeviceConnectModel), &QStackedWidget::currentChanged);
-    pDevice = CSimDeviceControl::PlugJson(DeviceProfile("SHELL-AWAY", "Away Phone").toStdString());
+    QJsonObject profile = DeviceProfileObject("SHELL-AWAY", "Away Phone");
+    profile.insert("faults", QJsonArray{QJsonObject{{"job", "fill"}, {"action", "noJob"}}});
+    pDevice =
+        CSimDeviceControl::PlugJson(QJsonDocument(profile).toJson(QJsonDocument::Compact).toStdString());
     QVERIFY(pDevice);
     QTRY_VERIFY_WITH_TIMEOUT(!MainView::m_bIsRestarting, 10000);
-    QVERIFY(!pRestart->IsTimerActive());
+    QVERIFY(!pRestart->isActive());
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), module);
     QVERIFY(connectPages.isEmpty());
     const int nFillPage = module == eEraseAllDataModel ? 8 : module == eEraseFragmentDataModel ? 9 : 6;
@@ -481,7 +475,7 @@ void TestMainView::switchModel_asksOnlyWhileAScanResultIsShown()
     pTabs->slotChangeTabBtn(eEraseDeletedDataModel);
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     m_pWindow->GetModel(eEraseDeletedDataModel)->SwitchPage(2);
-    QSignalSpy cleared(m_pWindow.get(), &MainView::SignalPageClear);
+    QSignalSpy cleared(m_pWindow, &MainView::SignalPageClear);
 
     ModalAnswerer answerer;
     answerer.ClickButton(eMsgBoxNo);
@@ -525,15 +519,14 @@ void TestMainView::setControlWidgetEnabled_keepsCurrentTabEnabledAndSelected()
     BRTabControlWidget* pTabs = m_pWindow->GetTabControl();
     pTabs->slotChangeTabBtn(eErasePrivateDataModel);
     m_pWindow->SetControlWidgetEnabled(false);
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         QCOMPARE(TabEnabled(i), i == eErasePrivateDataModel);
     }
     QCOMPARE(pTabs->GetCurrentTabButton(), int(eErasePrivateDataModel));
-    QCOMPARE(pTabs->GetTabBtnPointer(eErasePrivateDataModel)->GetBtnState(), int(BRCustomNOButton::eBtnSelected));
+    QCOMPARE(pTabs->GetTabBtnPointer(eErasePrivateDataModel)->GetBtnState(),
+             int(BRCustomNOButton::eBtnSelected));
     m_pWindow->SetControlWidgetEnabled(true);
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         QVERIFY(TabEnabled(i));
     }
     QCOMPARE(pTabs->GetCurrentTabButton(), int(eErasePrivateDataModel));
@@ -571,7 +564,8 @@ void TestMainView::exit_okStartsFoldsweepOnceThenReviewsAndCloses()
     QCOMPARE(m_pLauncher->m_vOpened.size(), size_t(1));
     const std::string strExpected = (QCoreApplication::applicationDirPath() + "/Foldsweep.app").toStdString();
     QCOMPARE(m_pLauncher->m_vOpened.front(), strExpected);
-    QCOMPARE(PlatformSystem::CLauncher::BundleProgram(strExpected), strExpected + "/Contents/MacOS/Foldsweep");
+    QCOMPARE(PlatformSystem::CLauncher::BundleProgram(strExpected),
+             strExpected + "/Contents/MacOS/Foldsweep");
     QCOMPARE(CReviewManager::GetInstance()->GetLastAnswer(), int(CReviewManager::eAnswerLater));
 }
 
@@ -583,12 +577,11 @@ void TestMainView::exit_menuCommandStartsCleanupAndClosesThroughTheSameQuestion(
     ModalAnswerer answerer;
     answerer.ClickButton(eMsgBoxOk);
     answerer.ClickButton(eMsgBoxOk);
-    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotClose", Qt::DirectConnection));
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow, "SlotClose", Qt::DirectConnection));
     QVERIFY(!m_pWindow->isVisible());
     // The command's question, then the close's own; each OK starts the clean-up program.
     int nQuestions = 0;
-    for (const ModalAnswerer::Box& box : answerer.Boxes())
-    {
+    for (const ModalAnswerer::Box& box : answerer.Boxes()) {
         nQuestions += box.strText == "Are you sure you want to exit the program?";
     }
     QCOMPARE(nQuestions, 2);
@@ -605,7 +598,7 @@ void TestMainView::language_sameChoiceWritesNothing()
         strShown = pDialog->findChild<QComboBox*>("comboBox")->currentText();
         pDialog->findChild<QPushButton*>("pushButtonOk")->click();
     });
-    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotLanguage", Qt::DirectConnection));
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow, "SlotLanguage", Qt::DirectConnection));
     QCOMPARE(answerer.Boxes().size(), 1);
     QCOMPARE(strShown, QString("English"));
     QCoreApplication::processEvents();
@@ -623,7 +616,7 @@ void TestMainView::language_changeWritesPreferenceAndRestartsOnce()
         pCombo->setCurrentIndex(pCombo->findText("Deutsch"));
         pDialog->findChild<QPushButton*>("pushButtonOk")->click();
     });
-    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotLanguage", Qt::DirectConnection));
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow, "SlotLanguage", Qt::DirectConnection));
     QCOMPARE(BRUIFramework::BRApplicationInfo::GetCurrentLanguage(), QString("German"));
     QTRY_COMPARE(m_pLauncher->m_vRestarted.size(), size_t(1));
     QCOMPARE(m_pLauncher->m_vRestarted.front(), QCoreApplication::applicationFilePath().toStdString());
@@ -634,8 +627,7 @@ void TestMainView::language_changeWritesPreferenceAndRestartsOnce()
 
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(qApp, &change);
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
     }
     QCOMPARE(m_pLauncher->m_vRestarted.size(), size_t(1));
