@@ -5,7 +5,7 @@
 namespace
 {
 
-constexpr char kInternational[] = "www.example.com";
+constexpr char kInternational[] = "vorelpro.example";
 constexpr char kSupportPage[] = "/vorel-pro/support.html";
 constexpr char kPasscodePage[] = "/latchfree/";
 constexpr char kArticle[] = "/articles/turn-off-find-my-iphone.html";
@@ -28,13 +28,13 @@ struct RegionRow
 };
 
 const RegionRow kRegions[] = {
-    {"Chinese", "cn.example.com", eSupportTop, eSupportTop},
-    {"ChineseTW", "tw.example.com", eFaq1, eFaq2},
+    {"Chinese", "cn.vorelpro.example", eSupportTop, eSupportTop},
+    {"ChineseTW", "tw.vorelpro.example", eFaq1, eFaq2},
     {"Portuguese Dutch Spanish", kInternational, eFaq2, eFaq2},
-    {"German", "de.example.com", eFaq1, eFaq1},
-    {"Japanese", "jp.example.com", eFaq1, eFaq2},
-    {"French", "fr.example.com", eFaq1, eFaq2},
-    {"Italian", "it.example.com", eFaq1, eFaq2},
+    {"German", "de.vorelpro.example", eFaq1, eFaq1},
+    {"Japanese", "jp.vorelpro.example", eFaq1, eFaq2},
+    {"French", "fr.vorelpro.example", eFaq1, eFaq2},
+    {"Italian", "it.vorelpro.example", eFaq1, eFaq2},
     {nullptr, kInternational, eArticle, eFaq2},
 };
 
@@ -103,5 +103,5 @@ QString EraseHelpLinks::TechnicalSupport()
 
 QString EraseHelpLinks::ShareOnThirdNetwork()
 {
-    return "https://share.example.org/share?url=https%3A%2F%2Fwww.example.com%2Fvorel-pro%2F";
+    return "https://social.example/share?url=https%3A%2F%2Fvorelpro.example%2F";
 }
