@@ -472,29 +472,26 @@ void TestEraseDialogs::startTab_noteLinksToHelpTableAddress()
 void TestEraseDialogs::passwordDialog_keepsOpenOnEscapeAndEmptyPassword()
 {
     CDecodingCheckDig dialog;
+    dialog.show();
+    auto* pEdit = dialog.findChild<QLineEdit*>("lineEdit");
+    QCOMPARE(pEdit->echoMode(), QLineEdit::Password);
+    QTest::keyClick(pEdit, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+
+    // Return with an empty field: the warning, and the dialog stays.
     ModalAnswerer answerer;
-    bool bOpenAfterEscape = false;
-    bool bOpenAfterEmpty = false;
-    answerer.Run([&](QWidget* pDialog) {
-        QTest::keyClick(pDialog, Qt::Key_Escape);
-        bOpenAfterEscape = pDialog->isVisible();
-        auto* pEdit = pDialog->findChild<QLineEdit*>("lineEdit");
-        QCOMPARE(pEdit->echoMode(), QLineEdit::Password);
-        // Return clicks the confirm button through its shortcut, a moment later.
-        QTest::keyClick(pEdit, Qt::Key_Return);
-        QTest::qWaitFor([&answerer]() { return answerer.Boxes().size() >= 2; }, 5000);
-    });
     answerer.ClickButton(eMsgBoxOk);
-    answerer.Run([&](QWidget* pDialog) {
-        bOpenAfterEmpty = pDialog->isVisible();
-        ModalAnswerer::CloseWithTitleBar(pDialog);
-    });
-    QCOMPARE(dialog.exec(), 0);
-    QVERIFY(bOpenAfterEscape);
-    QVERIFY(bOpenAfterEmpty);
-    QCOMPARE(answerer.PendingAnswers(), 0);
-    QCOMPARE(answerer.Boxes().at(1).strText, QString("Password can not be empty!"));
-    QCOMPARE(answerer.Boxes().at(1).strTitle, QString("warning"));
+    QTest::keyClick(pEdit, Qt::Key_Return);
+    QTRY_COMPARE(answerer.Boxes().size(), 1);
+    QTRY_COMPARE(answerer.PendingAnswers(), 0);
+    QCOMPARE(answerer.Boxes().first().strText, QString("Password can not be empty!"));
+    QCOMPARE(answerer.Boxes().first().strTitle, QString("warning"));
+    QVERIFY(dialog.isVisible());
+
+    // The title bar's close ends a run with 0.
+    QVERIFY(ModalAnswerer::CloseWithTitleBar(&dialog));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
 }
 
 QTEST_MAIN(TestEraseDialogs)
