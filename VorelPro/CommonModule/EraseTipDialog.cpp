@@ -25,6 +25,13 @@ QFont SkinFont(int nStyle)
     return BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(nStyle);
 }
 
+void ShowPicture(QLabel* pLabel, const char* pName)
+{
+    pLabel->setFixedSize(158, 159);
+    pLabel->setScaledContents(true);
+    pLabel->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + pName));
+}
+
 void FixHeight(QWidget* pWidget, int nHeight)
 {
     pWidget->setMinimumHeight(nHeight);
@@ -104,7 +111,7 @@ void EraseTipDialog::initEncrypTip()
             .arg(EraseHelpLinks::FindMyiPhoneArticle(), tr("How to remove your backup encryption?")));
     ui->label_link_encrypt->hide();
     ui->label_link_howtoclose->hide();
-    ui->label_image->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + "all_find_iphone.png"));
+    ShowPicture(ui->label_image, "all_find_iphone.png");
     ui->pushButton_continue->hide();
     ui->verticalLayout_2->setSpacing(2);
 }
@@ -141,7 +148,7 @@ void EraseTipDialog::initFindMyiPhoneTip()
     if (strLanguage == "French") {
         FixHeight(ui->label_link_howtoclose, 55);
     }
-    ui->label_image->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + "all_find_iphone.png"));
+    ShowPicture(ui->label_image, "all_find_iphone.png");
     ui->pushButton_continue->hide();
     if (strLanguage == "Dutch") {
         ui->pushButton_tryAgain->setFont(SkinFont(4));
@@ -158,7 +165,7 @@ void EraseTipDialog::initUnlockTip()
     ui->label_link_findmyiphone->hide();
     ui->label_link_encrypt->hide();
     ui->label_link_howtoclose->hide();
-    ui->label_image->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + "all_screen_unlocked.png"));
+    ShowPicture(ui->label_image, "all_screen_unlocked.png");
     ui->pushButton_tryAgain->hide();
     ui->horizontalLayout->setSpacing(20);
     ui->verticalLayout_2->setSpacing(20);

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include "BRCustomNOButton.h"
@@ -22,6 +23,7 @@
 #include "CSimDeviceControl.h"
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
+#include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
@@ -85,6 +87,7 @@ private slots:
     void stop_oldTimerDoesNotCancelNewRun();
     void stop_fillStopCancelsFillAndShowsStoppedPage();
     void stop_confirmedAfterRunEndedChangesNothing();
+    void restartPage_timeoutWarnsOnceWhileShown();
     void startTab_refusesUnactivatedDevice();
     void startTab_findMyiPhoneOnShowsTipAndStays();
     void startTab_passwordLoop_data();
@@ -567,6 +570,37 @@ void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing()
     QTest::qWait(300);
     QCOMPARE(CurrentPage(), 11);
     QVERIFY(AllTabsEnabled());
+}
+
+void TestEraseAll::restartPage_timeoutWarnsOnceWhileShown()
+{
+    QVERIFY(Plug("RESTART-PAGE"));
+    QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
+    BREraseAllDataModel* pModule = BREraseAllDataModel::GetInstance();
+    QTimer* pTimer = Page(7)->findChild<QTimer*>("restartTimer");
+    pModule->SetSwitchPage(7);
+    m_fixture.Window()->SetRestrartingFlag(true);
+    pModule->m_pRestartView->SetRestartTimerStart();
+    QCOMPARE(pTimer->interval(), ScreenTimeScale::Ms(300000));
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 1, 10000);
+    QCOMPARE(m_pAnswerer->Boxes().first().strTitle, QString("Warning"));
+    QCOMPARE(
+        m_pAnswerer->Boxes().first().strText,
+        QString(
+            "Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and "
+            "click \"OK\" to continue."));
+    QTRY_VERIFY(!pTimer->isActive());
+    QCOMPARE(CurrentPage(), 7);
+    // Leaving the page stops the time-out and ends the expected restart.
+    pModule->m_pRestartView->SetRestartTimerStart();
+    pModule->SetSwitchPage(0);
+    QVERIFY(!pTimer->isActive());
+    QVERIFY(!MainView::m_bIsRestarting);
+    // A time-out while the page is not shown warns nobody.
+    pModule->m_pRestartView->SetRestartTimerStart();
+    QTRY_VERIFY_WITH_TIMEOUT(!pTimer->isActive(), 10000);
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
 }
 
 void TestEraseAll::startTab_refusesUnactivatedDevice()
