@@ -23,7 +23,6 @@ EraseAllDataProcessView::EraseAllDataProcessView(QWidget* parent)
     connect(ui->pushButton_stop, &QPushButton::clicked, this, &EraseAllDataProcessView::slotStop);
     m_pMinuteTimer = new QTimer(this);
     m_pMinuteTimer->setObjectName("minuteTimer");
-    m_pMinuteTimer->setInterval(ScreenTimeScale::Ms(kMinuteMs));
     connect(m_pMinuteTimer, &QTimer::timeout, this, &EraseAllDataProcessView::slotUpdateBackupTime);
     m_ResartTimer = new QTimer(this);
     m_ResartTimer->setObjectName("restartTimer");
@@ -80,7 +79,7 @@ void EraseAllDataProcessView::initEraseProcessView()
     ui->labelInfo_2->setText(tr("Scanning, please wait..."));
     PlayAnimation("erase_analyzing.gif", 652, 335);
     SkinStopButton();
-    m_pMinuteTimer->start();
+    m_pMinuteTimer->start(ScreenTimeScale::Ms(kMinuteMs));
     m_bProcessStage = true;
 }
 
@@ -236,15 +235,18 @@ void EraseAllDataProcessView::SlotRestartTimeOut()
                  << "m_ResartTimer->stop()";
         m_ResartTimer->stop();
     }
-    if (!isVisible()) {
+    // One warning at a time: a restart of the time-out while it shows adds none.
+    if (!isVisible() || m_bTimeoutShown) {
         return;
     }
+    m_bTimeoutShown = true;
     BRMessageBox box(
         tr("Connection timeout! Please disconnect your device and reconnect it. Then unlock your device "
            "and click \"OK\" to continue."),
         tr("Warning"), eMsgBoxOk, this);
     box.setIcon("/tip_warning.png");
     box.exec();
+    m_bTimeoutShown = false;
 }
 
 void EraseAllDataProcessView::InitHideEventData()

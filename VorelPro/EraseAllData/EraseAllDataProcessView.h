@@ -77,4 +77,5 @@ private:
     QMovie* m_pDeviceMovie = nullptr; // child of labelImageMini_2
     int m_nPageType = 0;
     int m_nRunSerial = 0;
+    bool m_bTimeoutShown = false;
 };

@@ -24,7 +24,6 @@ FillDataProcessView::FillDataProcessView(QWidget* parent)
     initView();
     m_pMinuteTimer = new QTimer(this);
     m_pMinuteTimer->setObjectName("minuteTimer");
-    m_pMinuteTimer->setInterval(ScreenTimeScale::Ms(kMinuteMs));
     connect(m_pMinuteTimer, &QTimer::timeout, this, &FillDataProcessView::slotUpdateFillTime);
 }
 
@@ -64,7 +63,7 @@ void FillDataProcessView::initData()
     m_bFinished = false;
     m_nReturn = 0;
     m_nRemainMinutes = 60;
-    m_pMinuteTimer->start();
+    m_pMinuteTimer->start(ScreenTimeScale::Ms(kMinuteMs));
     ui->widgetPro_2->setProgressBarTime(0);
 }
 
