@@ -285,6 +285,10 @@ void TestMainView::deviceRoad_plugShowsHomePageAndUnplugReturnsToConnectionPage(
         QVERIFY(TabEnabled(i));
     }
     QVERIFY(BREraseDeletedFilesModel::GetInstance()->pEraseTabPage->GetText().contains("R<b>1</b>"));
+    auto* pEraseAllTile = StackOf(eEraseAllDataModel)->widget(0)->findChild<DeviceInfoWidget*>("widget");
+    QVERIFY(pEraseAllTile);
+    QCOMPARE(pEraseAllTile->findChild<QLabel*>("labelName")->text(), QString("R<b>1</b> (%1)").arg(kModelName));
+    QCOMPARE(pEraseAllTile->findChild<QLabel*>("labelName")->textFormat(), Qt::PlainText);
 
     StackOf(eEraseDeletedDataModel)->setCurrentIndex(3);
     Invoke("SwitchModel", eEraseDeletedDataModel);
