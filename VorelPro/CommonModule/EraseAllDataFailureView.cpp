@@ -3,6 +3,7 @@
 
 #include <QShowEvent>
 
+#include "CButtonLook.h"
 #include "CLinkOpener.h"
 #include "CommonTools.h"
 #include "EraseHelpLinks.h"
@@ -21,11 +22,7 @@ EraseAllDataFailureView::~EraseAllDataFailureView() = default;
 void EraseAllDataFailureView::initView()
 {
     ui->label_image2->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + "data_erasure_failed.png"));
-    ui->pushButton_home->SetCustomButtonBkFileName("back_button_normal.png", "back_button_hover.png",
-                                                   "back_button_pressing.png", "", "");
-    const QColor white(255, 255, 255, 255);
-    ui->pushButton_home->SetCustomButtonTextColor(QColor(41, 144, 255, 255), white, white, white, white);
-    ui->pushButton_home->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
+    CButtonLook::kBack.ApplyTo(ui->pushButton_home, QRect(0, 0, 110, 30));
     initEraseFailureView(true);
 }
 

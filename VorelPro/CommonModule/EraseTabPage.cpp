@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "BRApplicationInfo.h"
+#include "CButtonLook.h"
 #include "BRMessageBox.h"
 #include "CDecodingCheckDig.h"
 #include "CLinkOpener.h"
@@ -71,11 +72,7 @@ void EraseTabPage::initView(const QString& strButton, const QString& strTitle, c
     ui->labelNoteText->setAlignment(Qt::AlignTop);
     ui->labelNotePng->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + "tip_mini.png"));
     ui->labelNotePng->setScaledContents(true);
-    const QColor white(255, 255, 255, 255);
-    ui->pushButton_scan->SetCustomButtonBkFileName("big_button160_normal.png", "big_button160_hover.png",
-                                                   "big_button160_pressing.png", "", "");
-    ui->pushButton_scan->SetCustomButtonTextColor(white, white, white, white, white);
-    ui->pushButton_scan->SetCustomButtonTextPos(QRect(0, 0, 160, 50));
+    CButtonLook::kBig.ApplyTo(ui->pushButton_scan, QRect(0, 0, 160, 50));
 }
 
 void EraseTabPage::SetDeviceInfo(QString strName, qulonglong nFree, qulonglong nTotal)

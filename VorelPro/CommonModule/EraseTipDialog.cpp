@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "BRApplicationInfo.h"
+#include "CButtonLook.h"
 #include "CLinkOpener.h"
 #include "CSkin.h"
 #include "CommonTools.h"
@@ -77,13 +78,9 @@ EraseTipDialog::~EraseTipDialog() = default;
 void EraseTipDialog::initView()
 {
     m_pCheckTimer = nullptr;
-    const QColor white(255, 255, 255, 255);
     for (BRCustomNOButton* pButton : {ui->pushButton_continue, ui->pushButton_tryAgain}) {
-        pButton->SetCustomButtonBkFileName("common_button_normal.png", "common_button_hover.png",
-                                           "common_button_pressing.png", "", "");
-        pButton->SetCustomButtonTextColor(white, white, white, white, white);
+        CButtonLook::kCommon.ApplyTo(pButton, QRect(0, 0, 90, 30));
         pButton->SetCustomButtonTextAlignmentStyle(Qt::AlignCenter);
-        pButton->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
     }
     for (QWidget* pWidget :
          {static_cast<QWidget*>(ui->label_text), static_cast<QWidget*>(ui->label_link_findmyiphone),

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "BRApplicationInfo.h"
+#include "CButtonLook.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "MainView.h"
@@ -71,16 +72,8 @@ void SafeLevelSettingDialog::initView()
     ui->pushButton_cancel->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     m_pButtonGroup->setExclusive(true);
 
-    const QColor white(255, 255, 255, 255);
-    const QColor blue(41, 144, 255, 255);
-    ui->pushButton_ok->SetCustomButtonBkFileName("common_button_normal.png", "common_button_hover.png",
-                                                 "common_button_pressing.png", "", "");
-    ui->pushButton_ok->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
-    ui->pushButton_ok->SetCustomButtonTextColor(white, white, white, white, white);
-    ui->pushButton_cancel->SetCustomButtonBkFileName("common2_button_normal.png", "common_button_hover.png",
-                                                     "common_button_pressing.png", "", "");
-    ui->pushButton_cancel->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
-    ui->pushButton_cancel->SetCustomButtonTextColor(blue, white, white, white, white);
+    CButtonLook::kCommon.ApplyTo(ui->pushButton_ok, QRect(0, 0, 90, 30));
+    CButtonLook::kSecondary.ApplyTo(ui->pushButton_cancel, QRect(0, 0, 90, 30));
     for (BRCustomNOButton* pButton : {ui->pushButton_ok, ui->pushButton_cancel}) {
         pButton->SetCustomButtonTextAlignmentStyle(Qt::AlignCenter);
     }

@@ -4,15 +4,16 @@
 #include <QDebug>
 #include <QHideEvent>
 #include <QMovie>
-#include <QStackedWidget>
 #include <QTimer>
 
 #include "BRApplicationInfo.h"
+#include "CButtonLook.h"
 #include "BRMessageBox.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Controller.h"
 #include "MainView.h"
+#include "ModulePage.h"
 #include "ScreenTimeScale.h"
 
 EraseAllDataProcessView::EraseAllDataProcessView(QWidget* parent)
@@ -63,11 +64,7 @@ void EraseAllDataProcessView::PlayAnimation(const QString& strName, int nWidth, 
 
 void EraseAllDataProcessView::SkinStopButton()
 {
-    const QColor white(255, 255, 255, 255);
-    ui->pushButton_stop->SetCustomButtonBkFileName("common_button_normal.png", "common_button_hover.png",
-                                                   "common_button_pressing.png", "", "");
-    ui->pushButton_stop->SetCustomButtonTextColor(white, white, white, white, white);
-    ui->pushButton_stop->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    CButtonLook::kCommon.ApplyTo(ui->pushButton_stop, QRect(0, 0, 60, 24));
 }
 
 void EraseAllDataProcessView::initEraseProcessView()
@@ -172,12 +169,6 @@ void EraseAllDataProcessView::slotEraseDataProcess(int percent)
     }
 }
 
-bool EraseAllDataProcessView::IsCurrentPage() const
-{
-    const auto* pStack = qobject_cast<const QStackedWidget*>(parentWidget());
-    return pStack ? pStack->currentWidget() == this : isVisible();
-}
-
 void EraseAllDataProcessView::slotStop()
 {
     const QString strText =
@@ -190,7 +181,7 @@ void EraseAllDataProcessView::slotStop()
     box.exec();
     // While the box was open the run may have ended (failed, restarted, device gone); a late OK
     // must not stop anything.
-    if (box.GetClickedBtn() != eMsgBoxOk || !IsCurrentPage()) {
+    if (box.GetClickedBtn() != eMsgBoxOk || !IsModuleCurrentPage(this)) {
         return;
     }
     ui->labelInfo_2->setText(tr("Scanning, please wait..."));

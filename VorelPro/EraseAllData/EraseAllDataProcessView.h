@@ -65,7 +65,6 @@ private:
     void StartDeviceMovie();
     void PlayAnimation(const QString& strName, int nWidth, int nHeight);
     void SkinStopButton();
-    bool IsCurrentPage() const;
 
     std::unique_ptr<Ui_EraseAllDataProcessView> ui;
     QMovie* m_pAnalyzeMovie = nullptr; // child of label_image

@@ -2,6 +2,7 @@
 #include "ui_EraseAllDataView.h"
 
 #include "BRApplicationInfo.h"
+#include "CButtonLook.h"
 #include "BRMessageBox.h"
 #include "CSkin.h"
 #include "CommonTools.h"
@@ -77,15 +78,8 @@ void EraseAllDataView::initView()
     const int nLevel = SafeLevelFile::ReadAsNumber();
     ui->label_image->setPixmap(
         QPixmap(CommonTools::GetGSkinImagePath() + "/erase_all_data_safe_confirm_icon.png"));
-    const QColor white(255, 255, 255, 255);
-    ui->pushButton_erase->SetCustomButtonBkFileName("button110_2_normal.png", "button110_hover.png",
-                                                    "button110_pressing.png", "", "");
-    ui->pushButton_home->SetCustomButtonBkFileName("back_button_normal.png", "back_button_hover.png",
-                                                   "back_button_pressing.png", "", "");
-    ui->pushButton_home->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
-    ui->pushButton_home->SetCustomButtonTextColor(QColor(41, 144, 255, 255), white, white, white, white);
-    ui->pushButton_erase->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
-    ui->pushButton_erase->SetCustomButtonTextColor(white, white, white, white, white);
+    CButtonLook::kWide.ApplyTo(ui->pushButton_erase, QRect(0, 0, 110, 30));
+    CButtonLook::kBack.ApplyTo(ui->pushButton_home, QRect(0, 0, 110, 30));
     ui->lineEdit->setStyleSheet(
         "QLineEdit{border:1px solid #c6c6c6;border-radius:2px; selection-background-color: #cae2fc;}");
     ui->lineEdit->clear();

@@ -2,13 +2,14 @@
 #include "ui_FillDataProcessView.h"
 
 #include <QMovie>
-#include <QStackedWidget>
 #include <QTimer>
 
 #include "BRApplicationInfo.h"
+#include "CButtonLook.h"
 #include "BRMessageBox.h"
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "ModulePage.h"
 #include "ScreenTimeScale.h"
 
 namespace
@@ -40,11 +41,7 @@ void FillDataProcessView::initView()
     ui->label_image2->setPixmap(QPixmap(strImages + "/tip_erase.png"));
     ui->labelNotePng->setPixmap(QPixmap(strImages + "/next_process.png"));
     ui->labelNoteText->adjustSize();
-    const QColor white(255, 255, 255, 255);
-    ui->pushButton_stop->SetCustomButtonBkFileName("common_button_normal.png", "common_button_hover.png",
-                                                   "common_button_pressing.png", "", "");
-    ui->pushButton_stop->SetCustomButtonTextColor(white, white, white, white, white);
-    ui->pushButton_stop->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    CButtonLook::kCommon.ApplyTo(ui->pushButton_stop, QRect(0, 0, 60, 24));
     m_pDeviceMovie = new QMovie(strImages + "device_mini.png", QByteArray(), ui->labelImageMini_2);
     ui->labelImageMini_2->setMovie(m_pDeviceMovie);
     m_pDeviceMovie->start();
@@ -102,12 +99,6 @@ void FillDataProcessView::setSendFinishedSignal()
     }
 }
 
-bool FillDataProcessView::IsCurrentPage() const
-{
-    const auto* pStack = qobject_cast<const QStackedWidget*>(parentWidget());
-    return pStack ? pStack->currentWidget() == this : isVisible();
-}
-
 void FillDataProcessView::slotStop()
 {
     BRMessageBox box(
@@ -118,7 +109,7 @@ void FillDataProcessView::slotStop()
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.exec();
     // The fill may have finished or failed while the box was open; a late OK stops nothing.
-    if (box.GetClickedBtn() != eMsgBoxOk || !IsCurrentPage()) {
+    if (box.GetClickedBtn() != eMsgBoxOk || !IsModuleCurrentPage(this)) {
         return;
     }
     m_bFinished = true;

@@ -43,8 +43,6 @@ public slots:
     void setSendFinishedSignal();
 
 private:
-    bool IsCurrentPage() const;
-
     std::unique_ptr<Ui_FillDataProcessView> ui;
     int m_nReturn = 0;
     QTimer* m_pMinuteTimer = nullptr; // child
