@@ -29,6 +29,7 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "SafeLevelFile.h"
+#include "ScopedScreenTimeScale.h"
 #include "ScreenTimeScale.h"
 #include "SimDeviceFixture.h"
 #include "TaskCallback.h"
@@ -107,6 +108,8 @@ private:
     bool AllTabsEnabled() const;
 
     MainWindowFixture m_fixture;
+    // 15 s become 150 ms, the restart time-out 3 s.
+    ScopedScreenTimeScale m_timeScale{0.01};
     ModalAnswerer* m_pAnswerer = nullptr;
     IBaseDevice* m_pDevice = nullptr;
     QString m_strProfilePath;
@@ -115,8 +118,6 @@ private:
 void TestEraseAll::initTestCase()
 {
     QVERIFY(m_fixture.SetUp());
-    // 15 s become 150 ms, the restart time-out 3 s.
-    ScreenTimeScale::SetForTests(0.01);
 }
 
 void TestEraseAll::init()
@@ -499,7 +500,7 @@ void TestEraseAll::stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage()
 void TestEraseAll::stop_oldTimerDoesNotCancelNewRun()
 {
     // 15 s become 1.5 s; the second backup runs across the moment the old sequence ends.
-    ScreenTimeScale::SetForTests(0.1);
+    ScopedScreenTimeScale slower(0.1);
     CSimDeviceControl::SetTimeScale(1);
     QVERIFY(Plug("STOP-OLD", QJsonObject(), QJsonObject{{"eraseStepMs", 4000}}));
     StartWipe(eSafeLevelLow);
@@ -522,7 +523,6 @@ void TestEraseAll::stop_oldTimerDoesNotCancelNewRun()
     QCOMPARE(JobsCreated("restore"), 1);
     QTest::qWait(100);
     QCOMPARE(CurrentPage(), 11);
-    ScreenTimeScale::SetForTests(0.01);
 }
 
 void TestEraseAll::stop_fillStopCancelsFillAndShowsStoppedPage()

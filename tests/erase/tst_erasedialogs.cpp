@@ -24,6 +24,7 @@
 #include "SafeLevel.h"
 #include "SafeLevelFile.h"
 #include "SafeLevelSettingDialog.h"
+#include "ScopedScreenTimeScale.h"
 #include "ScreenTimeScale.h"
 #include "TempBundle.h"
 
@@ -96,6 +97,7 @@ private slots:
 
 private:
     TempBundle m_bundle;
+    ScopedScreenTimeScale m_timeScale{0.001};
 };
 
 void TestEraseDialogs::initTestCase()
@@ -106,7 +108,6 @@ void TestEraseDialogs::initTestCase()
     QVERIFY(m_bundle.CopyFile(SourceFile("Resources/Contents/Resources/conf/linktable.key"),
                               "Resources/conf/linktable.key"));
     BRUIFramework::BRApplicationInfo::InitSkin(true, QString());
-    ScreenTimeScale::SetForTests(0.001);
 }
 
 void TestEraseDialogs::cleanup()
