@@ -33,7 +33,8 @@ void CDecodingCheckDig::SlotButtonClicked(bool)
         return;
     }
     QString strPassword = ui->lineEdit->text();
-    ui->lineEdit->clear();
+    // setText, unlike clear(), also drops the undo history that holds the typed characters.
+    ui->lineEdit->setText(QString());
     CController::GetInstance()->DecryptDevBackup(strPassword);
     strPassword.fill(QChar(0));
     strPassword.clear();
