@@ -91,6 +91,7 @@ private slots:
     void restartPage_timeoutWarnsOnceWhileShown();
     void startTab_refusesUnactivatedDevice();
     void startTab_findMyiPhoneOnShowsTipAndStays();
+    void startTab_moduleChangedDuringPasswordHandsNothingOver();
     void startTab_passwordLoop_data();
     void startTab_passwordLoop();
 
@@ -635,6 +636,29 @@ void TestEraseAll::startTab_findMyiPhoneOnShowsTipAndStays()
     // The password is not asked for: the click ends at the tip.
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(CurrentPage(), 0);
+}
+
+void TestEraseAll::startTab_moduleChangedDuringPasswordHandsNothingOver()
+{
+    QVERIFY(Plug("PASSWORD-AWAY", QJsonObject{{"backupEncrypted", true}, {"backupPassword", "s3cret-pw"}}));
+    QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
+    m_pAnswerer->Run([this](QWidget* pDialog) {
+        // Another module becomes current while the dialog is open, as a device event can make it.
+        QVERIFY(QMetaObject::invokeMethod(m_fixture.Window(), "SwitchModel", Qt::DirectConnection,
+                                          Q_ARG(int, eOneKeyClearModel)));
+        QTest::keyClicks(pDialog->findChild<QLineEdit*>("lineEdit"), "s3cret-pw");
+        pDialog->findChild<QPushButton*>("pushButton")->click();
+    });
+    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    On<QPushButton>(0, "pushButton_scan")->click();
+    QCOMPARE(m_pAnswerer->PendingAnswers(), 0);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    QVERIFY(!pages.contains(QVariantList{1}));
+    QCOMPARE(CurrentPage(), 0);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    // The password was handed over; only the hand-over to the next page was left out.
+    QVERIFY(!CController::GetInstance()->TestDevBackupEncryptionState());
 }
 
 void TestEraseAll::startTab_passwordLoop_data()
