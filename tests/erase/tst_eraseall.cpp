@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -87,6 +88,7 @@ private slots:
     void stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage();
     void stop_oldTimerDoesNotCancelNewRun();
     void stop_fillStopCancelsFillAndShowsStoppedPage();
+    void stop_confirmedAfterRunEndedChangesNothing_data();
     void stop_confirmedAfterRunEndedChangesNothing();
     void restartPage_timeoutWarnsOnceWhileShown();
     void startTab_refusesUnactivatedDevice();
@@ -555,21 +557,44 @@ void TestEraseAll::stop_fillStopCancelsFillAndShowsStoppedPage()
     QCOMPARE(JobsCreated("fill"), 1);
 }
 
+void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("stopPage"); // the page whose Stop is clicked
+    QTest::addColumn<QString>("slowJob");
+    QTest::newRow("erase") << int(eSafeLevelLow) << 2 << "backupMs";
+    QTest::newRow("fill") << int(eSafeLevelMedium) << 8 << "fillMs";
+}
+
 void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing()
 {
+    QFETCH(int, level);
+    QFETCH(int, stopPage);
+    QFETCH(QString, slowJob);
     CSimDeviceControl::SetTimeScale(1);
-    QVERIFY(Plug("STOP-LATE", QJsonObject(), QJsonObject{{"backupMs", 500}}));
-    StartWipe(eSafeLevelLow);
+    QVERIFY(Plug("STOP-LATE", QJsonObject(), QJsonObject{{slowJob, 500}}));
+    StartWipe(level);
+    QVERIFY(WaitUntil([this, stopPage]() { return CurrentPage() == stopPage; }, kFlowTimeoutMs));
+    // The Stop question stays open until the run has ended, then gets its OK.
+    delete m_pAnswerer;
+    m_pAnswerer = nullptr;
     bool bEndedFirst = false;
-    m_pAnswerer->Run([this, &bEndedFirst](QWidget* pBox) {
-        bEndedFirst = WaitUntil([this]() { return CurrentPage() == 11; }, kFlowTimeoutMs);
-        ModalAnswerer::Click(pBox, eMsgBoxOk);
+    QTimer late;
+    connect(&late, &QTimer::timeout, this, [this, &bEndedFirst, &late]() {
+        auto* pBox = qobject_cast<BRMessageBox*>(QApplication::activeModalWidget());
+        if (pBox && pBox->isVisible() && CurrentPage() == 11) {
+            late.stop();
+            bEndedFirst = ModalAnswerer::Click(pBox, eMsgBoxOk);
+        }
     });
-    On<QPushButton>(2, "pushButton_stop")->click();
+    late.start(10);
+    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    On<QPushButton>(stopPage, "pushButton_stop")->click();
     QVERIFY(bEndedFirst);
     QVERIFY(On<QLabel>(2, "labelInfo_2")->text() != "Cancelling, please wait a moment ...");
     QTest::qWait(300);
     QCOMPARE(CurrentPage(), 11);
+    QCOMPARE(pages.last().at(0).toInt(), 11);
     QVERIFY(AllTabsEnabled());
 }
 
