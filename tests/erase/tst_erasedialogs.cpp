@@ -86,6 +86,8 @@ private slots:
     void levelDialog_heightFollowsLanguage();
     void tipDialog_showsItsKind_data();
     void tipDialog_showsItsKind();
+    void tipDialog_sizesFollowLanguage_data();
+    void tipDialog_sizesFollowLanguage();
     void tipDialog_unlockTipChecksOnItsTimer();
     void tipDialog_linksOpenRegionalPage_data();
     void tipDialog_linksOpenRegionalPage();
@@ -306,6 +308,32 @@ void TestEraseDialogs::tipDialog_showsItsKind()
     });
     QCOMPARE(tip.exec(), 0);
     QCOMPARE(closed.count(), 1);
+}
+
+void TestEraseDialogs::tipDialog_sizesFollowLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("textHeight");
+    QTest::addColumn<int>("lastLinkHeight"); // 0: not fixed
+    QTest::newRow("English") << "English" << 30 << 0;
+    QTest::newRow("French") << "French" << 50 << 55;
+    QTest::newRow("Dutch") << "Dutch" << 50 << 0;
+    QTest::newRow("Portuguese") << "Portuguese" << 50 << 0;
+}
+
+void TestEraseDialogs::tipDialog_sizesFollowLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, textHeight);
+    QFETCH(int, lastLinkHeight);
+    QVERIFY(BRUIFramework::BRApplicationInfo::SetCurrentLanguage(language));
+    EraseTipDialog tip(eDialogFindMyiPhoneTip);
+    auto* pText = tip.findChild<QLabel*>("label_text");
+    QCOMPARE(pText->minimumHeight(), textHeight);
+    QCOMPARE(pText->maximumHeight(), textHeight);
+    auto* pLastLink = tip.findChild<QLabel*>("label_link_howtoclose");
+    QCOMPARE(pLastLink->maximumHeight(), lastLinkHeight ? lastLinkHeight : QWIDGETSIZE_MAX);
+    QVERIFY(pLastLink->wordWrap());
 }
 
 void TestEraseDialogs::tipDialog_unlockTipChecksOnItsTimer()
