@@ -36,6 +36,8 @@
 #include "CtrlDevManager.h"
 #include "DevConnectPageIndex.h"
 #include "DeviceConnectModel.h"
+#include "EraseAllDataProcessView.h"
+#include "EraseAllDataView.h"
 #include "EraseTipDialog.h"
 #include "LanguageSelectView.h"
 #include "Launcher.h"

@@ -1,29 +1,63 @@
 #pragma once
 
-#include "CScaffoldModel.h"
+#include <QString>
 
-// Scaffolding, replaced by the module's own pages: the erase-all-data module as a stack of
-// twelve placeholder pages offering what the main window calls. Lives on the GUI thread.
-class BREraseAllDataModel : public CScaffoldModel
+#include "BRModel.h"
+
+class EraseAllDataFailureView;
+class EraseAllDataProcessView;
+class EraseAllDataView;
+class EraseTabPage;
+class FillDataProcessView;
+
+// The erase-all-data module behind the second tab: a backup, four erase steps, a restore that
+// restarts the device, then the fill passes of the security level. It owns the twelve pages of
+// its stack, posts the next engine task when one ends and moves from page to page; engine results
+// count only while it is the current module. One instance, made by the main window. Lives on the
+// GUI thread.
+class BREraseAllDataModel : public BRModel
 {
     Q_OBJECT
 
 public:
-    static constexpr int kPageCount = 12;
-
     explicit BREraseAllDataModel(QWidget* parent = nullptr);
 
     static BREraseAllDataModel* GetInstance();
 
+    void InitModel();
     void SetSwitchPage(int nPage);
     void EraseAllDataGetDeviceInfo();
 
-    CScaffoldPage* m_pEraseAllDataSafe = nullptr; // page 1, the confirmation page
-    CScaffoldPage* m_pRestartView = nullptr;      // page 7, the restart page
-    CScaffoldPage* m_pStartPage = nullptr;        // page 0
-    int m_nFillTimes = 1;
-    int m_nRemainFillTimes = 1;
+    EraseAllDataView* m_pEraseAllDataSafe = nullptr;   // page 1, the confirmation page
+    EraseAllDataProcessView* m_pRestartView = nullptr; // page 7, the restart page
+    int m_nFillTimes = 1;                              // fill passes of the current wipe
+    int m_nRemainFillTimes = 1;                        // passes not yet started, counting the one running
+
+signals:
+    void onUpdateEraseData(int nPercent);
+    void onUpdateBackupData(int nPercent);
+
+private slots:
+    void SlotBackupCallback(int nNotifyType, int nParam);
+    void SlotEraseAllTaskCallback(int nFlage, int nNotifyType);
+    void SlotRestoreCallback(int nNotifyType, int nParam);
+    void SlotFillDataCallback(int nNotifyType, int nParam);
+    void slotErase(int iPage);
+    void slotStopBackupTask(int nPage);
+    void slotStopRestoreTask(int nPage);
+    void slotStopFillTask(int nPage);
+    void slotBackupStopConfirmed();
 
 private:
+    template <class Page> Page* PageAt(int nIndex) const;
+    EraseAllDataFailureView* AddFailurePage(int nIndex);
+    EraseAllDataProcessView* AddProcessPage(int nIndex);
+    void SetRestartNextStep();
+    // True while engine results belong to this module's running wipe.
+    bool ActsOnWipeResults() const;
+    void EndRun(int nPage);
+
+    bool m_bRunStopped = false; // a confirmed Stop ended the current wipe
+
     static BREraseAllDataModel* m_pBREraseAllDataModel;
 };

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
@@ -27,13 +29,13 @@
 #include "CSimDeviceControl.h"
 #include "Controller.h"
 #include "DeviceInfoWidget.h"
+#include "EraseAllDataProcessView.h"
 #include "ImageTextWidget.h"
 #include "MainView.h"
 #include "ModalAnswerer.h"
-#include "ShellTestSupport.h"
-#include "SimDeviceFixture.h"
-#include "TempBundle.h"
-#include "ThreadForLockState.h"
+#include "DemoDeviceProfile.h"
+#include "MainWindowFixture.h"
+#include "TaskCallback.h"
 
 namespace
 {
@@ -50,19 +52,26 @@ int FillJobsCreated()
     return nCount;
 }
 
-CScaffoldPage* RestartPageOf(int nModule)
+// The restart time-out of the module's restart page.
+QTimer* RestartTimerOf(int nModule)
 {
+    QWidget* pPage = nullptr;
     switch (nModule)
     {
     case eEraseAllDataModel:
-        return BREraseAllDataModel::GetInstance()->m_pRestartView;
+        pPage = BREraseAllDataModel::GetInstance()->m_pRestartView;
+        break;
     case eEraseDeletedDataModel:
-        return BREraseDeletedFilesModel::GetInstance()->pRestartView;
+        pPage = BREraseDeletedFilesModel::GetInstance()->pRestartView;
+        break;
     case eErasePrivateDataModel:
-        return BRErasePrivateDataModel::GetInstance()->pRestartView;
+        pPage = BRErasePrivateDataModel::GetInstance()->pRestartView;
+        break;
     default:
-        return BREraseFragmentDataModel::GetInstance()->m_pRestartView;
+        pPage = BREraseFragmentDataModel::GetInstance()->m_pRestartView;
+        break;
     }
+    return pPage->findChild<QTimer*>("restartTimer");
 }
 
 // The width of the caption's widest line as written, in the button's font.
@@ -133,35 +142,25 @@ private:
     IBaseDevice* PlugAndConnect(const QString& strKey, const QString& strName);
     void Unplug(IBaseDevice* pDevice);
     void Invoke(const char* pSlot, int nValue);
-    QStackedWidget* StackOf(int nModule) const { return m_pWindow->GetModel(nModule)->m_pStackedWidget; }
-    bool TabEnabled(int nTab) const { return m_pWindow->GetTabControl()->GetTabBtnPointer(nTab)->isEnabled(); }
+    QStackedWidget* StackOf(int nModule) const { return m_fixture.StackOf(nModule); }
+    bool TabEnabled(int nTab) const
+    {
+        return m_pWindow->GetTabControl()->GetTabBtnPointer(nTab)->isEnabled();
+    }
 
-    TempBundle m_bundle;
-    std::unique_ptr<RecordingLauncher> m_pLauncher;
-    std::unique_ptr<MainView> m_pWindow;
+    MainWindowFixture m_fixture;
+    TempBundle& m_bundle = m_fixture.Bundle();
+    RecordingLauncher* m_pLauncher = nullptr;
+    MainView* m_pWindow = nullptr;
 };
 
 void TestMainView::initTestCase()
 {
     QVERIFY(m_bundle.IsValid());
-    SimDeviceFixture::SetUpSimulation();
-    ThreadForLockState::SetTimeScale(0);
-    qApp->setQuitOnLastWindowClosed(false);
-    QVERIFY(m_bundle.CopyFile(SourceFile("Resources/Contents/MacOS/deviceType_config.xml"), "MacOS/deviceType_config.xml"));
-    QVERIFY(m_bundle.CopyFile(SourceFile("Resources/Contents/MacOS/language.ini"), "MacOS/language.ini"));
     QVERIFY(m_bundle.WriteFile("MacOS/clean.ini", "[KEPT]\nLastDevUsedSpaceSize=7\n"));
-    QFile::remove(CReviewManager::SettingsFile());
-    QFile::remove(BRUIFramework::BRApplicationInfo::LanguageFile());
-    m_pLauncher.reset(new RecordingLauncher);
-
-    BRUIFramework::BRApplicationInfo::InitSkin(true, QString());
-    m_pWindow.reset(new MainView);
-    m_pWindow->show();
-    // The frame's start-up language change arrives once the loop turns.
-    for (int i = 0; i < 5; ++i)
-    {
-        QCoreApplication::processEvents();
-    }
+    QVERIFY(m_fixture.SetUp());
+    m_pLauncher = &m_fixture.Launcher();
+    m_pWindow = m_fixture.Window();
 }
 
 // A failed case must not leave its device behind for the next one.
@@ -185,31 +184,24 @@ void TestMainView::cleanup()
 
 void TestMainView::cleanupTestCase()
 {
-    m_pWindow.reset();
-    CController::GetInstance()->Shutdown();
-    m_pLauncher.reset();
+    m_fixture.TearDown();
+    m_pWindow = nullptr;
+    m_pLauncher = nullptr;
 }
 
 IBaseDevice* TestMainView::PlugAndConnect(const QString& strKey, const QString& strName)
 {
-    IBaseDevice* pDevice = CSimDeviceControl::PlugJson(DeviceProfile(strKey, strName).toStdString());
-    if (pDevice && !QTest::qWaitFor([this]() { return m_pWindow->GetCurrentModelIndex() == eOneKeyClearModel; }, 10000))
-    {
-        return nullptr;
-    }
-    return pDevice;
+    return m_fixture.PlugAndConnect(DeviceProfile(strKey, strName));
 }
 
 void TestMainView::Unplug(IBaseDevice* pDevice)
 {
-    QVERIFY(CSimDeviceControl::Unplug(pDevice));
-    QTRY_COMPARE_WITH_TIMEOUT(m_pWindow->GetCurrentModelIndex(), int(eDeviceConnectModel), 10000);
-    QTRY_COMPARE(StackOf(eDeviceConnectModel)->currentIndex(), 0);
+    QVERIFY(m_fixture.Unplug(pDevice));
 }
 
 void TestMainView::Invoke(const char* pSlot, int nValue)
 {
-    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), pSlot, Qt::DirectConnection, Q_ARG(int, nValue)));
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow, pSlot, Qt::DirectConnection, Q_ARG(int, nValue)));
 }
 
 void TestMainView::construction_showsDisabledTabsAndConnectionPage()
@@ -232,7 +224,7 @@ void TestMainView::construction_showsDisabledTabsAndConnectionPage()
     QCOMPARE(m_pWindow->minimumSize(), m_pWindow->maximumSize());
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(StackOf(eDeviceConnectModel)->currentIndex(), 0);
-    QCOMPARE(MainView::GetMainView(), m_pWindow.get());
+    QCOMPARE(MainView::GetMainView(), m_pWindow);
 
     QWidget* pPage = StackOf(eDeviceConnectModel)->widget(0);
     const QMap<QString, QString> texts = {
@@ -295,6 +287,10 @@ void TestMainView::deviceRoad_plugShowsHomePageAndUnplugReturnsToConnectionPage(
         QVERIFY(TabEnabled(i));
     }
     QVERIFY(BREraseDeletedFilesModel::GetInstance()->pEraseTabPage->GetText().contains("R<b>1</b>"));
+    auto* pEraseAllTile = StackOf(eEraseAllDataModel)->widget(0)->findChild<DeviceInfoWidget*>("widget");
+    QVERIFY(pEraseAllTile);
+    QCOMPARE(pEraseAllTile->findChild<QLabel*>("labelName")->text(), QString("R<b>1</b> (%1)").arg(kModelName));
+    QCOMPARE(pEraseAllTile->findChild<QLabel*>("labelName")->textFormat(), Qt::PlainText);
 
     StackOf(eEraseDeletedDataModel)->setCurrentIndex(3);
     Invoke("SwitchModel", eEraseDeletedDataModel);
@@ -467,7 +463,7 @@ void TestMainView::restart_movesModuleToFillOrFinishedPage()
     CSimDeviceControl::ClearJobLog();
 
     m_pWindow->SetRestrartingFlag(true);
-    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotGetDeviceState", Qt::DirectConnection, Q_ARG(int, 3),
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow, "SlotGetDeviceState", Qt::DirectConnection, Q_ARG(int, 3),
                                       Q_ARG(void*, nullptr)));
 
     QVERIFY(!MainView::m_bIsRestarting);
@@ -509,27 +505,44 @@ void TestMainView::restart_unplugRestartsTimeoutOnlyInSelectiveModules()
     m_pWindow->GetTabControl()->SetCurrentTabButton(module);
     StackOf(module)->setCurrentIndex(module == eEraseAllDataModel ? 7 : 5);
     m_pWindow->SetControlWidgetEnabled(false);
-    CScaffoldPage* pRestart = RestartPageOf(module);
-    pRestart->StopTimer();
-    const int nStarts = pRestart->GetTimerStarts();
+    QTimer* pRestart = RestartTimerOf(module);
+    QVERIFY(pRestart);
+    pRestart->stop();
     BREraseAllDataModel::GetInstance()->m_nRemainFillTimes = 1;
     BREraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount = 1;
     BRErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount = 1;
     m_pWindow->SetRestrartingFlag(true);
 
-    // The device leaves for its restart: the module stays on screen.
+    // The device leaves for its restart: the module stays on screen. The counter runs after the
+    // main window has handled the departure.
+    QObject afterWindow;
+    int nDepartures = 0;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC, &afterWindow,
+            [&nDepartures]() { ++nDepartures; });
     QVERIFY(CSimDeviceControl::Unplug(pDevice));
-    QTRY_COMPARE(pRestart->GetTimerStarts(), nStarts + (restartsTimeout ? 1 : 0));
-    QCOMPARE(pRestart->IsTimerActive(), restartsTimeout);
+    QTRY_COMPARE(nDepartures, 1);
+    QCOMPARE(pRestart->isActive(), restartsTimeout);
+    if (restartsTimeout)
+    {
+        QCOMPARE(pRestart->interval(), 300000);
+    }
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), module);
     QVERIFY(!TabEnabled((module + 1) % 5));
 
-    // It comes back: the time-out stops, no connecting page, and the flow moves on.
+    // It comes back: the time-out stops, no connecting page, and the flow moves on. The fill job is
+    // not handed out, so the fill page stays.
+    if (!restartsTimeout)
+    {
+        pRestart->start(300000);
+    }
     QSignalSpy connectPages(StackOf(eDeviceConnectModel), &QStackedWidget::currentChanged);
-    pDevice = CSimDeviceControl::PlugJson(DeviceProfile("SHELL-AWAY", "Away Phone").toStdString());
+    QJsonObject profile = DeviceProfileObject("SHELL-AWAY", "Away Phone");
+    profile.insert("faults", QJsonArray{QJsonObject{{"job", "fill"}, {"action", "noJob"}}});
+    pDevice =
+        CSimDeviceControl::PlugJson(QJsonDocument(profile).toJson(QJsonDocument::Compact).toStdString());
     QVERIFY(pDevice);
     QTRY_VERIFY_WITH_TIMEOUT(!MainView::m_bIsRestarting, 10000);
-    QVERIFY(!pRestart->IsTimerActive());
+    QVERIFY(!pRestart->isActive());
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), module);
     QVERIFY(connectPages.isEmpty());
     const int nFillPage = module == eEraseAllDataModel ? 8 : module == eEraseFragmentDataModel ? 9 : 6;
@@ -545,7 +558,7 @@ void TestMainView::switchModel_asksOnlyWhileAScanResultIsShown()
     pTabs->slotChangeTabBtn(eEraseDeletedDataModel);
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     m_pWindow->GetModel(eEraseDeletedDataModel)->SwitchPage(2);
-    QSignalSpy cleared(m_pWindow.get(), &MainView::SignalPageClear);
+    QSignalSpy cleared(m_pWindow, &MainView::SignalPageClear);
 
     ModalAnswerer answerer;
     answerer.ClickButton(eMsgBoxNo);
@@ -647,7 +660,7 @@ void TestMainView::exit_menuCommandStartsCleanupAndClosesThroughTheSameQuestion(
     ModalAnswerer answerer;
     answerer.ClickButton(eMsgBoxOk);
     answerer.ClickButton(eMsgBoxOk);
-    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotClose", Qt::DirectConnection));
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow, "SlotClose", Qt::DirectConnection));
     QVERIFY(!m_pWindow->isVisible());
     // The command's question, then the close's own; each OK starts the clean-up program.
     int nQuestions = 0;
@@ -669,7 +682,7 @@ void TestMainView::language_sameChoiceWritesNothing()
         strShown = pDialog->findChild<QComboBox*>("comboBox")->currentText();
         pDialog->findChild<QPushButton*>("pushButtonOk")->click();
     });
-    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotLanguage", Qt::DirectConnection));
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow, "SlotLanguage", Qt::DirectConnection));
     QCOMPARE(answerer.Boxes().size(), 1);
     QCOMPARE(strShown, QString("English"));
     QCoreApplication::processEvents();
@@ -687,7 +700,7 @@ void TestMainView::language_changeWritesPreferenceAndRestartsOnce()
         pCombo->setCurrentIndex(pCombo->findText("Deutsch"));
         pDialog->findChild<QPushButton*>("pushButtonOk")->click();
     });
-    QVERIFY(QMetaObject::invokeMethod(m_pWindow.get(), "SlotLanguage", Qt::DirectConnection));
+    QVERIFY(QMetaObject::invokeMethod(m_pWindow, "SlotLanguage", Qt::DirectConnection));
     QCOMPARE(BRUIFramework::BRApplicationInfo::GetCurrentLanguage(), QString("German"));
     QTRY_COMPARE(m_pLauncher->m_vRestarted.size(), size_t(1));
     QCOMPARE(m_pLauncher->m_vRestarted.front(), QCoreApplication::applicationFilePath().toStdString());

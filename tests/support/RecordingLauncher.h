@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include <QByteArray>
-#include <QString>
-
 #include "Launcher.h"
 
-// Records what the shell asks the launcher for instead of starting programs.
+// Records what the program asks the launcher for instead of starting programs, while it lives.
+// GUI thread.
 class RecordingLauncher : public PlatformSystem::CLauncher
 {
 public:
@@ -23,9 +21,3 @@ public:
     std::vector<std::string> m_vRestarted;
     std::vector<std::string> m_vEnded;
 };
-
-// A simulated device profile made from the bundled demo device with another identity and state.
-QByteArray DeviceProfile(const QString& strKey, const QString& strName, bool bLocked = false, bool bValid = true);
-
-// The shipped language table and device-type table, copied into the test's program folder.
-QString SourceFile(const QString& strRelative);

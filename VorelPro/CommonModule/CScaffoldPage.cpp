@@ -17,6 +17,7 @@ CScaffoldPage::CScaffoldPage(const QString& strCaption, QWidget* parent)
     m_pLabel->setText(strCaption);
     m_pLabel->setStyleSheet("color: rgb(120, 120, 120);");
     m_pLayout->addWidget(m_pLabel);
+    m_pRestartTimer->setObjectName("restartTimer");
     m_pRestartTimer->setSingleShot(true);
     m_pRestartTimer->setInterval(kRestartTimeoutMs);
 }

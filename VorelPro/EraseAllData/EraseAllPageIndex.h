@@ -1,0 +1,18 @@
+#pragma once
+
+// The pages of the erase-all module, by position in its stack.
+enum EraseAllPageIndex
+{
+    ePageEraseAllStart = 0,
+    ePageEraseAllConfirm = 1,
+    ePageEraseAllBackup = 2,
+    ePageEraseAllBackupStopped = 3,
+    ePageEraseAllFailed = 4,
+    ePageEraseAllErasing = 5,
+    ePageEraseAllErasingStopped = 6,
+    ePageEraseAllRestart = 7,
+    ePageEraseAllFill = 8,
+    ePageEraseAllFillFailed = 9,
+    ePageEraseAllFillStopped = 10,
+    ePageEraseAllFinished = 11
+};

@@ -1,0 +1,763 @@
+#include <algorithm>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "BRCustomNOButton.h"
+#include "BREraseAllDataModel.h"
+#include "BRMessageBox.h"
+#include "BRTabControlWidget.h"
+#include "CSimDeviceControl.h"
+#include "Controller.h"
+#include "DemoDeviceProfile.h"
+#include "EraseAllDataProcessView.h"
+#include "EraseAllDataView.h"
+#include "MainView.h"
+#include "MainWindowFixture.h"
+#include "ModalAnswerer.h"
+#include "SafeLevelFile.h"
+#include "ScopedScreenTimeScale.h"
+#include "ScreenTimeScale.h"
+#include "SimDeviceFixture.h"
+#include "TaskCallback.h"
+#include "WaitUntil.h"
+
+namespace
+{
+
+constexpr int kFlowTimeoutMs = 20000;
+const char kConfirmText[] =
+    "This will completely erase all data of your device. Are you sure you want to continue?";
+
+int JobsCreated(const std::string& strJob)
+{
+    const std::vector<CSimLogEntry> log = SimDeviceFixture::LogOf(strJob);
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const CSimLogEntry& entry) {
+        return entry.nKind == CSimLogEntry::eJobCreated;
+    }));
+}
+
+// What the fill page showed after each fill notification the module handled.
+struct FillShown
+{
+    int nType;
+    int nParam;
+    QString strPercent;
+};
+
+QJsonObject Fault(const char* pJob, const char* pAction, int nCode = 0, int nAtPercent = 0)
+{
+    return QJsonObject{{"job", pJob}, {"action", pAction}, {"code", nCode}, {"atPercent", nAtPercent}};
+}
+
+} // namespace
+
+class TestEraseAll : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void wipe_runsEveryStepAndFillsByLevel_data();
+    void wipe_runsEveryStepAndFillsByLevel();
+    void wipe_fillPercentSpreadsTwoPasses();
+    void backupFailure_showsTextOfCode_data();
+    void backupFailure_showsTextOfCode();
+    void backupFailure_userCancelShowsFailedPageWithoutBox();
+    void restoreFailure_showsBoxAndReturnsToStart();
+    void fillFailure_showsFillFailedPage();
+    void eraseStepStopped_endsOnFailedPageWithoutRestore();
+    void stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage();
+    void stop_oldTimerDoesNotCancelNewRun();
+    void stop_fillStopCancelsFillAndShowsStoppedPage();
+    void stop_confirmedAfterRunEndedChangesNothing_data();
+    void stop_confirmedAfterRunEndedChangesNothing();
+    void restartPage_timeoutWarnsOnceWhileShown();
+    void startTab_refusesUnactivatedDevice();
+    void startTab_findMyiPhoneOnShowsTipAndStays();
+    void startTab_moduleChangedDuringPasswordHandsNothingOver();
+    void startTab_passwordLoop_data();
+    void startTab_passwordLoop();
+
+private:
+    IBaseDevice* Plug(const QString& strKey, const QJsonObject& state = QJsonObject(),
+                      const QJsonObject& timing = QJsonObject(), const QJsonArray& faults = QJsonArray());
+    QWidget* Page(int nIndex) const { return m_fixture.StackOf(eEraseAllDataModel)->widget(nIndex); }
+    int CurrentPage() const { return m_fixture.StackOf(eEraseAllDataModel)->currentIndex(); }
+    template <class T> T* On(int nPage, const char* pName) const { return Page(nPage)->findChild<T*>(pName); }
+    void OpenConfirmPage();
+    void ChooseLevel(int nLevel);
+    // Types the word and clicks Erase Now; the answerer answers the boxes that follow.
+    void EraseWith(const QString& strWord);
+    void StartWipe(int nLevel);
+    bool AllTabsEnabled() const;
+
+    MainWindowFixture m_fixture;
+    // 15 s become 150 ms, the restart time-out 3 s.
+    ScopedScreenTimeScale m_timeScale{0.01};
+    ModalAnswerer* m_pAnswerer = nullptr;
+    IBaseDevice* m_pDevice = nullptr;
+    QString m_strProfilePath;
+};
+
+void TestEraseAll::initTestCase()
+{
+    QVERIFY(m_fixture.SetUp());
+}
+
+void TestEraseAll::init()
+{
+    CSimDeviceControl::SetTimeScale(0);
+    CSimDeviceControl::ClearJobLog();
+    m_pAnswerer = new ModalAnswerer(this);
+}
+
+void TestEraseAll::cleanup()
+{
+    delete m_pAnswerer;
+    m_pAnswerer = nullptr;
+    if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
+        QVERIFY(m_fixture.Unplug(m_pDevice));
+    }
+    m_pDevice = nullptr;
+    CSimDeviceControl::SetTimeScale(0);
+    MainView::m_bIsRestarting = false;
+}
+
+void TestEraseAll::cleanupTestCase()
+{
+    m_fixture.TearDown();
+}
+
+IBaseDevice* TestEraseAll::Plug(const QString& strKey, const QJsonObject& state, const QJsonObject& timing,
+                                const QJsonArray& faults)
+{
+    QJsonObject profile = DeviceProfileObject(strKey, "Wipe " + strKey);
+    QJsonObject stateGroup = profile.value("state").toObject();
+    for (auto it = state.begin(); it != state.end(); ++it) {
+        stateGroup.insert(it.key(), it.value());
+    }
+    profile.insert("state", stateGroup);
+    QJsonObject timingGroup = profile.value("timing").toObject();
+    for (const char* pKey : {"connectMs", "backupMs", "restoreMs", "eraseStepMs", "fillMs", "restartLeaveMs",
+                             "restartAwayMs", "unlockAfterRestartMs"}) {
+        timingGroup.insert(pKey, 0);
+    }
+    for (auto it = timing.begin(); it != timing.end(); ++it) {
+        timingGroup.insert(it.key(), it.value());
+    }
+    profile.insert("timing", timingGroup);
+    profile.insert("faults", faults);
+    // A device plugged from a file saves its changes back to it.
+    m_strProfilePath = QDir::temp().filePath(strKey + ".json");
+    QFile file(m_strProfilePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return nullptr;
+    }
+    file.write(QJsonDocument(profile).toJson());
+    file.close();
+    m_pDevice = m_fixture.PlugFileAndConnect(m_strProfilePath);
+    return m_pDevice;
+}
+
+bool TestEraseAll::AllTabsEnabled() const
+{
+    for (int i = 0; i < 5; ++i) {
+        if (!m_fixture.Window()->GetTabControl()->GetTabBtnPointer(i)->isEnabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TestEraseAll::OpenConfirmPage()
+{
+    QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
+    QCOMPARE(CurrentPage(), 0);
+    On<QPushButton>(0, "pushButton_scan")->click();
+    QCOMPARE(CurrentPage(), 1);
+}
+
+void TestEraseAll::ChooseLevel(int nLevel)
+{
+    m_pAnswerer->Run([nLevel](QWidget* pDialog) {
+        pDialog->findChild<QRadioButton*>(QString("radioButton_%1").arg(nLevel))->click();
+        pDialog->findChild<QPushButton*>("pushButton_ok")->click();
+    });
+    QLabel* pLink = On<QLabel>(1, "label_level_link");
+    QVERIFY(QMetaObject::invokeMethod(pLink, "linkActivated", Q_ARG(QString, "#level")));
+    QCOMPARE(m_pAnswerer->PendingAnswers(), 0);
+}
+
+void TestEraseAll::EraseWith(const QString& strWord)
+{
+    auto* pEdit = On<QLineEdit>(1, "lineEdit");
+    pEdit->clear();
+    QTest::keyClicks(pEdit, strWord);
+    On<QPushButton>(1, "pushButton_erase")->click();
+}
+
+void TestEraseAll::StartWipe(int nLevel)
+{
+    OpenConfirmPage();
+    ChooseLevel(nLevel);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    EraseWith("delete");
+    QCOMPARE(CurrentPage(), 2);
+}
+
+void TestEraseAll::wipe_runsEveryStepAndFillsByLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<QString>("restartNote");
+    QTest::newRow("high") << int(eSafeLevelHigh) << 2 << "Next Process: Unrecoverable Erasure";
+    QTest::newRow("medium") << int(eSafeLevelMedium) << 1 << "Next Process: Unrecoverable Erasure";
+    QTest::newRow("low") << int(eSafeLevelLow) << 0 << "Next Process: Finish";
+}
+
+void TestEraseAll::wipe_runsEveryStepAndFillsByLevel()
+{
+    QFETCH(int, level);
+    QFETCH(int, passes);
+    QFETCH(QString, restartNote);
+    QVERIFY(Plug(QString("WIPE-%1").arg(level)));
+    OpenConfirmPage();
+    ChooseLevel(level);
+    QCOMPARE(SafeLevelFile::ReadAsNumber(), level);
+    QCOMPARE(MainView::s_iSetLevel, level);
+    QCOMPARE(BREraseAllDataModel::GetInstance()->m_pEraseAllDataSafe->m_nSafeLevel, passes);
+
+    // Words that are refused, each with the "Attention" box.
+    for (const QString& strWord : {QString("de lete"), QString("deleted"), QString()}) {
+        m_pAnswerer->ClickButton(eMsgBoxOk);
+        EraseWith(strWord);
+        QCOMPARE(m_pAnswerer->Boxes().last().strTitle, QString("Attention"));
+        QCOMPARE(m_pAnswerer->Boxes().last().strText,
+                 QString("Sorry, the input is not correct. Please type \"delete\" again."));
+        QCOMPARE(On<QLineEdit>(1, "lineEdit")->text(), QString());
+        QCOMPARE(CurrentPage(), 1);
+    }
+    // Cancel on the final question posts nothing and keeps the word.
+    m_pAnswerer->ClickButton(eMsgBoxNo);
+    EraseWith(" DeLeTe ");
+    QCOMPARE(m_pAnswerer->Boxes().last().strText, QString(kConfirmText));
+    QCOMPARE(m_pAnswerer->Boxes().last().mapCaptions.value(eMsgBoxYes), QString("Continue"));
+    QCOMPARE(On<QLineEdit>(1, "lineEdit")->text(), QString(" DeLeTe "));
+    QCOMPARE(CurrentPage(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(JobsCreated("backup"), 0);
+
+    QList<FillShown> obLFill;
+    QObject afterModule;
+    auto* pPercent = On<QLabel>(8, "label_percent");
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, &afterModule,
+            [&obLFill, pPercent](int nType, int nParam) {
+                obLFill.append({nType, nParam, pPercent->text()});
+            });
+    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    QSignalSpy departures(CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC);
+    QString strRestartNote;
+    connect(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged, &afterModule,
+            [this, &strRestartNote](int nPage) {
+                if (nPage == 7)
+                    strRestartNote = On<QLabel>(7, "labelNoteText")->text();
+            });
+
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    On<QPushButton>(1, "pushButton_erase")->click();
+    QCOMPARE(CurrentPage(), 2);
+    QVERIFY(!m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == 11; }, kFlowTimeoutMs));
+
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QVERIFY(AllTabsEnabled());
+    for (const char* pJob : {"backup", "erase1", "erase2", "erase3", "erase4", "restore"}) {
+        QCOMPARE(JobsCreated(pJob), 1);
+    }
+    QCOMPARE(JobsCreated("fill"), passes);
+    QCOMPARE(departures.count(), 1);
+    QVERIFY(pages.contains(QVariantList{7}));
+    QCOMPARE(strRestartNote, restartNote);
+    QCOMPARE(pages.contains(QVariantList{8}), passes > 0);
+
+    int nPassesDone = 0;
+    int nShownProgress = 0;
+    for (const FillShown& shown : obLFill) {
+        if (shown.nType == 14) {
+            ++nPassesDone;
+            continue;
+        }
+        const int nExpected = qMin(99, nPassesDone * 50 + shown.nParam / passes);
+        QCOMPARE(shown.strPercent, QString("%1 %").arg(nExpected));
+        ++nShownProgress;
+    }
+    QCOMPARE(nPassesDone, passes);
+    QVERIFY(passes == 0 || nShownProgress > 0);
+    if (passes > 0) {
+        QCOMPARE(obLFill.last().nType, 14);
+        QCOMPARE(pPercent->text(), QString("99 %"));
+    }
+
+    // The saved profile holds no records any more.
+    QFile saved(m_strProfilePath);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QJsonObject data = QJsonDocument::fromJson(saved.readAll()).object().value("data").toObject();
+    QVERIFY(!data.isEmpty());
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        QVERIFY2(it.value().toArray().isEmpty(), qPrintable(it.key()));
+    }
+
+    On<QPushButton>(11, "pushButton_done")->click();
+    QCOMPARE(CurrentPage(), 0);
+}
+
+void TestEraseAll::wipe_fillPercentSpreadsTwoPasses()
+{
+    QVERIFY(Plug("WIPE-SPREAD", QJsonObject(), QJsonObject(), QJsonArray{Fault("fill", "noJob")}));
+    QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
+    BREraseAllDataModel* pModule = BREraseAllDataModel::GetInstance();
+    pModule->m_nFillTimes = 2;
+    pModule->m_nRemainFillTimes = 1;
+    pModule->SetSwitchPage(8);
+    auto* pPercent = On<QLabel>(8, "label_percent");
+    CTaskCallback::OnFillDataTask(18, 37);
+    QTRY_COMPARE(pPercent->text(), QString("68 %"));
+    CTaskCallback::OnFillDataTask(18, 100);
+    QTRY_COMPARE(pPercent->text(), QString("99 %"));
+    // Not acted on while another page is current.
+    pModule->SetSwitchPage(0);
+    pModule->SetSwitchPage(8);
+    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    pModule->SetSwitchPage(9);
+    CTaskCallback::OnFillDataTask(18, 20);
+    CTaskCallback::OnFillDataTask(14, 100);
+    QCoreApplication::processEvents();
+    QCOMPARE(pPercent->text(), QString("99 %"));
+    QCOMPARE(CurrentPage(), 9);
+    pModule->SetSwitchPage(0);
+}
+
+void TestEraseAll::backupFailure_showsTextOfCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    const QString strITunes =
+        "There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to "
+        "fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)";
+    QTest::newRow("device full")
+        << -40
+        << "Your iDevice doesn't have enough storage to process data. Please free up your "
+           "device space and try it again. (Error code: -40)";
+    QTest::newRow("not set up")
+        << -38
+        << "It failed to analyze your device. Please set up your iDevice first. Make sure you "
+           "can access the Home screen and try it again. (Error code: -38)";
+    QTest::newRow("pc full")
+        << -36
+        << "Your PC doesn't have enough storage for data processing. Please free up space in the "
+           "disk which has the most available space and try it again. (Error code: -36)";
+    QTest::newRow("passcode")
+        << -35
+        << "Vorel Pro could not erase your device because it's locked with a passcode. You must "
+           "enter your passcode on the device before it can be erased. (Error code: -35)";
+    QTest::newRow("not trusted")
+        << -19
+        << "Please unlock your device and tap \"Trust\" from the pop-up alert on your device "
+           "before you continue. (Error code: -19)";
+    QTest::newRow("itunes") << -10 << strITunes.arg(-10);
+    QTest::newRow("unknown")
+        << 1022
+        << "Data erasing failed for unknown reason. Please restart the program and try it again. "
+           "(Error code: 1022)";
+    QTest::newRow("not listed") << 5 << strITunes.arg(5);
+}
+
+void TestEraseAll::backupFailure_showsTextOfCode()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QVERIFY(Plug("BACKUP-FAIL", QJsonObject(), QJsonObject(), QJsonArray{Fault("backup", "fail", code, 30)}));
+    StartWipe(eSafeLevelMedium);
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 3, kFlowTimeoutMs);
+    const ModalAnswerer::Box box = m_pAnswerer->Boxes().last();
+    QCOMPARE(box.strTitle, QString("Data Analysis Failed"));
+    QCOMPARE(box.strText, text);
+    QCOMPARE(box.nButtons, int(eMsgBoxOk));
+    QTRY_COMPARE(m_pAnswerer->PendingAnswers(), 0);
+    QCOMPARE(CurrentPage(), 0);
+    QVERIFY(AllTabsEnabled());
+    QCOMPARE(JobsCreated("erase1"), 0);
+}
+
+void TestEraseAll::backupFailure_userCancelShowsFailedPageWithoutBox()
+{
+    QVERIFY(Plug("BACKUP-1003", QJsonObject(), QJsonObject(), QJsonArray{Fault("backup", "fail", 1003, 30)}));
+    StartWipe(eSafeLevelHigh);
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == 4; }, kFlowTimeoutMs));
+    QCOMPARE(m_pAnswerer->Boxes().size(), 2); // the level dialog and the question
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QVERIFY(AllTabsEnabled());
+    QCOMPARE(On<QLabel>(4, "label_title")->text(), QString("Operation error"));
+    QVERIFY(!On<QLabel>(4, "label_warnning3")->isHidden());
+    QCOMPARE(JobsCreated("erase1"), 0);
+    On<QPushButton>(4, "pushButton_home")->click();
+    QCOMPARE(CurrentPage(), 0);
+}
+
+void TestEraseAll::restoreFailure_showsBoxAndReturnsToStart()
+{
+    QVERIFY(Plug("RESTORE-FAIL", QJsonObject(), QJsonObject(), QJsonArray{Fault("restore", "fail", -7, 50)}));
+    StartWipe(eSafeLevelMedium);
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 3, kFlowTimeoutMs);
+    const ModalAnswerer::Box box = m_pAnswerer->Boxes().last();
+    QCOMPARE(box.strTitle, QString("Data Erasing Failed"));
+    QCOMPARE(box.strText,
+             QString("It failed to erasing data for unknown error. Please restart this program and try "
+                     "it again. (Error code: -7)"));
+    QTRY_COMPARE(CurrentPage(), 0);
+    QVERIFY(AllTabsEnabled());
+    QVERIFY(!MainView::m_bIsRestarting);
+    QCOMPARE(JobsCreated("fill"), 0);
+}
+
+void TestEraseAll::fillFailure_showsFillFailedPage()
+{
+    QVERIFY(Plug("FILL-FAIL", QJsonObject(), QJsonObject(), QJsonArray{Fault("fill", "fail", 0, 50)}));
+    StartWipe(eSafeLevelMedium);
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == 9; }, kFlowTimeoutMs));
+    QVERIFY(AllTabsEnabled());
+    QCOMPARE(On<QLabel>(9, "label_title")->text(), QString("Completed"));
+    QVERIFY(!On<QLabel>(9, "label_link")->isHidden());
+    QCOMPARE(JobsCreated("fill"), 1);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestEraseAll::eraseStepStopped_endsOnFailedPageWithoutRestore()
+{
+    QVERIFY(Plug("STEP-FAIL", QJsonObject(), QJsonObject(), QJsonArray{Fault("erase2", "fail", 0, 50)}));
+    StartWipe(eSafeLevelLow);
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == 4; }, kFlowTimeoutMs));
+    QVERIFY(AllTabsEnabled());
+    QTest::qWait(50);
+    QCOMPARE(JobsCreated("erase2"), 1);
+    QCOMPARE(JobsCreated("erase3"), 0);
+    QCOMPARE(JobsCreated("restore"), 0);
+    // Low level: the failure page leaves out the fill line.
+    QVERIFY(On<QLabel>(4, "label_warnning3")->isHidden());
+}
+
+void TestEraseAll::stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage()
+{
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(Plug("STOP-ERASE", QJsonObject(), QJsonObject{{"eraseStepMs", 4000}}));
+    StartWipe(eSafeLevelMedium);
+    QVERIFY(WaitUntil([]() { return JobsCreated("erase1") == 1; }, kFlowTimeoutMs));
+    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    On<QPushButton>(2, "pushButton_stop")->click();
+    QCOMPARE(m_pAnswerer->Boxes().last().strTitle, QString("Warning"));
+    QCOMPARE(m_pAnswerer->Boxes().last().strText,
+             QString("It may damage your data or device, if you stop. Are you sure you want to stop now?"));
+    QCOMPARE(On<QLabel>(2, "labelInfo_2")->text(), QString("Cancelling, please wait a moment ..."));
+    QVERIFY(On<QPushButton>(2, "pushButton_stop")->isHidden());
+    QCOMPARE(CurrentPage(), 2);
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == 3; }, kFlowTimeoutMs));
+    QCOMPARE(pages.count(), 1);
+    QVERIFY(AllTabsEnabled());
+    QCOMPARE(On<QLabel>(3, "label_title")->text(), QString("Operation stopped by user"));
+    QVERIFY(On<QLabel>(3, "label_link")->isHidden());
+    // The running step is answered with a stop; nothing follows it.
+    QVERIFY(WaitUntil(
+        []() {
+            const std::vector<int> answers = SimDeviceFixture::AnswersOf("erase1");
+            return std::find(answers.begin(), answers.end(), -1) != answers.end();
+        },
+        kFlowTimeoutMs));
+    QTest::qWait(100);
+    QCOMPARE(JobsCreated("erase2"), 0);
+    QCOMPARE(JobsCreated("restore"), 0);
+    QCOMPARE(CurrentPage(), 3);
+}
+
+void TestEraseAll::stop_oldTimerDoesNotCancelNewRun()
+{
+    // 15 s become 1.5 s; the second backup runs across the moment the old sequence ends.
+    ScopedScreenTimeScale slower(0.1);
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(Plug("STOP-OLD", QJsonObject(), QJsonObject{{"eraseStepMs", 4000}}));
+    StartWipe(eSafeLevelLow);
+    QVERIFY(WaitUntil([]() { return JobsCreated("erase1") == 1; }, kFlowTimeoutMs));
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    On<QPushButton>(2, "pushButton_stop")->click();
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    QVERIFY(m_fixture.Unplug(m_pDevice));
+    QVERIFY(Plug("STOP-NEW", QJsonObject(), QJsonObject{{"backupMs", 3000}}));
+    CSimDeviceControl::ClearJobLog();
+    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    StartWipe(eSafeLevelLow);
+    QVERIFY2(sinceStop.elapsed() < 1500, "the new run must start before the old sequence ends");
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == 11; }, kFlowTimeoutMs));
+    QVERIFY(sinceStop.elapsed() > 1500);
+    QVERIFY(!pages.contains(QVariantList{3}));
+    const std::vector<int> answers = SimDeviceFixture::AnswersOf("backup");
+    QVERIFY(std::find(answers.begin(), answers.end(), -1) == answers.end());
+    QCOMPARE(JobsCreated("restore"), 1);
+    QTest::qWait(100);
+    QCOMPARE(CurrentPage(), 11);
+}
+
+void TestEraseAll::stop_fillStopCancelsFillAndShowsStoppedPage()
+{
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(Plug("STOP-FILL", QJsonObject(), QJsonObject{{"fillMs", 4000}}));
+    StartWipe(eSafeLevelMedium);
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == 8; }, kFlowTimeoutMs));
+    QVERIFY(!AllTabsEnabled());
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    On<QPushButton>(8, "pushButton_stop")->click();
+    QCOMPARE(
+        m_pAnswerer->Boxes().last().strText,
+        QString(
+            "It may damage your data or device if you stop the unrecoverable erasing process. Are you sure "
+            "you want to stop now?"));
+    QCOMPARE(CurrentPage(), 10);
+    QVERIFY(AllTabsEnabled());
+    QCOMPARE(On<QLabel>(8, "label_percent")->text(), QString("0 %"));
+    QCOMPARE(On<QLabel>(10, "label_title")->text(), QString("Operation stopped by user"));
+    QVERIFY(WaitUntil(
+        []() {
+            const std::vector<int> answers = SimDeviceFixture::AnswersOf("fill");
+            return std::find(answers.begin(), answers.end(), -1) != answers.end();
+        },
+        kFlowTimeoutMs));
+    QTest::qWait(100);
+    QCOMPARE(CurrentPage(), 10);
+    QCOMPARE(JobsCreated("fill"), 1);
+}
+
+void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("stopPage"); // the page whose Stop is clicked
+    QTest::addColumn<QString>("slowJob");
+    QTest::newRow("erase") << int(eSafeLevelLow) << 2 << "backupMs";
+    QTest::newRow("fill") << int(eSafeLevelMedium) << 8 << "fillMs";
+}
+
+void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing()
+{
+    QFETCH(int, level);
+    QFETCH(int, stopPage);
+    QFETCH(QString, slowJob);
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(Plug("STOP-LATE", QJsonObject(), QJsonObject{{slowJob, 500}}));
+    StartWipe(level);
+    QVERIFY(WaitUntil([this, stopPage]() { return CurrentPage() == stopPage; }, kFlowTimeoutMs));
+    // The Stop question stays open until the run has ended, then gets its OK.
+    delete m_pAnswerer;
+    m_pAnswerer = nullptr;
+    bool bEndedFirst = false;
+    QTimer late;
+    connect(&late, &QTimer::timeout, this, [this, &bEndedFirst, &late]() {
+        auto* pBox = qobject_cast<BRMessageBox*>(QApplication::activeModalWidget());
+        if (pBox && pBox->isVisible() && CurrentPage() == 11) {
+            late.stop();
+            bEndedFirst = ModalAnswerer::Click(pBox, eMsgBoxOk);
+        }
+    });
+    late.start(10);
+    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    On<QPushButton>(stopPage, "pushButton_stop")->click();
+    QVERIFY(bEndedFirst);
+    QVERIFY(On<QLabel>(2, "labelInfo_2")->text() != "Cancelling, please wait a moment ...");
+    QTest::qWait(300);
+    QCOMPARE(CurrentPage(), 11);
+    QCOMPARE(pages.last().at(0).toInt(), 11);
+    QVERIFY(AllTabsEnabled());
+}
+
+void TestEraseAll::restartPage_timeoutWarnsOnceWhileShown()
+{
+    QVERIFY(Plug("RESTART-PAGE"));
+    QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
+    BREraseAllDataModel* pModule = BREraseAllDataModel::GetInstance();
+    QTimer* pTimer = Page(7)->findChild<QTimer*>("restartTimer");
+    pModule->SetSwitchPage(7);
+    m_fixture.Window()->SetRestrartingFlag(true);
+    pModule->m_pRestartView->SetRestartTimerStart();
+    QCOMPARE(pTimer->interval(), ScreenTimeScale::Ms(300000));
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 1, 10000);
+    QCOMPARE(m_pAnswerer->Boxes().first().strTitle, QString("Warning"));
+    QCOMPARE(
+        m_pAnswerer->Boxes().first().strText,
+        QString(
+            "Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and "
+            "click \"OK\" to continue."));
+    QTRY_VERIFY(!pTimer->isActive());
+    QCOMPARE(CurrentPage(), 7);
+    // Leaving the page stops the time-out and ends the expected restart.
+    pModule->m_pRestartView->SetRestartTimerStart();
+    pModule->SetSwitchPage(0);
+    QVERIFY(!pTimer->isActive());
+    QVERIFY(!MainView::m_bIsRestarting);
+    // A time-out while the page is not shown warns nobody.
+    pModule->m_pRestartView->SetRestartTimerStart();
+    QTRY_VERIFY_WITH_TIMEOUT(!pTimer->isActive(), 10000);
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+}
+
+void TestEraseAll::startTab_refusesUnactivatedDevice()
+{
+    QVERIFY(Plug("UNACTIVATED"));
+    CSimDeviceControl::SetState(m_pDevice, "activated=false");
+    CController::GetInstance()->GetIOSDeviceDetailInfo();
+    QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    On<QPushButton>(0, "pushButton_scan")->click();
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    QCOMPARE(m_pAnswerer->Boxes().first().strTitle, QString("note"));
+    QCOMPARE(m_pAnswerer->Boxes().first().strText,
+             QString("Please set up and activate your device first before you use any other function."));
+    QCOMPARE(CurrentPage(), 0);
+}
+
+void TestEraseAll::startTab_findMyiPhoneOnShowsTipAndStays()
+{
+    QVERIFY(Plug("FINDMY", QJsonObject{{"findMyOn", true}, {"backupEncrypted", true}}));
+    QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
+    QString strTip;
+    m_pAnswerer->Run([&strTip](QWidget* pDialog) {
+        strTip = pDialog->findChild<QLabel*>("label_text")->text();
+        ModalAnswerer::CloseWithTitleBar(pDialog);
+    });
+    On<QPushButton>(0, "pushButton_scan")->click();
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    QCOMPARE(m_pAnswerer->Boxes().first().strClass, QString("EraseTipDialog"));
+    QCOMPARE(m_pAnswerer->Boxes().first().strTitle, QString("Information"));
+    QCOMPARE(strTip, QString("Please disable \"Find My iPhone\" on your device before you continue."));
+    // The password is not asked for: the click ends at the tip.
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(CurrentPage(), 0);
+}
+
+void TestEraseAll::startTab_moduleChangedDuringPasswordHandsNothingOver()
+{
+    QVERIFY(Plug("PASSWORD-AWAY", QJsonObject{{"backupEncrypted", true}, {"backupPassword", "s3cret-pw"}}));
+    QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
+    m_pAnswerer->Run([this](QWidget* pDialog) {
+        // Another module becomes current while the dialog is open, as a device event can make it.
+        QVERIFY(QMetaObject::invokeMethod(m_fixture.Window(), "SwitchModel", Qt::DirectConnection,
+                                          Q_ARG(int, eOneKeyClearModel)));
+        QTest::keyClicks(pDialog->findChild<QLineEdit*>("lineEdit"), "s3cret-pw");
+        pDialog->findChild<QPushButton*>("pushButton")->click();
+    });
+    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    On<QPushButton>(0, "pushButton_scan")->click();
+    QCOMPARE(m_pAnswerer->PendingAnswers(), 0);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    QVERIFY(!pages.contains(QVariantList{1}));
+    QCOMPARE(CurrentPage(), 0);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    // The password was handed over; only the hand-over to the next page was left out.
+    QVERIFY(!CController::GetInstance()->TestDevBackupEncryptionState());
+}
+
+void TestEraseAll::startTab_passwordLoop_data()
+{
+    QTest::addColumn<QStringList>("tries"); // typed passwords; "" closes the dialog
+    QTest::addColumn<int>("page");
+    QTest::newRow("right") << QStringList{"s3cret-pw"} << 1;
+    QTest::newRow("wrong then right") << QStringList{"guess-one", "s3cret-pw"} << 1;
+    QTest::newRow("closed") << QStringList{QString()} << 0;
+    QTest::newRow("wrong then closed") << QStringList{"guess-two", QString()} << 0;
+}
+
+namespace
+{
+QStringList g_obLLog;
+void Capture(QtMsgType, const QMessageLogContext&, const QString& strMessage)
+{
+    g_obLLog.append(strMessage);
+}
+} // namespace
+
+void TestEraseAll::startTab_passwordLoop()
+{
+    QFETCH(QStringList, tries);
+    QFETCH(int, page);
+    QVERIFY(Plug("PASSWORD", QJsonObject{{"backupEncrypted", true}, {"backupPassword", "s3cret-pw"}}));
+    QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
+    QStringList obLShownFields;
+    for (const QString& strTry : tries) {
+        m_pAnswerer->Run([strTry, &obLShownFields](QWidget* pDialog) {
+            auto* pEdit = pDialog->findChild<QLineEdit*>("lineEdit");
+            obLShownFields.append(pEdit->text());
+            if (strTry.isEmpty()) {
+                ModalAnswerer::CloseWithTitleBar(pDialog);
+                return;
+            }
+            QTest::keyClicks(pEdit, strTry);
+            QCOMPARE(pEdit->echoMode(), QLineEdit::Password);
+            pDialog->findChild<QPushButton*>("pushButton")->click();
+        });
+        if (strTry != "s3cret-pw" && !strTry.isEmpty()) {
+            m_pAnswerer->ClickButton(eMsgBoxOk);
+        }
+    }
+    g_obLLog.clear();
+    QtMessageHandler previous = qInstallMessageHandler(Capture);
+    On<QPushButton>(0, "pushButton_scan")->click();
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(m_pAnswerer->PendingAnswers(), 0);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    int nWrongBoxes = 0;
+    for (const ModalAnswerer::Box& box : m_pAnswerer->Boxes()) {
+        nWrongBoxes += box.strText == "Password is not correct!";
+    }
+    const int nWrongTries =
+        static_cast<int>(std::count_if(tries.begin(), tries.end(), [](const QString& strTry) {
+            return !strTry.isEmpty() && strTry != "s3cret-pw";
+        }));
+    QCOMPARE(nWrongBoxes, nWrongTries);
+    QCOMPARE(obLShownFields, QStringList(QVector<QString>(tries.size(), QString()).toList()));
+    QCOMPARE(CurrentPage(), page);
+    QCOMPARE(JobsCreated("backup"), 0);
+    for (const QString& strLine : g_obLLog) {
+        for (const QString& strTry : tries) {
+            QVERIFY2(strTry.isEmpty() || !strLine.contains(strTry), qPrintable(strLine));
+        }
+    }
+    QVERIFY(!g_obLLog.isEmpty());
+    if (page == 1) {
+        // The handed-over password opened the backup: the device no longer reports it encrypted.
+        QVERIFY(!CController::GetInstance()->TestDevBackupEncryptionState());
+    }
+}
+
+QTEST_MAIN(TestEraseAll)
+#include "tst_eraseall.moc"
