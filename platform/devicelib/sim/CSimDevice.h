@@ -63,7 +63,7 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         change(m_profile);
     }
-    // Takes the state of a profile that was edited outside (simdevctl).
+    // Takes the state and free space of a profile that was edited outside (simdevctl).
     void AdoptExternalState(const CSimProfile& edited);
     bool ApplyAssignment(const std::string& strAssignment, std::string* pError);
 

@@ -25,7 +25,7 @@ const CSimDevCtl::Command CSimDevCtl::kCommands[] = {
     {"unplug", "unplug <name>", 1, &CSimDevCtl::Unplug},
     {"set",
      "set <name> <state>=<value>...   (locked, trusted, findMyOn, backupEncrypted, backupPassword,\n"
-     "                                        activated, lockedAfterRestart, valid, name)",
+     "                                        activated, lockedAfterRestart, valid, name, freeBytes)",
      2, &CSimDevCtl::Set},
     {"reset", "reset <name>", 1, &CSimDevCtl::Reset},
     {"folder", "folder", 0, &CSimDevCtl::Folder},
