@@ -1,0 +1,550 @@
+// The one-key clean module end to end: the main window with a simulated device, driven through
+// its pages as a user would, checked against what the device received, what the pages show and
+// what "CleanSizeConfig.ini" holds.
+
+#include <memory>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "CSimDeviceControl.h"
+#include "CallBackType.h"
+
+#include "BRApplicationInfo.h"
+#include "CommonTools.h"
+#include "GlobalData.h"
+
+#include "Controller.h"
+#include "CtrlOneKeyScanCallback.h"
+#include "TaskCallback.h"
+
+#include "BRCustomNOButton.h"
+#include "BRMessageBox.h"
+#include "BRModel.h"
+#include "BROneKeyClearModel.h"
+#include "BRTabControlWidget.h"
+#include "MainView.h"
+#include "OneKeyClearPageIndex.h"
+#include "ScreenTimeScale.h"
+#include "TaskExecuteView.h"
+#include "ThreadForLockState.h"
+
+#include "ModalAnswerer.h"
+#include "SimDeviceFixture.h"
+#include "TempBundle.h"
+#include "WaitUntil.h"
+
+namespace
+{
+
+constexpr quint64 kMiB = 1024 * 1024;
+constexpr double kTotalBytes = 64000000000.0;
+constexpr double kFreeBytes = 20000000000.0;
+// The 60 s wait after a temporary-files clean lasts 600 ms here.
+constexpr double kScreenScale = 0.01;
+constexpr int kWaitOverMs = 1500;
+
+const quint64 kUserStorage = 1 * kMiB + 2 * kMiB;
+const quint64 kPhotoCaches = 3000;
+const quint64 kDownloadTemp = 4000;
+const quint64 kiTunesCaches = 5000;
+const quint64 kTempFiles = 3 * kMiB + 5 * kMiB;
+const quint64 kLargeFiles = 7340032 + 1572864;
+const quint64 kPhotos = 2000000 + 1000000;
+const quint64 kApps = (300 + 5000) + (200 + 4000);
+
+QJsonObject Item(const char* kind, const QString& name, quint64 size)
+{
+    return QJsonObject{{"kind", kind},
+                       {"name", name},
+                       {"path", QStringLiteral("/var/mobile/junk/%1/%2").arg(kind, name)},
+                       {"size", static_cast<double>(size)}};
+}
+
+// A device with files of every one-key kind; the crash logs' size decides whether they count.
+QJsonObject OneKeyProfile(const QString& strKey, quint64 nCrashLogs, quint64 nTempFiles = kTempFiles)
+{
+    QJsonObject profile = SimDeviceFixture::Profile(strKey);
+    QJsonObject capacity = profile.value("capacity").toObject();
+    capacity.insert("totalBytes", kTotalBytes);
+    capacity.insert("freeBytes", kFreeBytes);
+    profile.insert("capacity", capacity);
+    QJsonArray oneKeyFiles{Item("userStorage", "a.db", 1 * kMiB),
+                           Item("userStorage", "b.db", 2 * kMiB),
+                           Item("photoCaches", "t.ithmb", kPhotoCaches),
+                           Item("downloadTemp", "d.part", kDownloadTemp),
+                           Item("crashLogs", "c1.ips", nCrashLogs / 2),
+                           Item("crashLogs", "c2.ips", nCrashLogs - nCrashLogs / 2),
+                           Item("iTunesCaches", "art.cache", kiTunesCaches)};
+    if (nTempFiles > 0) {
+        oneKeyFiles.append(Item("tempFiles", "tmp1.dat", 3 * kMiB));
+        oneKeyFiles.append(Item("tempFiles", "tmp2.dat", nTempFiles - 3 * kMiB));
+    }
+    auto file = [](const char* name, const char* path, double size) {
+        return QJsonObject{{"name", name},
+                           {"path", path},
+                           {"file", QString("large/") + name},
+                           {"size", size},
+                           {"date", 700000000}};
+    };
+    auto photo = [](const char* name, double size) {
+        return QJsonObject{{"name", name},     {"file", QString("photos/") + name},
+                           {"size", size},     {"kind", 0},
+                           {"deleted", false}, {"date", 700000000}};
+    };
+    auto app = [](const char* id, const char* name, double appSize, double dataSize) {
+        return QJsonObject{
+            {"id", id}, {"name", name}, {"version", "1.0"}, {"appSize", appSize}, {"dataSize", dataSize}};
+    };
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("oneKeyFiles", oneKeyFiles);
+    data.insert("largeFiles", QJsonArray{file("Holiday.mov", "/var/mobile/Media/Holiday.mov", 7340032),
+                                         file("Podcast.mp3", "/var/mobile/Media/Podcast.mp3", 1572864)});
+    data.insert("photos", QJsonArray{photo("IMG_1.JPG", 2000000), photo("IMG_2.JPG", 1000000)});
+    data.insert("apps", QJsonArray{app("com.example.chat", "Chat", 300, 5000),
+                                   app("com.example.notes", "Notes", 200, 4000)});
+    profile.insert("data", data);
+    return profile;
+}
+
+BROneKeyClearModel* Module()
+{
+    return BROneKeyClearModel::GetInstance();
+}
+
+int CurrentPage()
+{
+    return Module()->m_pStackedWidget->currentIndex();
+}
+
+QWidget* Page(int nIndex)
+{
+    return Module()->m_pStackedWidget->widget(nIndex);
+}
+
+QString LabelText(QWidget* pParent, const char* pName)
+{
+    auto* pLabel = pParent->findChild<QLabel*>(pName);
+    return pLabel ? pLabel->text() : QStringLiteral("<no %1>").arg(pName);
+}
+
+QString RowSize(const char* pRow)
+{
+    return LabelText(Page(ePageQuickScanResult)->findChild<QWidget*>(pRow), "label");
+}
+
+void Click(QWidget* pParent, const char* pButton)
+{
+    auto* pWidget = pParent->findChild<QAbstractButton*>(pButton);
+    QVERIFY2(pWidget, pButton);
+    QVERIFY2(pWidget->isEnabled(), pButton);
+    QTest::mouseClick(pWidget, Qt::LeftButton);
+}
+
+QString Size(quint64 nBytes)
+{
+    return CommonTools::GetSizeText(nBytes, 2);
+}
+
+// The job names the simulation created, in order, that end in the suffix.
+QStringList JobsEndingIn(const char* pSuffix)
+{
+    QStringList jobs;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+        const QString strJob = QString::fromStdString(entry.strJob);
+        if (entry.nKind == CSimLogEntry::eJobCreated && strJob.endsWith(pSuffix)) {
+            jobs << strJob;
+        }
+    }
+    return jobs;
+}
+
+QList<int> AnswersTo(const char* pJob, int nType)
+{
+    QList<int> answers;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+        if (entry.nKind == CSimLogEntry::eNotified && entry.strJob == pJob && entry.nType == nType) {
+            answers << entry.nAnswer;
+        }
+    }
+    return answers;
+}
+
+} // namespace
+
+class TestOneKeyClear : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void quickScan_showsEveryKindTheTotalAndEnablesTheTabs();
+    void junkClean_clearsTickedKindsInOrderAndRecordsTheirSum();
+    void appScanLock_passesTheUsersAnswerToTheDevice_data();
+    void appScanLock_passesTheUsersAnswerToTheDevice();
+    void tempFiles_measuresTheGrowthAfterTheWait_data();
+    void tempFiles_measuresTheGrowthAfterTheWait();
+    void tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing_data();
+    void tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing();
+    void progressPages_totalOfZeroShowsZero();
+
+private:
+    IBaseDevice* PlugAndConnect(const QJsonObject& profile);
+    void UnplugAll();
+    void RunQuickScan();
+    void StartTempFilesClean();
+    bool WaitForTempFilesCleanEnd();
+    QSettings* CleanSizeConfig();
+    bool TabEnabled(int nTab) const;
+
+    TempBundle m_bundle;
+    std::unique_ptr<MainView> m_pWindow;
+    std::unique_ptr<ModalAnswerer> m_pAnswerer;
+    std::unique_ptr<QSettings> m_pSettings;
+};
+
+void TestOneKeyClear::initTestCase()
+{
+    QVERIFY(m_bundle.IsValid());
+    SimDeviceFixture::SetUpSimulation();
+    ThreadForLockState::SetTimeScale(0);
+    CCtrlOneKeyScanCallback::SetTimeScale(0);
+    ScreenTimeScale::SetForTests(kScreenScale);
+    qApp->setQuitOnLastWindowClosed(false);
+    BRUIFramework::BRApplicationInfo::InitSkin(true, QString());
+    m_pWindow.reset(new MainView);
+    m_pWindow->show();
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(Module());
+}
+
+void TestOneKeyClear::cleanupTestCase()
+{
+    m_pAnswerer.reset();
+    m_pWindow.reset();
+    CController::GetInstance()->Shutdown();
+}
+
+void TestOneKeyClear::init()
+{
+    m_pAnswerer.reset(new ModalAnswerer);
+    m_pSettings.reset();
+    m_bundle.Remove("MacOS/CleanSizeConfig.ini");
+    CSimDeviceControl::ClearJobLog();
+    CTaskCallback::SetMakeSure(eMakeSureNone);
+    g_bIsOneKeyScan = false;
+}
+
+void TestOneKeyClear::cleanup()
+{
+    UnplugAll();
+    m_pAnswerer.reset();
+}
+
+void TestOneKeyClear::UnplugAll()
+{
+    for (const char* pKey : {"ONEKEY-SCAN", "ONEKEY-JUNK", "ONEKEY-LOCK", "ONEKEY-TEMP", "ONEKEY-OTHER"}) {
+        if (IBaseDevice* pDevice = CSimDeviceControl::FindDevice(pKey)) {
+            CSimDeviceControl::Unplug(pDevice);
+        }
+    }
+    if (!WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel; })) {
+        qWarning() << "the window did not return to the connection page";
+    }
+}
+
+IBaseDevice* TestOneKeyClear::PlugAndConnect(const QJsonObject& profile)
+{
+    IBaseDevice* pDevice = SimDeviceFixture::PlugProfile(profile);
+    if (!pDevice || !WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eOneKeyClearModel; })) {
+        return nullptr;
+    }
+    return pDevice;
+}
+
+bool TestOneKeyClear::TabEnabled(int nTab) const
+{
+    return m_pWindow->GetTabControl()->GetTabBtnPointer(nTab)->isEnabled();
+}
+
+QSettings* TestOneKeyClear::CleanSizeConfig()
+{
+    m_pSettings.reset(new QSettings(m_bundle.PathOf("MacOS/CleanSizeConfig.ini"), QSettings::IniFormat));
+    return m_pSettings.get();
+}
+
+void TestOneKeyClear::RunQuickScan()
+{
+    QSignalSpy responses(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanRespond);
+    Click(Page(ePageOneKeyHome), "pushButton");
+    QCOMPARE(CurrentPage(), int(ePageQuickScan));
+    QVERIFY(!TabEnabled(eEraseAllDataModel));
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageQuickScanResult; }));
+    QCOMPARE(responses.count(), 10);
+}
+
+void TestOneKeyClear::quickScan_showsEveryKindTheTotalAndEnablesTheTabs()
+{
+    // Crash logs one byte short of 5 MiB do not count.
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 5 * kMiB - 1)));
+    RunQuickScan();
+
+    const quint64 nJunk = kUserStorage + kPhotoCaches + kDownloadTemp + kiTunesCaches;
+    const quint64 nCache = CommonTools::getCacheSize();
+    QVERIFY(nCache > 0);
+    QCOMPARE(RowSize("widgetJunkClean"), Size(nJunk));
+    QCOMPARE(RowSize("widgetCacheClean"), Size(nCache));
+    QCOMPARE(RowSize("widgetImage"), Size(kPhotos));
+    QCOMPARE(RowSize("widgetLargeFiles"), Size(kLargeFiles));
+    QCOMPARE(RowSize("widgetAppManager"), Size(kApps));
+    QCOMPARE(LabelText(Page(ePageQuickScanResult), "label"),
+             Size(nJunk + nCache + kPhotos + kLargeFiles + kApps));
+    QCOMPARE(LabelText(Page(ePageQuickScanResult), "labelFreeSize_2"), Size(0));
+    for (int nTab : {eOneKeyClearModel, eEraseAllDataModel, eEraseDeletedDataModel, eErasePrivateDataModel,
+                     eEraseFragmentDataModel}) {
+        QVERIFY2(TabEnabled(nTab), qPrintable(QString::number(nTab)));
+    }
+    QVERIFY(g_bIsOneKeyScan);
+    QVERIFY(Module()->isShowResult());
+    // The junk page got the same kinds: the small crash logs are there, unticked.
+    QCOMPARE(LabelText(Page(ePageJunkScanResult), "label_clean_size"), Size(nJunk));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::junkClean_clearsTickedKindsInOrderAndRecordsTheirSum()
+{
+    {
+        QSettings other(m_bundle.PathOf("MacOS/CleanSizeConfig.ini"), QSettings::IniFormat);
+        other.setValue("OTHER-DEVICE/LastAllCleanDate", "01-02-2020 03:04:05");
+        other.setValue("OTHER-DEVICE/AllCleanSize", "777");
+        other.setValue("OTHER-DEVICE/LastDevUsedSpaceSize", "999");
+    }
+    const quint64 nCrashLogs = 6 * kMiB;
+    const quint64 nJunk = nCrashLogs + kUserStorage + kPhotoCaches + kDownloadTemp + kiTunesCaches;
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-JUNK", nCrashLogs));
+    QVERIFY(pDevice);
+    RunQuickScan();
+
+    Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetJunkClean"), "pushButton");
+    QCOMPARE(CurrentPage(), int(ePageJunkScanResult));
+    QCOMPARE(LabelText(Page(ePageJunkScanResult), "label_clean_size"), Size(nJunk));
+    CSimDeviceControl::ClearJobLog();
+    Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
+    QCOMPARE(CurrentPage(), int(ePageJunkCleaning));
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkCleanDone; }));
+
+    QCOMPARE(JobsEndingIn(".clean"),
+             QStringList({"crashLogs.clean", "photoCaches.clean", "downloadTemp.clean", "userStorage.clean",
+                          "iTunesCaches.clean"}));
+    QCOMPARE(LabelText(Page(ePageJunkCleanDone), "label_compression_size"), Size(nJunk));
+    QCOMPARE(LabelText(Page(ePageQuickScanResult), "labelFreeSize_2"), Size(nJunk));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+    const QJsonArray left =
+        SimDeviceFixture::Snapshot(pDevice).value("data").toObject().value("oneKeyFiles").toArray();
+    QCOMPARE(left.size(), 2);
+    for (const QJsonValue& item : left) {
+        QCOMPARE(item.toObject().value("kind").toString(), QString("tempFiles"));
+    }
+
+    QSettings* pConfig = CleanSizeConfig();
+    QCOMPARE(pConfig->value("ONEKEY-JUNK/AllCleanSize").toString(), QString::number(nJunk));
+    QCOMPARE(pConfig->value("ONEKEY-JUNK/LastDevUsedSpaceSize").toString(), QString("0"));
+    const QDateTime cleaned = QDateTime::fromString(pConfig->value("ONEKEY-JUNK/LastAllCleanDate").toString(),
+                                                    "MM-dd-yyyy hh:mm:ss");
+    QVERIFY(cleaned.isValid());
+    QVERIFY(qAbs(cleaned.secsTo(QDateTime::currentDateTime())) < 120);
+    QCOMPARE(pConfig->value("OTHER-DEVICE/AllCleanSize").toString(), QString("777"));
+    QCOMPARE(pConfig->value("OTHER-DEVICE/LastAllCleanDate").toString(), QString("01-02-2020 03:04:05"));
+    QCOMPARE(pConfig->value("OTHER-DEVICE/LastDevUsedSpaceSize").toString(), QString("999"));
+
+    // Done goes back to the quick-scan result once, then home.
+    Click(Page(ePageJunkCleanDone), "pushButton_done");
+    QCOMPARE(CurrentPage(), int(ePageQuickScanResult));
+    QVERIFY(!g_bIsOneKeyScan);
+
+    // The next connection counts from 0: its clean stores only its own amount.
+    CSimDeviceControl::Unplug(pDevice);
+    QVERIFY(WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel; }));
+    pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-JUNK", 0));
+    QVERIFY(pDevice);
+    QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
+    Click(Page(ePageOneKeyHome), "pushButton_Junk");
+    QCOMPARE(CurrentPage(), int(ePageJunkScan));
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkScanResult; }));
+    Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkCleanDone; }));
+    const quint64 nSecond = kUserStorage + kPhotoCaches + kDownloadTemp + kiTunesCaches;
+    QCOMPARE(CleanSizeConfig()->value("ONEKEY-JUNK/AllCleanSize").toString(), QString::number(nSecond));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::appScanLock_passesTheUsersAnswerToTheDevice_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("deviceAnswer");
+    QTest::addColumn<int>("page");
+    QTest::newRow("OK") << true << int(eStateUnlockConfirmed) << int(ePageAppList);
+    QTest::newRow("Cancel") << false << int(eStateUnlockDeclined) << int(ePageOneKeyHome);
+}
+
+void TestOneKeyClear::appScanLock_passesTheUsersAnswerToTheDevice()
+{
+    QFETCH(bool, confirm);
+    QFETCH(int, deviceAnswer);
+    QFETCH(int, page);
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-LOCK", 0));
+    QVERIFY(pDevice);
+    QVERIFY(CSimDeviceControl::SetState(pDevice, "locked=true"));
+    m_pAnswerer->Run([pDevice, confirm](QWidget* pBox) {
+        if (confirm) {
+            CSimDeviceControl::SetState(pDevice, "locked=false");
+        }
+        ModalAnswerer::Click(pBox, confirm ? eMsgBoxYes : eMsgBoxNo);
+    });
+
+    Click(Page(ePageOneKeyHome), "pushButton_Apps");
+    QCOMPARE(CurrentPage(), int(ePageAppScan));
+    QVERIFY(WaitUntil([page] { return CurrentPage() == page; }));
+
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    const ModalAnswerer::Box box = m_pAnswerer->Boxes().first();
+    QCOMPARE(box.strText,
+             QString("It failed to access your apps. Please enter your password to unlock your device. "
+                     "Then click \"OK\" to continue."));
+    QCOMPARE(box.mapCaptions.value(eMsgBoxYes), QString("OK"));
+    QCOMPARE(box.mapCaptions.value(eMsgBoxNo), QString("Cancel"));
+    QVERIFY(WaitUntil(
+        [deviceAnswer] { return AnswersTo("apps.scan", eNotifyDeviceLocked).contains(deviceAnswer); }));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+    QCOMPARE(CTaskCallback::GetMakeSure(), int(eMakeSureNone));
+}
+
+void TestOneKeyClear::StartTempFilesClean()
+{
+    Click(Page(ePageOneKeyHome), "pushButton_Temporary");
+    QCOMPARE(CurrentPage(), int(ePageCacheCleaning));
+    QVERIFY(!TabEnabled(eEraseAllDataModel));
+}
+
+// The clean itself has ended on the device; the module's wait runs from its end report on.
+bool TestOneKeyClear::WaitForTempFilesCleanEnd()
+{
+    return WaitUntil([] { return !AnswersTo("tempFiles.clean", eNotifyTaskSuccess).isEmpty(); });
+}
+
+void TestOneKeyClear::tempFiles_measuresTheGrowthAfterTheWait_data()
+{
+    QTest::addColumn<quint64>("tempFiles");
+    QTest::addColumn<qint64>("changeDuringWait");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("growth") << kTempFiles << qint64(0) << false;
+    QTest::newRow("no growth") << quint64(0) << qint64(0) << false;
+    QTest::newRow("shrinks during the wait") << kTempFiles << -qint64(kTempFiles + 2 * kMiB) << true;
+    // Less than a whole MiB lost is no failure, but no growth either.
+    QTest::newRow("shrinks within the MiB") << quint64(0) << -qint64(1000) << false;
+}
+
+void TestOneKeyClear::tempFiles_measuresTheGrowthAfterTheWait()
+{
+    QFETCH(quint64, tempFiles);
+    QFETCH(qint64, changeDuringWait);
+    QFETCH(bool, stopped);
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-TEMP", 0, tempFiles));
+    QVERIFY(pDevice);
+    if (stopped) {
+        m_pAnswerer->ClickButton(eMsgBoxOk);
+    }
+    StartTempFilesClean();
+    QVERIFY(WaitForTempFilesCleanEnd());
+    const quint64 nFreeAfter =
+        static_cast<quint64>(static_cast<qint64>(kFreeBytes) + qint64(tempFiles) + changeDuringWait);
+    if (changeDuringWait != 0) {
+        QVERIFY(CSimDeviceControl::SetState(pDevice, "freeBytes=" + std::to_string(nFreeAfter)));
+    }
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageCacheCleanDone; }));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+    QSettings* pConfig = CleanSizeConfig();
+    if (stopped) {
+        QVERIFY(WaitUntil([this] { return m_pAnswerer->Boxes().size() == 1; }));
+        QCOMPARE(m_pAnswerer->Boxes().first().strText,
+                 QString("Cleaning failed for some unknown errors. Please try it again."));
+        QCOMPARE(LabelText(Page(ePageCacheCleanDone), "label_row1"), QString("Cleanup stopped!"));
+        QCOMPARE(LabelText(Page(ePageCacheCleanDone), "label_compression_size"), Size(0));
+        QVERIFY(pConfig->childGroups().isEmpty());
+        return;
+    }
+    const quint64 nReleased = changeDuringWait < 0 ? 0 : tempFiles;
+    QCOMPARE(LabelText(Page(ePageCacheCleanDone), "label_row1"),
+             QString("Congratulations! Cleanup completed."));
+    QCOMPARE(LabelText(Page(ePageCacheCleanDone), "label_compression_size"), Size(nReleased));
+    QCOMPARE(pConfig->value("ONEKEY-TEMP/AllCleanSize").toString(), QString::number(nReleased));
+    QCOMPARE(pConfig->value("ONEKEY-TEMP/LastDevUsedSpaceSize").toString(),
+             QString::number(static_cast<quint64>(kTotalBytes) - nFreeAfter));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing_data()
+{
+    QTest::addColumn<bool>("anotherDevice");
+    QTest::newRow("unplugged") << false;
+    QTest::newRow("another device") << true;
+}
+
+void TestOneKeyClear::tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing()
+{
+    QFETCH(bool, anotherDevice);
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-TEMP", 0));
+    QVERIFY(pDevice);
+    StartTempFilesClean();
+    QVERIFY(WaitForTempFilesCleanEnd());
+    CSimDeviceControl::Unplug(pDevice);
+    if (anotherDevice) {
+        QVERIFY(SimDeviceFixture::PlugProfile(OneKeyProfile("ONEKEY-OTHER", 0)));
+        QVERIFY(WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eOneKeyClearModel; }));
+    }
+    QTest::qWait(kWaitOverMs);
+
+    QVERIFY(CurrentPage() != ePageCacheCleanDone);
+    QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(anotherDevice ? eOneKeyClearModel : eDeviceConnectModel));
+    QVERIFY(CleanSizeConfig()->childGroups().isEmpty());
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::progressPages_totalOfZeroShowsZero()
+{
+    // An empty compression list gives both photo pages a total of 0.
+    {
+        CGlobalData* pStore = CGlobalData::GetInstance();
+        QMutexLocker locker(&pStore->m_mtxOneKey);
+        pStore->m_obLScanResult.Clear(eOneKeyPhotoCompression);
+    }
+    Module()->SlotInitExpressionImage(ePagePhotoBackingUp);
+    QCOMPARE(CurrentPage(), int(ePagePhotoBackingUp));
+    emit Module()->signalExport(1);
+    QVERIFY2(LabelText(Page(ePagePhotoBackingUp), "labelInfo").contains("0/0"),
+             qPrintable(LabelText(Page(ePagePhotoBackingUp), "labelInfo")));
+    QCOMPARE(LabelText(Page(ePagePhotoBackingUp)->findChild<QWidget*>("widgetPro"), "label"), QString("0%"));
+    emit Module()->signalExpression(1, 1536);
+    QVERIFY(LabelText(Page(ePagePhotoCompressing), "labelInfo").contains(Size(1536)));
+    QCOMPARE(LabelText(Page(ePagePhotoCompressing)->findChild<QWidget*>("widgetPro"), "label"),
+             QString("0%"));
+    Module()->SwitchPage(ePageOneKeyHome);
+}
+
+QTEST_MAIN(TestOneKeyClear)
+#include "tst_onekeyclear.moc"
