@@ -2,9 +2,11 @@
 // its pages as a user would, checked against what the device received, what the pages show and
 // what "CleanSizeConfig.ini" holds.
 
+#include <functional>
 #include <memory>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +16,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include "CSimDeviceControl.h"
@@ -31,7 +34,10 @@
 #include "BRMessageBox.h"
 #include "BRModel.h"
 #include "BROneKeyClearModel.h"
+#include "BRStyleScanProcessView.h"
 #include "BRTabControlWidget.h"
+#include "CacheCleanProcessView.h"
+#include "ImageCompressionFinshed.h"
 #include "MainView.h"
 #include "OneKeyClearPageIndex.h"
 #include "ScreenTimeScale.h"
@@ -199,6 +205,12 @@ private slots:
     void tempFiles_measuresTheGrowthAfterTheWait();
     void tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing_data();
     void tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing();
+    void junkClean_postsOnlyTheTickedRows();
+    void back_asksUnlessOpenedFromTheQuickScan_data();
+    void back_asksUnlessOpenedFromTheQuickScan();
+    void scanPage_actsOnlyOnReportsAddressedToIt();
+    void resultPage_sumsAndRoutesItsDone();
+    void cacheCountdown_isLiftedToTheFreeSpaceFromFiveMinutesOn();
     void progressPages_totalOfZeroShowsZero();
 
 private:
@@ -206,7 +218,7 @@ private:
     void UnplugAll();
     void RunQuickScan();
     void StartTempFilesClean();
-    bool WaitForTempFilesCleanEnd();
+    bool DuringTheWait(const std::function<void()>& action);
     QSettings* CleanSizeConfig();
     bool TabEnabled(int nTab) const;
 
@@ -441,10 +453,20 @@ void TestOneKeyClear::StartTempFilesClean()
     QVERIFY(!TabEnabled(eEraseAllDataModel));
 }
 
-// The clean itself has ended on the device; the module's wait runs from its end report on.
-bool TestOneKeyClear::WaitForTempFilesCleanEnd()
+// Runs the action once the clean has ended on the device. The module then waits in an event
+// loop of its own, which may well run inside this wait, so a timer does the looking.
+bool TestOneKeyClear::DuringTheWait(const std::function<void()>& action)
 {
-    return WaitUntil([] { return !AnswersTo("tempFiles.clean", eNotifyTaskSuccess).isEmpty(); });
+    bool bDone = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!bDone && !AnswersTo("tempFiles.clean", eNotifyTaskSuccess).isEmpty()) {
+            bDone = true;
+            action();
+        }
+    });
+    poll.start(5);
+    return WaitUntil([&bDone] { return bDone; });
 }
 
 void TestOneKeyClear::tempFiles_measuresTheGrowthAfterTheWait_data()
@@ -470,12 +492,15 @@ void TestOneKeyClear::tempFiles_measuresTheGrowthAfterTheWait()
         m_pAnswerer->ClickButton(eMsgBoxOk);
     }
     StartTempFilesClean();
-    QVERIFY(WaitForTempFilesCleanEnd());
     const quint64 nFreeAfter =
         static_cast<quint64>(static_cast<qint64>(kFreeBytes) + qint64(tempFiles) + changeDuringWait);
-    if (changeDuringWait != 0) {
-        QVERIFY(CSimDeviceControl::SetState(pDevice, "freeBytes=" + std::to_string(nFreeAfter)));
-    }
+    bool bSet = true;
+    QVERIFY(DuringTheWait([&] {
+        if (changeDuringWait != 0) {
+            bSet = CSimDeviceControl::SetState(pDevice, "freeBytes=" + std::to_string(nFreeAfter));
+        }
+    }));
+    QVERIFY(bSet);
     QVERIFY(WaitUntil([] { return CurrentPage() == ePageCacheCleanDone; }));
     QVERIFY(TabEnabled(eEraseAllDataModel));
     QSettings* pConfig = CleanSizeConfig();
@@ -511,18 +536,200 @@ void TestOneKeyClear::tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing()
     IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-TEMP", 0));
     QVERIFY(pDevice);
     StartTempFilesClean();
-    QVERIFY(WaitForTempFilesCleanEnd());
-    CSimDeviceControl::Unplug(pDevice);
+    IBaseDevice* pOther = nullptr;
+    QVERIFY(DuringTheWait([&] {
+        CSimDeviceControl::Unplug(pDevice);
+        if (anotherDevice) {
+            pOther = SimDeviceFixture::PlugProfile(OneKeyProfile("ONEKEY-OTHER", 0));
+        }
+    }));
+    QCOMPARE(pOther != nullptr, anotherDevice);
     if (anotherDevice) {
-        QVERIFY(SimDeviceFixture::PlugProfile(OneKeyProfile("ONEKEY-OTHER", 0)));
         QVERIFY(WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eOneKeyClearModel; }));
     }
     QTest::qWait(kWaitOverMs);
 
     QVERIFY(CurrentPage() != ePageCacheCleanDone);
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(anotherDevice ? eOneKeyClearModel : eDeviceConnectModel));
-    QVERIFY(CleanSizeConfig()->childGroups().isEmpty());
+    QCOMPARE(CleanSizeConfig()->childGroups(), QStringList());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::junkClean_postsOnlyTheTickedRows()
+{
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-JUNK", 6 * kMiB)));
+    Click(Page(ePageOneKeyHome), "pushButton_Junk");
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkScanResult; }));
+    QWidget* pJunk = Page(ePageJunkScanResult);
+    auto box = [pJunk](const char* pRow) {
+        return pJunk->findChild<QWidget*>(pRow)->findChild<QCheckBox*>("checkBox");
+    };
+    auto* pClean = pJunk->findChild<BRCustomNOButton*>("pushButton_clean_junk");
+    for (const char* pRow :
+         {"wCrashLogs", "wPhotoCaches", "wDownloadedTemp", "wStorageFiles", "wiTunesCaches"}) {
+        QVERIFY(box(pRow)->isChecked());
+        QTest::mouseClick(box(pRow), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY2(!box(pRow)->isChecked(), pRow);
+    }
+    QCOMPARE(LabelText(pJunk, "label_clean_size"), Size(0));
+    QVERIFY(!pClean->isEnabled());
+    for (const char* pRow : {"wStorageFiles", "wiTunesCaches"}) {
+        QTest::mouseClick(box(pRow), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    }
+    QCOMPARE(LabelText(pJunk, "label_clean_size"), Size(kUserStorage + kiTunesCaches));
+    QVERIFY(pClean->isEnabled());
+
+    CSimDeviceControl::ClearJobLog();
+    Click(pJunk, "pushButton_clean_junk");
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkCleanDone; }));
+    QCOMPARE(JobsEndingIn(".clean"), QStringList({"userStorage.clean", "iTunesCaches.clean"}));
+    QCOMPARE(LabelText(Page(ePageJunkCleanDone), "label_compression_size"),
+             Size(kUserStorage + kiTunesCaches));
+    // Opened from the home page: Done goes home without a question.
+    Click(Page(ePageJunkCleanDone), "pushButton_done");
+    QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::back_asksUnlessOpenedFromTheQuickScan_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("fromQuickScan");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("junk from quick scan")
+        << int(ePageJunkScanResult) << "pushButton_back" << true << 0 << int(ePageQuickScanResult);
+    QTest::newRow("junk, No") << int(ePageJunkScanResult) << "pushButton_back" << false << int(eMsgBoxNo)
+                              << int(ePageJunkScanResult);
+    QTest::newRow("junk, Yes") << int(ePageJunkScanResult) << "pushButton_back" << false << int(eMsgBoxYes)
+                               << int(ePageOneKeyHome);
+    QTest::newRow("quick result, No")
+        << int(ePageQuickScanResult) << "pushButton" << true << int(eMsgBoxNo) << int(ePageQuickScanResult);
+    QTest::newRow("quick result, Yes")
+        << int(ePageQuickScanResult) << "pushButton" << true << int(eMsgBoxYes) << int(ePageOneKeyHome);
+}
+
+void TestOneKeyClear::back_asksUnlessOpenedFromTheQuickScan()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(bool, fromQuickScan);
+    QFETCH(int, answer);
+    QFETCH(int, expected);
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 0)));
+    if (fromQuickScan) {
+        RunQuickScan();
+        if (page == ePageJunkScanResult) {
+            Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetJunkClean"), "pushButton");
+        }
+    } else {
+        Click(Page(ePageOneKeyHome), "pushButton_Junk");
+        QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkScanResult; }));
+    }
+    QCOMPARE(CurrentPage(), page);
+    if (answer != 0) {
+        m_pAnswerer->ClickButton(answer);
+    }
+    const bool bFlagBefore = g_bIsOneKeyScan;
+    Click(Page(page), button.toLatin1().constData());
+    QCOMPARE(CurrentPage(), expected);
+    QCOMPARE(m_pAnswerer->Boxes().size(), answer != 0 ? 1 : 0);
+    if (answer != 0) {
+        const ModalAnswerer::Box box = m_pAnswerer->Boxes().first();
+        QCOMPARE(
+            box.strText,
+            QString("If you go back, the scanning result won't be saved. Are you sure you want to go back?"));
+        QCOMPARE(box.strTitle, QString("Warning"));
+        QCOMPARE(box.nButtons, int(eMsgBoxYes | eMsgBoxNo));
+        QCOMPARE(g_bIsOneKeyScan, bFlagBefore);
+    } else {
+        QVERIFY(!g_bIsOneKeyScan);
+    }
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::scanPage_actsOnlyOnReportsAddressedToIt()
+{
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 0)));
+    auto* pQuick = qobject_cast<BRStyleScanProcessView*>(Page(ePageQuickScan));
+    auto* pApps = qobject_cast<BRStyleScanProcessView*>(Page(ePageAppScan));
+    QVERIFY(pQuick && pApps);
+    pQuick->scanCallBackNotify();
+    CTaskCallback* pResults = CTaskCallback::GetInstance();
+    emit pResults->signalOneKeyScanProcess("first.log", 1000, nullptr);
+    emit pResults->signalOneKeyScanProcess("second.log", 24, pApps);
+    QCOMPARE(LabelText(pQuick, "scanFileName"), QString("second.log"));
+    QVERIFY(LabelText(pQuick, "label_AllFileSize").contains(Size(1024)));
+    // A lock or stop report of another page, or with another value, is no question for this one.
+    QSignalSpy leaves(pQuick, &BRStyleScanProcessView::ShowNextView);
+    int nOtherPage = 0;
+    emit pResults->signalOneKeyScanProcess("DEVICE-LOCK", 101, &nOtherPage);
+    emit pResults->signalOneKeyScanProcess("VIEWRETURN", -101, nullptr);
+    QCOMPARE(m_pAnswerer->Boxes().size(), 0);
+    QCOMPARE(leaves.count(), 0);
+    emit pResults->signalOneKeyScanProcess("DEVICE-LOCK", 7, pQuick);
+    QCOMPARE(LabelText(pQuick, "scanFileName"), QString("DEVICE-LOCK"));
+    QCOMPARE(m_pAnswerer->Boxes().size(), 0);
+
+    emit pResults->signalOneKeyScanProcess("VIEWRETURN", -101, pQuick);
+    QCOMPARE(leaves.count(), 1);
+    QCOMPARE(leaves.first().first().toInt(), int(ePageQuickScanResult));
+    QSignalSpy appLeaves(pApps, &BRStyleScanProcessView::ShowNextView);
+    emit pResults->signalOneKeyScanProcess("VIEWRETURN", -101, pApps);
+    QCOMPARE(appLeaves.count(), 1);
+    QCOMPARE(appLeaves.first().first().toInt(), int(ePageOneKeyHome));
+    QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
+}
+
+void TestOneKeyClear::resultPage_sumsAndRoutesItsDone()
+{
+    auto* pCompressed = qobject_cast<ImageCompressionFinshed*>(Page(ePageCompressDone));
+    QVERIFY(pCompressed);
+    for (quint64 nBytes : {1000, 2000, 3000, 1, 1, 1}) {
+        pCompressed->UpdateClearedSize(nBytes);
+    }
+    pCompressed->EndUpdate();
+    QCOMPARE(LabelText(pCompressed, "label_compression_size"), Size(4500));
+    pCompressed->UpdateClearedSize(100);
+    pCompressed->EndUpdate();
+    QCOMPARE(LabelText(pCompressed, "label_compression_size"), Size(75));
+
+    auto* pCache = qobject_cast<ImageCompressionFinshed*>(Page(ePageCacheCleanDone));
+    const double dFigure = pCache->setCacheData();
+    QVERIFY(dFigure >= 30.0 && dFigure < 100.0);
+    QCOMPARE(LabelText(pCache, "label_compression_size"), QString("%1MB").arg(dFigure));
+    QCOMPARE(LabelText(Page(ePageAppRemoveDone), "label_compression_size"), Size(10485760));
+
+    // Done returns to the quick-scan result once, then to the home page.
+    QSignalSpy done(pCompressed, &ImageCompressionFinshed::onShowEndView);
+    g_bIsOneKeyScan = true;
+    pCompressed->SLOT_ShowEndView();
+    pCompressed->SLOT_ShowEndView();
+    QCOMPARE(done.count(), 2);
+    QCOMPARE(done.at(0).first().toInt(), int(ePageQuickScanResult));
+    QCOMPARE(done.at(1).first().toInt(), int(ePageOneKeyHome));
+    Module()->SwitchPage(ePageOneKeyHome);
+}
+
+void TestOneKeyClear::cacheCountdown_isLiftedToTheFreeSpaceFromFiveMinutesOn()
+{
+    // 20 000 000 000 bytes free are 18 whole GiB: 23 minutes, then one less each minute.
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-TEMP", 0)));
+    auto* pPage = qobject_cast<CacheCleanProcessView*>(Page(ePageCacheCleaning));
+    QVERIFY(pPage);
+    pPage->ResetTimer();
+    QVERIFY(pPage->IsTimerActive());
+    QCOMPARE(LabelText(pPage, "lbTime"), QString("About 23 Minute(s)"));
+    for (int i = 0; i < 17; ++i) {
+        pPage->SlotTimerOut();
+    }
+    QCOMPARE(LabelText(pPage, "lbTime"), QString("About 6 Minute(s)"));
+    // From 5 on the device is asked again; its 18 GiB free lift the estimate to 19.
+    pPage->SlotTimerOut();
+    QCOMPARE(LabelText(pPage, "lbTime"), QString("About 19 Minute(s)"));
+    pPage->StopTimer();
+    QVERIFY(!pPage->IsTimerActive());
 }
 
 void TestOneKeyClear::progressPages_totalOfZeroShowsZero()
