@@ -199,6 +199,8 @@ private slots:
 
     void quickScan_showsEveryKindTheTotalAndEnablesTheTabs();
     void junkClean_clearsTickedKindsInOrderAndRecordsTheirSum();
+    void stoppedScan_endsOnTheQuickResultOrAtHome_data();
+    void stoppedScan_endsOnTheQuickResultOrAtHome();
     void appScanLock_passesTheUsersAnswerToTheDevice_data();
     void appScanLock_passesTheUsersAnswerToTheDevice();
     void tempFiles_measuresTheGrowthAfterTheWait_data();
@@ -264,6 +266,7 @@ void TestOneKeyClear::init()
 
 void TestOneKeyClear::cleanup()
 {
+    CSimDeviceControl::SetTimeScale(0);
     UnplugAll();
     m_pAnswerer.reset();
 }
@@ -403,6 +406,46 @@ void TestOneKeyClear::junkClean_clearsTickedKindsInOrderAndRecordsTheirSum()
     const quint64 nSecond = kUserStorage + kPhotoCaches + kDownloadTemp + kiTunesCaches;
     QCOMPARE(CleanSizeConfig()->value("ONEKEY-JUNK/AllCleanSize").toString(), QString::number(nSecond));
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::stoppedScan_endsOnTheQuickResultOrAtHome_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<int>("scanPage");
+    QTest::addColumn<int>("endPage");
+    QTest::newRow("quick scan") << "pushButton" << int(ePageQuickScan) << int(ePageQuickScanResult);
+    QTest::newRow("junk scan") << "pushButton_Junk" << int(ePageJunkScan) << int(ePageOneKeyHome);
+}
+
+void TestOneKeyClear::stoppedScan_endsOnTheQuickResultOrAtHome()
+{
+    QFETCH(QString, tile);
+    QFETCH(int, scanPage);
+    QFETCH(int, endPage);
+    // Scans that take a while, so there is time to stop them.
+    QJsonObject profile = OneKeyProfile("ONEKEY-SCAN", 0);
+    profile.insert("timing", QJsonObject{{"oneKeyScanMs", 400}, {"connectMs", 0}});
+    QVERIFY(PlugAndConnect(profile));
+    CSimDeviceControl::SetTimeScale(1);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    Click(Page(ePageOneKeyHome), tile.toLatin1().constData());
+    QCOMPARE(CurrentPage(), scanPage);
+    QVERIFY(!TabEnabled(eEraseAllDataModel));
+    Click(Page(scanPage), "btnStop");
+    const bool bStopped = CurrentPage() == scanPage;
+    if (bStopped) {
+        auto* pPage = qobject_cast<BRStyleScanProcessView*>(Page(scanPage));
+        QVERIFY(pPage->IsStopScan());
+        QCOMPARE(LabelText(pPage, "labelInfo"), QString("Canceling, please wait a moment..."));
+        QVERIFY(TabEnabled(eEraseAllDataModel));
+    }
+    QVERIFY(WaitUntil([endPage] { return CurrentPage() == endPage; }));
+    CSimDeviceControl::SetTimeScale(0);
+    QVERIFY2(bStopped, "the scan ended before the stop question was answered");
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    QCOMPARE(m_pAnswerer->Boxes().first().strText,
+             QString("If you stop scanning, some data won't be detected. Are you sure you want to stop?"));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
 }
 
 void TestOneKeyClear::appScanLock_passesTheUsersAnswerToTheDevice_data()
