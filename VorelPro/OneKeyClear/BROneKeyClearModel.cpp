@@ -451,6 +451,11 @@ void BROneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void* 
         OnItemReport(nScanFlags, nNtStatus, nSize);
         return;
     }
+    if (nScanFlags == eOneKeyTempFiles) {
+        // Enables the tabs itself, and only when the device it measured is still there.
+        FinishCacheClean();
+        return;
+    }
     OnTaskEnd(nScanFlags);
     EnableTabs(true);
 }
@@ -485,9 +490,6 @@ void BROneKeyClearModel::OnTaskEnd(int nScanFlags)
         return;
     }
     switch (nScanFlags) {
-    case eOneKeyTempFiles:
-        FinishCacheClean();
-        break;
     case eOneKeyPhotoCompression: {
         m_pQuickResultView->UpdateClearSize(m_nCompressSaveSize, 1);
         m_nTotalClearSize += m_nCompressSaveSize;

@@ -594,6 +594,8 @@ void TestOneKeyClear::tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing()
 
     QVERIFY(CurrentPage() != ePageCacheCleanDone);
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(anotherDevice ? eOneKeyClearModel : eDeviceConnectModel));
+    // The tabs stay as the main window left them: off without a device, on for the new one.
+    QCOMPARE(TabEnabled(eEraseAllDataModel), anotherDevice);
     QCOMPARE(CleanSizeConfig()->childGroups(), QStringList());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
