@@ -117,7 +117,10 @@ void BRStyleScanProcessView::slotOneKeyScanProcess(QString text, qint64 value, v
 
 void BRStyleScanProcessView::AskToUnlock()
 {
-    // The previous prompt has been answered: the engine asks again only after an answer.
+    // The engine asks again only after an answer, so a prompt still open is that same question.
+    if (m_pLockPrompt && m_pLockPrompt->isVisible()) {
+        return;
+    }
     delete m_pLockPrompt;
     m_pLockPrompt =
         new BRMessageBox(tr("It failed to access your apps. Please enter your password to unlock your "
