@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMutexLocker>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -39,7 +40,9 @@
 #include "CacheCleanProcessView.h"
 #include "ImageCompressionFinshed.h"
 #include "MainView.h"
+#include "OneKeyCleanResultView.h"
 #include "OneKeyClearPageIndex.h"
+#include "ScanResultWidget.h"
 #include "ScreenTimeScale.h"
 #include "TaskExecuteView.h"
 #include "ThreadForLockState.h"
@@ -214,6 +217,9 @@ private slots:
     void resultPage_sumsAndRoutesItsDone();
     void cacheCountdown_isLiftedToTheFreeSpaceFromFiveMinutesOn();
     void progressPages_totalOfZeroShowsZero();
+    void quickResult_freshPageShowsNothingToClean();
+    void summaryTile_showsSizesInTwoDecimals_data();
+    void summaryTile_showsSizesInTwoDecimals();
 
 private:
     IBaseDevice* PlugAndConnect(const QJsonObject& profile);
@@ -796,6 +802,58 @@ void TestOneKeyClear::progressPages_totalOfZeroShowsZero()
     QCOMPARE(LabelText(Page(ePagePhotoCompressing)->findChild<QWidget*>("widgetPro"), "label"),
              QString("0%"));
     Module()->SwitchPage(ePageOneKeyHome);
+}
+
+void TestOneKeyClear::quickResult_freshPageShowsNothingToClean()
+{
+    OneKeyCleanResultView page;
+    QCOMPARE(LabelText(&page, "label"), Size(0));
+    QCOMPARE(LabelText(&page, "labelFreeSize_2"), Size(0));
+    for (const char* pRow :
+         {"widgetJunkClean", "widgetCacheClean", "widgetImage", "widgetLargeFiles", "widgetAppManager"}) {
+        auto* pButton = page.findChild<QWidget*>(pRow)->findChild<BRCustomNOButton*>("pushButton");
+        QCOMPARE(pButton->text(), QString("Done"));
+        QVERIFY2(!pButton->isEnabled(), pRow);
+    }
+    QWidget* pCache = page.findChild<QWidget*>("widgetCacheClean");
+    QCOMPARE(LabelText(pCache, "label"), QString("Too few temporary files on your iPhone to clean."));
+    QVERIFY(pCache->findChild<QLabel*>("labelValue")->isHidden());
+    QCOMPARE(LabelText(page.findChild<QWidget*>("widgetImage"), "labelValue"),
+             QString("You can save up to "));
+    QCOMPARE(LabelText(page.findChild<QWidget*>("widgetImage"), "label"), Size(0));
+
+    // Released amounts before the first quick scan add to 0; the scan's end replaces them.
+    page.UpdateClearSize(1536, 1);
+    page.UpdateClearSize(1536, 1);
+    QCOMPARE(LabelText(&page, "labelFreeSize_2"), Size(3072));
+    page.UpdateClearSize(0, 0);
+    QCOMPARE(LabelText(&page, "labelFreeSize_2"), Size(0));
+}
+
+void TestOneKeyClear::summaryTile_showsSizesInTwoDecimals_data()
+{
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << quint64(0) << "0.00Byte";
+    QTest::newRow("1024 stays bytes") << quint64(1024) << "1024.00Byte";
+    QTest::newRow("1025") << quint64(1025) << "1.00KB";
+    QTest::newRow("one and a half GB") << quint64(1610612736) << "1.50GB";
+    QTest::newRow("beyond 1024 GB stays GB") << (quint64(2048) << 30) << "2048.00GB";
+}
+
+void TestOneKeyClear::summaryTile_showsSizesInTwoDecimals()
+{
+    QFETCH(quint64, bytes);
+    QFETCH(QString, text);
+    ScanResultWidget tile;
+    QSignalSpy clean(&tile, &ScanResultWidget::onStartCleanJunk);
+    tile.SetSize(bytes);
+    QCOMPARE(LabelText(&tile, "labelInfo"), text);
+    auto* pButton = tile.findChild<QPushButton*>("pushButton");
+    pButton->click();
+    QCOMPARE(clean.count(), 1);
+    tile.SetButtonHide();
+    QVERIFY(pButton->isHidden());
 }
 
 QTEST_MAIN(TestOneKeyClear)
