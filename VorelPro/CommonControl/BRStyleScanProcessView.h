@@ -29,7 +29,6 @@ public:
     void ProgressInitView();
     void ProgressChangeView();
     bool IsStopScan() const { return m_bStop; }
-    qint64 GetFreedTotal() const { return m_nAllFileSize; }
 
     void SetTaskCount(const int& nCount);
     void setTipText(QString strText);

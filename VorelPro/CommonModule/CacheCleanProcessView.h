@@ -26,7 +26,6 @@ public:
     // A new estimate from the device record, and the countdown started.
     void ResetTimer();
     void StopTimer();
-    quint64 GetCleanTime() const { return m_nCleanTime; }
     bool IsTimerActive() const { return m_pTimer->isActive(); }
 
 signals:

@@ -42,7 +42,6 @@ public:
     void ResetTotalSize();
     void GetScanResult();
     void setLastClearInfo(quint64 total);
-    quint64 GetTotalClearSize() const { return m_nTotalClearSize; }
 
 signals:
     void signalExport(int nCount);

@@ -21,7 +21,6 @@ public:
     void InitImage();
     void InitView();
     void ResetViewState();
-    quint64 GetClearSize() const { return m_nClearSize; }
 
 signals:
     void ShowJunkView(int nPage);
