@@ -1,25 +1,130 @@
 #include "BROneKeyClearModel.h"
 
-#include <QStackedWidget>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
+#include <QDateTime>
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "CScanFileInfo.h"
+#include "CallBackType.h"
+
+#include "CommonTools.h"
+#include "GlobalData.h"
+
+#include "Controller.h"
+#include "CtrlDevManager.h"
+#include "TaskCallback.h"
+
+#include "BRMessageBox.h"
+#include "BRStyleScanProcessView.h"
+#include "CScaffoldPage.h"
+#include "CacheCleanProcessView.h"
+#include "ImageCompressionFinshed.h"
+#include "JunkCleanScanResultView.h"
+#include "MainView.h"
+#include "OneKeyCleanResultView.h"
 #include "OneKeyCleanView.h"
 #include "OneKeyClearPageIndex.h"
+#include "ScreenTimeScale.h"
+#include "TaskExecuteView.h"
 
 BROneKeyClearModel* BROneKeyClearModel::m_pOneKeyClearModel = nullptr;
 
 namespace
 {
 
-const int kResultPages[] = {ePageQuickScanResult, ePageJunkScanResult, ePagePhotoScanResult,
-                            ePagePhotoExportBrowse, ePageLargeFileList, ePageAppList};
+const int kResultPages[] = {ePageQuickScanResult,   ePageJunkScanResult, ePagePhotoScanResult,
+                            ePagePhotoExportBrowse, ePageLargeFileList,  ePageAppList};
+
+// The temporary files' space shows on the device only a while after the clean has ended.
+constexpr int kCacheSettleMs = 60000;
+constexpr int kQuickScanResponses = 10;
+constexpr int kJunkScanResponses = 5;
+constexpr int kPhotoScanResponses = 2;
+constexpr int kQuickScanFlags =
+    eOneKeyJunkFiles | eOneKeyTempFiles | eOneKeyPhotos | eOneKeyLargeFiles | eOneKeyApps;
+constexpr int kMiBShift = 20;
+const char kDateFormat[] = "MM-dd-yyyy hh:mm:ss";
+
+// The record a clear report hands over, owned here and deleted whatever the report leads to.
+// Which type it is follows from the report, as the engine's clear callback builds it.
+class ClearReportRecord
+{
+public:
+    ClearReportRecord(int nScanFlags, int nNtStatus, void* pData)
+    {
+        if (!pData) {
+            return;
+        }
+        if (nScanFlags & eOneKeyApps) {
+            m_pApp.reset(static_cast<AppResultInfo*>(pData));
+        } else if (nScanFlags == eOneKeyPhotoCompression && nNtStatus == eNotifyTaskProgress) {
+            m_pPhoto.reset(static_cast<ScanResultInfo*>(pData));
+        } else {
+            m_pFile.reset(static_cast<CScanFileInfo*>(pData));
+        }
+    }
+
+    quint64 AppSize() const { return m_pApp ? m_pApp->nTotalSize : 0; }
+    quint64 PhotoSize() const { return m_pPhoto ? m_pPhoto->nSize : 0; }
+    quint64 FileSize() const { return m_pFile ? m_pFile->nSize : 0; }
+
+private:
+    std::unique_ptr<AppResultInfo> m_pApp;
+    std::unique_ptr<ScanResultInfo> m_pPhoto;
+    std::unique_ptr<CScanFileInfo> m_pFile;
+};
+
+bool IsJunkKind(int nScanFlags)
+{
+    return nScanFlags == eOneKeyUserStorageFiles || nScanFlags == eOneKeyPhotoCaches ||
+           nScanFlags == eOneKeyDownloadTempFiles || nScanFlags == eOneKeyCrashLogs ||
+           nScanFlags == eOneKeyiTunesCaches;
+}
+
+// Clears whose item reports add the item's size to the running amount.
+bool IsSizedClear(int nScanFlags)
+{
+    return IsJunkKind(nScanFlags) || nScanFlags == (eOneKeyPhotoList | eOneKeyExportOnly) ||
+           nScanFlags == (eOneKeyLargeFiles | eOneKeyBackupDelete) ||
+           nScanFlags == (eOneKeyPhotoList | eOneKeyBackupDelete);
+}
+
+// The device's record, appended with "0" in every value when there is none yet.
+tagLCInfo& RecordOf(std::vector<tagLCInfo>& records, const QString& strGroup)
+{
+    auto found = std::find_if(records.begin(), records.end(),
+                              [&strGroup](const tagLCInfo& info) { return info.strDeviceKey == strGroup; });
+    if (found != records.end()) {
+        return *found;
+    }
+    records.emplace_back(strGroup);
+    return records.back();
+}
 
 } // namespace
 
-BROneKeyClearModel::BROneKeyClearModel(QWidget* parent)
-    : CScaffoldModel(tr("1-Click Free Up Space"), eOneKeyClearPageCount, parent, ePageQuickScan)
+BROneKeyClearModel::BROneKeyClearModel(QWidget* parent) : BRModel(parent)
 {
-    InitModel();
     m_pOneKeyClearModel = this;
+    InitModel();
+    CTaskCallback* pResults = CTaskCallback::GetInstance();
+    connect(pResults, SIGNAL(signalOneKeyScanRespond(int, int)), this, SLOT(SlotScanCallBack(int, int)));
+    connect(pResults, SIGNAL(signalOneKeyClearRespond(int, int, void*)), this,
+            SLOT(SlotClearCallBack(int, int, void*)));
+}
+
+BROneKeyClearModel::~BROneKeyClearModel()
+{
+    if (m_pOneKeyClearModel == this) {
+        m_pOneKeyClearModel = nullptr;
+    }
 }
 
 BROneKeyClearModel* BROneKeyClearModel::GetInstance()
@@ -27,26 +132,154 @@ BROneKeyClearModel* BROneKeyClearModel::GetInstance()
     return m_pOneKeyClearModel;
 }
 
+// ---- building ------------------------------------------------------------------------------
+
 void BROneKeyClearModel::InitModel()
 {
-    m_pHomePage = new OneKeyCleanView(this);
-    connect(m_pHomePage, SIGNAL(ShowNextView(int)), this, SLOT(SlotOneKeyScanAll()));
-    connect(m_pHomePage, SIGNAL(onScanJunk(int)), this, SLOT(SlotOneKeyScanJunk()));
-    connect(m_pHomePage, SIGNAL(onScanCache(int)), this, SLOT(slotClearCache(int)));
-    connect(m_pHomePage, SIGNAL(onScanImage(int)), this, SLOT(SlotOneKeyScanImage()));
-    connect(m_pHomePage, SIGNAL(onScanLargeFile(int)), this, SLOT(SlotOneKeyScanLargeFile()));
-    connect(m_pHomePage, SIGNAL(onScanApps(int)), this, SLOT(SlotOneKeyScanApp()));
-    AddWidget(ePageOneKeyHome, m_pHomePage);
+    m_pHomeView = new OneKeyCleanView(this);
+    connect(m_pHomeView, SIGNAL(ShowNextView(int)), this, SLOT(SlotOneKeyScanAll()));
+    connect(m_pHomeView, SIGNAL(onScanJunk(int)), this, SLOT(SlotOneKeyScanJunk()));
+    connect(m_pHomeView, SIGNAL(onScanCache(int)), this, SLOT(slotClearCache(int)));
+    connect(m_pHomeView, SIGNAL(onScanImage(int)), this, SLOT(SlotOneKeyScanImage()));
+    connect(m_pHomeView, SIGNAL(onScanLargeFile(int)), this, SLOT(SlotOneKeyScanLargeFile()));
+    connect(m_pHomeView, SIGNAL(onScanApps(int)), this, SLOT(SlotOneKeyScanApp()));
+    AddWidget(ePageOneKeyHome, m_pHomeView);
     SwitchPage(ePageOneKeyHome);
+
+    InitQuickScan();
+    InitJunkCleanScan();
+    InitCacheClean();
+    InitImageCompression();
+    InitLargeFileClean();
+    InitAppUninstall();
 }
+
+BRStyleScanProcessView* BROneKeyClearModel::AddScanPage(int nIndex, const char* pGif)
+{
+    auto* pPage = new BRStyleScanProcessView(CommonTools::GetGSkinImagePath() + pGif, this,
+                                             static_cast<OneKeyClearPageIndex>(nIndex));
+    AddWidget(nIndex, pPage);
+    connect(pPage, SIGNAL(ShowNextView(int)), this, SLOT(SwitchPage(int)));
+    connect(CTaskCallback::GetInstance(), SIGNAL(signalOneKeyScanProcess(QString, qint64, void*)), pPage,
+            SLOT(slotOneKeyScanProcess(QString, qint64, void*)));
+    return pPage;
+}
+
+ImageCompressionFinshed* BROneKeyClearModel::AddResultPage(int nIndex)
+{
+    auto* pPage = new ImageCompressionFinshed(this, static_cast<OneKeyClearPageIndex>(nIndex));
+    AddWidget(nIndex, pPage);
+    return pPage;
+}
+
+// Pages built by the photo, large-file and app flows stand here until those flows land.
+void BROneKeyClearModel::AddPlaceholder(int nIndex)
+{
+    auto* pPage = new CScaffoldPage(tr("1-Click Free Up Space"), this);
+    connect(pPage, &CScaffoldPage::SignalSwitchPage, this, &BRModel::SwitchPage);
+    pPage->EnableBack(ePageOneKeyHome);
+    AddWidget(nIndex, pPage);
+}
+
+ImageCompressionFinshed* BROneKeyClearModel::ResultPage(int nIndex) const
+{
+    return qobject_cast<ImageCompressionFinshed*>(m_pStackedWidget->widget(nIndex));
+}
+
+void BROneKeyClearModel::InitQuickScan()
+{
+    AddScanPage(ePageQuickScan, "files_scanning.gif");
+    m_pQuickResultView = new OneKeyCleanResultView(this);
+    AddWidget(ePageQuickScanResult, m_pQuickResultView);
+    connect(m_pQuickResultView, SIGNAL(Rescan()), this, SLOT(SlotOneKeyScanAll()));
+    connect(m_pQuickResultView, SIGNAL(onBackHome(int)), this, SLOT(SwitchPage(int)));
+    connect(this, SIGNAL(signalScanReturn(int)), m_pQuickResultView, SLOT(UpdateResultInfo(int)));
+    connect(m_pQuickResultView, SIGNAL(ShowJunkView(int)), this, SLOT(slotClearFinishView(int)));
+    connect(m_pQuickResultView, SIGNAL(ShowCacheView(int)), this, SLOT(slotClearCache(int)));
+    connect(m_pQuickResultView, SIGNAL(ShowImageView(int)), this, SLOT(slotClearFinishView(int)));
+    connect(m_pQuickResultView, SIGNAL(ShowLargeFilesView(int)), this, SLOT(slotClearFinishView(int)));
+    connect(m_pQuickResultView, SIGNAL(ShowAppView(int)), this, SLOT(slotClearFinishView(int)));
+}
+
+void BROneKeyClearModel::InitJunkCleanScan()
+{
+    AddScanPage(ePageJunkScan, "files_scanning.gif");
+    m_pJunkResultView = new JunkCleanScanResultView(this);
+    AddWidget(ePageJunkScanResult, m_pJunkResultView);
+    connect(m_pJunkResultView, SIGNAL(onShowJunkCleanProess(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pJunkResultView, SIGNAL(onBack(int)), this, SLOT(SwitchPage(int)));
+    connect(this, SIGNAL(signalScanReturn(int)), m_pJunkResultView, SLOT(UpdateResult(int)));
+
+    auto* pCleaning = new TaskExecuteView(this, ePageJunkCleaning);
+    pCleaning->SetMaxSize(static_cast<int>(m_pJunkResultView->GetCleanAllSize()));
+    pCleaning->SetMaxValue(m_pJunkResultView->GetCleanFileCount());
+    AddWidget(ePageJunkCleaning, pCleaning);
+    connect(pCleaning, SIGNAL(onClickedCancel(int)), this, SLOT(SwitchPage(int)));
+
+    ImageCompressionFinshed* pDone = AddResultPage(ePageJunkCleanDone);
+    pDone->setResultText(tr("Congratulations! Cleanup completed."), tr("has been released!"));
+    connect(pDone, SIGNAL(onShowEndView(int)), this, SLOT(SwitchPage(int)));
+    connect(AddResultPage(ePageJunkCleanStopped), SIGNAL(onShowEndView(int)), this, SLOT(SwitchPage(int)));
+}
+
+void BROneKeyClearModel::InitCacheClean()
+{
+    m_pCacheCleanView = new CacheCleanProcessView(this);
+    AddWidget(ePageCacheCleaning, m_pCacheCleanView);
+    connect(m_pCacheCleanView, SIGNAL(onShowNextView(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pCacheCleanView, SIGNAL(onClickedCancel(int)), this, SLOT(slotCacheClickedCancel(int)));
+    connect(AddResultPage(ePageCacheCleanDone), SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
+    connect(AddResultPage(ePageCacheCleanStopped), SIGNAL(onShowEndView(int)), this, SLOT(SwitchPage(int)));
+}
+
+void BROneKeyClearModel::InitImageCompression()
+{
+    AddScanPage(ePagePhotoScan, "photos_scanning.gif");
+    AddPlaceholder(ePagePhotoScanResult);
+    m_pBackingUpView = new TaskExecuteView(this, ePagePhotoBackingUp);
+    AddWidget(ePagePhotoBackingUp, m_pBackingUpView);
+    connect(m_pBackingUpView, SIGNAL(onClickedCancel(int)), this, SLOT(slotClickedCancel(int)));
+    m_pCompressingView = new TaskExecuteView(this, ePagePhotoCompressing);
+    AddWidget(ePagePhotoCompressing, m_pCompressingView);
+    connect(m_pCompressingView, SIGNAL(onClickedCancel(int)), this, SLOT(slotClickedCancel(int)));
+    connect(AddResultPage(ePageCompressDone), SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
+    connect(AddResultPage(ePageCompressStopped), SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
+    AddPlaceholder(ePagePhotoExportBrowse);
+    AddPlaceholder(ePagePhotoExporting);
+    AddPlaceholder(ePagePhotoDeleting);
+    connect(AddResultPage(ePagePhotoDeleteDone), SIGNAL(onShowEndView(int)), this, SLOT(slotScanPhotos()));
+    connect(AddResultPage(ePagePhotoExportDone), SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
+}
+
+void BROneKeyClearModel::InitLargeFileClean()
+{
+    AddScanPage(ePageLargeFileScan, "files_scanning.gif");
+    connect(AddResultPage(ePageNoLargeFiles), SIGNAL(onShowEndView(int)), this, SLOT(SwitchPage(int)));
+    AddPlaceholder(ePageLargeFileList);
+    AddPlaceholder(ePageLargeFileExporting);
+    AddPlaceholder(ePageLargeFileDeleting);
+    connect(AddResultPage(ePageLargeFileExportDone), SIGNAL(onShowEndView(int)), this,
+            SLOT(slotFreshData(int)));
+    connect(AddResultPage(ePageLargeFileDeleteDone), SIGNAL(onShowEndView(int)), this,
+            SLOT(slotFreshData(int)));
+}
+
+void BROneKeyClearModel::InitAppUninstall()
+{
+    AddScanPage(ePageAppScan, "apps_uninstall_sanning.gif");
+    AddPlaceholder(ePageAppList);
+    ImageCompressionFinshed* pDone = AddResultPage(ePageAppRemoveDone);
+    connect(pDone, SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
+    connect(pDone, SIGNAL(onShowNextView(int)), this, SLOT(SwitchPage(int)));
+}
+
+// ---- entry points of the main window -------------------------------------------------------
 
 bool BROneKeyClearModel::isShowResult() const
 {
     const int nCurrent = m_pStackedWidget->currentIndex();
-    for (int nPage : kResultPages)
-    {
-        if (nPage == nCurrent)
-        {
+    for (int nPage : kResultPages) {
+        if (nPage == nCurrent) {
             return true;
         }
     }
@@ -55,39 +288,374 @@ bool BROneKeyClearModel::isShowResult() const
 
 void BROneKeyClearModel::ResetTotalSize()
 {
-    m_nTotalSize = 0;
+    m_nTotalClearSize = 0;
+}
+
+void BROneKeyClearModel::EnableTabs(bool bEnable)
+{
+    if (MainView* pWindow = MainView::GetMainView()) {
+        pWindow->SetControlWidgetEnabled(bEnable);
+    }
+}
+
+// ---- scans ---------------------------------------------------------------------------------
+
+void BROneKeyClearModel::StartScan(int nPage, int nFlags, bool bQuickScan)
+{
+    EnableTabs(false);
+    auto* pPage = qobject_cast<BRStyleScanProcessView*>(m_pStackedWidget->widget(nPage));
+    pPage->scanCallBackNotify();
+    if (nPage == ePageJunkScan || nPage == ePageAppScan) {
+        pPage->ProgressInitView();
+    } else {
+        pPage->ProgressChangeView();
+    }
+    m_nScanRespondCount = 0;
+    // Only the app step carries the page, so only pages 1 and 29 hear its lock question.
+    void* pContext = (nFlags & eOneKeyApps) ? pPage : nullptr;
+    m_nScanTaskCount =
+        CController::GetInstance()->PostOneKeyScanTask(static_cast<ONE_KEY_TASK_FLAG>(nFlags), pContext);
+    if (!bQuickScan) {
+        g_bIsOneKeyScan = false;
+    }
+    SwitchPage(nPage);
 }
 
 void BROneKeyClearModel::SlotOneKeyScanAll()
 {
-    SwitchPage(ePageQuickScan);
+    StartScan(ePageQuickScan, kQuickScanFlags, true);
 }
 
 void BROneKeyClearModel::SlotOneKeyScanJunk()
 {
-    g_bIsOneKeyScan = false;
-    SwitchPage(ePageJunkScan);
-}
-
-void BROneKeyClearModel::slotClearCache(int nPage)
-{
-    SwitchPage(nPage);
+    StartScan(ePageJunkScan, eOneKeyJunkFiles, false);
 }
 
 void BROneKeyClearModel::SlotOneKeyScanImage()
 {
-    g_bIsOneKeyScan = false;
-    SwitchPage(ePagePhotoScan);
+    StartScan(ePagePhotoScan, eOneKeyPhotos, false);
 }
 
 void BROneKeyClearModel::SlotOneKeyScanLargeFile()
 {
-    g_bIsOneKeyScan = false;
-    SwitchPage(ePageLargeFileScan);
+    StartScan(ePageLargeFileScan, eOneKeyLargeFiles, false);
 }
 
 void BROneKeyClearModel::SlotOneKeyScanApp()
 {
-    g_bIsOneKeyScan = false;
-    SwitchPage(ePageAppScan);
+    StartScan(ePageAppScan, eOneKeyApps, false);
+}
+
+void BROneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
+{
+    emit signalScanReturn(nScanFlags);
+    auto* pScanPage = qobject_cast<BRStyleScanProcessView*>(m_pStackedWidget->currentWidget());
+    ++m_nScanRespondCount;
+    if (m_nScanRespondCount != m_nScanTaskCount) {
+        return;
+    }
+    const bool bStopped = pScanPage && pScanPage->IsStopScan();
+    switch (m_nScanRespondCount) {
+    case kQuickScanResponses:
+        SwitchPage(ePageQuickScanResult);
+        m_pQuickResultView->UpdateClearSize(0, 0);
+        g_bIsOneKeyScan = true;
+        break;
+    case kJunkScanResponses:
+        SwitchPage(bStopped ? ePageOneKeyHome : ePageJunkScanResult);
+        break;
+    case 1:
+        if (bStopped) {
+            SwitchPage(ePageOneKeyHome);
+        } else if (nScanFlags == eOneKeyLargeFiles) {
+            SwitchPage(nCount == 0 ? ePageNoLargeFiles : ePageLargeFileList);
+        } else if (nScanFlags == eOneKeyApps) {
+            SwitchPage(ePageAppList);
+        }
+        break;
+    case kPhotoScanResponses:
+        SwitchPage(bStopped ? ePageOneKeyHome : ePagePhotoScanResult);
+        break;
+    default:
+        break;
+    }
+    EnableTabs(true);
+    GetScanResult();
+}
+
+// The photo result, the large-file list and the app list refresh themselves from the store
+// here; they join with the flows that build them.
+void BROneKeyClearModel::GetScanResult() {}
+
+// ---- preparing clears ----------------------------------------------------------------------
+
+void BROneKeyClearModel::slotClearCache(int nPage)
+{
+    m_pCacheCleanView->ResetTimer();
+    const DeviceDetailInfo detail = CGlobalData::GetInstance()->GetDeviceDetail();
+    m_nCacheFreeSpace = detail.nFreeCapacity;
+    m_strCacheDeviceKey = detail.strDeviceKey;
+    EnableTabs(false);
+    CController::GetInstance()->PostOneKeyClearTask(eOneKeyTempFiles);
+    SwitchPage(nPage);
+}
+
+void BROneKeyClearModel::SlotInitExpressionImage(int nPage)
+{
+    m_nExportCount = 0;
+    m_nCompressCount = 0;
+    m_nCompressSaveSize = 0;
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    int nPhotos = 0;
+    {
+        QMutexLocker locker(&pStore->m_mtxOneKey);
+        nPhotos = pStore->m_obLScanResult.obLPhotoCompression.size();
+    }
+    for (TaskExecuteView* pView : {m_pBackingUpView, m_pCompressingView}) {
+        pView->SetMaxSize(nPhotos);
+        pView->SetInitProgressBar();
+    }
+    connect(this, SIGNAL(signalExport(int)), m_pBackingUpView, SLOT(SetExportData(int)),
+            Qt::UniqueConnection);
+    connect(this, SIGNAL(signalExpression(int, quint64)), m_pCompressingView,
+            SLOT(SetExpressionData(int, quint64)), Qt::UniqueConnection);
+    SwitchPage(nPage);
+}
+
+void BROneKeyClearModel::SlotInitExporeImage(int nPage)
+{
+    SwitchPage(nPage);
+}
+
+void BROneKeyClearModel::slotLargeFilesExport(int nPage)
+{
+    m_nLargeExportCount = 0;
+    SwitchPage(nPage);
+    CController::GetInstance()->PostOneKeyClearTask(eOneKeyLargeFiles | eOneKeyExportOnly);
+}
+
+// ---- clear reports -------------------------------------------------------------------------
+
+void BROneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void* pData)
+{
+    const ClearReportRecord record(nScanFlags, nNtStatus, pData);
+    if (nScanFlags & eOneKeyApps) {
+        // One report per removed app; the app list decides when the run is over.
+        m_nClearSize += record.AppSize();
+        return;
+    }
+    if (nNtStatus != eOneKeyClearFinished) {
+        const quint64 nSize = nScanFlags == eOneKeyPhotoCompression ? record.PhotoSize() : record.FileSize();
+        OnItemReport(nScanFlags, nNtStatus, nSize);
+        return;
+    }
+    if (nScanFlags == eOneKeyTempFiles) {
+        // Enables the tabs itself, and only when the device it measured is still there.
+        FinishCacheClean();
+        return;
+    }
+    OnTaskEnd(nScanFlags);
+    EnableTabs(true);
+}
+
+void BROneKeyClearModel::OnItemReport(int nScanFlags, int nNtStatus, quint64 nSize)
+{
+    if (nScanFlags == eOneKeyPhotoCompression) {
+        if (nNtStatus == eNotifyItemExported) {
+            SwitchPage(ePagePhotoBackingUp);
+            emit signalExport(++m_nExportCount);
+        } else if (nNtStatus == eNotifyTaskProgress) {
+            SwitchPage(ePagePhotoCompressing);
+            ++m_nCompressCount;
+            m_nCompressSaveSize += nSize * 75 / 100;
+            ResultPage(ePageCompressDone)->UpdateClearedSize(nSize);
+            emit signalExpression(m_nCompressCount, m_nCompressSaveSize);
+        }
+        return;
+    }
+    if (IsSizedClear(nScanFlags)) {
+        m_nClearSize += nSize;
+    } else if (nScanFlags == (eOneKeyLargeFiles | eOneKeyExportOnly)) {
+        m_nClearSize += nSize;
+        emit signalLargeExport(++m_nLargeExportCount);
+    }
+}
+
+void BROneKeyClearModel::OnTaskEnd(int nScanFlags)
+{
+    if (IsJunkKind(nScanFlags)) {
+        OnJunkKindEnd(nScanFlags);
+        return;
+    }
+    switch (nScanFlags) {
+    case eOneKeyPhotoCompression: {
+        m_pQuickResultView->UpdateClearSize(m_nCompressSaveSize, 1);
+        m_nTotalClearSize += m_nCompressSaveSize;
+        setLastClearInfo(m_nTotalClearSize);
+        m_nCompressSaveSize = 0;
+        SwitchPage(ePageCompressDone);
+        ImageCompressionFinshed* pDone = ResultPage(ePageCompressDone);
+        pDone->EndUpdate();
+        pDone->setResultText(tr("Congratulations! Compressed successfully."), tr("has been released!"));
+        pDone->SetLargeIcon("succeed_icon.gif");
+        break;
+    }
+    case eOneKeyLargeFiles | eOneKeyExportOnly:
+        ResultPage(ePageLargeFileExportDone)->setViewData(m_nClearSize);
+        m_nClearSize = 0;
+        SwitchPage(ePageLargeFileExportDone);
+        break;
+    case eOneKeyPhotoList | eOneKeyExportOnly:
+        ResultPage(ePagePhotoExportDone)->setViewData(m_nClearSize);
+        m_nClearSize = 0;
+        SwitchPage(ePagePhotoExportDone);
+        break;
+    case eOneKeyLargeFiles | eOneKeyBackupDelete:
+        EndFreeing(eOneKeyLargeFiles, ePageLargeFileDeleteDone);
+        break;
+    case eOneKeyPhotoList | eOneKeyBackupDelete:
+        EndFreeing(eOneKeyPhotoList, ePagePhotoDeleteDone);
+        break;
+    default:
+        break;
+    }
+}
+
+void BROneKeyClearModel::OnJunkKindEnd(int nScanFlags)
+{
+    // An end with no clean counting on it (a stray report) changes nothing.
+    if (m_pJunkResultView->m_nCleanTaskCount <= 0 || --m_pJunkResultView->m_nCleanTaskCount != 0) {
+        return;
+    }
+    EndFreeing(nScanFlags, ePageJunkCleanDone);
+}
+
+// A finished freeing: counted, recorded, shown on its result page and on the quick-scan result.
+void BROneKeyClearModel::EndFreeing(int nScanReturn, int nResultPage)
+{
+    emit signalScanReturn(nScanReturn);
+    m_nTotalClearSize += m_nClearSize;
+    setLastClearInfo(m_nTotalClearSize);
+    m_pQuickResultView->UpdateClearSize(m_nClearSize, 1);
+    ResultPage(nResultPage)->setViewData(m_nClearSize);
+    m_nClearSize = 0;
+    SwitchPage(nResultPage);
+}
+
+// ---- the temporary-files clean's end -------------------------------------------------------
+
+bool BROneKeyClearModel::CacheDeviceGoneOrChanged() const
+{
+    if (!CController::GetInstance()->GetDevManager()->GetDeviceFromList(0).pIDevice) {
+        return true;
+    }
+    const DeviceDetailInfo detail = CGlobalData::GetInstance()->GetDeviceDetail();
+    return detail.strDeviceName.isEmpty() || detail.nFreeCapacity == ~0ULL ||
+           detail.strDeviceKey != m_strCacheDeviceKey;
+}
+
+void BROneKeyClearModel::FinishCacheClean()
+{
+    m_pCacheCleanView->StopTimer();
+    QPointer<BROneKeyClearModel> pSelf(this);
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ScreenTimeScale::Ms(kCacheSettleMs), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (!pSelf) {
+        return;
+    }
+    CController::GetInstance()->GetIOSDeviceDetailInfo();
+    // Another device, or none: the measure would compare two devices, so nothing is recorded
+    // and the main window's own page stays.
+    if (CacheDeviceGoneOrChanged()) {
+        return;
+    }
+    const DeviceDetailInfo detail = CGlobalData::GetInstance()->GetDeviceDetail();
+    SwitchPage(ePageCacheCleanDone);
+    EnableTabs(true);
+    ImageCompressionFinshed* pDone = ResultPage(ePageCacheCleanDone);
+    const quint64 nBefore = m_nCacheFreeSpace;
+    const quint64 nAfter = detail.nFreeCapacity;
+    if ((nAfter >> kMiBShift) < (nBefore >> kMiBShift)) {
+        pDone->setResultText(tr("Cleanup stopped!"), tr("has been released!"));
+        pDone->setViewData(0);
+        pDone->HideShare();
+        pDone->SetLargeIcon("stopped_icon.png");
+        BRMessageBox box(tr("Cleaning failed for some unknown errors. Please try it again."), QString(),
+                         eMsgBoxOk, this);
+        box.exec();
+        return;
+    }
+    // No growth shows and counts as 0: a made-up amount would be recorded as freed space.
+    const quint64 nReleased = nAfter >= nBefore ? nAfter - nBefore : 0;
+    pDone->setViewData(nReleased);
+    m_nTotalClearSize += nReleased;
+    setLastClearInfo(m_nTotalClearSize);
+    m_pQuickResultView->UpdateClearSize(nReleased, 1);
+    pDone->setResultText(tr("Congratulations! Cleanup completed."), tr("has been released!"));
+    pDone->SetLargeIcon("succeed_icon.gif");
+    RecordUsedSpace(detail.nTotalCapacity >= nAfter ? detail.nTotalCapacity - nAfter : 0);
+    emit signalScanReturn(eOneKeyTempFiles);
+}
+
+void BROneKeyClearModel::RecordUsedSpace(quint64 nUsed)
+{
+    std::vector<tagLCInfo> records;
+    CommonTools::ReadTimeConfig(records);
+    const QString strGroup = CommonTools::IniGroupName(m_strCacheDeviceKey);
+    tagLCInfo& record = RecordOf(records, strGroup);
+    record.strLastDevUsedSpaceSize = QString::number(nUsed);
+    CommonTools::WriteTimeConfig(records);
+}
+
+// ---- recording the last clean --------------------------------------------------------------
+
+void BROneKeyClearModel::setLastClearInfo(quint64 total)
+{
+    std::vector<tagLCInfo> records;
+    CommonTools::ReadTimeConfig(records);
+    const QString strGroup =
+        CommonTools::IniGroupName(CGlobalData::GetInstance()->GetDeviceDetail().strDeviceKey);
+    tagLCInfo& record = RecordOf(records, strGroup);
+    record.strLastAllCleanDate = QDateTime::currentDateTime().toString(kDateFormat);
+    record.strAllCleanSize = QString::number(total);
+    CommonTools::WriteTimeConfig(records);
+}
+
+// ---- stopping and leaving ------------------------------------------------------------------
+
+void BROneKeyClearModel::slotClickedCancel(int nPage)
+{
+    CController::GetInstance()->PostCancalAllTask();
+    EnableTabs(true);
+    m_nTotalClearSize += m_nCompressSaveSize;
+    if (ImageCompressionFinshed* pStopped = ResultPage(nPage)) {
+        pStopped->setLargeFilesData(m_nCompressSaveSize);
+    }
+    SwitchPage(nPage);
+}
+
+void BROneKeyClearModel::slotCacheClickedCancel(int nPage)
+{
+    EnableTabs(true);
+    SwitchPage(nPage);
+}
+
+void BROneKeyClearModel::slotClearFinishView(int nPage)
+{
+    g_bIsOneKeyScan = true;
+    SwitchPage(nPage);
+}
+
+void BROneKeyClearModel::slotFreshData(int nPage)
+{
+    GetScanResult();
+    SwitchPage(nPage);
+}
+
+void BROneKeyClearModel::slotScanPhotos()
+{
+    SwitchPage(ePageOneKeyHome);
 }

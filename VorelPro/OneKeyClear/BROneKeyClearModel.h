@@ -1,40 +1,103 @@
 #pragma once
 
-#include "CScaffoldModel.h"
+#include <QString>
+
+#include "BRModel.h"
 #include "OneKeyScanFlag.h"
 
+class BRStyleScanProcessView;
+class CacheCleanProcessView;
+class ImageCompressionFinshed;
+class JunkCleanScanResultView;
+class OneKeyCleanResultView;
 class OneKeyCleanView;
+class TaskExecuteView;
 
-// Scaffolding, replaced by the module's own pages: the one-key clean module with the real home
-// page as page 0 and placeholders for the other 31 pages, offering what the main window and the
-// home page call. Lives on the GUI thread.
-class BROneKeyClearModel : public CScaffoldModel
+// The one-key clean module (module 0): its 32 pages in one stack, the scans it starts, the
+// engine's scan and clear reports it turns into page changes and freed-space totals, and each
+// device's last clean in "CleanSizeConfig.ini". Lives on the GUI thread; the engine's reports
+// reach it queued.
+class BROneKeyClearModel : public BRModel
 {
     Q_OBJECT
 
 public:
     explicit BROneKeyClearModel(QWidget* parent = nullptr);
+    ~BROneKeyClearModel() override;
 
     static BROneKeyClearModel* GetInstance();
 
     void InitModel();
-    // Whether a result page that leaving would lose is shown.
+    void InitQuickScan();
+    void InitJunkCleanScan();
+    void InitCacheClean();
+    void InitImageCompression();
+    void InitLargeFileClean();
+    void InitAppUninstall();
+
+    // Whether a page holding a scan result that leaving would lose is shown.
     bool isShowResult() const;
     void ResetTotalSize();
-    quint64 GetTotalSize() const { return m_nTotalSize; }
-    OneKeyCleanView* GetHomePage() const { return m_pHomePage; }
+    void GetScanResult();
+    void setLastClearInfo(quint64 total);
+
+signals:
+    void signalExport(int nCount);
+    void signalExpression(int nCount, quint64 nSaved);
+    void signalScanReturn(int nScanFlags);
+    void signalLargeExport(int nCount);
 
 public slots:
     void SlotOneKeyScanAll();
     void SlotOneKeyScanJunk();
-    void slotClearCache(int nPage);
     void SlotOneKeyScanImage();
     void SlotOneKeyScanLargeFile();
     void SlotOneKeyScanApp();
+    void SlotScanCallBack(int nScanFlags, int nCount);
+    void SlotClearCallBack(int nScanFlags, int nNtStatus, void* pData);
+    void SlotInitExporeImage(int nPage);
+    void slotClickedCancel(int nPage);
+    void slotClearFinishView(int nPage);
+    void slotFreshData(int nPage);
+    void slotScanPhotos();
+    void slotClearCache(int nPage);
+    void slotCacheClickedCancel(int nPage);
+    void SlotInitExpressionImage(int nPage);
+    void slotLargeFilesExport(int nPage);
 
 private:
-    OneKeyCleanView* m_pHomePage = nullptr;
-    quint64 m_nTotalSize = 0;
+    BRStyleScanProcessView* AddScanPage(int nIndex, const char* pGif);
+    ImageCompressionFinshed* AddResultPage(int nIndex);
+    void AddPlaceholder(int nIndex);
+    ImageCompressionFinshed* ResultPage(int nIndex) const;
+    void StartScan(int nPage, int nFlags, bool bQuickScan);
+    void OnItemReport(int nScanFlags, int nNtStatus, quint64 nSize);
+    void OnTaskEnd(int nScanFlags);
+    void OnJunkKindEnd(int nScanFlags);
+    void EndFreeing(int nScanReturn, int nResultPage);
+    void FinishCacheClean();
+    bool CacheDeviceGoneOrChanged() const;
+    void RecordUsedSpace(quint64 nUsed);
+    void EnableTabs(bool bEnable);
+
+    int m_nScanTaskCount = 0;
+    int m_nScanRespondCount = 0;
+    quint64 m_nClearSize = 0;
+    quint64 m_nTotalClearSize = 0;
+    quint64 m_nCacheFreeSpace = 0;
+    int m_nExportCount = 0;
+    int m_nCompressCount = 0;
+    quint64 m_nCompressSaveSize = 0;
+    int m_nLargeExportCount = 0;
+    // The device the temporary-files clean was started on; the result counts only for it.
+    QString m_strCacheDeviceKey;
+
+    OneKeyCleanView* m_pHomeView = nullptr;
+    OneKeyCleanResultView* m_pQuickResultView = nullptr;
+    JunkCleanScanResultView* m_pJunkResultView = nullptr;
+    CacheCleanProcessView* m_pCacheCleanView = nullptr;
+    TaskExecuteView* m_pBackingUpView = nullptr;
+    TaskExecuteView* m_pCompressingView = nullptr;
 
     static BROneKeyClearModel* m_pOneKeyClearModel;
 };

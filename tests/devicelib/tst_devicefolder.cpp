@@ -263,8 +263,12 @@ void TestDeviceFolder::simdevctl_changesStateOfAPluggedDevice()
     QCOMPARE(Ctl({"list"}, &listing), 0);
     QVERIFY2(listing.contains("demo\tplugged\tDemo iPhone") && listing.contains("locked=true"),
              qPrintable(listing));
-    QCOMPARE(Ctl({"set", "demo", "locked=false", "findMyOn=false"}), 0);
+    QCOMPARE(Ctl({"set", "demo", "locked=false", "findMyOn=false", "freeBytes=5000000000"}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!pWipecore->needInputPassword(), kFolderWaitMs);
+    IOS_DEVICE_INFO* pInfo = nullptr;
+    pWipecore->GetDeviceDetailInfo(&pInfo);
+    QVERIFY(pInfo);
+    QCOMPARE(pInfo->nFreeBytes, uint64_t(5000000000ULL));
 }
 
 void TestDeviceFolder::simdevctl_unplugsAndPlugsBack()
@@ -306,6 +310,7 @@ void TestDeviceFolder::simdevctl_refusesBadInput_data()
     QTest::newRow("set without state") << QStringList{"set", "demo"} << 2;
     QTest::newRow("unknown state") << QStringList{"set", "demo", "colour=red"} << 1;
     QTest::newRow("not a flag") << QStringList{"set", "demo", "locked=perhaps"} << 1;
+    QTest::newRow("not a byte count") << QStringList{"set", "demo", "freeBytes=plenty"} << 1;
     QTest::newRow("unknown device") << QStringList{"unplug", "nosuch"} << 1;
     QTest::newRow("path as name") << QStringList{"unplug", "../demo"} << 1;
 }

@@ -279,6 +279,7 @@ private slots:
     void connect_lockedTrustedDeviceWaitsUntilUnlockedOrUnplugged_data();
     void connect_lockedTrustedDeviceWaitsUntilUnlockedOrUnplugged();
     void queries_followLiveState();
+    void freeBytes_changesTheReportedFreeSpaceWithinTheCapacity();
     void deviceInfo_isLaidOutAtFixedBytes();
     void deviceInfo_recordHandedOutNeverChangesUnderItsReader();
     void decryptBackup_acceptsOnlyTheProfilePassword();
@@ -501,6 +502,30 @@ void TestDeviceLib::queries_followLiveState()
     QVERIFY(!CSimDeviceControl::SetState(pDevice, "locked=maybe", &error));
     QVERIFY(!CSimDeviceControl::SetState(pDevice, "colour=red", &error));
     QVERIFY(!pWipecore->needInputPassword());
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::freeBytes_changesTheReportedFreeSpaceWithinTheCapacity()
+{
+    IBaseDevice* pDevice = Plug(Profile("freebytes"));
+    IPhoneWipecore* pWipecore = Wipecore(pDevice);
+    auto freeBytes = [pWipecore] {
+        IOS_DEVICE_INFO* pInfo = nullptr;
+        pWipecore->GetDeviceDetailInfo(&pInfo);
+        return pInfo ? pInfo->nFreeBytes : ~uint64_t(0);
+    };
+    QVERIFY(CSimDeviceControl::SetState(pDevice, "freeBytes=1234567890"));
+    QCOMPARE(freeBytes(), uint64_t(1234567890));
+    QVERIFY(CSimDeviceControl::SetState(pDevice, "freeBytes=64000000000"));
+    QCOMPARE(freeBytes(), uint64_t(64000000000ULL));
+
+    std::string error;
+    for (const char* assignment : {"freeBytes=64000000001", "freeBytes=-5", "freeBytes=lots", "freeBytes="}) {
+        QVERIFY2(!CSimDeviceControl::SetState(pDevice, assignment, &error), assignment);
+        QVERIFY(!error.empty());
+        error.clear();
+    }
+    QCOMPARE(freeBytes(), uint64_t(64000000000ULL));
     CSimDeviceControl::Unplug(pDevice);
 }
 

@@ -108,7 +108,8 @@ bool JobCreated(const std::string& job)
     return false;
 }
 
-// Receives the one-key reports on the GUI thread and deletes the records the clear reports own.
+// Counts the one-key reports on the GUI thread. The one-key module owns and deletes the records
+// the clear reports carry; this only watches which runs finished.
 class CClearReports : public QObject
 {
     Q_OBJECT
@@ -127,13 +128,8 @@ public:
     QList<int> m_obLFinished;
 
 private:
-    void OnClear(int nFlag, int nType, void* pItem)
+    void OnClear(int nFlag, int nType, void*)
     {
-        if (nFlag == eOneKeyPhotoCompression && nType == eNotifyTaskProgress) {
-            delete static_cast<ScanResultInfo*>(pItem);
-        } else {
-            delete static_cast<CScanFileInfo*>(pItem);
-        }
         if (nType == eOneKeyClearFinished) {
             m_obLFinished << nFlag;
         }

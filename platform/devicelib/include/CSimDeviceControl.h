@@ -73,7 +73,8 @@ public:
     static IBaseDevice* FindDevice(const std::string& strDeviceKey);
 
     // "locked=false", "trusted=true", "findMyOn=...", "backupEncrypted=...", "backupPassword=...",
-    // "activated=...", "lockedAfterRestart=...", "valid=...", "name=...".
+    // "activated=...", "lockedAfterRestart=...", "valid=...", "name=...", "freeBytes=<bytes>" (at
+    // most the capacity).
     static bool SetState(IBaseDevice* pDevice, const std::string& strAssignment,
                          std::string* pError = nullptr);
 

@@ -153,6 +153,13 @@ void CSimDevice::AdoptStateLocked(const CSimProfile& edited)
         if (editedIdentity.contains(key))
             identity.insert(key, editedIdentity.value(key));
     root.insert("identity", identity);
+    // simdevctl's "freeBytes=" is the one capacity value an outside edit may change.
+    const QJsonValue editedFree = edited.Root().value("capacity").toObject().value("freeBytes");
+    if (editedFree.isDouble()) {
+        QJsonObject capacity = root.value("capacity").toObject();
+        capacity.insert("freeBytes", editedFree);
+        root.insert("capacity", capacity);
+    }
     m_profile.SetRoot(root);
 }
 

@@ -80,8 +80,8 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         change(m_profile);
     }
-    // Takes the state of a profile that was edited outside (simdevctl), read from the file in
-    // the version the stamp names.
+    // Takes the state and free space of a profile that was edited outside (simdevctl), read from
+    // the file in the version the stamp names.
     void AdoptExternalState(const CSimProfile& edited, const CSimDeviceFolder::Stamp& stamp);
     bool ApplyAssignment(const std::string& strAssignment, std::string* pError);
 

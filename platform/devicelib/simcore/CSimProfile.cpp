@@ -143,6 +143,19 @@ bool CSimProfile::ApplyAssignment(const QString& strAssignment, QString* pError)
         return false;
     }
     bool bOk = true;
+    if (name == "freeBytes") {
+        const qulonglong nFree = value.trimmed().toULongLong(&bOk);
+        if (bOk && nFree > TotalBytes()) {
+            if (pError)
+                *pError = QString("free space %1 is above the capacity").arg(value);
+            return false;
+        }
+        if (bOk)
+            SetValue("capacity", "freeBytes", static_cast<double>(nFree));
+        else if (pError)
+            *pError = QString("\"%1\" is not a byte count").arg(value);
+        return bOk;
+    }
     if (name == "activated") {
         const bool bOn = ParseFlag(value, &bOk);
         if (bOk)

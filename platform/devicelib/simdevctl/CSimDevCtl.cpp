@@ -28,7 +28,7 @@ const CSimDevCtl::Command CSimDevCtl::kCommands[] = {
     {"unplug", "unplug <name>", 1, true, &CSimDevCtl::Unplug},
     {"set",
      "set <name> <state>=<value>...   (locked, trusted, findMyOn, backupEncrypted, backupPassword,\n"
-     "                                        activated, lockedAfterRestart, valid, name)",
+     "                                        activated, lockedAfterRestart, valid, name, freeBytes)",
      2, true, &CSimDevCtl::Set},
     // Reset takes the lock itself: the library must see the device leave in between.
     {"reset", "reset <name>", 1, false, &CSimDevCtl::Reset},

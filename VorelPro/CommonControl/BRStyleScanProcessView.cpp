@@ -1,0 +1,184 @@
+#include "BRStyleScanProcessView.h"
+#include "ui_BRStyleScanProcessView.h"
+
+#include <QMovie>
+#include <QPixmap>
+
+#include "BRApplicationInfo.h"
+#include "BRMessageBox.h"
+#include "CSkin.h"
+#include "CommonTools.h"
+#include "Controller.h"
+#include "GlobalData.h"
+#include "MainView.h"
+#include "TaskCallback.h"
+
+namespace
+{
+
+const char kDeviceLock[] = "DEVICE-LOCK";
+const char kViewReturn[] = "VIEWRETURN";
+constexpr qint64 kDeviceLockValue = 101;
+constexpr qint64 kViewReturnValue = -101;
+
+} // namespace
+
+BRStyleScanProcessView::BRStyleScanProcessView(const QString& strGif, QWidget* parent,
+                                               OneKeyClearPageIndex index)
+    : CCustomWidget(parent), ui(new Ui_BRStyleScanProcessView), m_ePageIndex(index)
+{
+    ui->setupUi(this);
+    ui->label->hide();
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui->labelImage), ui->widget, static_cast<QWidget*>(ui->labelInfo)}) {
+        pWidget->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject();
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui->label), static_cast<QWidget*>(ui->labelInfo),
+                             static_cast<QWidget*>(ui->btnStop), static_cast<QWidget*>(ui->scanFileName)}) {
+        pWidget->setFont(pSkin->GetFontStyle(8));
+    }
+    ui->labelImageMini->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + "device_mini.png"));
+
+    m_pMovie = new QMovie(strGif, QByteArray(), ui->labelImage);
+    ui->labelImage->setMovie(m_pMovie);
+    m_pMovie->start();
+
+    const QColor white(255, 255, 255, 255);
+    ui->btnStop->SetCustomButtonTextColor(white, white, white, white, white);
+    ui->btnStop->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    ui->btnStop->SetCustomButtonBkFileName("stop_button_normal.png", "stop_button_hover.png",
+                                           "stop_button_pressing.png", QString(), QString());
+    ui->btnStop->setText(tr("Stop"));
+    connect(ui->btnStop, SIGNAL(clicked()), this, SLOT(StopScan()));
+    ui->labelInfo->setText(tr("Scanning your device. Please do not use the device to avoid any problems."));
+}
+
+BRStyleScanProcessView::~BRStyleScanProcessView() = default;
+
+void BRStyleScanProcessView::scanCallBackNotify()
+{
+    m_nAllFileSize = 0;
+    m_bStop = false;
+    m_pMovie->setPaused(false);
+    m_pMovie->start();
+    ui->labelInfo->setText(tr("Scanning your device. Please do not use the device to avoid any problems."));
+    ui->scanFileName->clear();
+    ui->btnStop->show();
+    ShowFreedSize();
+}
+
+void BRStyleScanProcessView::ShowFreedSize()
+{
+    const QString strTemplate =
+        "<html><head/><body><p style=\"height:18px;line-height:38px;font-size:18px;font-family:Avenir;"
+        "color:#f7961f\">%1<font  color=\"#484848\">%2</font></p></body></html>";
+    const quint64 nTotal = m_nAllFileSize > 0 ? static_cast<quint64>(m_nAllFileSize) : 0;
+    ui->label_AllFileSize->setText(
+        strTemplate.arg(CommonTools::GetSizeText(nTotal, 2), tr("   more can be freed up").toHtmlEscaped()));
+}
+
+void BRStyleScanProcessView::ProgressInitView()
+{
+    ui->scanFileName->clear();
+    ui->widgetPro->setTaskExecuteGif(CommonTools::GetGSkinImagePath() + "/cache_clean_processBar.gif");
+}
+
+void BRStyleScanProcessView::ProgressChangeView()
+{
+    ui->widgetPro->setGif(CommonTools::GetGSkinImagePath() + "/cache_clean_processBar.gif");
+    const DeviceDetailInfo detail = CGlobalData::GetInstance()->GetDeviceDetail();
+    const qint64 nUsed =
+        static_cast<qint64>(detail.nTotalCapacity) - static_cast<qint64>(detail.nFreeCapacity);
+    ui->widgetPro->ResetTimer(static_cast<int>(nUsed / 1024 / 1024 / 1024 / 3 + 2));
+}
+
+void BRStyleScanProcessView::slotOneKeyScanProcess(QString text, qint64 value, void* ptr)
+{
+    if (text == QLatin1String(kDeviceLock) && value == kDeviceLockValue) {
+        if (ptr == this) {
+            AskToUnlock();
+        }
+        return;
+    }
+    if (text == QLatin1String(kViewReturn) && value == kViewReturnValue) {
+        if (ptr == this) {
+            LeaveOnStop();
+        }
+        return;
+    }
+    if (m_bStop) {
+        return;
+    }
+    ui->scanFileName->setText(text);
+    m_nAllFileSize += value;
+    ShowFreedSize();
+}
+
+void BRStyleScanProcessView::AskToUnlock()
+{
+    // The engine asks again only after an answer, so a prompt still open is that same question.
+    if (m_pLockPrompt && m_pLockPrompt->isVisible()) {
+        return;
+    }
+    delete m_pLockPrompt;
+    m_pLockPrompt =
+        new BRMessageBox(tr("It failed to access your apps. Please enter your password to unlock your "
+                            "device. Then click \"OK\" to continue."),
+                         QString(), eMsgBoxYes | eMsgBoxNo, this);
+    m_pLockPrompt->setButtonText(tr("OK"), tr("Cancel"), tr("OK"), tr("Cancel"));
+    m_pLockPrompt->exec();
+    const bool bConfirmed = m_pLockPrompt && m_pLockPrompt->GetClickedBtn() == eMsgBoxYes;
+    CTaskCallback::SetMakeSure(bConfirmed ? eMakeSureConfirmed : eMakeSureDeclined);
+}
+
+void BRStyleScanProcessView::LeaveOnStop()
+{
+    MainView::GetMainView()->SetControlWidgetEnabled(true);
+    CController::GetInstance()->PostCancalAllTask();
+    emit ShowNextView(m_ePageIndex == ePageQuickScan ? ePageQuickScanResult : ePageOneKeyHome);
+    m_nAllFileSize = 0;
+}
+
+void BRStyleScanProcessView::StopScan()
+{
+    BRMessageBox box(tr("If you stop scanning, some data won't be detected. Are you sure you want to stop?"),
+                     QString(), eMsgBoxYes | eMsgBoxNo, this);
+    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    box.exec();
+    if (box.GetClickedBtn() != eMsgBoxYes || isHidden()) {
+        return;
+    }
+    MainView::GetMainView()->SetControlWidgetEnabled(true);
+    CController::GetInstance()->PostCancalAllTask();
+    ui->btnStop->hide();
+    ui->scanFileName->clear();
+    ui->labelInfo->setText(tr("Canceling, please wait a moment..."));
+    ui->widgetPro->clearTimerShow();
+    m_pMovie->setPaused(true);
+    m_bStop = true;
+}
+
+void BRStyleScanProcessView::StartScan(int)
+{
+    if (isHidden()) {
+        return;
+    }
+    m_nStartCount = qMax(m_nStartCount, 0) + 1;
+    ++m_nStepCount;
+}
+
+void BRStyleScanProcessView::SetTaskCount(const int& nCount)
+{
+    m_nTaskCount = nCount;
+}
+
+void BRStyleScanProcessView::setTipText(QString strText)
+{
+    ui->label->setText(strText);
+}
+
+void BRStyleScanProcessView::showStop()
+{
+    ui->btnStop->show();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include <QPointer>
+#include <QString>
+
+#include "CCustomWidget.h"
+#include "OneKeyClearPageIndex.h"
+
+class BRMessageBox;
+class QMovie;
+class Ui_BRStyleScanProcessView;
+
+// The page shown while a one-key scan runs (quick scan 1, junk 3, photos 11, large files 22,
+// apps 29): the last item found, the running size that could be freed, an animation with a
+// minute estimate and Stop. It answers the device-lock question and leaves on a stop report
+// only for reports that carry this page as their context. Lives on the GUI thread.
+class BRStyleScanProcessView : public CCustomWidget
+{
+    Q_OBJECT
+
+public:
+    BRStyleScanProcessView(const QString& strGif, QWidget* parent, OneKeyClearPageIndex index);
+    ~BRStyleScanProcessView() override;
+
+    // Resets the page for a new scan.
+    void scanCallBackNotify();
+    void ProgressInitView();
+    void ProgressChangeView();
+    bool IsStopScan() const { return m_bStop; }
+
+    void SetTaskCount(const int& nCount);
+    void setTipText(QString strText);
+    void showStop();
+
+signals:
+    void ShowNextView(int nPage);
+
+public slots:
+    void StopScan();
+    void slotOneKeyScanProcess(QString text, qint64 value, void* ptr);
+    void StartScan(int nId);
+
+private:
+    void ShowFreedSize();
+    void AskToUnlock();
+    void LeaveOnStop();
+
+    std::unique_ptr<Ui_BRStyleScanProcessView> ui;
+    OneKeyClearPageIndex m_ePageIndex;
+    QMovie* m_pMovie = nullptr; // owned by labelImage
+    qint64 m_nAllFileSize = 0;
+    bool m_bStop = false;
+    QPointer<BRMessageBox> m_pLockPrompt; // a child of the page
+    int m_nStartCount = 0;
+    int m_nStepCount = 0;
+    int m_nTaskCount = 0;
+};

@@ -1,0 +1,860 @@
+// The one-key clean module end to end: the main window with a simulated device, driven through
+// its pages as a user would, checked against what the device received, what the pages show and
+// what "CleanSizeConfig.ini" holds.
+
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "CSimDeviceControl.h"
+#include "CallBackType.h"
+
+#include "BRApplicationInfo.h"
+#include "CommonTools.h"
+#include "GlobalData.h"
+
+#include "Controller.h"
+#include "CtrlOneKeyScanCallback.h"
+#include "TaskCallback.h"
+
+#include "BRCustomNOButton.h"
+#include "BRMessageBox.h"
+#include "BRModel.h"
+#include "BROneKeyClearModel.h"
+#include "BRStyleScanProcessView.h"
+#include "BRTabControlWidget.h"
+#include "CacheCleanProcessView.h"
+#include "ImageCompressionFinshed.h"
+#include "MainView.h"
+#include "OneKeyCleanResultView.h"
+#include "OneKeyClearPageIndex.h"
+#include "ScanResultWidget.h"
+#include "ScreenTimeScale.h"
+#include "TaskExecuteView.h"
+#include "ThreadForLockState.h"
+
+#include "ModalAnswerer.h"
+#include "SimDeviceFixture.h"
+#include "TempBundle.h"
+#include "WaitUntil.h"
+
+namespace
+{
+
+constexpr quint64 kMiB = 1024 * 1024;
+constexpr double kTotalBytes = 64000000000.0;
+constexpr double kFreeBytes = 20000000000.0;
+// The 60 s wait after a temporary-files clean lasts 600 ms here.
+constexpr double kScreenScale = 0.01;
+constexpr int kWaitOverMs = 1500;
+
+const quint64 kUserStorage = 1 * kMiB + 2 * kMiB;
+const quint64 kPhotoCaches = 3000;
+const quint64 kDownloadTemp = 4000;
+const quint64 kiTunesCaches = 5000;
+const quint64 kTempFiles = 3 * kMiB + 5 * kMiB;
+const quint64 kLargeFiles = 7340032 + 1572864;
+const quint64 kPhotos = 2000000 + 1000000;
+const quint64 kApps = (300 + 5000) + (200 + 4000);
+
+QJsonObject Item(const char* kind, const QString& name, quint64 size)
+{
+    return QJsonObject{{"kind", kind},
+                       {"name", name},
+                       {"path", QStringLiteral("/var/mobile/junk/%1/%2").arg(kind, name)},
+                       {"size", static_cast<double>(size)}};
+}
+
+// A device with files of every one-key kind; the crash logs' size decides whether they count.
+QJsonObject OneKeyProfile(const QString& strKey, quint64 nCrashLogs, quint64 nTempFiles = kTempFiles)
+{
+    QJsonObject profile = SimDeviceFixture::Profile(strKey);
+    QJsonObject capacity = profile.value("capacity").toObject();
+    capacity.insert("totalBytes", kTotalBytes);
+    capacity.insert("freeBytes", kFreeBytes);
+    profile.insert("capacity", capacity);
+    QJsonArray oneKeyFiles{Item("userStorage", "a.db", 1 * kMiB),
+                           Item("userStorage", "b.db", 2 * kMiB),
+                           Item("photoCaches", "t.ithmb", kPhotoCaches),
+                           Item("downloadTemp", "d.part", kDownloadTemp),
+                           Item("crashLogs", "c1.ips", nCrashLogs / 2),
+                           Item("crashLogs", "c2.ips", nCrashLogs - nCrashLogs / 2),
+                           Item("iTunesCaches", "art.cache", kiTunesCaches)};
+    if (nTempFiles > 0) {
+        oneKeyFiles.append(Item("tempFiles", "tmp1.dat", 3 * kMiB));
+        oneKeyFiles.append(Item("tempFiles", "tmp2.dat", nTempFiles - 3 * kMiB));
+    }
+    auto file = [](const char* name, const char* path, double size) {
+        return QJsonObject{{"name", name},
+                           {"path", path},
+                           {"file", QString("large/") + name},
+                           {"size", size},
+                           {"date", 700000000}};
+    };
+    auto photo = [](const char* name, double size) {
+        return QJsonObject{{"name", name},     {"file", QString("photos/") + name},
+                           {"size", size},     {"kind", 0},
+                           {"deleted", false}, {"date", 700000000}};
+    };
+    auto app = [](const char* id, const char* name, double appSize, double dataSize) {
+        return QJsonObject{
+            {"id", id}, {"name", name}, {"version", "1.0"}, {"appSize", appSize}, {"dataSize", dataSize}};
+    };
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("oneKeyFiles", oneKeyFiles);
+    data.insert("largeFiles", QJsonArray{file("Holiday.mov", "/var/mobile/Media/Holiday.mov", 7340032),
+                                         file("Podcast.mp3", "/var/mobile/Media/Podcast.mp3", 1572864)});
+    data.insert("photos", QJsonArray{photo("IMG_1.JPG", 2000000), photo("IMG_2.JPG", 1000000)});
+    data.insert("apps", QJsonArray{app("com.example.chat", "Chat", 300, 5000),
+                                   app("com.example.notes", "Notes", 200, 4000)});
+    profile.insert("data", data);
+    return profile;
+}
+
+BROneKeyClearModel* Module()
+{
+    return BROneKeyClearModel::GetInstance();
+}
+
+int CurrentPage()
+{
+    return Module()->m_pStackedWidget->currentIndex();
+}
+
+QWidget* Page(int nIndex)
+{
+    return Module()->m_pStackedWidget->widget(nIndex);
+}
+
+QString LabelText(QWidget* pParent, const char* pName)
+{
+    auto* pLabel = pParent->findChild<QLabel*>(pName);
+    return pLabel ? pLabel->text() : QStringLiteral("<no %1>").arg(pName);
+}
+
+QString RowSize(const char* pRow)
+{
+    return LabelText(Page(ePageQuickScanResult)->findChild<QWidget*>(pRow), "label");
+}
+
+void Click(QWidget* pParent, const char* pButton)
+{
+    auto* pWidget = pParent->findChild<QAbstractButton*>(pButton);
+    QVERIFY2(pWidget, pButton);
+    QVERIFY2(pWidget->isEnabled(), pButton);
+    QTest::mouseClick(pWidget, Qt::LeftButton);
+}
+
+QString Size(quint64 nBytes)
+{
+    return CommonTools::GetSizeText(nBytes, 2);
+}
+
+// The job names the simulation created, in order, that end in the suffix.
+QStringList JobsEndingIn(const char* pSuffix)
+{
+    QStringList jobs;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+        const QString strJob = QString::fromStdString(entry.strJob);
+        if (entry.nKind == CSimLogEntry::eJobCreated && strJob.endsWith(pSuffix)) {
+            jobs << strJob;
+        }
+    }
+    return jobs;
+}
+
+QList<int> AnswersTo(const char* pJob, int nType)
+{
+    QList<int> answers;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+        if (entry.nKind == CSimLogEntry::eNotified && entry.strJob == pJob && entry.nType == nType) {
+            answers << entry.nAnswer;
+        }
+    }
+    return answers;
+}
+
+} // namespace
+
+class TestOneKeyClear : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void quickScan_showsEveryKindTheTotalAndEnablesTheTabs();
+    void junkClean_clearsTickedKindsInOrderAndRecordsTheirSum();
+    void stoppedScan_endsOnTheQuickResultOrAtHome_data();
+    void stoppedScan_endsOnTheQuickResultOrAtHome();
+    void appScanLock_passesTheUsersAnswerToTheDevice_data();
+    void appScanLock_passesTheUsersAnswerToTheDevice();
+    void tempFiles_measuresTheGrowthAfterTheWait_data();
+    void tempFiles_measuresTheGrowthAfterTheWait();
+    void tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing_data();
+    void tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing();
+    void junkClean_postsOnlyTheTickedRows();
+    void back_asksUnlessOpenedFromTheQuickScan_data();
+    void back_asksUnlessOpenedFromTheQuickScan();
+    void scanPage_actsOnlyOnReportsAddressedToIt();
+    void resultPage_sumsAndRoutesItsDone();
+    void cacheCountdown_isLiftedToTheFreeSpaceFromFiveMinutesOn();
+    void progressPages_totalOfZeroShowsZero();
+    void quickResult_freshPageShowsNothingToClean();
+    void summaryTile_showsSizesInTwoDecimals_data();
+    void summaryTile_showsSizesInTwoDecimals();
+
+private:
+    IBaseDevice* PlugAndConnect(const QJsonObject& profile);
+    void UnplugAll();
+    void RunQuickScan();
+    void StartTempFilesClean();
+    bool DuringTheWait(const std::function<void()>& action);
+    QSettings* CleanSizeConfig();
+    bool TabEnabled(int nTab) const;
+
+    TempBundle m_bundle;
+    std::unique_ptr<MainView> m_pWindow;
+    std::unique_ptr<ModalAnswerer> m_pAnswerer;
+    std::unique_ptr<QSettings> m_pSettings;
+};
+
+void TestOneKeyClear::initTestCase()
+{
+    QVERIFY(m_bundle.IsValid());
+    SimDeviceFixture::SetUpSimulation();
+    ThreadForLockState::SetTimeScale(0);
+    CCtrlOneKeyScanCallback::SetTimeScale(0);
+    ScreenTimeScale::SetForTests(kScreenScale);
+    qApp->setQuitOnLastWindowClosed(false);
+    BRUIFramework::BRApplicationInfo::InitSkin(true, QString());
+    m_pWindow.reset(new MainView);
+    m_pWindow->show();
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(Module());
+}
+
+void TestOneKeyClear::cleanupTestCase()
+{
+    m_pAnswerer.reset();
+    m_pWindow.reset();
+    CController::GetInstance()->Shutdown();
+}
+
+void TestOneKeyClear::init()
+{
+    m_pAnswerer.reset(new ModalAnswerer);
+    m_pSettings.reset();
+    m_bundle.Remove("MacOS/CleanSizeConfig.ini");
+    CSimDeviceControl::ClearJobLog();
+    CTaskCallback::SetMakeSure(eMakeSureNone);
+    g_bIsOneKeyScan = false;
+}
+
+void TestOneKeyClear::cleanup()
+{
+    CSimDeviceControl::SetTimeScale(0);
+    UnplugAll();
+    m_pAnswerer.reset();
+}
+
+void TestOneKeyClear::UnplugAll()
+{
+    for (const char* pKey : {"ONEKEY-SCAN", "ONEKEY-JUNK", "ONEKEY-LOCK", "ONEKEY-TEMP", "ONEKEY-OTHER"}) {
+        if (IBaseDevice* pDevice = CSimDeviceControl::FindDevice(pKey)) {
+            CSimDeviceControl::Unplug(pDevice);
+        }
+    }
+    if (!WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel; })) {
+        qWarning() << "the window did not return to the connection page";
+    }
+}
+
+IBaseDevice* TestOneKeyClear::PlugAndConnect(const QJsonObject& profile)
+{
+    IBaseDevice* pDevice = SimDeviceFixture::PlugProfile(profile);
+    if (!pDevice || !WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eOneKeyClearModel; })) {
+        return nullptr;
+    }
+    return pDevice;
+}
+
+bool TestOneKeyClear::TabEnabled(int nTab) const
+{
+    return m_pWindow->GetTabControl()->GetTabBtnPointer(nTab)->isEnabled();
+}
+
+QSettings* TestOneKeyClear::CleanSizeConfig()
+{
+    m_pSettings.reset(new QSettings(m_bundle.PathOf("MacOS/CleanSizeConfig.ini"), QSettings::IniFormat));
+    return m_pSettings.get();
+}
+
+void TestOneKeyClear::RunQuickScan()
+{
+    QSignalSpy responses(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanRespond);
+    Click(Page(ePageOneKeyHome), "pushButton");
+    QCOMPARE(CurrentPage(), int(ePageQuickScan));
+    QVERIFY(!TabEnabled(eEraseAllDataModel));
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageQuickScanResult; }));
+    QCOMPARE(responses.count(), 10);
+}
+
+void TestOneKeyClear::quickScan_showsEveryKindTheTotalAndEnablesTheTabs()
+{
+    // Crash logs one byte short of 5 MiB do not count.
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 5 * kMiB - 1)));
+    RunQuickScan();
+
+    const quint64 nJunk = kUserStorage + kPhotoCaches + kDownloadTemp + kiTunesCaches;
+    const quint64 nCache = CommonTools::getCacheSize();
+    QVERIFY(nCache > 0);
+    QCOMPARE(RowSize("widgetJunkClean"), Size(nJunk));
+    QCOMPARE(RowSize("widgetCacheClean"), Size(nCache));
+    QCOMPARE(RowSize("widgetImage"), Size(kPhotos));
+    QCOMPARE(RowSize("widgetLargeFiles"), Size(kLargeFiles));
+    QCOMPARE(RowSize("widgetAppManager"), Size(kApps));
+    QCOMPARE(LabelText(Page(ePageQuickScanResult), "label"),
+             Size(nJunk + nCache + kPhotos + kLargeFiles + kApps));
+    QCOMPARE(LabelText(Page(ePageQuickScanResult), "labelFreeSize_2"), Size(0));
+    for (int nTab : {eOneKeyClearModel, eEraseAllDataModel, eEraseDeletedDataModel, eErasePrivateDataModel,
+                     eEraseFragmentDataModel}) {
+        QVERIFY2(TabEnabled(nTab), qPrintable(QString::number(nTab)));
+    }
+    QVERIFY(g_bIsOneKeyScan);
+    QVERIFY(Module()->isShowResult());
+    // The junk page got the same kinds: the small crash logs are there, unticked.
+    QCOMPARE(LabelText(Page(ePageJunkScanResult), "label_clean_size"), Size(nJunk));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::junkClean_clearsTickedKindsInOrderAndRecordsTheirSum()
+{
+    {
+        QSettings other(m_bundle.PathOf("MacOS/CleanSizeConfig.ini"), QSettings::IniFormat);
+        other.setValue("OTHER-DEVICE/LastAllCleanDate", "01-02-2020 03:04:05");
+        other.setValue("OTHER-DEVICE/AllCleanSize", "777");
+        other.setValue("OTHER-DEVICE/LastDevUsedSpaceSize", "999");
+    }
+    const quint64 nCrashLogs = 6 * kMiB;
+    const quint64 nJunk = nCrashLogs + kUserStorage + kPhotoCaches + kDownloadTemp + kiTunesCaches;
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-JUNK", nCrashLogs));
+    QVERIFY(pDevice);
+    RunQuickScan();
+
+    Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetJunkClean"), "pushButton");
+    QCOMPARE(CurrentPage(), int(ePageJunkScanResult));
+    QCOMPARE(LabelText(Page(ePageJunkScanResult), "label_clean_size"), Size(nJunk));
+    CSimDeviceControl::ClearJobLog();
+    Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
+    QCOMPARE(CurrentPage(), int(ePageJunkCleaning));
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkCleanDone; }));
+
+    QCOMPARE(JobsEndingIn(".clean"),
+             QStringList({"crashLogs.clean", "photoCaches.clean", "downloadTemp.clean", "userStorage.clean",
+                          "iTunesCaches.clean"}));
+    QCOMPARE(LabelText(Page(ePageJunkCleanDone), "label_compression_size"), Size(nJunk));
+    QCOMPARE(LabelText(Page(ePageQuickScanResult), "labelFreeSize_2"), Size(nJunk));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+    const QJsonArray left =
+        SimDeviceFixture::Snapshot(pDevice).value("data").toObject().value("oneKeyFiles").toArray();
+    QCOMPARE(left.size(), 2);
+    for (const QJsonValue& item : left) {
+        QCOMPARE(item.toObject().value("kind").toString(), QString("tempFiles"));
+    }
+
+    QSettings* pConfig = CleanSizeConfig();
+    QCOMPARE(pConfig->value("ONEKEY-JUNK/AllCleanSize").toString(), QString::number(nJunk));
+    QCOMPARE(pConfig->value("ONEKEY-JUNK/LastDevUsedSpaceSize").toString(), QString("0"));
+    const QDateTime cleaned = QDateTime::fromString(pConfig->value("ONEKEY-JUNK/LastAllCleanDate").toString(),
+                                                    "MM-dd-yyyy hh:mm:ss");
+    QVERIFY(cleaned.isValid());
+    QVERIFY(qAbs(cleaned.secsTo(QDateTime::currentDateTime())) < 120);
+    QCOMPARE(pConfig->value("OTHER-DEVICE/AllCleanSize").toString(), QString("777"));
+    QCOMPARE(pConfig->value("OTHER-DEVICE/LastAllCleanDate").toString(), QString("01-02-2020 03:04:05"));
+    QCOMPARE(pConfig->value("OTHER-DEVICE/LastDevUsedSpaceSize").toString(), QString("999"));
+
+    // Done goes back to the quick-scan result once, then home.
+    Click(Page(ePageJunkCleanDone), "pushButton_done");
+    QCOMPARE(CurrentPage(), int(ePageQuickScanResult));
+    QVERIFY(!g_bIsOneKeyScan);
+
+    // The next connection counts from 0: its clean stores only its own amount.
+    CSimDeviceControl::Unplug(pDevice);
+    QVERIFY(WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel; }));
+    pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-JUNK", 0));
+    QVERIFY(pDevice);
+    QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
+    Click(Page(ePageOneKeyHome), "pushButton_Junk");
+    QCOMPARE(CurrentPage(), int(ePageJunkScan));
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkScanResult; }));
+    Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkCleanDone; }));
+    const quint64 nSecond = kUserStorage + kPhotoCaches + kDownloadTemp + kiTunesCaches;
+    QCOMPARE(CleanSizeConfig()->value("ONEKEY-JUNK/AllCleanSize").toString(), QString::number(nSecond));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::stoppedScan_endsOnTheQuickResultOrAtHome_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<int>("scanPage");
+    QTest::addColumn<int>("endPage");
+    QTest::newRow("quick scan") << "pushButton" << int(ePageQuickScan) << int(ePageQuickScanResult);
+    QTest::newRow("junk scan") << "pushButton_Junk" << int(ePageJunkScan) << int(ePageOneKeyHome);
+}
+
+void TestOneKeyClear::stoppedScan_endsOnTheQuickResultOrAtHome()
+{
+    QFETCH(QString, tile);
+    QFETCH(int, scanPage);
+    QFETCH(int, endPage);
+    // Scans that take a while, so there is time to stop them.
+    QJsonObject profile = OneKeyProfile("ONEKEY-SCAN", 0);
+    profile.insert("timing", QJsonObject{{"oneKeyScanMs", 400}, {"connectMs", 0}});
+    QVERIFY(PlugAndConnect(profile));
+    CSimDeviceControl::SetTimeScale(1);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    Click(Page(ePageOneKeyHome), tile.toLatin1().constData());
+    QCOMPARE(CurrentPage(), scanPage);
+    QVERIFY(!TabEnabled(eEraseAllDataModel));
+    Click(Page(scanPage), "btnStop");
+    const bool bStopped = CurrentPage() == scanPage;
+    if (bStopped) {
+        auto* pPage = qobject_cast<BRStyleScanProcessView*>(Page(scanPage));
+        QVERIFY(pPage->IsStopScan());
+        QCOMPARE(LabelText(pPage, "labelInfo"), QString("Canceling, please wait a moment..."));
+        QVERIFY(TabEnabled(eEraseAllDataModel));
+    }
+    QVERIFY(WaitUntil([endPage] { return CurrentPage() == endPage; }));
+    CSimDeviceControl::SetTimeScale(0);
+    QVERIFY2(bStopped, "the scan ended before the stop question was answered");
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    QCOMPARE(m_pAnswerer->Boxes().first().strText,
+             QString("If you stop scanning, some data won't be detected. Are you sure you want to stop?"));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+}
+
+void TestOneKeyClear::appScanLock_passesTheUsersAnswerToTheDevice_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("deviceAnswer");
+    QTest::addColumn<int>("page");
+    QTest::newRow("OK") << true << int(eStateUnlockConfirmed) << int(ePageAppList);
+    QTest::newRow("Cancel") << false << int(eStateUnlockDeclined) << int(ePageOneKeyHome);
+}
+
+void TestOneKeyClear::appScanLock_passesTheUsersAnswerToTheDevice()
+{
+    QFETCH(bool, confirm);
+    QFETCH(int, deviceAnswer);
+    QFETCH(int, page);
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-LOCK", 0));
+    QVERIFY(pDevice);
+    QVERIFY(CSimDeviceControl::SetState(pDevice, "locked=true"));
+    m_pAnswerer->Run([pDevice, confirm](QWidget* pBox) {
+        if (confirm) {
+            CSimDeviceControl::SetState(pDevice, "locked=false");
+        }
+        ModalAnswerer::Click(pBox, confirm ? eMsgBoxYes : eMsgBoxNo);
+    });
+
+    Click(Page(ePageOneKeyHome), "pushButton_Apps");
+    QCOMPARE(CurrentPage(), int(ePageAppScan));
+    QVERIFY(WaitUntil([page] { return CurrentPage() == page; }));
+
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    const ModalAnswerer::Box box = m_pAnswerer->Boxes().first();
+    QCOMPARE(box.strText,
+             QString("It failed to access your apps. Please enter your password to unlock your device. "
+                     "Then click \"OK\" to continue."));
+    QCOMPARE(box.mapCaptions.value(eMsgBoxYes), QString("OK"));
+    QCOMPARE(box.mapCaptions.value(eMsgBoxNo), QString("Cancel"));
+    QVERIFY(WaitUntil(
+        [deviceAnswer] { return AnswersTo("apps.scan", eNotifyDeviceLocked).contains(deviceAnswer); }));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+    QCOMPARE(CTaskCallback::GetMakeSure(), int(eMakeSureNone));
+}
+
+void TestOneKeyClear::StartTempFilesClean()
+{
+    Click(Page(ePageOneKeyHome), "pushButton_Temporary");
+    QCOMPARE(CurrentPage(), int(ePageCacheCleaning));
+    QVERIFY(!TabEnabled(eEraseAllDataModel));
+}
+
+// Runs the action once the clean has ended on the device. The module then waits in an event
+// loop of its own, which may well run inside this wait, so a timer does the looking.
+bool TestOneKeyClear::DuringTheWait(const std::function<void()>& action)
+{
+    bool bDone = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!bDone && !AnswersTo("tempFiles.clean", eNotifyTaskSuccess).isEmpty()) {
+            bDone = true;
+            action();
+        }
+    });
+    poll.start(5);
+    return WaitUntil([&bDone] { return bDone; });
+}
+
+void TestOneKeyClear::tempFiles_measuresTheGrowthAfterTheWait_data()
+{
+    QTest::addColumn<quint64>("tempFiles");
+    QTest::addColumn<qint64>("changeDuringWait");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("growth") << kTempFiles << qint64(0) << false;
+    QTest::newRow("no growth") << quint64(0) << qint64(0) << false;
+    QTest::newRow("shrinks during the wait") << kTempFiles << -qint64(kTempFiles + 2 * kMiB) << true;
+    // Less than a whole MiB lost is no failure, but no growth either.
+    QTest::newRow("shrinks within the MiB") << quint64(0) << -qint64(1000) << false;
+}
+
+void TestOneKeyClear::tempFiles_measuresTheGrowthAfterTheWait()
+{
+    QFETCH(quint64, tempFiles);
+    QFETCH(qint64, changeDuringWait);
+    QFETCH(bool, stopped);
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-TEMP", 0, tempFiles));
+    QVERIFY(pDevice);
+    if (stopped) {
+        m_pAnswerer->ClickButton(eMsgBoxOk);
+    }
+    StartTempFilesClean();
+    const quint64 nFreeAfter =
+        static_cast<quint64>(static_cast<qint64>(kFreeBytes) + qint64(tempFiles) + changeDuringWait);
+    bool bSet = true;
+    QVERIFY(DuringTheWait([&] {
+        if (changeDuringWait != 0) {
+            bSet = CSimDeviceControl::SetState(pDevice, "freeBytes=" + std::to_string(nFreeAfter));
+        }
+    }));
+    QVERIFY(bSet);
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageCacheCleanDone; }));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+    QSettings* pConfig = CleanSizeConfig();
+    if (stopped) {
+        QVERIFY(WaitUntil([this] { return m_pAnswerer->Boxes().size() == 1; }));
+        QCOMPARE(m_pAnswerer->Boxes().first().strText,
+                 QString("Cleaning failed for some unknown errors. Please try it again."));
+        QCOMPARE(LabelText(Page(ePageCacheCleanDone), "label_row1"), QString("Cleanup stopped!"));
+        QCOMPARE(LabelText(Page(ePageCacheCleanDone), "label_compression_size"), Size(0));
+        QVERIFY(pConfig->childGroups().isEmpty());
+        return;
+    }
+    const quint64 nReleased = changeDuringWait < 0 ? 0 : tempFiles;
+    QCOMPARE(LabelText(Page(ePageCacheCleanDone), "label_row1"),
+             QString("Congratulations! Cleanup completed."));
+    QCOMPARE(LabelText(Page(ePageCacheCleanDone), "label_compression_size"), Size(nReleased));
+    QCOMPARE(pConfig->value("ONEKEY-TEMP/AllCleanSize").toString(), QString::number(nReleased));
+    QCOMPARE(pConfig->value("ONEKEY-TEMP/LastDevUsedSpaceSize").toString(),
+             QString::number(static_cast<quint64>(kTotalBytes) - nFreeAfter));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing_data()
+{
+    QTest::addColumn<bool>("anotherDevice");
+    QTest::newRow("unplugged") << false;
+    QTest::newRow("another device") << true;
+}
+
+void TestOneKeyClear::tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing()
+{
+    QFETCH(bool, anotherDevice);
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-TEMP", 0));
+    QVERIFY(pDevice);
+    StartTempFilesClean();
+    IBaseDevice* pOther = nullptr;
+    QVERIFY(DuringTheWait([&] {
+        CSimDeviceControl::Unplug(pDevice);
+        if (anotherDevice) {
+            pOther = SimDeviceFixture::PlugProfile(OneKeyProfile("ONEKEY-OTHER", 0));
+        }
+    }));
+    QCOMPARE(pOther != nullptr, anotherDevice);
+    if (anotherDevice) {
+        QVERIFY(WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eOneKeyClearModel; }));
+    }
+    QTest::qWait(kWaitOverMs);
+
+    QVERIFY(CurrentPage() != ePageCacheCleanDone);
+    QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(anotherDevice ? eOneKeyClearModel : eDeviceConnectModel));
+    // The tabs stay as the main window left them: off without a device, on for the new one.
+    QCOMPARE(TabEnabled(eEraseAllDataModel), anotherDevice);
+    QCOMPARE(CleanSizeConfig()->childGroups(), QStringList());
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::junkClean_postsOnlyTheTickedRows()
+{
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-JUNK", 6 * kMiB)));
+    Click(Page(ePageOneKeyHome), "pushButton_Junk");
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkScanResult; }));
+    QWidget* pJunk = Page(ePageJunkScanResult);
+    auto box = [pJunk](const char* pRow) {
+        return pJunk->findChild<QWidget*>(pRow)->findChild<QCheckBox*>("checkBox");
+    };
+    auto* pClean = pJunk->findChild<BRCustomNOButton*>("pushButton_clean_junk");
+    for (const char* pRow :
+         {"wCrashLogs", "wPhotoCaches", "wDownloadedTemp", "wStorageFiles", "wiTunesCaches"}) {
+        QVERIFY(box(pRow)->isChecked());
+        QTest::mouseClick(box(pRow), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY2(!box(pRow)->isChecked(), pRow);
+    }
+    QCOMPARE(LabelText(pJunk, "label_clean_size"), Size(0));
+    QVERIFY(!pClean->isEnabled());
+    for (const char* pRow : {"wStorageFiles", "wiTunesCaches"}) {
+        QTest::mouseClick(box(pRow), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    }
+    QCOMPARE(LabelText(pJunk, "label_clean_size"), Size(kUserStorage + kiTunesCaches));
+    QVERIFY(pClean->isEnabled());
+
+    CSimDeviceControl::ClearJobLog();
+    Click(pJunk, "pushButton_clean_junk");
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkCleanDone; }));
+    QCOMPARE(JobsEndingIn(".clean"), QStringList({"userStorage.clean", "iTunesCaches.clean"}));
+    QCOMPARE(LabelText(Page(ePageJunkCleanDone), "label_compression_size"),
+             Size(kUserStorage + kiTunesCaches));
+    // Opened from the home page: Done goes home without a question.
+    Click(Page(ePageJunkCleanDone), "pushButton_done");
+    QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::back_asksUnlessOpenedFromTheQuickScan_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("fromQuickScan");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("junk from quick scan")
+        << int(ePageJunkScanResult) << "pushButton_back" << true << 0 << int(ePageQuickScanResult);
+    QTest::newRow("junk, No") << int(ePageJunkScanResult) << "pushButton_back" << false << int(eMsgBoxNo)
+                              << int(ePageJunkScanResult);
+    QTest::newRow("junk, Yes") << int(ePageJunkScanResult) << "pushButton_back" << false << int(eMsgBoxYes)
+                               << int(ePageOneKeyHome);
+    QTest::newRow("quick result, No")
+        << int(ePageQuickScanResult) << "pushButton" << true << int(eMsgBoxNo) << int(ePageQuickScanResult);
+    QTest::newRow("quick result, Yes")
+        << int(ePageQuickScanResult) << "pushButton" << true << int(eMsgBoxYes) << int(ePageOneKeyHome);
+}
+
+void TestOneKeyClear::back_asksUnlessOpenedFromTheQuickScan()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(bool, fromQuickScan);
+    QFETCH(int, answer);
+    QFETCH(int, expected);
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 0)));
+    if (fromQuickScan) {
+        RunQuickScan();
+        if (page == ePageJunkScanResult) {
+            Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetJunkClean"), "pushButton");
+        }
+    } else {
+        Click(Page(ePageOneKeyHome), "pushButton_Junk");
+        QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkScanResult; }));
+    }
+    QCOMPARE(CurrentPage(), page);
+    if (answer != 0) {
+        m_pAnswerer->ClickButton(answer);
+    }
+    const bool bFlagBefore = g_bIsOneKeyScan;
+    Click(Page(page), button.toLatin1().constData());
+    QCOMPARE(CurrentPage(), expected);
+    QCOMPARE(m_pAnswerer->Boxes().size(), answer != 0 ? 1 : 0);
+    if (answer != 0) {
+        const ModalAnswerer::Box box = m_pAnswerer->Boxes().first();
+        QCOMPARE(
+            box.strText,
+            QString("If you go back, the scanning result won't be saved. Are you sure you want to go back?"));
+        QCOMPARE(box.strTitle, QString("Warning"));
+        QCOMPARE(box.nButtons, int(eMsgBoxYes | eMsgBoxNo));
+        QCOMPARE(g_bIsOneKeyScan, bFlagBefore);
+    } else {
+        QVERIFY(!g_bIsOneKeyScan);
+    }
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::scanPage_actsOnlyOnReportsAddressedToIt()
+{
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 0)));
+    auto* pQuick = qobject_cast<BRStyleScanProcessView*>(Page(ePageQuickScan));
+    auto* pApps = qobject_cast<BRStyleScanProcessView*>(Page(ePageAppScan));
+    QVERIFY(pQuick && pApps);
+    pQuick->scanCallBackNotify();
+    CTaskCallback* pResults = CTaskCallback::GetInstance();
+    emit pResults->signalOneKeyScanProcess("first.log", 1000, nullptr);
+    emit pResults->signalOneKeyScanProcess("second.log", 24, pApps);
+    QCOMPARE(LabelText(pQuick, "scanFileName"), QString("second.log"));
+    QVERIFY(LabelText(pQuick, "label_AllFileSize").contains(Size(1024)));
+    // A lock or stop report of another page, or with another value, is no question for this one.
+    QSignalSpy leaves(pQuick, &BRStyleScanProcessView::ShowNextView);
+    int nOtherPage = 0;
+    emit pResults->signalOneKeyScanProcess("DEVICE-LOCK", 101, &nOtherPage);
+    emit pResults->signalOneKeyScanProcess("VIEWRETURN", -101, nullptr);
+    QCOMPARE(m_pAnswerer->Boxes().size(), 0);
+    QCOMPARE(leaves.count(), 0);
+    emit pResults->signalOneKeyScanProcess("DEVICE-LOCK", 7, pQuick);
+    QCOMPARE(LabelText(pQuick, "scanFileName"), QString("DEVICE-LOCK"));
+    QCOMPARE(m_pAnswerer->Boxes().size(), 0);
+
+    emit pResults->signalOneKeyScanProcess("VIEWRETURN", -101, pQuick);
+    QCOMPARE(leaves.count(), 1);
+    QCOMPARE(leaves.first().first().toInt(), int(ePageQuickScanResult));
+    QSignalSpy appLeaves(pApps, &BRStyleScanProcessView::ShowNextView);
+    emit pResults->signalOneKeyScanProcess("VIEWRETURN", -101, pApps);
+    QCOMPARE(appLeaves.count(), 1);
+    QCOMPARE(appLeaves.first().first().toInt(), int(ePageOneKeyHome));
+    QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
+}
+
+void TestOneKeyClear::resultPage_sumsAndRoutesItsDone()
+{
+    auto* pCompressed = qobject_cast<ImageCompressionFinshed*>(Page(ePageCompressDone));
+    QVERIFY(pCompressed);
+    for (quint64 nBytes : {1000, 2000, 3000, 1, 1, 1}) {
+        pCompressed->UpdateClearedSize(nBytes);
+    }
+    pCompressed->EndUpdate();
+    QCOMPARE(LabelText(pCompressed, "label_compression_size"), Size(4500));
+    pCompressed->UpdateClearedSize(100);
+    pCompressed->EndUpdate();
+    QCOMPARE(LabelText(pCompressed, "label_compression_size"), Size(75));
+
+    auto* pCache = qobject_cast<ImageCompressionFinshed*>(Page(ePageCacheCleanDone));
+    const double dFigure = pCache->setCacheData();
+    QVERIFY(dFigure >= 30.0 && dFigure < 100.0);
+    QCOMPARE(LabelText(pCache, "label_compression_size"), QString("%1MB").arg(dFigure));
+    QCOMPARE(LabelText(Page(ePageAppRemoveDone), "label_compression_size"), Size(10485760));
+
+    // Done returns to the quick-scan result once, then to the home page.
+    QSignalSpy done(pCompressed, &ImageCompressionFinshed::onShowEndView);
+    g_bIsOneKeyScan = true;
+    pCompressed->SLOT_ShowEndView();
+    pCompressed->SLOT_ShowEndView();
+    QCOMPARE(done.count(), 2);
+    QCOMPARE(done.at(0).first().toInt(), int(ePageQuickScanResult));
+    QCOMPARE(done.at(1).first().toInt(), int(ePageOneKeyHome));
+    Module()->SwitchPage(ePageOneKeyHome);
+}
+
+void TestOneKeyClear::cacheCountdown_isLiftedToTheFreeSpaceFromFiveMinutesOn()
+{
+    // 20 000 000 000 bytes free are 18 whole GiB: 23 minutes, then one less each minute.
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-TEMP", 0)));
+    auto* pPage = qobject_cast<CacheCleanProcessView*>(Page(ePageCacheCleaning));
+    QVERIFY(pPage);
+    pPage->ResetTimer();
+    QVERIFY(pPage->IsTimerActive());
+    QCOMPARE(LabelText(pPage, "lbTime"), QString("About 23 Minute(s)"));
+    for (int i = 0; i < 17; ++i) {
+        pPage->SlotTimerOut();
+    }
+    QCOMPARE(LabelText(pPage, "lbTime"), QString("About 6 Minute(s)"));
+    // From 5 on the device is asked again; its 18 GiB free lift the estimate to 19.
+    pPage->SlotTimerOut();
+    QCOMPARE(LabelText(pPage, "lbTime"), QString("About 19 Minute(s)"));
+    pPage->StopTimer();
+    QVERIFY(!pPage->IsTimerActive());
+}
+
+void TestOneKeyClear::progressPages_totalOfZeroShowsZero()
+{
+    // An empty compression list gives both photo pages a total of 0.
+    {
+        CGlobalData* pStore = CGlobalData::GetInstance();
+        QMutexLocker locker(&pStore->m_mtxOneKey);
+        pStore->m_obLScanResult.Clear(eOneKeyPhotoCompression);
+    }
+    Module()->SlotInitExpressionImage(ePagePhotoBackingUp);
+    QCOMPARE(CurrentPage(), int(ePagePhotoBackingUp));
+    emit Module()->signalExport(1);
+    QVERIFY2(LabelText(Page(ePagePhotoBackingUp), "labelInfo").contains("0/0"),
+             qPrintable(LabelText(Page(ePagePhotoBackingUp), "labelInfo")));
+    QCOMPARE(LabelText(Page(ePagePhotoBackingUp)->findChild<QWidget*>("widgetPro"), "label"), QString("0%"));
+    emit Module()->signalExpression(1, 1536);
+    QVERIFY(LabelText(Page(ePagePhotoCompressing), "labelInfo").contains(Size(1536)));
+    QCOMPARE(LabelText(Page(ePagePhotoCompressing)->findChild<QWidget*>("widgetPro"), "label"),
+             QString("0%"));
+    Module()->SwitchPage(ePageOneKeyHome);
+}
+
+void TestOneKeyClear::quickResult_freshPageShowsNothingToClean()
+{
+    OneKeyCleanResultView page;
+    QCOMPARE(LabelText(&page, "label"), Size(0));
+    QCOMPARE(LabelText(&page, "labelFreeSize_2"), Size(0));
+    for (const char* pRow :
+         {"widgetJunkClean", "widgetCacheClean", "widgetImage", "widgetLargeFiles", "widgetAppManager"}) {
+        auto* pButton = page.findChild<QWidget*>(pRow)->findChild<BRCustomNOButton*>("pushButton");
+        QCOMPARE(pButton->text(), QString("Done"));
+        QVERIFY2(!pButton->isEnabled(), pRow);
+    }
+    QWidget* pCache = page.findChild<QWidget*>("widgetCacheClean");
+    QCOMPARE(LabelText(pCache, "label"), QString("Too few temporary files on your iPhone to clean."));
+    QVERIFY(pCache->findChild<QLabel*>("labelValue")->isHidden());
+    QCOMPARE(LabelText(page.findChild<QWidget*>("widgetImage"), "labelValue"),
+             QString("You can save up to "));
+    QCOMPARE(LabelText(page.findChild<QWidget*>("widgetImage"), "label"), Size(0));
+
+    // Released amounts before the first quick scan add to 0; the scan's end replaces them.
+    page.UpdateClearSize(1536, 1);
+    page.UpdateClearSize(1536, 1);
+    QCOMPARE(LabelText(&page, "labelFreeSize_2"), Size(3072));
+    page.UpdateClearSize(0, 0);
+    QCOMPARE(LabelText(&page, "labelFreeSize_2"), Size(0));
+}
+
+void TestOneKeyClear::summaryTile_showsSizesInTwoDecimals_data()
+{
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << quint64(0) << "0.00Byte";
+    QTest::newRow("1024 stays bytes") << quint64(1024) << "1024.00Byte";
+    QTest::newRow("1025") << quint64(1025) << "1.00KB";
+    QTest::newRow("one and a half GB") << quint64(1610612736) << "1.50GB";
+    QTest::newRow("beyond 1024 GB stays GB") << (quint64(2048) << 30) << "2048.00GB";
+}
+
+void TestOneKeyClear::summaryTile_showsSizesInTwoDecimals()
+{
+    QFETCH(quint64, bytes);
+    QFETCH(QString, text);
+    ScanResultWidget tile;
+    QSignalSpy clean(&tile, &ScanResultWidget::onStartCleanJunk);
+    tile.SetSize(bytes);
+    QCOMPARE(LabelText(&tile, "labelInfo"), text);
+    auto* pButton = tile.findChild<QPushButton*>("pushButton");
+    pButton->click();
+    QCOMPARE(clean.count(), 1);
+    tile.SetButtonHide();
+    QVERIFY(pButton->isHidden());
+}
+
+QTEST_MAIN(TestOneKeyClear)
+#include "tst_onekeyclear.moc"
