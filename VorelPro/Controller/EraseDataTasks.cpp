@@ -21,6 +21,7 @@
 #include "IWechatSource.h"
 #include "IWhatsAppSource.h"
 
+#include "Controller.h"
 #include "CtrlEraseDataCallback.h"
 #include "ProcessUniversalTask.h"
 
@@ -272,7 +273,7 @@ CEraseRequest Request(int type, const ERASE_ID_LIST& ids, quint64 account, VOID_
 
 CEraseDataTask::CEraseDataTask(const CEraseKind& kind, CEraseRequest request)
 {
-    IPhoneWipecore* device = FirstDevice();
+    IPhoneWipecore* device = CController::FirstDevice();
     IPrivateDataManager* manager = nullptr;
     if (device) {
         device->GetPrivateDataManager(&manager);

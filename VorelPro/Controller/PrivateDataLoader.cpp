@@ -6,7 +6,6 @@
 #include "ITask.h"
 
 #include "Controller.h"
-#include "CtrlDevManager.h"
 
 CPrivateDataLoader::CPrivateDataLoader(VOID_TASK_CALLBACK fn, bool bClearsCancel) : m_pfnCallback(fn)
 {
@@ -15,18 +14,13 @@ CPrivateDataLoader::CPrivateDataLoader(VOID_TASK_CALLBACK fn, bool bClearsCancel
     }
 }
 
-IPhoneWipecore* CPrivateDataLoader::FirstDevice()
-{
-    return CController::GetInstance()->GetDevManager()->GetDeviceFromList(0).pIDevice;
-}
-
 IPrivateDataManager* CPrivateDataLoader::Begin(const char* name, const std::function<void()>& clearLists)
 {
     qDebug().noquote() << QStringLiteral("%1===>called").arg(QLatin1String(name));
     if (IsCancelled()) {
         return nullptr;
     }
-    IPhoneWipecore* device = FirstDevice();
+    IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return nullptr;
     }

@@ -31,7 +31,6 @@ protected:
     void Complete() const;
 
     static bool IsCancelled() { return s_bCancel; }
-    static IPhoneWipecore* FirstDevice();
     template <typename T> static quint64 KeyOf(const T* record)
     {
         return static_cast<quint64>(reinterpret_cast<quintptr>(record));
