@@ -28,6 +28,7 @@
 #include "TaskCallback.h"
 
 #include "EngineStarter.h"
+#include "MessageRecorder.h"
 #include "SimDeviceFixture.h"
 #include "WaitUntil.h"
 
@@ -138,6 +139,7 @@ private slots:
     void cancelInALoop_sendsNoSignal();
     void eraseJob_followsTheKindAndType_data();
     void eraseJob_followsTheKindAndType();
+    void eraseJob_logsItsTaskAndCallbackNames();
     void wechatErase_signalsOnceOverItsAccounts();
     void erase_showsInTheNextLoadAndAfterAReplug();
     void deletedErase_removesOnlyDeletedRecordsAndFreesAppData();
@@ -529,9 +531,12 @@ void TestPrivateData::missingLoadJob_reportsTheKindEmpty_data()
 {
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("signal");
-    QTest::newRow("notes") << "notes:Load" << "signalLoadNoteData";
-    QTest::newRow("line") << "line:Load" << "signalLoadLineData";
-    QTest::newRow("wechat") << "wechat:Load" << "signalLoadWeChatData";
+    QTest::newRow("notes") << "notes:Load"
+                           << "signalLoadNoteData";
+    QTest::newRow("line") << "line:Load"
+                          << "signalLoadLineData";
+    QTest::newRow("wechat") << "wechat:Load"
+                            << "signalLoadWeChatData";
 }
 
 // The scan waits for every kind, so a kind whose load job the device refuses still reports.
@@ -758,6 +763,52 @@ void TestPrivateData::eraseJob_followsTheKindAndType()
     QCOMPARE(m_pCounter->Of(erase.signal), job.isEmpty() ? 0 : 1);
     if (!job.isEmpty()) {
         QCOMPARE(Notifications(job), 1);
+    }
+}
+
+void TestPrivateData::eraseJob_logsItsTaskAndCallbackNames()
+{
+    // The task and callback class of each erase kind, in the order of the kinds.
+    const char* const names[][2] = {
+        {"CEraseSMSDataTask", "CCtrlEraseSMSDataCallback"},
+        {"CEraseCallLogDataTask", "CCtrlEraseCallLogDataCallback"},
+        {"CEraseNoteDataTask", "CCtrlEraseNoteDataCallback"},
+        {"CEraseSMSAttachmentTask", "CCtrlEraseSMSAttachmentCallback"},
+        {"CEraseNoteAttachmentTask", "CCtrlEraseNoteAttachmentCallback"},
+        {"CEraseSafariHistoryDataTask", "CCtrlEraseSafariHistoryDataCallback"},
+        {"CEraseSafariCookieDataTask", "CCtrlEraseSafariCookieDataCallback"},
+        {"CEraseSafariCacheDataTask", "CCtrlEraseSafariCacheDataCallback"},
+        {"CErasePhotoAndVideoDataTask", "CCtrlErasePhotoAndVideoDataCallback"},
+        {"CEraseWhatsAppDataTask", "CCtrlEraseWhatsAppDataCallback"},
+        {"CEraseWhatsAppAttachmentDataTask", "CCtrlEraseWhatsAppAttachmentDataCallback"},
+        {"CEraseWeChatDataTask", "CCtrlEraseWeChatDataCallback"},
+        {"CEraseWeChatAttachmentDataTask", "CCtrlEraseWeChatAttachmentDataCallback"},
+        {"CEraseViberDataTask", "CCtrlEraseViberDataCallback"},
+        {"CEraseLineDataTask", "CCtrlEraseLineDataCallback"},
+        {"CEraseKikDataTask", "CCtrlEraseKikDataCallback"},
+        {"CEraseKikAttachmentDataTask", "CCtrlEraseKikAttachmentDataCallback"},
+        {"CEraseContactDataTask", "CCtrlEraseContactDataCallback"},
+        {"CEraseCalendarDataTask", "CCtrlEraseCalendarDataCallback"},
+        {"CEraseBooMarkDataTask", "CCtrlEraseBookMarkDataCallback"},
+        {"CEraseVoiceMemoDataTask", "CCtrlEraseVoiceMemoDataCallback"},
+    };
+    QCOMPARE(EraseKinds().size(), std::size(names));
+    QVERIFY(Plug(Fixture(NextKey())));
+    QVERIFY(LoadAll(eEraseExistingRecords));
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const EraseKind& erase = EraseKinds().at(i);
+        QStringList lines;
+        {
+            CMessageRecorder recorder({QtDebugMsg});
+            erase.post(eEraseExistingRecords, erase.ids(*CGlobalData::GetInstance()));
+            QVERIFY(Settle());
+            lines = recorder.Lines();
+        }
+        const QString task = QString::fromLatin1(names[i][0]);
+        const QString callback = QString::fromLatin1(names[i][1]) + "::OnStateChange Notify_Type:";
+        QVERIFY2(lines.contains("---------------------- TaskType is : " + task), qPrintable(task));
+        QVERIFY2(!lines.filter(QRegularExpression("^" + QRegularExpression::escape(callback))).isEmpty(),
+                 qPrintable(callback));
     }
 }
 
