@@ -49,3 +49,10 @@ void CPrivateDataLoader::Complete() const
         m_pfnCallback();
     }
 }
+
+void CPrivateDataLoader::LogIfAny(const char* text)
+{
+    if (text) {
+        qDebug() << text;
+    }
+}

@@ -30,19 +30,7 @@ CProcessLoadCallLogTask::CProcessLoadCallLogTask(VOID_TASK_CALLBACK fn) : CPriva
 void CProcessLoadCallLogTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager = Begin("CProcessLoadCallLogTask", [store] {
-        store->m_obLCallLogSession.clear();
-        CProcessLoadAddressBookTask::LoadOnce();
-    });
-    if (!manager) {
-        return;
-    }
-    ICallLogSource* source = nullptr;
-    manager->GetCallLogSource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
-        return;
-    }
-    const bool read = ForEachItem(source, [store](const CCalllog* call) {
+    const auto fill = [store](const CCalllog* call) {
         CALL_LOG_SESSION session;
         session.nID = KeyOf(call);
         session.strNumber = QString::fromStdString(call->strNumber);
@@ -56,9 +44,13 @@ void CProcessLoadCallLogTask::ProcessTask()
         session.nCallType = call->nCallType;
         session.bIsDeleted = call->nDeleted != 0;
         CommonTools::SortInsert(store->m_obLCallLogSession, session);
-    });
-    if (!read) {
-        return;
-    }
-    Complete();
+    };
+    RunCourse(
+        "CProcessLoadCallLogTask",
+        [store] {
+            store->m_obLCallLogSession.clear();
+            CProcessLoadAddressBookTask::LoadOnce();
+        },
+        &IPrivateDataManager::GetCallLogSource,
+        [&fill](ICallLogSource* source) { return ForEachItem(source, fill); });
 }
