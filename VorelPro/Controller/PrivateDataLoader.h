@@ -11,7 +11,6 @@
 #include "ControllerTypes.h"
 #include "ProcessTask.h"
 
-class IPhoneWipecore;
 class ITask;
 
 // The course every private-data loader follows: the cancel and device tests, clearing its
