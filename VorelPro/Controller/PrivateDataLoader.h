@@ -30,6 +30,7 @@ protected:
     bool RunLoadJob(ITask* job);
     // The completion call, unless a cancel came.
     void Complete() const;
+    // Writes the text, when there is one, to the debug stream.
     static void LogIfAny(const char* text);
 
     static bool IsCancelled() { return s_bCancel; }
