@@ -3,11 +3,12 @@
 #include "IBackupData.h"
 #include "IPhoneWipecore.h"
 
+#include "Controller.h"
 #include "CtrlBackupDevDataCallback.h"
 
 CBackupDevDataTask::CBackupDevDataTask(NOTIFY_TASK_CALLBACK fn)
 {
-    IPhoneWipecore* device = FirstDevice();
+    IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;
     }

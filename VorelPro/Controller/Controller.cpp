@@ -118,14 +118,54 @@ void CController::StartControllerListen()
     m_pDevManager->StartListen();
 }
 
-IPhoneWipecore* CController::FirstDevice() const
+IPhoneWipecore* CController::FirstDevice()
 {
-    return m_pDevManager->GetDeviceFromList(0).pIDevice;
+    return GetInstance()->m_pDevManager->GetDeviceFromList(0).pIDevice;
 }
 
 void CController::Post(CTask* task)
 {
     m_pCtrlThread->AddTaskToList(task);
+}
+
+void CController::PostWhenListed(const std::function<CTask*()>& make)
+{
+    if (FirstDevice()) {
+        Post(make());
+    }
+}
+
+void CController::PostEraseWhenListed(const char* name, int number, const std::function<CTask*()>& make)
+{
+    LogErasePost(name, number);
+    PostWhenListed(make);
+}
+
+void CController::PostPerAccountWhenListed(const char* name, int number, const AccountIdMap& ids,
+                                           bool bLogSizes, void (*setTaskNumber)(int),
+                                           const std::function<CTask*(quint64, const IdList&)>& make)
+{
+    LogErasePost(name, number);
+    if (!FirstDevice()) {
+        return;
+    }
+    if (bLogSizes) {
+        qDebug() << "obAccontID.keys()========================" << ids.keys();
+    }
+    std::vector<CTask*> tasks;
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        if (bLogSizes) {
+            qDebug() << "vAttachment.size========================" << it.value().size();
+        }
+        if (!it.value().empty()) {
+            tasks.push_back(make(it.key(), it.value()));
+        }
+    }
+    // The count is in place before the first job can report.
+    setTaskNumber(static_cast<int>(tasks.size()));
+    for (CTask* task : tasks) {
+        Post(task);
+    }
 }
 
 void CController::ClearCancelBit(ENTaskType type)
@@ -186,18 +226,12 @@ void CController::PostFillDataTask()
 
 void CController::PostEraseAllTask(ERASE_TASK_FLAG flag)
 {
-    if (!FirstDevice()) {
-        return;
-    }
-    Post(new CEraseAllTask(CTaskCallback::OnEraseAllTask, flag));
+    PostWhenListed([&] { return new CEraseAllTask(CTaskCallback::OnEraseAllTask, flag); });
 }
 
 void CController::PostLoadAppSizeTask(QStringList names)
 {
-    if (!FirstDevice()) {
-        return;
-    }
-    Post(new CLoadAppSizeTask(names, CTaskCallback::OnLoadAppSizeTask));
+    PostWhenListed([&] { return new CLoadAppSizeTask(names, CTaskCallback::OnLoadAppSizeTask); });
 }
 
 int CController::PostOneKeyScanTask(ONE_KEY_TASK_FLAG flag, void* context)
@@ -220,7 +254,8 @@ int CController::PostOneKeyScanTask(ONE_KEY_TASK_FLAG flag, void* context)
         }
         // Only the app scan carries the page's context: the lock question is that page's.
         Post(new COneKeyScanTask(CTaskCallback::OnOneKeyScanTask, static_cast<ONE_KEY_TASK_FLAG>(kind),
-                                 CTaskCallback::OnOneKeyScanProcess, kind == eOneKeyApps ? context : nullptr));
+                                 CTaskCallback::OnOneKeyScanProcess,
+                                 kind == eOneKeyApps ? context : nullptr));
         ++count;
     }
     return count;
@@ -257,309 +292,233 @@ int CController::PostOneKeyClearTask(int clearFlag)
 
 void CController::PostLoadSMSDataTask()
 {
-    if (FirstDevice()) {
-        Post(new CLoadSMSDataTask(CTaskCallback::OnLoadSMSDataTask));
-    }
+    PostWhenListed([&] { return new CLoadSMSDataTask(CTaskCallback::OnLoadSMSDataTask); });
 }
 
 void CController::PostLoadCallLogDataTask()
 {
-    if (FirstDevice()) {
-        Post(new CLoadCallLogDataTask(CTaskCallback::OnLoadCallLogDataTask));
-    }
+    PostWhenListed([&] { return new CLoadCallLogDataTask(CTaskCallback::OnLoadCallLogDataTask); });
 }
 
 void CController::PostLoadNoteDataTask()
 {
-    if (FirstDevice()) {
-        Post(new CLoadNoteDataTask(CTaskCallback::OnLoadNoteDataTask));
-    }
+    PostWhenListed([&] { return new CLoadNoteDataTask(CTaskCallback::OnLoadNoteDataTask); });
 }
 
 void CController::PostLoadSafariHistoryDataTask()
 {
-    if (FirstDevice()) {
-        Post(new CLoadSafariHistoryDataTask(CTaskCallback::OnLoadSafariHistoryDataTask));
-    }
+    PostWhenListed(
+        [&] { return new CLoadSafariHistoryDataTask(CTaskCallback::OnLoadSafariHistoryDataTask); });
 }
 
 void CController::PostLoadSafariCookieDataTask()
 {
-    if (FirstDevice()) {
-        Post(new CLoadSafariCookieDataTask(CTaskCallback::OnLoadSafariCookieDataTask));
-    }
+    PostWhenListed([&] { return new CLoadSafariCookieDataTask(CTaskCallback::OnLoadSafariCookieDataTask); });
 }
 
 void CController::PostLoadSafariCacheDataTask()
 {
-    if (FirstDevice()) {
-        Post(new CLoadSafariCacheDataTask(CTaskCallback::OnLoadSafariCacheDataTask));
-    }
+    PostWhenListed([&] { return new CLoadSafariCacheDataTask(CTaskCallback::OnLoadSafariCacheDataTask); });
 }
 
 void CController::PostLoadPhotoAndVideoDataTask()
 {
-    if (FirstDevice()) {
-        Post(new CLoadPhotoAndVideoDataTask(CTaskCallback::OnLoadPhotoAndVideoDataTask));
-    }
+    PostWhenListed(
+        [&] { return new CLoadPhotoAndVideoDataTask(CTaskCallback::OnLoadPhotoAndVideoDataTask); });
 }
 
 void CController::PostLoadWhatsAppDataTask(ERASE_TYPE type)
 {
-    if (FirstDevice()) {
-        Post(new CLoadWhatsAppDataTask(CTaskCallback::OnLoadWhatsAppDataTask, type));
-    }
+    PostWhenListed([&] { return new CLoadWhatsAppDataTask(CTaskCallback::OnLoadWhatsAppDataTask, type); });
 }
 
 void CController::PostLoadWeChatDataTask(ERASE_TYPE type)
 {
-    if (FirstDevice()) {
-        Post(new CLoadWeChatDataTask(CTaskCallback::OnLoadWeChatDataTask, type));
-    }
+    PostWhenListed([&] { return new CLoadWeChatDataTask(CTaskCallback::OnLoadWeChatDataTask, type); });
 }
 
 void CController::PostLoadViberDataTask(ERASE_TYPE type)
 {
-    if (FirstDevice()) {
-        Post(new CLoadViberDataTask(CTaskCallback::OnLoadViberDataTask, type));
-    }
+    PostWhenListed([&] { return new CLoadViberDataTask(CTaskCallback::OnLoadViberDataTask, type); });
 }
 
 void CController::PostLoadLineDataTask(ERASE_TYPE type)
 {
-    if (FirstDevice()) {
-        Post(new CLoadLineDataTask(CTaskCallback::OnLoadLineDataTask, type));
-    }
+    PostWhenListed([&] { return new CLoadLineDataTask(CTaskCallback::OnLoadLineDataTask, type); });
 }
 
 void CController::PostLoadKikDataTask(ERASE_TYPE type)
 {
-    if (FirstDevice()) {
-        Post(new CLoadKikDataTask(CTaskCallback::OnLoadKikDataTask, type));
-    }
+    PostWhenListed([&] { return new CLoadKikDataTask(CTaskCallback::OnLoadKikDataTask, type); });
 }
 
 void CController::PostLoadCallendarDataTask()
 {
-    if (FirstDevice()) {
-        Post(new CLoadCallendarDataTask(CTaskCallback::OnLoadCallendarDataTask));
-    }
+    PostWhenListed([&] { return new CLoadCallendarDataTask(CTaskCallback::OnLoadCallendarDataTask); });
 }
 
 void CController::PostLoadBookMarkDataTask()
 {
-    if (FirstDevice()) {
-        Post(new CLoadBookMarkDataTask(CTaskCallback::OnLoadBookMarkDataTask));
-    }
+    PostWhenListed([&] { return new CLoadBookMarkDataTask(CTaskCallback::OnLoadBookMarkDataTask); });
 }
 
 void CController::PostLoadVoiceMemosDataTask()
 {
-    if (FirstDevice()) {
-        Post(new CLoadVoiceMemosDataTask(CTaskCallback::OnLoadVoiceMemosDataTask));
-    }
+    PostWhenListed([&] { return new CLoadVoiceMemosDataTask(CTaskCallback::OnLoadVoiceMemosDataTask); });
 }
 
 // Nothing receives the contacts signal; the task is the message load.
 void CController::PostLoadAddressBookTask()
 {
-    if (FirstDevice()) {
-        Post(new CLoadSMSDataTask(CTaskCallback::OnLoadAddressBookDataTask));
-    }
+    PostWhenListed([&] { return new CLoadSMSDataTask(CTaskCallback::OnLoadAddressBookDataTask); });
 }
 
 void CController::PostEraseSMSDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseSMSDataTask", 1);
-    if (FirstDevice()) {
-        Post(new CEraseSMSDataTask(type, ids, CTaskCallback::OnEraseSMSDataTask));
-    }
+    PostEraseWhenListed("PostEraseSMSDataTask", 1,
+                        [&] { return new CEraseSMSDataTask(type, ids, CTaskCallback::OnEraseSMSDataTask); });
 }
 
 void CController::PostEraseCallLogDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseCallLogDataTask", 2);
-    if (FirstDevice()) {
-        Post(new CEraseCallLogDataTask(type, ids, CTaskCallback::OnEraseCallLogDataTask));
-    }
+    PostEraseWhenListed("PostEraseCallLogDataTask", 2, [&] {
+        return new CEraseCallLogDataTask(type, ids, CTaskCallback::OnEraseCallLogDataTask);
+    });
 }
 
 void CController::PostEraseNoteDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseNoteDataTask", 3);
-    if (FirstDevice()) {
-        Post(new CEraseNoteDataTask(type, ids, CTaskCallback::OnEraseNoteDataTask));
-    }
+    PostEraseWhenListed("PostEraseNoteDataTask", 3, [&] {
+        return new CEraseNoteDataTask(type, ids, CTaskCallback::OnEraseNoteDataTask);
+    });
 }
 
 void CController::PostEraseSMSAttachmentTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseSMSAttachmentTask", 4);
-    if (FirstDevice()) {
-        Post(new CEraseSMSAttachmentTask(type, ids, CTaskCallback::OnEraseSMSAttachmentTask));
-    }
+    PostEraseWhenListed("PostEraseSMSAttachmentTask", 4, [&] {
+        return new CEraseSMSAttachmentTask(type, ids, CTaskCallback::OnEraseSMSAttachmentTask);
+    });
 }
 
 void CController::PostEraseNoteAttachmentTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseNoteAttachmentTask", 5);
-    if (FirstDevice()) {
-        Post(new CEraseNoteAttachmentTask(type, ids, CTaskCallback::OnEraseNoteAttachmentTask));
-    }
+    PostEraseWhenListed("PostEraseNoteAttachmentTask", 5, [&] {
+        return new CEraseNoteAttachmentTask(type, ids, CTaskCallback::OnEraseNoteAttachmentTask);
+    });
 }
 
 void CController::PostEraseSafariHistoryDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseSafariHistoryDataTask", 6);
-    if (FirstDevice()) {
-        Post(new CEraseSafariHistoryDataTask(type, ids, CTaskCallback::OnEraseSafariHistoryDataTask));
-    }
+    PostEraseWhenListed("PostEraseSafariHistoryDataTask", 6, [&] {
+        return new CEraseSafariHistoryDataTask(type, ids, CTaskCallback::OnEraseSafariHistoryDataTask);
+    });
 }
 
 void CController::PostEraseSafariCookieDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseSafariCookieDataTask", 7);
-    if (FirstDevice()) {
-        Post(new CEraseSafariCookieDataTask(type, ids, CTaskCallback::OnEraseSafariCookieDataTask));
-    }
+    PostEraseWhenListed("PostEraseSafariCookieDataTask", 7, [&] {
+        return new CEraseSafariCookieDataTask(type, ids, CTaskCallback::OnEraseSafariCookieDataTask);
+    });
 }
 
 void CController::PostEraseSafariCacheDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseSafariCacheDataTask", 8);
-    if (FirstDevice()) {
-        Post(new CEraseSafariCacheDataTask(type, ids, CTaskCallback::OnEraseSafariCacheDataTask));
-    }
+    PostEraseWhenListed("PostEraseSafariCacheDataTask", 8, [&] {
+        return new CEraseSafariCacheDataTask(type, ids, CTaskCallback::OnEraseSafariCacheDataTask);
+    });
 }
 
 void CController::PostErasePhotoAndVideoDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostErasePhotoAndVideoDataTask", 9);
-    if (FirstDevice()) {
-        Post(new CErasePhotoAndVideoDataTask(type, ids, CTaskCallback::OnErasePhotoAndVideoDataTask));
-    }
+    PostEraseWhenListed("PostErasePhotoAndVideoDataTask", 9, [&] {
+        return new CErasePhotoAndVideoDataTask(type, ids, CTaskCallback::OnErasePhotoAndVideoDataTask);
+    });
 }
 
 void CController::PostEraseWhatsAppDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseWhatsAppDataTask", 10);
-    if (FirstDevice()) {
-        Post(new CEraseWhatsAppDataTask(type, ids, CTaskCallback::OnEraseWhatsAppDataTask));
-    }
+    PostEraseWhenListed("PostEraseWhatsAppDataTask", 10, [&] {
+        return new CEraseWhatsAppDataTask(type, ids, CTaskCallback::OnEraseWhatsAppDataTask);
+    });
 }
 
 void CController::PostEraseWhatsAppAttachmentDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseWhatsAppAttachmentDataTask", 11);
-    if (FirstDevice()) {
-        Post(new CEraseWhatsAppAttachmentDataTask(type, ids,
-                                                  CTaskCallback::OnEraseWhatsAppAttachmentDataTask));
-    }
+    PostEraseWhenListed("PostEraseWhatsAppAttachmentDataTask", 11, [&] {
+        return new CEraseWhatsAppAttachmentDataTask(type, ids,
+                                                    CTaskCallback::OnEraseWhatsAppAttachmentDataTask);
+    });
 }
 
 void CController::PostEraseWeChatDataTask(ERASE_TYPE type, const AccountIdMap& ids)
 {
-    LogErasePost("PostEraseWeChatDataTask", 12);
-    if (!FirstDevice()) {
-        return;
-    }
-    std::vector<CTask*> tasks;
-    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
-        if (!it.value().empty()) {
-            tasks.push_back(
-                new CEraseWeChatDataTask(type, it.key(), it.value(), CTaskCallback::OnEraseWeChatDataTask));
-        }
-    }
-    // The count is in place before the first job can report.
-    CCtrlEraseWeChatDataCallback::setTaskNumber(static_cast<int>(tasks.size()));
-    for (CTask* task : tasks) {
-        Post(task);
-    }
+    PostPerAccountWhenListed(
+        "PostEraseWeChatDataTask", 12, ids, false, CCtrlEraseWeChatDataCallback::setTaskNumber,
+        [type](quint64 account, const IdList& list) {
+            return new CEraseWeChatDataTask(type, account, list, CTaskCallback::OnEraseWeChatDataTask);
+        });
 }
 
 void CController::PostEraseWeChatAttachmentDataTask(ERASE_TYPE type, const AccountIdMap& ids)
 {
-    LogErasePost("PostEraseWeChatAttachmentDataTask", 13);
-    if (!FirstDevice()) {
-        return;
-    }
-    qDebug() << "obAccontID.keys()========================" << ids.keys();
-    std::vector<CTask*> tasks;
-    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
-        qDebug() << "vAttachment.size========================" << it.value().size();
-        if (!it.value().empty()) {
-            tasks.push_back(new CEraseWeChatAttachmentDataTask(type, it.key(), it.value(),
-                                                               CTaskCallback::OnEraseWeChatAttachmentDataTask));
-        }
-    }
-    CCtrlEraseWeChatAttachmentDataCallback::setTaskNumber(static_cast<int>(tasks.size()));
-    for (CTask* task : tasks) {
-        Post(task);
-    }
+    PostPerAccountWhenListed("PostEraseWeChatAttachmentDataTask", 13, ids, true,
+                             CCtrlEraseWeChatAttachmentDataCallback::setTaskNumber,
+                             [type](quint64 account, const IdList& list) {
+                                 return new CEraseWeChatAttachmentDataTask(
+                                     type, account, list, CTaskCallback::OnEraseWeChatAttachmentDataTask);
+                             });
 }
 
 void CController::PostEraseViberDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseViberDataTask", 14);
-    if (FirstDevice()) {
-        Post(new CEraseViberDataTask(type, ids, CTaskCallback::OnEraseViberDataTask));
-    }
+    PostEraseWhenListed("PostEraseViberDataTask", 14, [&] {
+        return new CEraseViberDataTask(type, ids, CTaskCallback::OnEraseViberDataTask);
+    });
 }
 
 void CController::PostEraseLineDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseLineDataTask", 15);
-    if (FirstDevice()) {
-        Post(new CEraseLineDataTask(type, ids, CTaskCallback::OnEraseLineDataTask));
-    }
+    PostEraseWhenListed("PostEraseLineDataTask", 15, [&] {
+        return new CEraseLineDataTask(type, ids, CTaskCallback::OnEraseLineDataTask);
+    });
 }
 
 void CController::PostEraseKikDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseKikDataTask", 16);
-    if (FirstDevice()) {
-        Post(new CEraseKikDataTask(type, ids, CTaskCallback::OnEraseKikDataTask));
-    }
+    PostEraseWhenListed("PostEraseKikDataTask", 16,
+                        [&] { return new CEraseKikDataTask(type, ids, CTaskCallback::OnEraseKikDataTask); });
 }
 
 void CController::PostEraseKikAttachmentDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseKikAttachmentDataTask", 17);
-    if (FirstDevice()) {
-        Post(new CEraseKikAttachmentDataTask(type, ids, CTaskCallback::OnEraseKikAttachmentDataTask));
-    }
+    PostEraseWhenListed("PostEraseKikAttachmentDataTask", 17, [&] {
+        return new CEraseKikAttachmentDataTask(type, ids, CTaskCallback::OnEraseKikAttachmentDataTask);
+    });
 }
 
 void CController::PostEraseContactDataTask()
 {
-    LogErasePost("PostEraseContactDataTask", 18);
-    if (FirstDevice()) {
-        Post(new CEraseContactDataTask(CTaskCallback::OnEraseContactDataTask));
-    }
+    PostEraseWhenListed("PostEraseContactDataTask", 18,
+                        [&] { return new CEraseContactDataTask(CTaskCallback::OnEraseContactDataTask); });
 }
 
 void CController::PostEraseCallendarDataTask(ERASE_TYPE type, const IdList& ids)
 {
-    LogErasePost("PostEraseCallendarDataTask", 19);
-    if (FirstDevice()) {
-        Post(new CEraseCalendarDataTask(type, ids, CTaskCallback::OnEraseCalendarDataTask));
-    }
+    PostEraseWhenListed("PostEraseCallendarDataTask", 19, [&] {
+        return new CEraseCalendarDataTask(type, ids, CTaskCallback::OnEraseCalendarDataTask);
+    });
 }
 
 void CController::PostEraseBookMarkDataTask()
 {
-    LogErasePost("PostEraseBookMarkDataTask", 20);
-    if (FirstDevice()) {
-        Post(new CEraseBooMarkDataTask(CTaskCallback::OnEraseBookMarkDataTask));
-    }
+    PostEraseWhenListed("PostEraseBookMarkDataTask", 20,
+                        [&] { return new CEraseBooMarkDataTask(CTaskCallback::OnEraseBookMarkDataTask); });
 }
 
 void CController::PostEraseVoiceMemosDataTask()
 {
-    LogErasePost("PostEraseVoiceMemosDataTask", 21);
-    if (FirstDevice()) {
-        Post(new CEraseVoiceMemoDataTask(CTaskCallback::OnEraseVoiceMemoDataTask));
-    }
+    PostEraseWhenListed("PostEraseVoiceMemosDataTask", 21,
+                        [&] { return new CEraseVoiceMemoDataTask(CTaskCallback::OnEraseVoiceMemoDataTask); });
 }
 
 void CController::PostCancalAllTask()

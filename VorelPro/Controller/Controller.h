@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include <QMap>
@@ -96,6 +97,9 @@ public:
     bool TakeCancelBit(ENTaskType type);
     bool TakeStopFlag();
 
+    // The working interface of the first listed device, or null (any thread).
+    static IPhoneWipecore* FirstDevice();
+
     // Stops the watcher and the worker (a running job is asked to stop at its next
     // notification) and ignores later hot-plug reports; posts after it queue nothing. Also run
     // by the destructor.
@@ -105,9 +109,16 @@ private:
     CController();
     ~CController();
 
-    IPhoneWipecore* FirstDevice() const;
     void ClearCancelBit(ENTaskType type);
     void Post(CTask* task);
+    // Builds and queues a task only when a device is listed.
+    void PostWhenListed(const std::function<CTask*()>& make);
+    // The same after the erase post's numbered debug line.
+    void PostEraseWhenListed(const char* name, int number, const std::function<CTask*()>& make);
+    // One task per account with keys; the kind's task number is set before any is queued.
+    void PostPerAccountWhenListed(const char* name, int number, const AccountIdMap& ids, bool bLogSizes,
+                                  void (*setTaskNumber)(int),
+                                  const std::function<CTask*(quint64, const IdList&)>& make);
 
     CCtrlDevManager* m_pDevManager = nullptr; // owned
     std::atomic<bool> m_bStopTask{false};

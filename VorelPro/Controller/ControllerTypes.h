@@ -21,6 +21,33 @@ enum ERASE_TYPE : int
     eEraseExistingRecords = 1
 };
 
+// The private-data erase kinds, in the order of the erase posts.
+enum ENEraseKind
+{
+    eEraseKindSMS,
+    eEraseKindCallLog,
+    eEraseKindNote,
+    eEraseKindSMSAttachment,
+    eEraseKindNoteAttachment,
+    eEraseKindSafariHistory,
+    eEraseKindSafariCookie,
+    eEraseKindSafariCache,
+    eEraseKindPhotoAndVideo,
+    eEraseKindWhatsApp,
+    eEraseKindWhatsAppAttachment,
+    eEraseKindWeChat,
+    eEraseKindWeChatAttachment,
+    eEraseKindViber,
+    eEraseKindLine,
+    eEraseKindKik,
+    eEraseKindKikAttachment,
+    eEraseKindContact,
+    eEraseKindCalendar,
+    eEraseKindBookMark,
+    eEraseKindVoiceMemo,
+    eEraseKindCount
+};
+
 enum ERASE_TASK_FLAG
 {
     eEraseTaskStep1 = 1,

@@ -22,20 +22,3 @@ int CCtrlEraseDataCallback::OnStateChange(CallBackType type, uint64_t, uint64_t,
     }
     return eStateContinue;
 }
-
-#define VP_DEFINE_COUNTING_ERASE_CALLBACK(name)                                                              \
-    std::atomic<int> name::s_nTaskNumber{1};                                                                 \
-    void name::setTaskNumber(int number)                                                                     \
-    {                                                                                                        \
-        s_nTaskNumber = number;                                                                              \
-    }                                                                                                        \
-    int name::TaskNumber()                                                                                   \
-    {                                                                                                        \
-        return s_nTaskNumber;                                                                                \
-    }                                                                                                        \
-    bool name::CountsDown()                                                                                  \
-    {                                                                                                        \
-        return --s_nTaskNumber <= 0;                                                                         \
-    }
-
-VP_COUNTING_ERASE_CALLBACKS(VP_DEFINE_COUNTING_ERASE_CALLBACK)

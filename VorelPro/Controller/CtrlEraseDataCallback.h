@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "CCallBack.h"
+#include "ControllerTypes.h"
 #include "CtrlCallback.h"
 
 // The callback of one erase job: every notification, whatever its kind, reports the erase of
@@ -24,57 +25,48 @@ private:
     VOID_TASK_CALLBACK m_pfnCallback;
 };
 
-// The erase callbacks of the kinds with one job per post.
-#define VP_ERASE_CALLBACKS(X)                                                                                \
-    X(CCtrlEraseSMSDataCallback)                                                                             \
-    X(CCtrlEraseCallLogDataCallback)                                                                         \
-    X(CCtrlEraseNoteDataCallback)                                                                            \
-    X(CCtrlEraseSMSAttachmentCallback)                                                                       \
-    X(CCtrlEraseNoteAttachmentCallback)                                                                      \
-    X(CCtrlEraseSafariHistoryDataCallback)                                                                   \
-    X(CCtrlEraseSafariCookieDataCallback)                                                                    \
-    X(CCtrlEraseSafariCacheDataCallback)                                                                     \
-    X(CCtrlErasePhotoAndVideoDataCallback)                                                                   \
-    X(CCtrlEraseWhatsAppDataCallback)                                                                        \
-    X(CCtrlEraseWhatsAppAttachmentDataCallback)                                                              \
-    X(CCtrlEraseViberDataCallback)                                                                           \
-    X(CCtrlEraseLineDataCallback)                                                                            \
-    X(CCtrlEraseKikDataCallback)                                                                             \
-    X(CCtrlEraseKikAttachmentDataCallback)                                                                   \
-    X(CCtrlEraseContactDataCallback)                                                                         \
-    X(CCtrlEraseCalendarDataCallback)                                                                        \
-    X(CCtrlEraseBookMarkDataCallback)                                                                        \
-    X(CCtrlEraseVoiceMemoDataCallback)
+// The callback class of a kind with one job per post.
+template <ENEraseKind Kind> class CCtrlKindEraseCallback : public CCtrlEraseDataCallback
+{
+public:
+    using CCtrlEraseDataCallback::CCtrlEraseDataCallback;
+};
 
 // The WeChat kinds post one job per account and report from the N-th notification over all of
 // them on, N being set by the post before its jobs are queued.
-#define VP_COUNTING_ERASE_CALLBACKS(X)                                                                       \
-    X(CCtrlEraseWeChatDataCallback)                                                                          \
-    X(CCtrlEraseWeChatAttachmentDataCallback)
+template <ENEraseKind Kind> class CCtrlCountingEraseCallback : public CCtrlEraseDataCallback
+{
+public:
+    using CCtrlEraseDataCallback::CCtrlEraseDataCallback;
 
-#define VP_DECLARE_ERASE_CALLBACK(name)                                                                      \
-    class name : public CCtrlEraseDataCallback                                                               \
-    {                                                                                                        \
-    public:                                                                                                  \
-        explicit name(VOID_TASK_CALLBACK fn) : CCtrlEraseDataCallback(#name, fn) {}                          \
-    };
-#define VP_DECLARE_COUNTING_ERASE_CALLBACK(name)                                                             \
-    class name : public CCtrlEraseDataCallback                                                               \
-    {                                                                                                        \
-    public:                                                                                                  \
-        explicit name(VOID_TASK_CALLBACK fn) : CCtrlEraseDataCallback(#name, fn) {}                          \
-        static void setTaskNumber(int number);                                                               \
-        static int TaskNumber();                                                                             \
-                                                                                                             \
-    protected:                                                                                               \
-        bool CountsDown() override;                                                                          \
-                                                                                                             \
-    private:                                                                                                 \
-        static std::atomic<int> s_nTaskNumber;                                                               \
-    };
+    static void setTaskNumber(int number) { s_nTaskNumber = number; }
+    static int TaskNumber() { return s_nTaskNumber; }
 
-VP_ERASE_CALLBACKS(VP_DECLARE_ERASE_CALLBACK)
-VP_COUNTING_ERASE_CALLBACKS(VP_DECLARE_COUNTING_ERASE_CALLBACK)
+protected:
+    bool CountsDown() override { return --s_nTaskNumber <= 0; }
 
-#undef VP_DECLARE_ERASE_CALLBACK
-#undef VP_DECLARE_COUNTING_ERASE_CALLBACK
+private:
+    static inline std::atomic<int> s_nTaskNumber{1};
+};
+
+using CCtrlEraseSMSDataCallback = CCtrlKindEraseCallback<eEraseKindSMS>;
+using CCtrlEraseCallLogDataCallback = CCtrlKindEraseCallback<eEraseKindCallLog>;
+using CCtrlEraseNoteDataCallback = CCtrlKindEraseCallback<eEraseKindNote>;
+using CCtrlEraseSMSAttachmentCallback = CCtrlKindEraseCallback<eEraseKindSMSAttachment>;
+using CCtrlEraseNoteAttachmentCallback = CCtrlKindEraseCallback<eEraseKindNoteAttachment>;
+using CCtrlEraseSafariHistoryDataCallback = CCtrlKindEraseCallback<eEraseKindSafariHistory>;
+using CCtrlEraseSafariCookieDataCallback = CCtrlKindEraseCallback<eEraseKindSafariCookie>;
+using CCtrlEraseSafariCacheDataCallback = CCtrlKindEraseCallback<eEraseKindSafariCache>;
+using CCtrlErasePhotoAndVideoDataCallback = CCtrlKindEraseCallback<eEraseKindPhotoAndVideo>;
+using CCtrlEraseWhatsAppDataCallback = CCtrlKindEraseCallback<eEraseKindWhatsApp>;
+using CCtrlEraseWhatsAppAttachmentDataCallback = CCtrlKindEraseCallback<eEraseKindWhatsAppAttachment>;
+using CCtrlEraseWeChatDataCallback = CCtrlCountingEraseCallback<eEraseKindWeChat>;
+using CCtrlEraseWeChatAttachmentDataCallback = CCtrlCountingEraseCallback<eEraseKindWeChatAttachment>;
+using CCtrlEraseViberDataCallback = CCtrlKindEraseCallback<eEraseKindViber>;
+using CCtrlEraseLineDataCallback = CCtrlKindEraseCallback<eEraseKindLine>;
+using CCtrlEraseKikDataCallback = CCtrlKindEraseCallback<eEraseKindKik>;
+using CCtrlEraseKikAttachmentDataCallback = CCtrlKindEraseCallback<eEraseKindKikAttachment>;
+using CCtrlEraseContactDataCallback = CCtrlKindEraseCallback<eEraseKindContact>;
+using CCtrlEraseCalendarDataCallback = CCtrlKindEraseCallback<eEraseKindCalendar>;
+using CCtrlEraseBookMarkDataCallback = CCtrlKindEraseCallback<eEraseKindBookMark>;
+using CCtrlEraseVoiceMemoDataCallback = CCtrlKindEraseCallback<eEraseKindVoiceMemo>;

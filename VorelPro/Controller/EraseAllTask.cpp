@@ -3,6 +3,7 @@
 #include "IEraseAllData.h"
 #include "IPhoneWipecore.h"
 
+#include "Controller.h"
 #include "CtrlEraseAllCallback.h"
 
 namespace
@@ -35,7 +36,7 @@ EraseStep StepOf(int flag)
 
 CEraseAllTask::CEraseAllTask(NOTIFY_TASK_CALLBACK fn, int flag)
 {
-    IPhoneWipecore* device = FirstDevice();
+    IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;
     }

@@ -21,6 +21,7 @@
 #include "IWechatSource.h"
 #include "IWhatsAppSource.h"
 
+#include "Controller.h"
 #include "CtrlEraseDataCallback.h"
 #include "ProcessUniversalTask.h"
 
@@ -45,6 +46,30 @@ template <typename E> std::vector<E*> Elements(const ERASE_ID_LIST& ids)
     return elements;
 }
 
+struct CEraseKind;
+
+// What preparing a job hands back besides the job.
+struct CEraseOutcome
+{
+    CCtrlEraseDataCallback* pCallback = nullptr; // made once the kind's source was found
+    bool bIdPath = false;                        // the job takes the keys
+};
+
+typedef ITask* (*EraseJobFunction)(IPrivateDataManager* manager, const CEraseKind& kind,
+                                   const CEraseRequest& request, CEraseOutcome& outcome);
+
+// One row per erase kind: its task and callback classes, how it asks for its job, and whether
+// the task keeps a work object when the device gave no job.
+struct CEraseKind
+{
+    ENEraseKind eKind;
+    const char* szTaskName;
+    const char* szCallbackName;
+    CCtrlEraseDataCallback* (*pfnMakeCallback)(const char* className, VOID_TASK_CALLBACK fn);
+    EraseJobFunction pfnJob;
+    bool bAlwaysWorks;
+};
+
 template <typename S> S* SourceOf(IPrivateDataManager* manager, int (IPrivateDataManager::*getter)(S**))
 {
     S* source = nullptr;
@@ -52,24 +77,25 @@ template <typename S> S* SourceOf(IPrivateDataManager* manager, int (IPrivateDat
     return source;
 }
 
-CCallBack* MakeCallback(CEraseRequest& request)
+CCallBack* MakeCallback(const CEraseKind& kind, const CEraseRequest& request, CEraseOutcome& outcome)
 {
-    request.pCallback = request.pfnMakeCallback(request.pfnCallback);
-    return request.pCallback;
+    outcome.pCallback = kind.pfnMakeCallback(kind.szCallbackName, request.pfnCallback);
+    return outcome.pCallback;
 }
 
 // Type 1 takes the chosen records, type 0 (and any other where the kind allows) the deleted ones.
 template <typename S, int (IPrivateDataManager::*Get)(S**), typename E, ITask* (S::*Deleted)(CCallBack*),
           ITask* (S::*Chosen)(std::vector<E*>, CCallBack*), OtherType Other>
-ITask* DeletedOrChosen(IPrivateDataManager* manager, CEraseRequest& request)
+ITask* DeletedOrChosen(IPrivateDataManager* manager, const CEraseKind& kind, const CEraseRequest& request,
+                       CEraseOutcome& outcome)
 {
     S* source = SourceOf(manager, Get);
     if (!source) {
         return nullptr;
     }
-    CCallBack* callback = MakeCallback(request);
+    CCallBack* callback = MakeCallback(kind, request, outcome);
     if (request.nType == eEraseExistingRecords) {
-        request.bIdPath = true;
+        outcome.bIdPath = true;
         return (source->*Chosen)(Elements<E>(*request.pIds), callback);
     }
     if (request.nType == eEraseDeletedRecords || Other == eOtherAsDeleted) {
@@ -82,14 +108,15 @@ ITask* DeletedOrChosen(IPrivateDataManager* manager, CEraseRequest& request)
 template <typename S, int (IPrivateDataManager::*Get)(S**), typename E,
           ITask* (S::*ChosenDeleted)(std::vector<E*>, CCallBack*),
           ITask* (S::*Chosen)(std::vector<E*>, CCallBack*), OtherType Other>
-ITask* ChosenDeletedOrChosen(IPrivateDataManager* manager, CEraseRequest& request)
+ITask* ChosenDeletedOrChosen(IPrivateDataManager* manager, const CEraseKind& kind,
+                             const CEraseRequest& request, CEraseOutcome& outcome)
 {
     S* source = SourceOf(manager, Get);
     if (!source) {
         return nullptr;
     }
-    CCallBack* callback = MakeCallback(request);
-    request.bIdPath = true;
+    CCallBack* callback = MakeCallback(kind, request, outcome);
+    outcome.bIdPath = true;
     if (request.nType == eEraseExistingRecords) {
         return (source->*Chosen)(Elements<E>(*request.pIds), callback);
     }
@@ -99,22 +126,24 @@ ITask* ChosenDeletedOrChosen(IPrivateDataManager* manager, CEraseRequest& reques
     return nullptr;
 }
 
-ITask* ChosenPhotos(IPrivateDataManager* manager, CEraseRequest& request)
+ITask* ChosenPhotos(IPrivateDataManager* manager, const CEraseKind& kind, const CEraseRequest& request,
+                    CEraseOutcome& outcome)
 {
     IPhotoSource* source = SourceOf(manager, &IPrivateDataManager::GetPhotoSource);
     if (!source) {
         return nullptr;
     }
-    CCallBack* callback = MakeCallback(request);
-    request.bIdPath = true;
+    CCallBack* callback = MakeCallback(kind, request, outcome);
+    outcome.bIdPath = true;
     return source->EraseSelected(Elements<CScanFileInfo>(*request.pIds), callback);
 }
 
 template <typename S, int (IPrivateDataManager::*Get)(S**)>
-ITask* WholeKind(IPrivateDataManager* manager, CEraseRequest& request)
+ITask* WholeKind(IPrivateDataManager* manager, const CEraseKind& kind, const CEraseRequest& request,
+                 CEraseOutcome& outcome)
 {
     S* source = SourceOf(manager, Get);
-    return source ? source->EraseDeleted(MakeCallback(request)) : nullptr;
+    return source ? source->EraseDeleted(MakeCallback(kind, request, outcome)) : nullptr;
 }
 
 // The device's account object of the key, found among the accounts the device lists.
@@ -131,148 +160,154 @@ IWechat* LiveAccount(IPrivateDataManager* manager, quint64 key)
     return nullptr;
 }
 
-ITask* WeChatChats(IPrivateDataManager* manager, CEraseRequest& request)
+ITask* WeChatChats(IPrivateDataManager* manager, const CEraseKind& kind, const CEraseRequest& request,
+                   CEraseOutcome& outcome)
 {
     IWechat* account = LiveAccount(manager, request.nAccount);
     if (!account) {
         return nullptr;
     }
-    CCallBack* callback = MakeCallback(request);
+    CCallBack* callback = MakeCallback(kind, request, outcome);
     if (request.nType == eEraseExistingRecords) {
-        request.bIdPath = true;
+        outcome.bIdPath = true;
         return account->EraseSelected(Elements<IWechatThread>(*request.pIds), callback);
     }
     return request.nType == eEraseDeletedRecords ? account->EraseDeleted(callback) : nullptr;
 }
 
-ITask* WeChatAttachments(IPrivateDataManager* manager, CEraseRequest& request)
+ITask* WeChatAttachments(IPrivateDataManager* manager, const CEraseKind& kind, const CEraseRequest& request,
+                         CEraseOutcome& outcome)
 {
     IWechat* account = LiveAccount(manager, request.nAccount);
     if (!account) {
         return nullptr;
     }
-    CCallBack* callback = MakeCallback(request);
+    CCallBack* callback = MakeCallback(kind, request, outcome);
     if (request.nType != eEraseExistingRecords) {
         return nullptr;
     }
-    request.bIdPath = true;
+    outcome.bIdPath = true;
     return account->EraseAttachments(Elements<IWechat>(*request.pIds), callback);
 }
 
 using M = IPrivateDataManager;
 
+template <typename Callback> CCtrlEraseDataCallback* Make(const char* className, VOID_TASK_CALLBACK fn)
+{
+    return new Callback(className, fn);
+}
+
 // The first nine kinds keep their work object even without a job.
-const CEraseKind kCEraseSMSDataTask = {
-    "CEraseSMSDataTask",
-    DeletedOrChosen<ISmsSource, &M::GetSmsSource, ISmsThread, &ISmsSource::EraseDeleted,
-                    &ISmsSource::EraseSelected, eOtherAsDeleted>,
-    true};
-const CEraseKind kCEraseCallLogDataTask = {
-    "CEraseCallLogDataTask",
-    DeletedOrChosen<ICallLogSource, &M::GetCallLogSource, CCalllog, &ICallLogSource::EraseDeleted,
-                    &ICallLogSource::EraseSelected, eOtherAsDeleted>,
-    true};
-const CEraseKind kCEraseNoteDataTask = {
-    "CEraseNoteDataTask",
-    DeletedOrChosen<INoteSource, &M::GetNoteSource, CMemo, &INoteSource::EraseDeleted,
-                    &INoteSource::EraseSelected, eOtherAsDeleted>,
-    true};
-const CEraseKind kCEraseSMSAttachmentTask = {
-    "CEraseSMSAttachmentTask",
-    DeletedOrChosen<ISmsSource, &M::GetSmsSource, SMSAttachment, &ISmsSource::EraseDeleted,
-                    &ISmsSource::EraseAttachments, eOtherAsDeleted>,
-    true};
-const CEraseKind kCEraseNoteAttachmentTask = {
-    "CEraseNoteAttachmentTask",
-    DeletedOrChosen<INoteSource, &M::GetNoteSource, NoteAttachment, &INoteSource::EraseDeleted,
-                    &INoteSource::EraseAttachments, eOtherAsDeleted>,
-    true};
-const CEraseKind kCEraseSafariHistoryDataTask = {
-    "CEraseSafariHistoryDataTask",
-    DeletedOrChosen<ISafariHistorySource, &M::GetSafariHistorySource, CSarfarHistory,
-                    &ISafariHistorySource::EraseDeleted, &ISafariHistorySource::EraseSelected,
-                    eOtherAsDeleted>,
-    true};
-const CEraseKind kCEraseSafariCookieDataTask = {
-    "CEraseSafariCookieDataTask",
-    DeletedOrChosen<ISafariCookieSource, &M::GetSafariCookieSource, CCookieContent,
-                    &ISafariCookieSource::EraseDeleted, &ISafariCookieSource::EraseSelected, eOtherAsDeleted>,
-    true};
-const CEraseKind kCEraseSafariCacheDataTask = {
-    "CEraseSafariCacheDataTask",
-    DeletedOrChosen<ISafariCacheSource, &M::GetSafariCacheSource, CacheGroupsModel,
-                    &ISafariCacheSource::EraseDeleted, &ISafariCacheSource::EraseSelected, eOtherAsDeleted>,
-    true};
-const CEraseKind kCErasePhotoAndVideoDataTask = {"CErasePhotoAndVideoDataTask", ChosenPhotos, true};
-const CEraseKind kCEraseWhatsAppDataTask = {
-    "CEraseWhatsAppDataTask",
-    DeletedOrChosen<IWhatsAppSource, &M::GetWhatsAppSource, IWhatsAppSmsThread,
-                    &IWhatsAppSource::EraseDeleted, &IWhatsAppSource::EraseSelected, eOtherNoJob>,
-    false};
-const CEraseKind kCEraseWhatsAppAttachmentDataTask = {
-    "CEraseWhatsAppAttachmentDataTask",
-    DeletedOrChosen<IWhatsAppSource, &M::GetWhatsAppSource, CWhatsAppAttachment,
-                    &IWhatsAppSource::EraseDeleted, &IWhatsAppSource::EraseAttachments, eOtherNoJob>,
-    false};
-const CEraseKind kCEraseViberDataTask = {
-    "CEraseViberDataTask",
-    ChosenDeletedOrChosen<IViberSource, &M::GetViberSource, IViberSmsThread,
-                          &IViberSource::EraseSelectedDeleted, &IViberSource::EraseSelected, eOtherNoJob>,
-    false};
-const CEraseKind kCEraseLineDataTask = {
-    "CEraseLineDataTask",
-    DeletedOrChosen<ILineSource, &M::GetLineSource, ILineSmsThread, &ILineSource::EraseDeleted,
-                    &ILineSource::EraseSelected, eOtherNoJob>,
-    false};
-const CEraseKind kCEraseKikDataTask = {
-    "CEraseKikDataTask",
-    DeletedOrChosen<IKikSource, &M::GetKikSource, IKikSmsThread, &IKikSource::EraseDeleted,
-                    &IKikSource::EraseSelected, eOtherNoJob>,
-    false};
-const CEraseKind kCEraseKikAttachmentDataTask = {
-    "CEraseKikAttachmentDataTask",
-    DeletedOrChosen<IKikSource, &M::GetKikSource, CKikAttachment, &IKikSource::EraseDeleted,
-                    &IKikSource::EraseAttachments, eOtherNoJob>,
-    false};
-const CEraseKind kCEraseCalendarDataTask = {
-    "CEraseCalendarDataTask",
-    ChosenDeletedOrChosen<ICalendarSource, &M::GetCalendarSource, CCalendar,
-                          &ICalendarSource::EraseSelectedDeleted, &ICalendarSource::EraseSelected,
-                          eOtherAsDeleted>,
-    false};
-const CEraseKind kCEraseWeChatDataTask = {"CEraseWeChatDataTask", WeChatChats, false};
-const CEraseKind kCEraseWeChatAttachmentDataTask = {"CEraseWeChatAttachmentDataTask", WeChatAttachments,
-                                                    false};
-const CEraseKind kCEraseContactDataTask = {"CEraseContactDataTask",
-                                           WholeKind<IContactSource, &M::GetContactSource>, false};
-const CEraseKind kCEraseBooMarkDataTask = {"CEraseBooMarkDataTask",
-                                           WholeKind<IBookmarkSource, &M::GetBookmarkSource>, false};
-const CEraseKind kCEraseVoiceMemoDataTask = {"CEraseVoiceMemoDataTask",
-                                             WholeKind<IVoiceMemoSource, &M::GetVoiceMemoSource>, false};
+constexpr CEraseKind kEraseKinds[] = {
+    {eEraseKindSMS, "CEraseSMSDataTask", "CCtrlEraseSMSDataCallback", Make<CCtrlEraseSMSDataCallback>,
+     DeletedOrChosen<ISmsSource, &M::GetSmsSource, ISmsThread, &ISmsSource::EraseDeleted,
+                     &ISmsSource::EraseSelected, eOtherAsDeleted>,
+     true},
+    {eEraseKindCallLog, "CEraseCallLogDataTask", "CCtrlEraseCallLogDataCallback",
+     Make<CCtrlEraseCallLogDataCallback>,
+     DeletedOrChosen<ICallLogSource, &M::GetCallLogSource, CCalllog, &ICallLogSource::EraseDeleted,
+                     &ICallLogSource::EraseSelected, eOtherAsDeleted>,
+     true},
+    {eEraseKindNote, "CEraseNoteDataTask", "CCtrlEraseNoteDataCallback", Make<CCtrlEraseNoteDataCallback>,
+     DeletedOrChosen<INoteSource, &M::GetNoteSource, CMemo, &INoteSource::EraseDeleted,
+                     &INoteSource::EraseSelected, eOtherAsDeleted>,
+     true},
+    {eEraseKindSMSAttachment, "CEraseSMSAttachmentTask", "CCtrlEraseSMSAttachmentCallback",
+     Make<CCtrlEraseSMSAttachmentCallback>,
+     DeletedOrChosen<ISmsSource, &M::GetSmsSource, SMSAttachment, &ISmsSource::EraseDeleted,
+                     &ISmsSource::EraseAttachments, eOtherAsDeleted>,
+     true},
+    {eEraseKindNoteAttachment, "CEraseNoteAttachmentTask", "CCtrlEraseNoteAttachmentCallback",
+     Make<CCtrlEraseNoteAttachmentCallback>,
+     DeletedOrChosen<INoteSource, &M::GetNoteSource, NoteAttachment, &INoteSource::EraseDeleted,
+                     &INoteSource::EraseAttachments, eOtherAsDeleted>,
+     true},
+    {eEraseKindSafariHistory, "CEraseSafariHistoryDataTask", "CCtrlEraseSafariHistoryDataCallback",
+     Make<CCtrlEraseSafariHistoryDataCallback>,
+     DeletedOrChosen<ISafariHistorySource, &M::GetSafariHistorySource, CSarfarHistory,
+                     &ISafariHistorySource::EraseDeleted, &ISafariHistorySource::EraseSelected,
+                     eOtherAsDeleted>,
+     true},
+    {eEraseKindSafariCookie, "CEraseSafariCookieDataTask", "CCtrlEraseSafariCookieDataCallback",
+     Make<CCtrlEraseSafariCookieDataCallback>,
+     DeletedOrChosen<ISafariCookieSource, &M::GetSafariCookieSource, CCookieContent,
+                     &ISafariCookieSource::EraseDeleted, &ISafariCookieSource::EraseSelected,
+                     eOtherAsDeleted>,
+     true},
+    {eEraseKindSafariCache, "CEraseSafariCacheDataTask", "CCtrlEraseSafariCacheDataCallback",
+     Make<CCtrlEraseSafariCacheDataCallback>,
+     DeletedOrChosen<ISafariCacheSource, &M::GetSafariCacheSource, CacheGroupsModel,
+                     &ISafariCacheSource::EraseDeleted, &ISafariCacheSource::EraseSelected, eOtherAsDeleted>,
+     true},
+    {eEraseKindPhotoAndVideo, "CErasePhotoAndVideoDataTask", "CCtrlErasePhotoAndVideoDataCallback",
+     Make<CCtrlErasePhotoAndVideoDataCallback>, ChosenPhotos, true},
+    {eEraseKindWhatsApp, "CEraseWhatsAppDataTask", "CCtrlEraseWhatsAppDataCallback",
+     Make<CCtrlEraseWhatsAppDataCallback>,
+     DeletedOrChosen<IWhatsAppSource, &M::GetWhatsAppSource, IWhatsAppSmsThread,
+                     &IWhatsAppSource::EraseDeleted, &IWhatsAppSource::EraseSelected, eOtherNoJob>,
+     false},
+    {eEraseKindWhatsAppAttachment, "CEraseWhatsAppAttachmentDataTask",
+     "CCtrlEraseWhatsAppAttachmentDataCallback", Make<CCtrlEraseWhatsAppAttachmentDataCallback>,
+     DeletedOrChosen<IWhatsAppSource, &M::GetWhatsAppSource, CWhatsAppAttachment,
+                     &IWhatsAppSource::EraseDeleted, &IWhatsAppSource::EraseAttachments, eOtherNoJob>,
+     false},
+    {eEraseKindWeChat, "CEraseWeChatDataTask", "CCtrlEraseWeChatDataCallback",
+     Make<CCtrlEraseWeChatDataCallback>, WeChatChats, false},
+    {eEraseKindWeChatAttachment, "CEraseWeChatAttachmentDataTask", "CCtrlEraseWeChatAttachmentDataCallback",
+     Make<CCtrlEraseWeChatAttachmentDataCallback>, WeChatAttachments, false},
+    {eEraseKindViber, "CEraseViberDataTask", "CCtrlEraseViberDataCallback", Make<CCtrlEraseViberDataCallback>,
+     ChosenDeletedOrChosen<IViberSource, &M::GetViberSource, IViberSmsThread,
+                           &IViberSource::EraseSelectedDeleted, &IViberSource::EraseSelected, eOtherNoJob>,
+     false},
+    {eEraseKindLine, "CEraseLineDataTask", "CCtrlEraseLineDataCallback", Make<CCtrlEraseLineDataCallback>,
+     DeletedOrChosen<ILineSource, &M::GetLineSource, ILineSmsThread, &ILineSource::EraseDeleted,
+                     &ILineSource::EraseSelected, eOtherNoJob>,
+     false},
+    {eEraseKindKik, "CEraseKikDataTask", "CCtrlEraseKikDataCallback", Make<CCtrlEraseKikDataCallback>,
+     DeletedOrChosen<IKikSource, &M::GetKikSource, IKikSmsThread, &IKikSource::EraseDeleted,
+                     &IKikSource::EraseSelected, eOtherNoJob>,
+     false},
+    {eEraseKindKikAttachment, "CEraseKikAttachmentDataTask", "CCtrlEraseKikAttachmentDataCallback",
+     Make<CCtrlEraseKikAttachmentDataCallback>,
+     DeletedOrChosen<IKikSource, &M::GetKikSource, CKikAttachment, &IKikSource::EraseDeleted,
+                     &IKikSource::EraseAttachments, eOtherNoJob>,
+     false},
+    {eEraseKindContact, "CEraseContactDataTask", "CCtrlEraseContactDataCallback",
+     Make<CCtrlEraseContactDataCallback>, WholeKind<IContactSource, &M::GetContactSource>, false},
+    {eEraseKindCalendar, "CEraseCalendarDataTask", "CCtrlEraseCalendarDataCallback",
+     Make<CCtrlEraseCalendarDataCallback>,
+     ChosenDeletedOrChosen<ICalendarSource, &M::GetCalendarSource, CCalendar,
+                           &ICalendarSource::EraseSelectedDeleted, &ICalendarSource::EraseSelected,
+                           eOtherAsDeleted>,
+     false},
+    {eEraseKindBookMark, "CEraseBooMarkDataTask", "CCtrlEraseBookMarkDataCallback",
+     Make<CCtrlEraseBookMarkDataCallback>, WholeKind<IBookmarkSource, &M::GetBookmarkSource>, false},
+    {eEraseKindVoiceMemo, "CEraseVoiceMemoDataTask", "CCtrlEraseVoiceMemoDataCallback",
+     Make<CCtrlEraseVoiceMemoDataCallback>, WholeKind<IVoiceMemoSource, &M::GetVoiceMemoSource>, false},
+};
 
-template <typename Callback> CCtrlEraseDataCallback* Make(VOID_TASK_CALLBACK fn)
+constexpr bool RowsFollowTheKinds()
 {
-    return new Callback(fn);
+    for (int i = 0; i < eEraseKindCount; ++i) {
+        if (kEraseKinds[i].eKind != i) {
+            return false;
+        }
+    }
+    return sizeof(kEraseKinds) / sizeof(kEraseKinds[0]) == eEraseKindCount;
 }
-
-const ERASE_ID_LIST kNoIds;
-
-CEraseRequest Request(int type, const ERASE_ID_LIST& ids, quint64 account, VOID_TASK_CALLBACK fn,
-                      CCtrlEraseDataCallback* (*make)(VOID_TASK_CALLBACK))
-{
-    CEraseRequest request;
-    request.nType = type;
-    request.pIds = &ids;
-    request.nAccount = account;
-    request.pfnCallback = fn;
-    request.pfnMakeCallback = make;
-    return request;
-}
+static_assert(RowsFollowTheKinds(), "one row per erase kind, in the kinds' order");
 } // namespace
 
-CEraseDataTask::CEraseDataTask(const CEraseKind& kind, CEraseRequest request)
+const ERASE_ID_LIST& CEraseDataTask::NoIds()
 {
-    IPhoneWipecore* device = FirstDevice();
+    static const ERASE_ID_LIST s_obLNoIds;
+    return s_obLNoIds;
+}
+
+CEraseDataTask::CEraseDataTask(ENEraseKind eKind, const CEraseRequest& request)
+{
+    const CEraseKind& kind = kEraseKinds[eKind];
+    IPhoneWipecore* device = CController::FirstDevice();
     IPrivateDataManager* manager = nullptr;
     if (device) {
         device->GetPrivateDataManager(&manager);
@@ -280,36 +315,20 @@ CEraseDataTask::CEraseDataTask(const CEraseKind& kind, CEraseRequest request)
     if (!manager) {
         return;
     }
-    ITask* job = kind.pfnJob(manager, request);
-    if (!request.pCallback) {
+    CEraseOutcome outcome;
+    ITask* job = kind.pfnJob(manager, kind, request, outcome);
+    if (!outcome.pCallback) {
         return;
     }
-    if (request.bIdPath) {
+    if (outcome.bIdPath) {
         qDebug() << kind.szTaskName
                  << (job ? "DeleteSeletedRecode Task Object Create Success"
                          : "DeleteSeletedRecode Task Object Create Fail");
     }
-    AttachJob(kind.szTaskName, job, request.pCallback);
+    AttachJob(kind.szTaskName, job, outcome.pCallback);
     if (!m_pProcessTask && kind.bAlwaysWorks) {
         auto* work = new CProcessUniversalTask;
         work->m_strTaskType = QString::fromLatin1(kind.szTaskName);
         m_pProcessTask = work;
     }
 }
-
-#define VP_DEFINE_ID_ERASE_TASK(task, callback)                                                              \
-    task::task(ERASE_TYPE type, const ERASE_ID_LIST& ids, VOID_TASK_CALLBACK fn)                             \
-        : CEraseDataTask(k##task, Request(type, ids, 0, fn, Make<callback>))                                 \
-    {                                                                                                        \
-    }
-#define VP_DEFINE_ACCOUNT_ERASE_TASK(task, callback)                                                         \
-    task::task(ERASE_TYPE type, const quint64 account, const ERASE_ID_LIST& ids, VOID_TASK_CALLBACK fn)      \
-        : CEraseDataTask(k##task, Request(type, ids, account, fn, Make<callback>))                           \
-    {                                                                                                        \
-    }
-#define VP_DEFINE_WHOLE_ERASE_TASK(task, callback)                                                           \
-    task::task(VOID_TASK_CALLBACK fn) : CEraseDataTask(k##task, Request(0, kNoIds, 0, fn, Make<callback>)) {}
-
-VP_ID_ERASE_TASKS(VP_DEFINE_ID_ERASE_TASK)
-VP_ACCOUNT_ERASE_TASKS(VP_DEFINE_ACCOUNT_ERASE_TASK)
-VP_WHOLE_ERASE_TASKS(VP_DEFINE_WHOLE_ERASE_TASK)

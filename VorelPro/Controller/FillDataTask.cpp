@@ -3,11 +3,12 @@
 #include "IFillData.h"
 #include "IPhoneWipecore.h"
 
+#include "Controller.h"
 #include "CtrlFillDataCallback.h"
 
 CFillDataTask::CFillDataTask(NOTIFY_TASK_CALLBACK fn)
 {
-    IPhoneWipecore* device = FirstDevice();
+    IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;
     }

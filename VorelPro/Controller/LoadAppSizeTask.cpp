@@ -7,12 +7,13 @@
 
 #include "GlobalData.h"
 
+#include "Controller.h"
 #include "CtrlLoadAppSizeCallback.h"
 #include "OneKeyComponents.h"
 
 CLoadAppSizeTask::CLoadAppSizeTask(const QStringList& names, VOID_TASK_CALLBACK fn)
 {
-    IPhoneWipecore* device = FirstDevice();
+    IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;
     }

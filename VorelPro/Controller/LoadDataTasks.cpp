@@ -1,5 +1,6 @@
 #include "LoadDataTasks.h"
 
+#include "Controller.h"
 #include "CtrlCallback.h"
 
 #include "ProcessLoadAddressBookTask.h"
@@ -22,14 +23,14 @@
 #define VP_DEFINE_LOAD_TASK(task, loader)                                                                    \
     task::task(VOID_TASK_CALLBACK fn)                                                                        \
     {                                                                                                        \
-        if (FirstDevice()) {                                                                                 \
+        if (CController::FirstDevice()) {                                                                    \
             m_pProcessTask = new loader(fn);                                                                 \
         }                                                                                                    \
     }
 #define VP_DEFINE_TYPED_LOAD_TASK(task, loader)                                                              \
     task::task(VOID_TASK_CALLBACK fn, ERASE_TYPE type)                                                       \
     {                                                                                                        \
-        if (FirstDevice()) {                                                                                 \
+        if (CController::FirstDevice()) {                                                                    \
             m_pProcessTask = new loader(fn, type);                                                           \
         }                                                                                                    \
     }

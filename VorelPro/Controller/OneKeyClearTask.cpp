@@ -15,6 +15,7 @@
 #include "CSkin.h"
 #include "GlobalData.h"
 
+#include "Controller.h"
 #include "CtrlOneKeyClearCallback.h"
 #include "OneKeyComponents.h"
 
@@ -141,7 +142,7 @@ ITask* HandSelectedFiles(IPhoneWipecore* device, int clearFlag, CCallBack* callb
 
 COneKeyClearTask::COneKeyClearTask(CLEAR_TASK_CALLBACK fn, int clearFlag, CScanAppInfo* app) : m_pApp(app)
 {
-    IPhoneWipecore* device = FirstDevice();
+    IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;
     }

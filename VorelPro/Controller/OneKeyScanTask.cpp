@@ -4,13 +4,14 @@
 #include "IOneKeyCleaner.h"
 #include "IPhoneWipecore.h"
 
+#include "Controller.h"
 #include "CtrlOneKeyScanCallback.h"
 #include "OneKeyComponents.h"
 
 COneKeyScanTask::COneKeyScanTask(NOTIFY_TASK_CALLBACK fn, ONE_KEY_TASK_FLAG flag,
                                  SCAN_PROCESS_CALLBACK processFn, void* context)
 {
-    IPhoneWipecore* device = FirstDevice();
+    IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;
     }

@@ -6,7 +6,6 @@
 #include "ITask.h"
 
 #include "Controller.h"
-#include "CtrlDevManager.h"
 #include "LoaderText.h"
 
 CPrivateDataLoader::CPrivateDataLoader(VOID_TASK_CALLBACK fn, bool bClearsCancel) : m_pfnCallback(fn)
@@ -16,11 +15,6 @@ CPrivateDataLoader::CPrivateDataLoader(VOID_TASK_CALLBACK fn, bool bClearsCancel
     }
 }
 
-IPhoneWipecore* CPrivateDataLoader::FirstDevice()
-{
-    return CController::GetInstance()->GetDevManager()->GetDeviceFromList(0).pIDevice;
-}
-
 IPrivateDataManager* CPrivateDataLoader::Begin(const char* name, const std::function<void()>& clearLists)
 {
     qDebug().noquote() << QStringLiteral("%1===>called").arg(QLatin1String(name));
@@ -28,7 +22,7 @@ IPrivateDataManager* CPrivateDataLoader::Begin(const char* name, const std::func
     if (IsCancelled()) {
         return nullptr;
     }
-    IPhoneWipecore* device = FirstDevice();
+    IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return nullptr;
     }
@@ -55,5 +49,12 @@ void CPrivateDataLoader::Complete() const
 {
     if (m_pfnCallback && !IsCancelled()) {
         m_pfnCallback();
+    }
+}
+
+void CPrivateDataLoader::LogIfAny(const char* text)
+{
+    if (text) {
+        qDebug() << text;
     }
 }

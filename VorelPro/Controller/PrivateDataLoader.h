@@ -6,16 +6,17 @@
 
 #include <QString>
 
+#include "IPrivateDataManager.h"
+
 #include "ControllerTypes.h"
 #include "ProcessTask.h"
 
-class IPhoneWipecore;
-class IPrivateDataManager;
 class ITask;
 
 // The course every private-data loader follows: the cancel and device tests, clearing its
-// lists, the private-data manager, the source's load job and the completion call. Built on the
-// posting (GUI) thread, run on the controller worker.
+// lists, the private-data manager, the source and its load job, the item loops with their
+// cancel points and the completion call. Built on the posting (GUI) thread, run on the
+// controller worker.
 class CPrivateDataLoader : public CProcessTask
 {
 protected:
@@ -29,20 +30,78 @@ protected:
     bool RunLoadJob(ITask* job);
     // The completion call, unless a cancel came.
     void Complete() const;
+    // Writes the text, when there is one, to the debug stream.
+    static void LogIfAny(const char* text);
 
     static bool IsCancelled() { return s_bCancel; }
-    static IPhoneWipecore* FirstDevice();
     template <typename T> static quint64 KeyOf(const T* record)
     {
         return static_cast<quint64>(reinterpret_cast<quintptr>(record));
     }
 
-    // Hands the items get(0) .. get(count - 1) that are there to the handler; false as soon as a
-    // cancel came, and the run ends without completion.
-    template <typename Get, typename Handle> static bool ForEachIndex(int count, Get get, Handle handle)
+    // Whether an item loop tests the cancel flag before each item; a loop without the test runs
+    // through and the run only skips its completion.
+    enum ECancelPoint
+    {
+        eCancelAtEachItem,
+        eNoCancelPoint
+    };
+
+    // How a loader meets a device that lists no source of its kind, or a source without a load
+    // job: the texts it logs, and whether a missing source still completes the kind empty.
+    struct CMissingSteps
+    {
+        bool bNoSourceCompletes = true;
+        const char* szNoSource = nullptr;
+        const char* szNoLoadJob = nullptr;
+    };
+
+    // The course of a loader: Begin, the kind's source, its load job, then read(source), which
+    // runs the item loops with their cancel points and returns false once a cancel came;
+    // completion follows a read to the end.
+    template <typename Source, typename Read>
+    void RunCourse(const char* name, const std::function<void()>& clearLists,
+                   int (IPrivateDataManager::*getSource)(Source**), Read read,
+                   const CMissingSteps& missing = CMissingSteps())
+    {
+        IPrivateDataManager* manager = Begin(name, clearLists);
+        if (!manager) {
+            return;
+        }
+        Source* source = nullptr;
+        (manager->*getSource)(&source);
+        if (!source) {
+            LogIfAny(missing.szNoSource);
+            if (!missing.bNoSourceCompletes) {
+                return;
+            }
+        }
+        ITask* job = source ? LoadJobOf(source, &Source::CreateLoadTask) : nullptr;
+        if (source && !job) {
+            LogIfAny(missing.szNoLoadJob);
+        }
+        if (RunLoadJob(job) && read(source)) {
+            Complete();
+        }
+    }
+
+    // The load job of a source, whichever of the two forms its slot takes.
+    template <typename Source> static ITask* LoadJobOf(Source* source, ITask* (Source::*create)())
+    {
+        return (source->*create)();
+    }
+    template <typename Source> static ITask* LoadJobOf(Source* source, ITask* (Source::*create)(void*))
+    {
+        return (source->*create)(nullptr);
+    }
+
+    // Hands the items get(0) .. get(count - 1) that are there to the handler; with a cancel
+    // point, false as soon as a cancel came, and the run ends without completion.
+    template <typename Get, typename Handle>
+    static bool ForEachIndex(int count, Get get, Handle handle, ECancelPoint cancel = eCancelAtEachItem)
     {
         for (int i = 0; i < count; ++i) {
-            if (IsCancelled()) {
+            if (cancel == eCancelAtEachItem && IsCancelled()) {
                 return false;
             }
             if (auto* item = get(i)) {
@@ -52,20 +111,22 @@ protected:
         return true;
     }
     // The same over the items of a loaded source.
-    template <typename Source, typename Handle> static bool ForEachItem(Source* source, Handle handle)
+    template <typename Source, typename Handle>
+    static bool ForEachItem(Source* source, Handle handle, ECancelPoint cancel = eCancelAtEachItem)
     {
         return ForEachIndex(
-            source->GetCount(), [source](int index) { return source->GetItem(index); }, handle);
+            source->GetCount(), [source](int index) { return source->GetItem(index); }, handle, cancel);
     }
     // The same over a list the source may not have.
     template <typename Item, typename Handle>
-    static bool ForEachInList(const std::vector<Item*>* items, Handle handle)
+    static bool ForEachInList(const std::vector<Item*>* items, Handle handle,
+                              ECancelPoint cancel = eCancelAtEachItem)
     {
         if (!items) {
             return true;
         }
         return ForEachIndex(
-            static_cast<int>(items->size()), [items](int index) { return items->at(index); }, handle);
+            static_cast<int>(items->size()), [items](int index) { return items->at(index); }, handle, cancel);
     }
     // Hands the thread's messages of the asked deleted state to the handler; no cancel test.
     template <typename Thread, typename Handle>

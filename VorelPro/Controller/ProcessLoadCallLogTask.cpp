@@ -4,11 +4,11 @@
 #include "IPrivateDataManager.h"
 
 #include "CommonTools.h"
-#include "ContactNumberIndex.h"
 #include "GlobalData.h"
 
 #include "LoaderText.h"
 #include "ProcessLoadAddressBookTask.h"
+#include "ContactNumberIndex.h"
 
 namespace
 {
@@ -31,38 +31,35 @@ CProcessLoadCallLogTask::CProcessLoadCallLogTask(VOID_TASK_CALLBACK fn) : CPriva
 void CProcessLoadCallLogTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager = Begin("CProcessLoadCallLogTask", [store] {
-        store->m_obLCallLogSession.clear();
-        CProcessLoadAddressBookTask::LoadOnce();
-    });
-    if (!manager) {
-        return;
-    }
-    ICallLogSource* source = nullptr;
-    manager->GetCallLogSource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
-        return;
-    }
-    const CContactNumberIndex book(store->m_addressBook.m_obLContacts);
-    const int nFirstNew = store->m_obLCallLogSession.size();
-    const bool read = ForEachItem(source, [store, &book](const CCalllog* call) {
-        CALL_LOG_SESSION session;
-        session.nID = KeyOf(call);
-        session.strNumber = QString::fromStdString(call->strNumber);
-        session.strName = book.GetMatchedContactName(session.strNumber);
-        if (session.strName.isEmpty()) {
-            session.strName = session.strNumber;
-        }
-        session.nDate = call->nDate;
-        session.strDate = CLoaderText::DateText(quint64(call->nDate), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
-        session.strDuration = DurationText(call->nDuration);
-        session.nCallType = call->nCallType;
-        session.bIsDeleted = call->nDeleted != 0;
-        store->m_obLCallLogSession.append(session);
-    });
-    CommonTools::SortInsertFrom(store->m_obLCallLogSession, nFirstNew);
-    if (!read) {
-        return;
-    }
-    Complete();
+    RunCourse(
+        "CProcessLoadCallLogTask",
+        [store] {
+            store->m_obLCallLogSession.clear();
+            CProcessLoadAddressBookTask::LoadOnce();
+        },
+        &IPrivateDataManager::GetCallLogSource,
+        [store](ICallLogSource* source) {
+            // The contacts are loaded by now: their numbers are indexed once for the whole list.
+            const CContactNumberIndex book(store->m_addressBook.m_obLContacts);
+            const int nFirstNew = store->m_obLCallLogSession.size();
+            const auto fill = [store, &book](const CCalllog* call) {
+                CALL_LOG_SESSION session;
+                session.nID = KeyOf(call);
+                session.strNumber = QString::fromStdString(call->strNumber);
+                session.strName = book.GetMatchedContactName(session.strNumber);
+                if (session.strName.isEmpty()) {
+                    session.strName = session.strNumber;
+                }
+                session.nDate = call->nDate;
+                session.strDate =
+                    CLoaderText::DateText(quint64(call->nDate), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+                session.strDuration = DurationText(call->nDuration);
+                session.nCallType = call->nCallType;
+                session.bIsDeleted = call->nDeleted != 0;
+                store->m_obLCallLogSession.append(session);
+            };
+            const bool bRead = ForEachItem(source, fill);
+            CommonTools::SortInsertFrom(store->m_obLCallLogSession, nFirstNew);
+            return bRead;
+        });
 }

@@ -13,23 +13,8 @@ CProcessLoadCallendarTask::CProcessLoadCallendarTask(VOID_TASK_CALLBACK fn) : CP
 void CProcessLoadCallendarTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager =
-        Begin("CProcessLoadCallendarTask", [store] { store->m_obLCalendarInfo.clear(); });
-    if (!manager) {
-        return;
-    }
-    ICalendarSource* source = nullptr;
-    manager->GetCalendarSource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
-        return;
-    }
     const QString pattern = QStringLiteral("MM/dd/yyyy hh:mm");
-    const int count = source->GetCount();
-    for (int i = 0; i < count; ++i) {
-        const CCalendar* event = source->GetItem(i);
-        if (!event) {
-            continue;
-        }
+    const auto fill = [store, &pattern](const CCalendar* event) {
         CALENDAR record;
         record.nID = KeyOf(event);
         record.nValue = event->nValue;
@@ -49,7 +34,14 @@ void CProcessLoadCallendarTask::ProcessTask()
             record.nEndTime = event->nEndTime;
         }
         store->m_obLCalendarInfo.append(record);
-    }
-    SortCalendarByDate(&store->m_obLCalendarInfo);
-    Complete();
+    };
+    // No cancel point in the loop, as designed: a cancel only skips the completion.
+    RunCourse(
+        "CProcessLoadCallendarTask", [store] { store->m_obLCalendarInfo.clear(); },
+        &IPrivateDataManager::GetCalendarSource,
+        [store, &fill](ICalendarSource* source) {
+            ForEachItem(source, fill, eNoCancelPoint);
+            SortCalendarByDate(&store->m_obLCalendarInfo);
+            return true;
+        });
 }

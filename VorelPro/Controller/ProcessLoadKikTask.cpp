@@ -54,19 +54,7 @@ CProcessLoadKikTask::CProcessLoadKikTask(VOID_TASK_CALLBACK fn, ERASE_TYPE type)
 void CProcessLoadKikTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager = Begin("CProcessLoadKikTask", [store] {
-        store->m_obLKikSms.clear();
-        store->m_obLKikAttachment.clear();
-    });
-    if (!manager) {
-        return;
-    }
-    IKikSource* source = nullptr;
-    manager->GetKikSource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask(nullptr) : nullptr)) {
-        return;
-    }
-    const bool read = ForEachItem(source, [this, store](IKikSmsThread* thread) {
+    const auto fillChat = [this, store](IKikSmsThread* thread) {
         KIK_SMS chat = NumberedChatOf<KIK_SMS>(thread);
         chat.strText5 = QString::fromStdString(thread->strText5);
         ForEachMessage(thread, WantsDeleted(), [&chat](const CKikMessage& message) {
@@ -75,12 +63,22 @@ void CProcessLoadKikTask::ProcessTask()
             }
         });
         AppendIfAny(store->m_obLKikSms, chat, &KIK_SMS::vMessages, CompareKikInByDate);
-    });
-    if (!read || !ForEachInList(source->GetAttachments(), [store](const CKikAttachment* attachment) {
-            store->m_obLKikAttachment.append(AttachmentOf(*attachment, KeyOf(attachment)));
-        })) {
-        return;
-    }
-    std::stable_sort(store->m_obLKikSms.begin(), store->m_obLKikSms.end(), CompareKikOutByDate);
-    Complete();
+    };
+    const auto fillAttachment = [store](const CKikAttachment* attachment) {
+        store->m_obLKikAttachment.append(AttachmentOf(*attachment, KeyOf(attachment)));
+    };
+    RunCourse(
+        "CProcessLoadKikTask",
+        [store] {
+            store->m_obLKikSms.clear();
+            store->m_obLKikAttachment.clear();
+        },
+        &IPrivateDataManager::GetKikSource,
+        [store, &fillChat, &fillAttachment](IKikSource* source) {
+            if (!ForEachItem(source, fillChat) || !ForEachInList(source->GetAttachments(), fillAttachment)) {
+                return false;
+            }
+            std::stable_sort(store->m_obLKikSms.begin(), store->m_obLKikSms.end(), CompareKikOutByDate);
+            return true;
+        });
 }

@@ -33,17 +33,7 @@ CProcessLoadLineTask::CProcessLoadLineTask(VOID_TASK_CALLBACK fn, ERASE_TYPE typ
 void CProcessLoadLineTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager = Begin("CProcessLoadLineTask", [store] { store->m_obLLineSms.clear(); });
-    if (!manager) {
-        return;
-    }
-    ILineSource* source = nullptr;
-    manager->GetLineSource(&source);
-    // Without a LINE source the kind reports nothing.
-    if (!source || !RunLoadJob(source->CreateLoadTask(nullptr))) {
-        return;
-    }
-    const bool read = ForEachItem(source, [this, store](ILineSmsThread* thread) {
+    const auto fillChat = [this, store](ILineSmsThread* thread) {
         LINE_SMS chat = NumberedChatOf<LINE_SMS>(thread);
         ForEachMessage(thread, WantsDeleted(), [&chat](const CLineMessage& message) {
             if (message.nMsgType != 0 || !message.strText.empty()) {
@@ -53,9 +43,11 @@ void CProcessLoadLineTask::ProcessTask()
         if (!chat.vMessages.isEmpty()) {
             store->m_obLLineSms.append(chat);
         }
-    });
-    if (!read) {
-        return;
-    }
-    Complete();
+    };
+    // Without a LINE source the kind reports nothing.
+    CMissingSteps missing;
+    missing.bNoSourceCompletes = false;
+    RunCourse(
+        "CProcessLoadLineTask", [store] { store->m_obLLineSms.clear(); }, &IPrivateDataManager::GetLineSource,
+        [&fillChat](ILineSource* source) { return ForEachItem(source, fillChat); }, missing);
 }

@@ -54,37 +54,14 @@ CProcessLoadNoteTask::CProcessLoadNoteTask(VOID_TASK_CALLBACK fn) : CPrivateData
 void CProcessLoadNoteTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    // The parts are shared: copies taken before this load keep theirs.
-    IPrivateDataManager* manager = Begin("CProcessLoadNoteTask", [store] {
-        store->m_obLNoteSession.clear();
-        store->m_obLNoteAttachment.clear();
-    });
-    if (!manager) {
-        return;
-    }
-    INoteSource* source = nullptr;
-    manager->GetNoteSource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
-        return;
-    }
     const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
-    const int count = source->GetCount();
-    const int nFirstNew = store->m_obLNoteSession.size();
-    for (int i = 0; i < count; ++i) {
-        if (IsCancelled()) {
-            CommonTools::SortInsertFrom(store->m_obLNoteSession, nFirstNew);
-            return;
-        }
-        const CMemo* note = source->GetItem(i);
-        if (!note) {
-            continue;
-        }
+    const auto fillNote = [store, &pattern](const CMemo* note) {
         STNoteSession session;
         session.nID = KeyOf(note);
         session.strTitle = QString::fromStdString(note->strTitle);
         QString body = QString::fromStdString(note->strBody);
         if (body.isEmpty() && session.strTitle.isEmpty()) {
-            continue;
+            return;
         }
         if (body.isEmpty()) {
             body = session.strTitle;
@@ -96,20 +73,28 @@ void CProcessLoadNoteTask::ProcessTask()
         session.bIsDeleted = note->nDeleted != 0;
         session.obLRecords = PartsOf(body, note->vAttachments);
         store->m_obLNoteSession.append(session);
-    }
-    CommonTools::SortInsertFrom(store->m_obLNoteSession, nFirstNew);
-    if (const std::vector<NoteAttachment*>* attachments = source->GetAttachments()) {
-        for (const NoteAttachment* attachment : *attachments) {
-            if (!attachment) {
-                continue;
-            }
-            STNoteAttachment info;
-            info.nID = KeyOf(attachment);
-            info.strFilePath = PathOrName(*attachment);
-            info.strDetailText = QString::fromStdString(attachment->strDetailText);
-            info.dValue = attachment->dValue;
-            store->m_obLNoteAttachment.append(info);
-        }
-    }
-    Complete();
+    };
+    const auto fillAttachment = [store](const NoteAttachment* attachment) {
+        STNoteAttachment info;
+        info.nID = KeyOf(attachment);
+        info.strFilePath = PathOrName(*attachment);
+        info.strDetailText = QString::fromStdString(attachment->strDetailText);
+        info.dValue = attachment->dValue;
+        store->m_obLNoteAttachment.append(info);
+    };
+    // The parts are shared: copies taken before this load keep theirs.
+    RunCourse(
+        "CProcessLoadNoteTask",
+        [store] {
+            store->m_obLNoteSession.clear();
+            store->m_obLNoteAttachment.clear();
+        },
+        &IPrivateDataManager::GetNoteSource,
+        [store, &fillNote, &fillAttachment](INoteSource* source) {
+            const int nFirstNew = store->m_obLNoteSession.size();
+            const bool bRead = ForEachItem(source, fillNote);
+            CommonTools::SortInsertFrom(store->m_obLNoteSession, nFirstNew);
+            // The attachment loop has no cancel point, as designed.
+            return bRead && ForEachInList(source->GetAttachments(), fillAttachment, eNoCancelPoint);
+        });
 }

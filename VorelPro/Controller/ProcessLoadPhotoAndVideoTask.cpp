@@ -17,23 +17,7 @@ CProcessLoadPhotoAndVideoTask::CProcessLoadPhotoAndVideoTask(VOID_TASK_CALLBACK 
 void CProcessLoadPhotoAndVideoTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager =
-        Begin("CProcessLoadPhotoAndVideoTask", [store] { store->m_obLPhotoInfo.clear(); });
-    if (!manager) {
-        return;
-    }
-    IPhotoSource* source = nullptr;
-    manager->GetPhotoSource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
-        return;
-    }
-    const auto fileAt = [source](int index) {
-        CScanFileInfo* file = nullptr;
-        source->GetItem(&file, index);
-        return file;
-    };
-    const int nFirstNew = store->m_obLPhotoInfo.size();
-    const bool read = ForEachIndex(source->GetCount(), fileAt, [store](const CScanFileInfo* file) {
+    const auto fill = [store](const CScanFileInfo* file) {
         if (file->strText3.empty()) {
             return;
         }
@@ -48,10 +32,19 @@ void CProcessLoadPhotoAndVideoTask::ProcessTask()
         photo.nKind = file->nKind;
         photo.strDate = CLoaderText::DateText(file->nDate, QStringLiteral("yyyy-MM-dd"));
         store->m_obLPhotoInfo.append(photo);
-    });
-    CommonTools::SortInsertFrom(store->m_obLPhotoInfo, nFirstNew);
-    if (!read) {
-        return;
-    }
-    Complete();
+    };
+    RunCourse(
+        "CProcessLoadPhotoAndVideoTask", [store] { store->m_obLPhotoInfo.clear(); },
+        &IPrivateDataManager::GetPhotoSource,
+        [store, &fill](IPhotoSource* source) {
+            const auto fileAt = [source](int index) {
+                CScanFileInfo* file = nullptr;
+                source->GetItem(&file, index);
+                return file;
+            };
+            const int nFirstNew = store->m_obLPhotoInfo.size();
+            const bool bRead = ForEachIndex(source->GetCount(), fileAt, fill);
+            CommonTools::SortInsertFrom(store->m_obLPhotoInfo, nFirstNew);
+            return bRead;
+        });
 }

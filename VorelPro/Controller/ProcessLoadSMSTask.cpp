@@ -63,47 +63,48 @@ CProcessLoadSMSTask::CProcessLoadSMSTask(VOID_TASK_CALLBACK fn) : CPrivateDataLo
 void CProcessLoadSMSTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager = Begin("CProcessLoadSMSTask", [store] {
-        store->m_obLSmsSession.clear();
-        store->m_obLSmsAccessory.clear();
-        CProcessLoadAddressBookTask::LoadOnce();
-    });
-    if (!manager) {
-        return;
-    }
-    ISmsSource* source = nullptr;
-    manager->GetSmsSource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask(nullptr) : nullptr)) {
-        return;
-    }
-    const CContactNumberIndex book(store->m_addressBook.m_obLContacts);
-    const bool read = ForEachItem(source, [store, &book](ISmsThread* thread) {
-        SMS_SESSION session;
-        session.nID = KeyOf(thread);
-        session.strNumbers = QString::fromStdString(thread->GetRecipients());
-        session.strNames = NamesOf(session.strNumbers, book);
-        const int messages = thread->GetCount();
-        for (int k = 0; k < messages; ++k) {
-            if (ISmsMessage* message = thread->GetItem(k)) {
-                session.obLMessages.append(MessageOf(message));
-            }
+    const auto fillAttachment = [store](const SMSAttachment* attachment) {
+        if (attachment->vFiles.empty() || !attachment->vFiles.front()) {
+            return;
         }
-        AppendIfAny(store->m_obLSmsSession, session, &SMS_SESSION::obLMessages, CompareMSGInByDate);
-    });
-    if (!read || !ForEachInList(source->GetAttachments(), [store](const SMSAttachment* attachment) {
-            if (attachment->vFiles.empty() || !attachment->vFiles.front()) {
-                return;
+        STSmsAccessoryInfo info;
+        info.nID = KeyOf(attachment);
+        info.strFilePath = QString::fromStdString(attachment->vFiles.front()->strFilePath);
+        info.strDetailText = QString::fromStdString(attachment->vFiles.front()->strDetailText);
+        info.nDate = attachment->nDate;
+        info.strDate = CLoaderText::DateText(info.nDate, QStringLiteral("yyyy-MM-dd"));
+        store->m_obLSmsAccessory.append(info);
+    };
+    RunCourse(
+        "CProcessLoadSMSTask",
+        [store] {
+            store->m_obLSmsSession.clear();
+            store->m_obLSmsAccessory.clear();
+            CProcessLoadAddressBookTask::LoadOnce();
+        },
+        &IPrivateDataManager::GetSmsSource,
+        [store, &fillAttachment](ISmsSource* source) {
+            // The contacts are loaded by now: their numbers are indexed once for the whole list.
+            const CContactNumberIndex book(store->m_addressBook.m_obLContacts);
+            const auto fillSession = [store, &book](ISmsThread* thread) {
+                SMS_SESSION session;
+                session.nID = KeyOf(thread);
+                session.strNumbers = QString::fromStdString(thread->GetRecipients());
+                session.strNames = NamesOf(session.strNumbers, book);
+                const int messages = thread->GetCount();
+                for (int k = 0; k < messages; ++k) {
+                    if (ISmsMessage* message = thread->GetItem(k)) {
+                        session.obLMessages.append(MessageOf(message));
+                    }
+                }
+                AppendIfAny(store->m_obLSmsSession, session, &SMS_SESSION::obLMessages, CompareMSGInByDate);
+            };
+            if (!ForEachItem(source, fillSession) ||
+                !ForEachInList(source->GetAttachments(), fillAttachment)) {
+                return false;
             }
-            STSmsAccessoryInfo info;
-            info.nID = KeyOf(attachment);
-            info.strFilePath = QString::fromStdString(attachment->vFiles.front()->strFilePath);
-            info.strDetailText = QString::fromStdString(attachment->vFiles.front()->strDetailText);
-            info.nDate = attachment->nDate;
-            info.strDate = CLoaderText::DateText(info.nDate, QStringLiteral("yyyy-MM-dd"));
-            store->m_obLSmsAccessory.append(info);
-        })) {
-        return;
-    }
-    std::stable_sort(store->m_obLSmsSession.begin(), store->m_obLSmsSession.end(), CompareMSGOutByDate);
-    Complete();
+            std::stable_sort(store->m_obLSmsSession.begin(), store->m_obLSmsSession.end(),
+                             CompareMSGOutByDate);
+            return true;
+        });
 }

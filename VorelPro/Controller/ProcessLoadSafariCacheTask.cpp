@@ -14,17 +14,7 @@ CProcessLoadSafariCacheTask::CProcessLoadSafariCacheTask(VOID_TASK_CALLBACK fn)
 void CProcessLoadSafariCacheTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager =
-        Begin("CProcessLoadSafariCacheTask", [store] { store->m_obLSafariCache.clear(); });
-    if (!manager) {
-        return;
-    }
-    ISafariCacheSource* source = nullptr;
-    manager->GetSafariCacheSource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
-        return;
-    }
-    const bool read = ForEachItem(source, [store](const CacheGroupsModel* group) {
+    const auto fill = [store](const CacheGroupsModel* group) {
         STSafariCacheSession session;
         session.nID = KeyOf(group);
         session.nInfo1 = group->nInfo1;
@@ -41,9 +31,9 @@ void CProcessLoadSafariCacheTask::ProcessTask()
             session.obLCacheData.append(data);
         }
         store->m_obLSafariCache.append(session);
-    });
-    if (!read) {
-        return;
-    }
-    Complete();
+    };
+    RunCourse(
+        "CProcessLoadSafariCacheTask", [store] { store->m_obLSafariCache.clear(); },
+        &IPrivateDataManager::GetSafariCacheSource,
+        [&fill](ISafariCacheSource* source) { return ForEachItem(source, fill); });
 }

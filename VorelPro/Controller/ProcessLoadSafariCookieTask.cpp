@@ -17,24 +17,8 @@ CProcessLoadSafariCookieTask::CProcessLoadSafariCookieTask(VOID_TASK_CALLBACK fn
 void CProcessLoadSafariCookieTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager =
-        Begin("CProcessLoadSafariCookieTask", [store] { store->m_obLSafariCookie.clear(); });
-    if (!manager) {
-        return;
-    }
-    ISafariCookieSource* source = nullptr;
-    manager->GetSafariCookieSource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
-        return;
-    }
     const QString pattern = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-    const int count = source->GetCount();
-    const int nFirstNew = store->m_obLSafariCookie.size();
-    for (int i = 0; i < count; ++i) {
-        const CCookieContent* cookie = source->GetItem(i);
-        if (!cookie) {
-            continue;
-        }
+    const auto fill = [store, &pattern](const CCookieContent* cookie) {
         STSafariCookieData record;
         record.nID = KeyOf(cookie);
         record.nSize = cookie->nSize;
@@ -45,7 +29,15 @@ void CProcessLoadSafariCookieTask::ProcessTask()
         record.strCreated = CLoaderText::RealDateText(cookie->dCreated, pattern);
         record.strExpired = CLoaderText::RealDateText(cookie->dExpires, pattern);
         store->m_obLSafariCookie.append(record);
-    }
-    CommonTools::SortInsertFrom(store->m_obLSafariCookie, nFirstNew);
-    Complete();
+    };
+    // No cancel point in the loop, as designed: a cancel only skips the completion.
+    RunCourse(
+        "CProcessLoadSafariCookieTask", [store] { store->m_obLSafariCookie.clear(); },
+        &IPrivateDataManager::GetSafariCookieSource,
+        [store, &fill](ISafariCookieSource* source) {
+            const int nFirstNew = store->m_obLSafariCookie.size();
+            const bool bRead = ForEachItem(source, fill, eNoCancelPoint);
+            CommonTools::SortInsertFrom(store->m_obLSafariCookie, nFirstNew);
+            return bRead;
+        });
 }

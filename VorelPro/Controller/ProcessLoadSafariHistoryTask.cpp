@@ -13,22 +13,7 @@ CProcessLoadSafariHistoryTask::CProcessLoadSafariHistoryTask(VOID_TASK_CALLBACK 
 void CProcessLoadSafariHistoryTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager =
-        Begin("CProcessLoadSafariHistoryTask", [store] { store->m_obLSafariHistory.clear(); });
-    if (!manager) {
-        return;
-    }
-    ISafariHistorySource* source = nullptr;
-    manager->GetSafariHistorySource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
-        return;
-    }
-    const int count = source->GetCount();
-    for (int i = 0; i < count; ++i) {
-        const CSarfarHistory* entry = source->GetItem(i);
-        if (!entry) {
-            continue;
-        }
+    const auto fill = [store](const CSarfarHistory* entry) {
         STSafariHistoryData record;
         record.nID = KeyOf(entry);
         record.strTitle = QString::fromStdString(entry->strTitle);
@@ -37,6 +22,10 @@ void CProcessLoadSafariHistoryTask::ProcessTask()
         if (!record.strTitle.isEmpty() || !record.strURL.isEmpty()) {
             store->m_obLSafariHistory.append(record);
         }
-    }
-    Complete();
+    };
+    // No cancel point in the loop, as designed: a cancel only skips the completion.
+    RunCourse(
+        "CProcessLoadSafariHistoryTask", [store] { store->m_obLSafariHistory.clear(); },
+        &IPrivateDataManager::GetSafariHistorySource,
+        [&fill](ISafariHistorySource* source) { return ForEachItem(source, fill, eNoCancelPoint); });
 }

@@ -39,16 +39,7 @@ CProcessLoadViberTask::CProcessLoadViberTask(VOID_TASK_CALLBACK fn, ERASE_TYPE t
 void CProcessLoadViberTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager = Begin("CProcessLoadViberTask", [store] { store->m_obLViberSms.clear(); });
-    if (!manager) {
-        return;
-    }
-    IViberSource* source = nullptr;
-    manager->GetViberSource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask(nullptr) : nullptr)) {
-        return;
-    }
-    const bool read = ForEachItem(source, [this, store](IViberSmsThread* thread) {
+    const auto fillChat = [this, store](IViberSmsThread* thread) {
         VIBER_SMS chat;
         chat.nID = KeyOf(thread);
         chat.strName = QString::fromStdString(thread->strName);
@@ -62,10 +53,15 @@ void CProcessLoadViberTask::ProcessTask()
             }
         });
         AppendIfAny(store->m_obLViberSms, chat, &VIBER_SMS::vMessages, CompareViberInByDate);
-    });
-    if (!read) {
-        return;
-    }
-    std::stable_sort(store->m_obLViberSms.begin(), store->m_obLViberSms.end(), CompareViberOutByDate);
-    Complete();
+    };
+    RunCourse(
+        "CProcessLoadViberTask", [store] { store->m_obLViberSms.clear(); },
+        &IPrivateDataManager::GetViberSource,
+        [store, &fillChat](IViberSource* source) {
+            if (!ForEachItem(source, fillChat)) {
+                return false;
+            }
+            std::stable_sort(store->m_obLViberSms.begin(), store->m_obLViberSms.end(), CompareViberOutByDate);
+            return true;
+        });
 }

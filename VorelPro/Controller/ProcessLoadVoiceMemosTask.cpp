@@ -13,22 +13,7 @@ CProcessLoadVoiceMemosTask::CProcessLoadVoiceMemosTask(VOID_TASK_CALLBACK fn) : 
 void CProcessLoadVoiceMemosTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager =
-        Begin("CProcessLoadVoiceMemosTask", [store] { store->m_obLVoiceMemo.clear(); });
-    if (!manager) {
-        return;
-    }
-    IVoiceMemoSource* source = nullptr;
-    manager->GetVoiceMemoSource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
-        return;
-    }
-    const int count = source->GetCount();
-    for (int i = 0; i < count; ++i) {
-        const CVoiceMemo* memo = source->GetItem(i);
-        if (!memo) {
-            continue;
-        }
+    const auto fill = [store](const CVoiceMemo* memo) {
         VOICEMEMO record;
         record.strName = QString::fromStdString(memo->strName);
         record.strPath = CommonTools::fromStdTString(memo->strPath);
@@ -36,6 +21,10 @@ void CProcessLoadVoiceMemosTask::ProcessTask()
         record.nValue2 = memo->nValue2;
         record.bIsDeleted = memo->nDeleted != 0;
         store->m_obLVoiceMemo.append(record);
-    }
-    Complete();
+    };
+    // No cancel point in the loop, as designed: a cancel only skips the completion.
+    RunCourse(
+        "CProcessLoadVoiceMemosTask", [store] { store->m_obLVoiceMemo.clear(); },
+        &IPrivateDataManager::GetVoiceMemoSource,
+        [&fill](IVoiceMemoSource* source) { return ForEachItem(source, fill, eNoCancelPoint); });
 }

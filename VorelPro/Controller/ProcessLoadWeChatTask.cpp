@@ -114,101 +114,105 @@ CProcessLoadWeChatTask::CProcessLoadWeChatTask(VOID_TASK_CALLBACK fn, ERASE_TYPE
 {
 }
 
+struct CProcessLoadWeChatTask::CAccountLists
+{
+    WeChatAccount account;
+    WeChatAttachmentAccount attachments;
+    QVector<WeChatSessionPtr> emptied;
+};
+
 void CProcessLoadWeChatTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
+    CMissingSteps missing;
+    missing.bNoSourceCompletes = false;
+    missing.szNoSource = "GetWechatAccoutManager failed!";
+    // The kind is complete and empty, so the scan does not wait for it forever.
+    missing.szNoLoadJob = "LoadWechatAccountData failed!";
     // The chats and messages are shared: copies taken before this load keep theirs.
-    IPrivateDataManager* manager = Begin("CProcessLoadWeChatTask", [store] {
-        for (const WeChatAccount& account : store->m_obLWeChatAccount) {
-            for (const WeChatSessionPtr& session : account.vWeChatSessions) {
-                qDebug() << "pSession->vWeChatMsgs.size()===" << session->vWeChatMsgs.size();
+    RunCourse(
+        "CProcessLoadWeChatTask",
+        [store] {
+            for (const WeChatAccount& account : store->m_obLWeChatAccount) {
+                for (const WeChatSessionPtr& session : account.vWeChatSessions) {
+                    qDebug() << "pSession->vWeChatMsgs.size()===" << session->vWeChatMsgs.size();
+                }
             }
-        }
-        store->m_obLWeChatAccount.clear();
-        store->m_obLWeChatAttachment.clear();
-    });
-    if (!manager) {
+            store->m_obLWeChatAccount.clear();
+            store->m_obLWeChatAttachment.clear();
+        },
+        &IPrivateDataManager::GetWechatSource,
+        [this](IWechatSource* source) {
+            const int accounts = source->GetCount();
+            qDebug() << "nNum====" << accounts;
+            // No cancel point at the accounts, as designed: each account's chat loop has one.
+            for (int i = 0; i < accounts; ++i) {
+                IWechat* device = source->GetItem(i);
+                if (device && !LoadAccount(i, device)) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        missing);
+}
+
+bool CProcessLoadWeChatTask::LoadAccount(int index, IWechat* device)
+{
+    CAccountLists lists;
+    lists.account.nID = KeyOf(device);
+    lists.attachments.nID = lists.account.nID;
+    lists.attachments.nIndex = index;
+    // An account without a load job is left out.
+    ITask* accountJob = LoadJobOf(device, &IWechat::CreateLoadTask);
+    if (!accountJob) {
+        return true;
+    }
+    accountJob->Run();
+    if (!ForEachItem(device, [this, &lists](IWechatThread* thread) { LoadChat(thread, lists); })) {
+        return false;
+    }
+    lists.account.vWeChatSessions += lists.emptied;
+    if (!lists.account.vWeChatSessions.isEmpty()) {
+        CGlobalData* store = CGlobalData::GetInstance();
+        store->m_obLWeChatAccount.append(lists.account);
+        store->m_obLWeChatAttachment.append(lists.attachments);
+    }
+    return true;
+}
+
+void CProcessLoadWeChatTask::LoadChat(IWechatThread* thread, CAccountLists& lists) const
+{
+    const WeChatSessionPtr session = SessionOf(thread, lists.account.nID);
+    const int messages = thread->GetCount();
+    if (messages <= 0) {
         return;
     }
-    IWechatSource* source = nullptr;
-    manager->GetWechatSource(&source);
-    if (!source) {
-        qDebug() << "GetWechatAccoutManager failed!";
-        return;
-    }
-    ITask* job = source->CreateLoadTask(nullptr);
-    if (!job) {
-        qDebug() << "LoadWechatAccountData failed!";
-        // The kind is complete and empty, so the scan does not wait for it forever.
-        Complete();
-        return;
-    }
-    job->Run();
-    const int accounts = source->GetCount();
-    qDebug() << "nNum====" << accounts;
-    for (int i = 0; i < accounts; ++i) {
-        WeChatAccount account;
-        WeChatAttachmentAccount attachments;
-        IWechat* device = source->GetItem(i);
-        if (!device) {
+    for (int k = 0; k < messages; ++k) {
+        CWechatMessage* message = thread->GetItem(k);
+        if (!message || (message->nDeleted != 0) != WantsDeleted()) {
             continue;
         }
-        account.nID = KeyOf(device);
-        attachments.nID = account.nID;
-        attachments.nIndex = i;
-        ITask* accountJob = device->CreateLoadTask(nullptr);
-        if (!accountJob) {
+        QSharedPointer<WeChatSMSInfo> info(new WeChatSMSInfo);
+        info->nID = KeyOf(message);
+        info->nIndex = static_cast<quint32>(k);
+        info->bIsDeleted = message->nDeleted != 0;
+        FillMessage(*info, *message);
+        if (message->nDeleted == 1) {
+            qDebug() << "WeChat from me (1 is accept, 0 is send)" << info->nDirection;
+        }
+        if (!IsShown(*info)) {
             continue;
         }
-        accountJob->Run();
-        QVector<WeChatSessionPtr> emptied;
-        const int chats = device->GetCount();
-        for (int j = 0; j < chats; ++j) {
-            if (IsCancelled()) {
-                return;
-            }
-            IWechatThread* thread = device->GetItem(j);
-            if (!thread) {
-                continue;
-            }
-            const WeChatSessionPtr session = SessionOf(thread, account.nID);
-            const int messages = thread->GetCount();
-            if (messages <= 0) {
-                continue;
-            }
-            for (int k = 0; k < messages; ++k) {
-                CWechatMessage* message = thread->GetItem(k);
-                if (!message || (message->nDeleted != 0) != WantsDeleted()) {
-                    continue;
-                }
-                QSharedPointer<WeChatSMSInfo> info(new WeChatSMSInfo);
-                info->nID = KeyOf(message);
-                info->nIndex = static_cast<quint32>(k);
-                info->bIsDeleted = message->nDeleted != 0;
-                FillMessage(*info, *message);
-                if (message->nDeleted == 1) {
-                    qDebug() << "WeChat from me (1 is accept, 0 is send)" << info->nDirection;
-                }
-                if (!IsShown(*info)) {
-                    continue;
-                }
-                session->vWeChatMsgs.append(info);
-                if (IsOneOf(info->nMsgType, kAttachmentKinds)) {
-                    // The device's message object, carried as the handle the attachment erase takes.
-                    attachments.obLAttachments.append(reinterpret_cast<IWechat*>(message));
-                }
-            }
-            if (session->vWeChatMsgs.isEmpty()) {
-                emptied.append(session);
-            } else {
-                InsertByDate(account.vWeChatSessions, session);
-            }
-        }
-        account.vWeChatSessions += emptied;
-        if (!account.vWeChatSessions.isEmpty()) {
-            store->m_obLWeChatAccount.append(account);
-            store->m_obLWeChatAttachment.append(attachments);
+        session->vWeChatMsgs.append(info);
+        if (IsOneOf(info->nMsgType, kAttachmentKinds)) {
+            // The device's message object, carried as the handle the attachment erase takes.
+            lists.attachments.obLAttachments.append(reinterpret_cast<IWechat*>(message));
         }
     }
-    Complete();
+    if (session->vWeChatMsgs.isEmpty()) {
+        lists.emptied.append(session);
+    } else {
+        InsertByDate(lists.account.vWeChatSessions, session);
+    }
 }

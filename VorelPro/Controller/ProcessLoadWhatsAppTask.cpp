@@ -60,19 +60,7 @@ CProcessLoadWhatsAppTask::CProcessLoadWhatsAppTask(VOID_TASK_CALLBACK fn, ERASE_
 void CProcessLoadWhatsAppTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    IPrivateDataManager* manager = Begin("CProcessLoadWhatsAppTask", [store] {
-        store->m_obLWhatsApp.clear();
-        store->m_obLWhatsAppAttachment.clear();
-    });
-    if (!manager) {
-        return;
-    }
-    IWhatsAppSource* source = nullptr;
-    manager->GetWhatsAppSource(&source);
-    if (!RunLoadJob(source ? source->CreateLoadTask(nullptr) : nullptr)) {
-        return;
-    }
-    const bool read = ForEachItem(source, [this, store](IWhatsAppSmsThread* thread) {
+    const auto fillChat = [this, store](IWhatsAppSmsThread* thread) {
         OTHER_APP chat;
         chat.nID = KeyOf(thread);
         chat.strName = QString::fromStdString(thread->strName);
@@ -84,21 +72,29 @@ void CProcessLoadWhatsAppTask::ProcessTask()
             }
         });
         AppendIfAny(store->m_obLWhatsApp, chat, &OTHER_APP::vMessages, CompareWhatsAppInByDate);
-    });
-    if (!read) {
-        return;
-    }
-    std::stable_sort(store->m_obLWhatsApp.begin(), store->m_obLWhatsApp.end(), CompareWhatsAppOutByDate);
-    if (!ForEachInList(source->GetAttachments(), [store](const CWhatsAppAttachment* attachment) {
-            if (!IsListed(attachment)) {
-                return;
+    };
+    const auto fillAttachment = [store](const CWhatsAppAttachment* attachment) {
+        if (!IsListed(attachment)) {
+            return;
+        }
+        OTHER_APP_ATTACHMENT record = AttachmentOf(*attachment);
+        record.nID = KeyOf(attachment);
+        record.strDate = QString::fromStdString(attachment->strDate);
+        store->m_obLWhatsAppAttachment.append(record);
+    };
+    RunCourse(
+        "CProcessLoadWhatsAppTask",
+        [store] {
+            store->m_obLWhatsApp.clear();
+            store->m_obLWhatsAppAttachment.clear();
+        },
+        &IPrivateDataManager::GetWhatsAppSource,
+        [store, &fillChat, &fillAttachment](IWhatsAppSource* source) {
+            if (!ForEachItem(source, fillChat)) {
+                return false;
             }
-            OTHER_APP_ATTACHMENT record = AttachmentOf(*attachment);
-            record.nID = KeyOf(attachment);
-            record.strDate = QString::fromStdString(attachment->strDate);
-            store->m_obLWhatsAppAttachment.append(record);
-        })) {
-        return;
-    }
-    Complete();
+            std::stable_sort(store->m_obLWhatsApp.begin(), store->m_obLWhatsApp.end(),
+                             CompareWhatsAppOutByDate);
+            return ForEachInList(source->GetAttachments(), fillAttachment);
+        });
 }

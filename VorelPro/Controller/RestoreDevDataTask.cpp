@@ -3,11 +3,12 @@
 #include "IPhoneWipecore.h"
 #include "IRestoreData.h"
 
+#include "Controller.h"
 #include "CtrlRestoreDevDataCallback.h"
 
 CRestoreDevDataTask::CRestoreDevDataTask(int restoreType, NOTIFY_TASK_CALLBACK fn)
 {
-    IPhoneWipecore* device = FirstDevice();
+    IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;
     }

@@ -4,7 +4,6 @@
 
 #include "Controller.h"
 #include "CtrlCallback.h"
-#include "CtrlDevManager.h"
 #include "ProcessUniversalTask.h"
 
 CTask::~CTask()
@@ -19,11 +18,6 @@ void CTask::ProcessTask()
     }
     m_pProcessTask->ProcessTask();
     qDebug().noquote() << "---------------------- TaskType is :" << m_pProcessTask->m_strTaskType;
-}
-
-IPhoneWipecore* CTask::FirstDevice()
-{
-    return CController::GetInstance()->GetDevManager()->GetDeviceFromList(0).pIDevice;
 }
 
 void CTask::AttachJob(const char* taskType, ITask* job, CCtrlCallback* callback)

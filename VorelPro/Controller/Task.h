@@ -4,7 +4,6 @@
 
 class CCtrlCallback;
 class CProcessTask;
-class IPhoneWipecore;
 class ITask;
 
 // Root of every task. Built on the posting (GUI) thread, run once and deleted by the controller
@@ -23,8 +22,6 @@ public:
     void ProcessTask();
 
 protected:
-    // The working interface of the first listed device, or null.
-    static IPhoneWipecore* FirstDevice();
     // Takes the callback; a job, when there is one, becomes the work object named taskType.
     void AttachJob(const char* taskType, ITask* job, CCtrlCallback* callback);
 

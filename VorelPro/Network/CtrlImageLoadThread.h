@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QList>
-#include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
+#include "QueueThread.h"
 
 class CImageLoadTask;
 
 // A local picture-loading thread; runs its queued tasks one at a time and deletes them. Tasks
-// are posted from the GUI thread; the queue is guarded by m_mutexQueue.
-class CCtrlImageLoadThread : public QThread
+// are posted from the GUI thread.
+class CCtrlImageLoadThread : public CQueueThread<CImageLoadTask>
 {
     Q_OBJECT
 
@@ -20,17 +17,9 @@ public:
     // Takes ownership of the task; call on the thread the task was built on.
     void AddTaskToQueue(CImageLoadTask* pTask);
 
-    // Ends the thread for good at process exit: wakes it, drops the tasks not yet run, joins it.
+    // Ends the thread for good at process exit: wakes it, joins it, drops the tasks not yet run.
     void Shutdown();
 
 protected:
     void run() override;
-
-private:
-    CImageLoadTask* TakeNextTask();
-
-    QWaitCondition m_condTaskAdded;
-    QMutex m_mutexQueue;
-    bool m_bRun = true; // guarded by m_mutexQueue
-    QList<CImageLoadTask*> m_obLTasks;
 };

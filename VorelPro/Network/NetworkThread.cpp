@@ -2,7 +2,7 @@
 
 #include "NetworkTask.h"
 
-CNetworkThread::CNetworkThread(QObject* parent) : QThread(parent) {}
+CNetworkThread::CNetworkThread(QObject* parent) : CQueueThread<CNetworkTask>(parent) {}
 
 CNetworkThread::~CNetworkThread()
 {
@@ -13,9 +13,7 @@ void CNetworkThread::AddTaskToQueue(CNetworkTask* pTask)
 {
     // The task is run and deleted on this thread, so it belongs here from now on.
     pTask->moveToThread(this);
-    QMutexLocker locker(&m_mutexQueue);
-    m_obLTasks.append(pTask);
-    m_condTaskAdded.wakeOne();
+    Enqueue(pTask);
 }
 
 void CNetworkThread::StopTask()
@@ -30,33 +28,8 @@ void CNetworkThread::StartTask()
 
 void CNetworkThread::Shutdown()
 {
-    {
-        QMutexLocker locker(&m_mutexQueue);
-        m_bQuit = true;
-        m_bRun = false;
-        m_condTaskAdded.wakeAll();
-    }
-    wait();
-    DropQueuedTasks();
-}
-
-CNetworkTask* CNetworkThread::TakeNextTask()
-{
-    QMutexLocker locker(&m_mutexQueue);
-    while (m_obLTasks.isEmpty() && !m_bQuit) {
-        m_condTaskAdded.wait(&m_mutexQueue);
-    }
-    return m_bQuit ? nullptr : m_obLTasks.takeFirst();
-}
-
-void CNetworkThread::DropQueuedTasks()
-{
-    QList<CNetworkTask*> obLDropped;
-    {
-        QMutexLocker locker(&m_mutexQueue);
-        obLDropped.swap(m_obLTasks);
-    }
-    qDeleteAll(obLDropped);
+    m_bRun = false;
+    StopAndJoin();
 }
 
 void CNetworkThread::run()

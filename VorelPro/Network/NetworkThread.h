@@ -2,16 +2,13 @@
 
 #include <atomic>
 
-#include <QList>
-#include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
+#include "QueueThread.h"
 
 class CNetworkTask;
 
 // The download thread: runs the queued tasks one at a time in posting order. Posting happens on
-// the GUI thread; the queue is guarded by m_mutexQueue.
-class CNetworkThread : public QThread
+// the GUI thread.
+class CNetworkThread : public CQueueThread<CNetworkTask>
 {
     Q_OBJECT
 
@@ -21,22 +18,16 @@ public:
 
     // Takes ownership of the task; call on the thread the task was built on.
     void AddTaskToQueue(CNetworkTask* pTask);
+    // The thread drops the queued tasks and ends after its current or next task.
     void StopTask();
     void StartTask();
 
-    // Ends the thread for good at process exit: wakes it, drops the tasks not yet run, joins it.
+    // Ends the thread for good at process exit: wakes it, joins it, drops the tasks not yet run.
     void Shutdown();
 
 protected:
     void run() override;
 
 private:
-    CNetworkTask* TakeNextTask();
-    void DropQueuedTasks();
-
-    QList<CNetworkTask*> m_obLTasks;
-    QWaitCondition m_condTaskAdded;
-    QMutex m_mutexQueue;
     std::atomic<bool> m_bRun{true};
-    bool m_bQuit = false; // guarded by m_mutexQueue
 };

@@ -28,6 +28,7 @@
 #include "ThreadForLockState.h"
 
 #include "EngineStarter.h"
+#include "MessageRecorder.h"
 #include "SimDeviceFixture.h"
 #include "WaitUntil.h"
 
@@ -171,6 +172,7 @@ private slots:
     void queries_followTheLiveState();
     void backupPassword_wrongIsRefusedRightClearsTheEncryption();
     void noDevice_postsNothingAndNothingFollows();
+    void erasePosts_writeTheirNumberedLineEvenWithoutADevice();
     void taskWithoutJob_isANoOpAndTheQueueGoesOn();
     void attachAndDetach_areSafeAgainstPostsFromGuiAndWorker();
     void eraseAllChain_leavesTheDeviceEmptyAcrossARestart();
@@ -466,6 +468,69 @@ void TestController::noDevice_postsNothingAndNothingFollows()
     for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
         QCOMPARE(entry.strJob, std::string("connect"));
     }
+}
+
+void TestController::erasePosts_writeTheirNumberedLineEvenWithoutADevice()
+{
+    CController* c = CController::GetInstance();
+    QCOMPARE(c->GetDevManager()->GetDeviceFromList(0).pIDevice, nullptr);
+    const CController::IdList ids{1, 2};
+    const CController::AccountIdMap accounts{{7, ids}};
+    const ERASE_TYPE type = eEraseExistingRecords;
+    QStringList lines;
+    {
+        CMessageRecorder recorder({QtDebugMsg});
+        c->PostEraseSMSDataTask(type, ids);
+        c->PostEraseCallLogDataTask(type, ids);
+        c->PostEraseNoteDataTask(type, ids);
+        c->PostEraseSMSAttachmentTask(type, ids);
+        c->PostEraseNoteAttachmentTask(type, ids);
+        c->PostEraseSafariHistoryDataTask(type, ids);
+        c->PostEraseSafariCookieDataTask(type, ids);
+        c->PostEraseSafariCacheDataTask(type, ids);
+        c->PostErasePhotoAndVideoDataTask(type, ids);
+        c->PostEraseWhatsAppDataTask(type, ids);
+        c->PostEraseWhatsAppAttachmentDataTask(type, ids);
+        c->PostEraseWeChatDataTask(type, accounts);
+        c->PostEraseWeChatAttachmentDataTask(type, accounts);
+        c->PostEraseViberDataTask(type, ids);
+        c->PostEraseLineDataTask(type, ids);
+        c->PostEraseKikDataTask(type, ids);
+        c->PostEraseKikAttachmentDataTask(type, ids);
+        c->PostEraseContactDataTask();
+        c->PostEraseCallendarDataTask(type, ids);
+        c->PostEraseBookMarkDataTask();
+        c->PostEraseVoiceMemosDataTask();
+        lines = recorder.Lines();
+    }
+    const char* const names[] = {"PostEraseSMSDataTask",
+                                 "PostEraseCallLogDataTask",
+                                 "PostEraseNoteDataTask",
+                                 "PostEraseSMSAttachmentTask",
+                                 "PostEraseNoteAttachmentTask",
+                                 "PostEraseSafariHistoryDataTask",
+                                 "PostEraseSafariCookieDataTask",
+                                 "PostEraseSafariCacheDataTask",
+                                 "PostErasePhotoAndVideoDataTask",
+                                 "PostEraseWhatsAppDataTask",
+                                 "PostEraseWhatsAppAttachmentDataTask",
+                                 "PostEraseWeChatDataTask",
+                                 "PostEraseWeChatAttachmentDataTask",
+                                 "PostEraseViberDataTask",
+                                 "PostEraseLineDataTask",
+                                 "PostEraseKikDataTask",
+                                 "PostEraseKikAttachmentDataTask",
+                                 "PostEraseContactDataTask",
+                                 "PostEraseCallendarDataTask",
+                                 "PostEraseBookMarkDataTask",
+                                 "PostEraseVoiceMemosDataTask"};
+    QStringList expected;
+    int number = 0;
+    for (const char* name : names) {
+        expected << QStringLiteral("-------------------%1%2-----------------").arg(name).arg(++number);
+    }
+    // Without a device nothing else is written: no task was built.
+    QCOMPARE(lines, expected);
 }
 
 void TestController::taskWithoutJob_isANoOpAndTheQueueGoesOn()

@@ -28,6 +28,7 @@
 #include "TaskCallback.h"
 
 #include "EngineStarter.h"
+#include "MessageRecorder.h"
 #include "SimDeviceFixture.h"
 #include "WaitUntil.h"
 
@@ -136,8 +137,11 @@ private slots:
     void missingLoadJob_reportsTheKindEmpty_data();
     void missingLoadJob_reportsTheKindEmpty();
     void cancelInALoop_sendsNoSignal();
+    void cancelDuringTheLoad_stopsAtTheKindsCancelPoint_data();
+    void cancelDuringTheLoad_stopsAtTheKindsCancelPoint();
     void eraseJob_followsTheKindAndType_data();
     void eraseJob_followsTheKindAndType();
+    void eraseJob_logsItsTaskAndCallbackNames();
     void wechatErase_signalsOnceOverItsAccounts();
     void erase_showsInTheNextLoadAndAfterAReplug();
     void deletedErase_removesOnlyDeletedRecordsAndFreesAppData();
@@ -529,9 +533,12 @@ void TestPrivateData::missingLoadJob_reportsTheKindEmpty_data()
 {
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("signal");
-    QTest::newRow("notes") << "notes:Load" << "signalLoadNoteData";
-    QTest::newRow("line") << "line:Load" << "signalLoadLineData";
-    QTest::newRow("wechat") << "wechat:Load" << "signalLoadWeChatData";
+    QTest::newRow("notes") << "notes:Load"
+                           << "signalLoadNoteData";
+    QTest::newRow("line") << "line:Load"
+                          << "signalLoadLineData";
+    QTest::newRow("wechat") << "wechat:Load"
+                            << "signalLoadWeChatData";
 }
 
 // The scan waits for every kind, so a kind whose load job the device refuses still reports.
@@ -584,6 +591,128 @@ void TestPrivateData::cancelInALoop_sendsNoSignal()
     controller->PostLoadSMSDataTask();
     QVERIFY(WaitUntil([&] { return m_pCounter->Of("signalLoadSMSData") == 1; }));
     QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.size(), 3);
+}
+
+void TestPrivateData::cancelDuringTheLoad_stopsAtTheKindsCancelPoint_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<bool>("cancelPoint"); // false: the loop runs through, only the signal is skipped
+    QTest::newRow("messages") << "messages:Load"
+                              << "signalLoadSMSData" << true;
+    QTest::newRow("calls") << "calls:Load"
+                           << "signalLoadCallLogData" << true;
+    QTest::newRow("notes") << "notes:Load"
+                           << "signalLoadNoteData" << true;
+    QTest::newRow("history") << "safariHistory:Load"
+                             << "signalLoadSafariHistoryData" << false;
+    QTest::newRow("cookies") << "cookies:Load"
+                             << "signalLoadSafariCookieData" << false;
+    QTest::newRow("cache") << "safariCache:Load"
+                           << "signalLoadSafariCacheData" << true;
+    QTest::newRow("photos") << "photos:Load"
+                            << "signalLoadPhotoAndVideoData" << true;
+    QTest::newRow("calendar") << "calendar:Load"
+                              << "signalLoadCallendarData" << false;
+    QTest::newRow("bookmarks") << "bookmarks:Load"
+                               << "signalLoadBookMarkData" << false;
+    QTest::newRow("voice memos") << "voiceMemos:Load"
+                                 << "signalLoadVoiceMemosData" << false;
+    QTest::newRow("whatsapp") << "whatsapp:Load"
+                              << "signalLoadWhatsAppData" << true;
+    QTest::newRow("viber") << "viber:Load"
+                           << "signalLoadViberData" << true;
+    QTest::newRow("line") << "line:Load"
+                          << "signalLoadLineData" << true;
+    QTest::newRow("kik") << "kik:Load"
+                         << "signalLoadKikData" << true;
+    QTest::newRow("wechat") << "wechat:Load"
+                            << "signalLoadWeChatData" << true;
+}
+
+void TestPrivateData::cancelDuringTheLoad_stopsAtTheKindsCancelPoint()
+{
+    QFETCH(QString, job);
+    QFETCH(QString, signal);
+    QFETCH(bool, cancelPoint);
+    IBaseDevice* device = Plug(Fixture(NextKey()));
+    QVERIFY(device);
+    QVERIFY(LoadAll(eEraseExistingRecords));
+    CController* controller = CController::GetInstance();
+    const CGlobalData* store = CGlobalData::GetInstance();
+    struct Kind
+    {
+        std::function<void()> post;
+        std::function<int()> size;
+    };
+    const QMap<QString, Kind> kinds = {
+        {"messages:Load",
+         {[controller] { controller->PostLoadSMSDataTask(); },
+          [store] { return store->m_obLSmsSession.size(); }}},
+        {"calls:Load",
+         {[controller] { controller->PostLoadCallLogDataTask(); },
+          [store] { return store->m_obLCallLogSession.size(); }}},
+        {"notes:Load",
+         {[controller] { controller->PostLoadNoteDataTask(); },
+          [store] { return store->m_obLNoteSession.size() + store->m_obLNoteAttachment.size(); }}},
+        {"safariHistory:Load",
+         {[controller] { controller->PostLoadSafariHistoryDataTask(); },
+          [store] { return store->m_obLSafariHistory.size(); }}},
+        {"cookies:Load",
+         {[controller] { controller->PostLoadSafariCookieDataTask(); },
+          [store] { return store->m_obLSafariCookie.size(); }}},
+        {"safariCache:Load",
+         {[controller] { controller->PostLoadSafariCacheDataTask(); },
+          [store] { return store->m_obLSafariCache.size(); }}},
+        {"photos:Load",
+         {[controller] { controller->PostLoadPhotoAndVideoDataTask(); },
+          [store] { return store->m_obLPhotoInfo.size(); }}},
+        {"calendar:Load",
+         {[controller] { controller->PostLoadCallendarDataTask(); },
+          [store] { return store->m_obLCalendarInfo.size(); }}},
+        {"bookmarks:Load",
+         {[controller] { controller->PostLoadBookMarkDataTask(); },
+          [store] { return store->m_obLBookMark.size(); }}},
+        {"voiceMemos:Load",
+         {[controller] { controller->PostLoadVoiceMemosDataTask(); },
+          [store] { return store->m_obLVoiceMemo.size(); }}},
+        {"whatsapp:Load",
+         {[controller] { controller->PostLoadWhatsAppDataTask(eEraseExistingRecords); },
+          [store] { return store->m_obLWhatsApp.size() + store->m_obLWhatsAppAttachment.size(); }}},
+        {"viber:Load",
+         {[controller] { controller->PostLoadViberDataTask(eEraseExistingRecords); },
+          [store] { return store->m_obLViberSms.size(); }}},
+        {"line:Load",
+         {[controller] { controller->PostLoadLineDataTask(eEraseExistingRecords); },
+          [store] { return store->m_obLLineSms.size(); }}},
+        {"kik:Load",
+         {[controller] { controller->PostLoadKikDataTask(eEraseExistingRecords); },
+          [store] { return store->m_obLKikSms.size() + store->m_obLKikAttachment.size(); }}},
+        {"wechat:Load",
+         {[controller] { controller->PostLoadWeChatDataTask(eEraseExistingRecords); },
+          [store] { return store->m_obLWeChatAccount.size() + store->m_obLWeChatAttachment.size(); }}},
+    };
+    QVERIFY(kinds.contains(job));
+    const Kind& kind = kinds.value(job);
+    const int loaded = kind.size();
+    QVERIFY(loaded > 0);
+
+    // The device locks while the kind's load job runs; the cancel comes while the loader waits.
+    CSimFault lock;
+    lock.strJob = job.toStdString();
+    lock.nAction = CSimFault::eLock;
+    CSimDeviceControl::InjectFault(device, lock);
+    const int reported = m_pCounter->Of(signal.toLatin1().constData());
+    kind.post();
+    QVERIFY(WaitUntil([&] { return controller->TestDevLockState(); }));
+    controller->PostCancalAllTask();
+    QVERIFY(CSimDeviceControl::SetState(device, "locked=false"));
+    // An erase post clears only the callback flag, so the loader meets the cancel.
+    const int erased = m_pCounter->Of("signalEraseBookMarkData");
+    controller->PostEraseBookMarkDataTask();
+    QVERIFY(WaitUntil([&] { return m_pCounter->Of("signalEraseBookMarkData") == erased + 1; }));
+    QCOMPARE(m_pCounter->Of(signal.toLatin1().constData()), reported);
+    QCOMPARE(kind.size(), cancelPoint ? 0 : loaded);
 }
 
 namespace
@@ -758,6 +887,52 @@ void TestPrivateData::eraseJob_followsTheKindAndType()
     QCOMPARE(m_pCounter->Of(erase.signal), job.isEmpty() ? 0 : 1);
     if (!job.isEmpty()) {
         QCOMPARE(Notifications(job), 1);
+    }
+}
+
+void TestPrivateData::eraseJob_logsItsTaskAndCallbackNames()
+{
+    // The task and callback class of each erase kind, in the order of the kinds.
+    const char* const names[][2] = {
+        {"CEraseSMSDataTask", "CCtrlEraseSMSDataCallback"},
+        {"CEraseCallLogDataTask", "CCtrlEraseCallLogDataCallback"},
+        {"CEraseNoteDataTask", "CCtrlEraseNoteDataCallback"},
+        {"CEraseSMSAttachmentTask", "CCtrlEraseSMSAttachmentCallback"},
+        {"CEraseNoteAttachmentTask", "CCtrlEraseNoteAttachmentCallback"},
+        {"CEraseSafariHistoryDataTask", "CCtrlEraseSafariHistoryDataCallback"},
+        {"CEraseSafariCookieDataTask", "CCtrlEraseSafariCookieDataCallback"},
+        {"CEraseSafariCacheDataTask", "CCtrlEraseSafariCacheDataCallback"},
+        {"CErasePhotoAndVideoDataTask", "CCtrlErasePhotoAndVideoDataCallback"},
+        {"CEraseWhatsAppDataTask", "CCtrlEraseWhatsAppDataCallback"},
+        {"CEraseWhatsAppAttachmentDataTask", "CCtrlEraseWhatsAppAttachmentDataCallback"},
+        {"CEraseWeChatDataTask", "CCtrlEraseWeChatDataCallback"},
+        {"CEraseWeChatAttachmentDataTask", "CCtrlEraseWeChatAttachmentDataCallback"},
+        {"CEraseViberDataTask", "CCtrlEraseViberDataCallback"},
+        {"CEraseLineDataTask", "CCtrlEraseLineDataCallback"},
+        {"CEraseKikDataTask", "CCtrlEraseKikDataCallback"},
+        {"CEraseKikAttachmentDataTask", "CCtrlEraseKikAttachmentDataCallback"},
+        {"CEraseContactDataTask", "CCtrlEraseContactDataCallback"},
+        {"CEraseCalendarDataTask", "CCtrlEraseCalendarDataCallback"},
+        {"CEraseBooMarkDataTask", "CCtrlEraseBookMarkDataCallback"},
+        {"CEraseVoiceMemoDataTask", "CCtrlEraseVoiceMemoDataCallback"},
+    };
+    QCOMPARE(EraseKinds().size(), std::size(names));
+    QVERIFY(Plug(Fixture(NextKey())));
+    QVERIFY(LoadAll(eEraseExistingRecords));
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const EraseKind& erase = EraseKinds().at(i);
+        QStringList lines;
+        {
+            CMessageRecorder recorder({QtDebugMsg});
+            erase.post(eEraseExistingRecords, erase.ids(*CGlobalData::GetInstance()));
+            QVERIFY(Settle());
+            lines = recorder.Lines();
+        }
+        const QString task = QString::fromLatin1(names[i][0]);
+        const QString callback = QString::fromLatin1(names[i][1]) + "::OnStateChange Notify_Type:";
+        QVERIFY2(lines.contains("---------------------- TaskType is : " + task), qPrintable(task));
+        QVERIFY2(!lines.filter(QRegularExpression("^" + QRegularExpression::escape(callback))).isEmpty(),
+                 qPrintable(callback));
     }
 }
 
