@@ -7,9 +7,7 @@ if(VOREL_SANITIZE)
 endif()
 
 # The fuzzing build: every library is instrumented for coverage and checked by both sanitizers;
-# only the fuzz targets themselves link libFuzzer (see fuzz/CMakeLists.txt). Undefined behaviour
-# stays recoverable, so the fuzz runs can keep to known-fault suppressions while still halting on
-# every other report (halt_on_error=1).
+# only the fuzz targets themselves link libFuzzer (see fuzz/CMakeLists.txt).
 if(VOREL_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         message(FATAL_ERROR "VOREL_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)")
@@ -17,6 +15,7 @@ if(VOREL_FUZZ)
     if(VOREL_SANITIZE)
         message(FATAL_ERROR "VOREL_FUZZ brings its own sanitizers; leave VOREL_SANITIZE off")
     endif()
-    add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
