@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <string>
 
 #include <QDir>
 #include <QString>
@@ -24,19 +24,12 @@ const char* const kKeys[] = {"FindMyIphone", "Facebook", ""};
 
 std::string s_strTablePath;
 
-void PointDataFoldersAtScratch()
-{
-    setenv("HOME", CFuzzScratch::PathOf("home").c_str(), 1);
-    setenv("XDG_DATA_HOME", CFuzzScratch::PathOf("data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", CFuzzScratch::PathOf("config").c_str(), 1);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     CFuzzQt::SilenceMessages();
-    PointDataFoldersAtScratch();
+    CFuzzScratch::UseAsHome();
     CFuzzQt::StartApplication(*argc, *argv);
     // With the application-data folder present the bundle's own tables are never read.
     const QString folder = CommonTools::GetLanguageAppDataDir();

@@ -3,10 +3,12 @@
 // Each profile and the media made for it live in a folder of the scratch folder emptied after the
 // input.
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "CSimDeviceControl.h"
 #include "brdriver.h"
@@ -18,6 +20,39 @@ namespace
 {
 
 const char* const kDeviceFolder = "device";
+constexpr std::chrono::milliseconds kOwnerLookInterval{1};
+
+// Stands in for the device's owner while its data loads: unlocks the device whenever it is locked,
+// as a user answers the program's unlock prompt; a "lock" fault on a load would wait for ever
+// otherwise. Lives on the fuzzing thread; watches from a thread of its own.
+class COwnerStandIn
+{
+public:
+    COwnerStandIn(IBaseDevice* pHandle, IPhoneWipecore* pDevice)
+        : m_thread([this, pHandle, pDevice] { Watch(pHandle, pDevice); })
+    {
+    }
+    ~COwnerStandIn()
+    {
+        m_bDone = true;
+        m_thread.join();
+    }
+    COwnerStandIn(const COwnerStandIn&) = delete;
+    COwnerStandIn& operator=(const COwnerStandIn&) = delete;
+
+private:
+    void Watch(IBaseDevice* pHandle, IPhoneWipecore* pDevice)
+    {
+        while (!m_bDone) {
+            if (pDevice->needInputPassword())
+                CSimDeviceControl::SetState(pHandle, "locked=false");
+            std::this_thread::sleep_for(kOwnerLookInterval);
+        }
+    }
+
+    std::atomic<bool> m_bDone{false};
+    std::thread m_thread;
+};
 
 // A source's load job; some sources take a reserved argument, the others none.
 template <typename Source> auto LoadJobOf(Source* pSource, int) -> decltype(pSource->CreateLoadTask(nullptr))
@@ -72,8 +107,7 @@ void ReadDevice(IBaseDevice* pHandle)
     pDevice->GetDeviceDetailInfo(&pInfo);
     pDevice->findMyiPhoneIsOpen();
     pDevice->IsBackupEncrypted();
-    // Loads wait for the owner to unlock the device, as the program does.
-    CSimDeviceControl::SetState(pHandle, "locked=false");
+    const COwnerStandIn owner(pHandle, pDevice);
     LoadPrivateData(pDevice);
 }
 
@@ -82,8 +116,7 @@ void ReadDevice(IBaseDevice* pHandle)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     CFuzzQt::SilenceMessages();
-    setenv("HOME", CFuzzScratch::PathOf("home").c_str(), 1);
-    setenv("XDG_DATA_HOME", CFuzzScratch::PathOf("data").c_str(), 1);
+    CFuzzScratch::UseAsHome();
     CSimDeviceControl::SetFolderWatching(false);
     CSimDeviceControl::SetTimeScale(0);
     return 0;
@@ -99,6 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             CSimDeviceControl::Unplug(pHandle);
         }
     }
+    // The job log is kept for tests to read; here it would only grow.
+    CSimDeviceControl::ClearJobLog();
     CFuzzScratch::Remove(kDeviceFolder);
     return 0;
 }

@@ -59,3 +59,10 @@ void CFuzzScratch::Remove(const std::string& relativePath)
     std::error_code error;
     std::filesystem::remove_all(PathOf(relativePath), error);
 }
+
+void CFuzzScratch::UseAsHome()
+{
+    setenv("HOME", PathOf("home").c_str(), 1);
+    setenv("XDG_DATA_HOME", PathOf("data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", PathOf("config").c_str(), 1);
+}

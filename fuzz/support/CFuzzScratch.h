@@ -17,4 +17,7 @@ public:
     static bool WriteFile(const std::string& path, const uint8_t* data, size_t size);
     // Removes Folder()/relativePath with everything below it.
     static void Remove(const std::string& relativePath);
+    // Points HOME and the data and configuration folders into the scratch folder, so settings and
+    // data the readers look for are the target's own.
+    static void UseAsHome();
 };
