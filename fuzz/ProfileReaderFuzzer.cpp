@@ -1,0 +1,139 @@
+// Feeds the simulated device library with arbitrary profiles: plugs each from a file as the device
+// folder does, reads its identity and state, loads every kind of private data and unplugs it again.
+// Each profile and the media made for it live in a folder of the scratch folder emptied after the
+// input.
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "CSimDeviceControl.h"
+#include "brdriver.h"
+
+#include "CFuzzQt.h"
+#include "CFuzzScratch.h"
+
+namespace
+{
+
+const char* const kDeviceFolder = "device";
+constexpr std::chrono::milliseconds kOwnerLookInterval{1};
+
+// Stands in for the device's owner while its data loads: unlocks the device whenever it is locked,
+// as a user answers the program's unlock prompt; a "lock" fault on a load would wait for ever
+// otherwise. Lives on the fuzzing thread; watches from a thread of its own.
+class COwnerStandIn
+{
+public:
+    COwnerStandIn(IBaseDevice* pHandle, IPhoneWipecore* pDevice)
+        : m_thread([this, pHandle, pDevice] { Watch(pHandle, pDevice); })
+    {
+    }
+    ~COwnerStandIn()
+    {
+        m_bDone = true;
+        m_thread.join();
+    }
+    COwnerStandIn(const COwnerStandIn&) = delete;
+    COwnerStandIn& operator=(const COwnerStandIn&) = delete;
+
+private:
+    void Watch(IBaseDevice* pHandle, IPhoneWipecore* pDevice)
+    {
+        while (!m_bDone) {
+            if (pDevice->needInputPassword())
+                CSimDeviceControl::SetState(pHandle, "locked=false");
+            std::this_thread::sleep_for(kOwnerLookInterval);
+        }
+    }
+
+    std::atomic<bool> m_bDone{false};
+    std::thread m_thread;
+};
+
+// A source's load job; some sources take a reserved argument, the others none.
+template <typename Source> auto LoadJobOf(Source* pSource, int) -> decltype(pSource->CreateLoadTask(nullptr))
+{
+    return pSource->CreateLoadTask(nullptr);
+}
+
+template <typename Source> ITask* LoadJobOf(Source* pSource, long)
+{
+    return pSource->CreateLoadTask();
+}
+
+template <typename Source> void Load(IPrivateDataManager* pManager, int (IPrivateDataManager::*get)(Source**))
+{
+    Source* pSource = nullptr;
+    if ((pManager->*get)(&pSource) != 0 || !pSource)
+        return;
+    if (ITask* pJob = LoadJobOf(pSource, 0))
+        pJob->Run();
+}
+
+void LoadPrivateData(IPhoneWipecore* pDevice)
+{
+    IPrivateDataManager* pManager = nullptr;
+    if (pDevice->GetPrivateDataManager(&pManager) != 0 || !pManager)
+        return;
+    Load(pManager, &IPrivateDataManager::GetSmsSource);
+    Load(pManager, &IPrivateDataManager::GetContactSource);
+    Load(pManager, &IPrivateDataManager::GetCallLogSource);
+    Load(pManager, &IPrivateDataManager::GetNoteSource);
+    Load(pManager, &IPrivateDataManager::GetPhotoSource);
+    Load(pManager, &IPrivateDataManager::GetLineSource);
+    Load(pManager, &IPrivateDataManager::GetCalendarSource);
+    Load(pManager, &IPrivateDataManager::GetBookmarkSource);
+    Load(pManager, &IPrivateDataManager::GetWhatsAppSource);
+    Load(pManager, &IPrivateDataManager::GetVoiceMemoSource);
+    Load(pManager, &IPrivateDataManager::GetSafariHistorySource);
+    Load(pManager, &IPrivateDataManager::GetWechatSource);
+    Load(pManager, &IPrivateDataManager::GetKikSource);
+    Load(pManager, &IPrivateDataManager::GetSafariCookieSource);
+    Load(pManager, &IPrivateDataManager::GetSafariCacheSource);
+    Load(pManager, &IPrivateDataManager::GetViberSource);
+}
+
+void ReadDevice(IBaseDevice* pHandle)
+{
+    IPhoneWipecore* pDevice = nullptr;
+    if (GetiOSWipecoreDevice(&pDevice, pHandle) != 0 || !pDevice)
+        return;
+    IOS_DEVICE_INFO* pInfo = nullptr;
+    pDevice->GetDeviceInfo(&pInfo);
+    pDevice->GetDeviceDetailInfo(&pInfo);
+    pDevice->findMyiPhoneIsOpen();
+    pDevice->IsBackupEncrypted();
+    const COwnerStandIn owner(pHandle, pDevice);
+    LoadPrivateData(pDevice);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    CFuzzQt::SilenceMessages();
+    CFuzzScratch::UseAsHome();
+    CSimDeviceControl::SetFolderWatching(false);
+    CSimDeviceControl::SetTimeScale(0);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string path = CFuzzScratch::PathOf(std::string(kDeviceFolder) + "/fuzzed.json");
+    if (CFuzzScratch::WriteFile(path, data, size)) {
+        if (IBaseDevice* pHandle = CSimDeviceControl::PlugFile(path)) {
+            ReadDevice(pHandle);
+            CSimDeviceControl::Snapshot(pHandle);
+            CSimDeviceControl::Unplug(pHandle);
+        }
+    }
+    // The job log is kept for tests to read; here it would only grow.
+    CSimDeviceControl::ClearJobLog();
+    CFuzzScratch::Remove(kDeviceFolder);
+    return 0;
+}
