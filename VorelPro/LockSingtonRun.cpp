@@ -28,12 +28,10 @@ bool RemoveSegmentOfDeadHolder(const QString& strKeyFile)
     const key_t key = ::ftok(QFile::encodeName(strKeyFile).constData(), 'Q');
     const int nId = key == -1 ? -1 : ::shmget(key, 0, 0);
     struct shmid_ds info;
-    if (nId == -1 || ::shmctl(nId, IPC_STAT, &info) != 0)
-    {
+    if (nId == -1 || ::shmctl(nId, IPC_STAT, &info) != 0) {
         return false;
     }
-    if (info.shm_nattch != 0 && IsProcessAlive(info.shm_cpid))
-    {
+    if (info.shm_nattch != 0 && IsProcessAlive(info.shm_cpid)) {
         return false;
     }
     return ::shmctl(nId, IPC_RMID, nullptr) == 0;
@@ -41,9 +39,7 @@ bool RemoveSegmentOfDeadHolder(const QString& strKeyFile)
 
 } // namespace
 
-LockSingtonRun::LockSingtonRun() : m_pSharedMemory(nullptr)
-{
-}
+LockSingtonRun::LockSingtonRun() : m_pSharedMemory(nullptr) {}
 
 LockSingtonRun::~LockSingtonRun()
 {
@@ -52,32 +48,26 @@ LockSingtonRun::~LockSingtonRun()
 
 bool LockSingtonRun::lock(const QString& strKey)
 {
-    if (m_pSharedMemory)
-    {
+    if (m_pSharedMemory) {
         return false;
     }
     m_pSharedMemory = new QSharedMemory(strKey);
     // Attaching and detaching removes a segment left by a copy that ended without releasing it;
     // a segment a running copy holds survives.
-    for (int i = 0; i < 2; ++i)
-    {
-        if (m_pSharedMemory->attach(QSharedMemory::ReadOnly))
-        {
+    for (int i = 0; i < 2; ++i) {
+        if (m_pSharedMemory->attach(QSharedMemory::ReadOnly)) {
             m_pSharedMemory->detach();
         }
     }
-    if (m_pSharedMemory->create(1, QSharedMemory::ReadWrite))
-    {
+    if (m_pSharedMemory->create(1, QSharedMemory::ReadWrite)) {
         return true;
     }
     if (m_pSharedMemory->error() == QSharedMemory::AlreadyExists &&
         RemoveSegmentOfDeadHolder(m_pSharedMemory->nativeKey()) &&
-        m_pSharedMemory->create(1, QSharedMemory::ReadWrite))
-    {
+        m_pSharedMemory->create(1, QSharedMemory::ReadWrite)) {
         return true;
     }
-    if (m_pSharedMemory->lock())
-    {
+    if (m_pSharedMemory->lock()) {
         m_pSharedMemory->unlock();
     }
     delete m_pSharedMemory;

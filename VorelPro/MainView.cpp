@@ -72,14 +72,16 @@ struct TabEntry
     const char* pCaption;
     const char* pFrenchCaption; // fixed, untranslated; null: the translation
     const char* pImageStem;
-    bool bCaptionLow;           // caption drawn from 50 pixels below the top instead of 30
+    bool bCaptionLow; // caption drawn from 50 pixels below the top instead of 30
 };
 
 const TabEntry kTabs[] = {
     {QT_TRANSLATE_NOOP("MainView", "1-Click\n Free Up Space"), nullptr, "tab_one_click", true},
     {QT_TRANSLATE_NOOP("MainView", "Erase All Data"), nullptr, "tab_erase_all_data", false},
-    {QT_TRANSLATE_NOOP("MainView", "Erase Deleted Files"), "Effacer les\nFichiers Supprimés", "tab_erase_deleted_files", true},
-    {QT_TRANSLATE_NOOP("MainView", "Erase Private Data"), "Effacer les\nDonnées Privées", "tab_erase_private_data", true},
+    {QT_TRANSLATE_NOOP("MainView", "Erase Deleted Files"), "Effacer les\nFichiers Supprimés",
+     "tab_erase_deleted_files", true},
+    {QT_TRANSLATE_NOOP("MainView", "Erase Private Data"), "Effacer les\nDonnées Privées",
+     "tab_erase_private_data", true},
     {QT_TRANSLATE_NOOP("MainView", "Erase Private Fragments"), nullptr, "tab_erase_fragements", true},
 };
 
@@ -93,8 +95,8 @@ MainView::MainView(QWidget* parent) : BRCoreWindow(parent, kWindowFlags), ui(new
     InitTitleWidget();
     InitView();
     InitReviewDialog();
-    BRUIFramework::BRApplicationInfo::GetInstance()->SetInfo(
-        QCoreApplication::translate("QObject", "Permanently Erase Your Private Data from iPhone/iPad/iPod touch!"));
+    BRUIFramework::BRApplicationInfo::GetInstance()->SetInfo(QCoreApplication::translate(
+        "QObject", "Permanently Erase Your Private Data from iPhone/iPad/iPod touch!"));
     setFocusPolicy(Qt::NoFocus);
     InitNoticeHub();
 }
@@ -137,19 +139,16 @@ void MainView::InitTitleWidget()
     setWindowTitle("Brintor Vorel Pro");
     qDebug() << " *** QString strImagePath: ***" << strImagePath;
 
-    if (QLabel* pLogo = pTitle->findChild<QLabel*>("label_logo"))
-    {
+    if (QLabel* pLogo = pTitle->findChild<QLabel*>("label_logo")) {
         pLogo->setFixedSize(24, 24);
     }
-    if (QHBoxLayout* pRight = pTitle->findChild<QHBoxLayout*>("title_hlayout2"))
-    {
+    if (QHBoxLayout* pRight = pTitle->findChild<QHBoxLayout*>("title_hlayout2")) {
         pRight->insertSpacing(2, 10);
         pRight->setSpacing(2);
         pRight->addSpacing(-7);
         pRight->insertSpacing(0, 4);
     }
-    if (QHBoxLayout* pLeft = pTitle->findChild<QHBoxLayout*>("title_hlayout1"))
-    {
+    if (QHBoxLayout* pLeft = pTitle->findChild<QHBoxLayout*>("title_hlayout1")) {
         pLeft->insertSpacing(4, 6);
     }
 }
@@ -166,8 +165,7 @@ void MainView::InitView()
     InitModel();
     m_pTrustTimer = new QTimer(this);
     connect(m_pTrustTimer, SIGNAL(timeout()), this, SLOT(SlotCloseTrustDig()));
-    if (BRUIFramework::BRApplicationInfo::GetCurrentLanguage() == "English")
-    {
+    if (BRUIFramework::BRApplicationInfo::GetCurrentLanguage() == "English") {
         qApp->setProperty("CompanyCopyright", tr("Copyright © Brintor Software. All rights reserved."));
     }
 }
@@ -178,7 +176,8 @@ void MainView::InitExProgram()
     m_pLockThread = nullptr;
     CTaskCallback* pCallback = CTaskCallback::GetInstance();
     connect(pCallback, SIGNAL(singalDevConnToPC()), this, SLOT(SlotDevConnectToPC()));
-    connect(pCallback, SIGNAL(singalDevDisconnFromPC(unsigned long long)), this, SLOT(SlotDevDisconnectFromPC()));
+    connect(pCallback, SIGNAL(singalDevDisconnFromPC(unsigned long long)), this,
+            SLOT(SlotDevDisconnectFromPC()));
     connect(pCallback, SIGNAL(signalConnToDev(int, void*)), this, SLOT(SlotGetDeviceState(int, void*)));
     connect(pCallback, SIGNAL(signalsiTunesClose()), this, SLOT(SlotCloseiTunesTip()));
 
@@ -188,8 +187,7 @@ void MainView::InitExProgram()
     pController->StartControllerListen();
 
     const QString strFolder = QCoreApplication::applicationDirPath();
-    for (const char* pName : {"/clean.ini", "/config.ini", "/CleanSizeConfig.ini"})
-    {
+    for (const char* pName : {"/clean.ini", "/config.ini", "/CleanSizeConfig.ini"}) {
         CommonTools::MakeFile(strFolder + pName);
     }
 }
@@ -208,18 +206,17 @@ void MainView::InitControlWidget()
     pTabs->SetCustomButtonGeometry(134, 115);
     const bool bFrench = BRUIFramework::BRApplicationInfo::GetCurrentLanguage() == "French";
     int nTab = 0;
-    for (const TabEntry& tab : kTabs)
-    {
-        const QString strCaption = bFrench && tab.pFrenchCaption ? QString::fromUtf8(tab.pFrenchCaption) : tr(tab.pCaption);
+    for (const TabEntry& tab : kTabs) {
+        const QString strCaption =
+            bFrench && tab.pFrenchCaption ? QString::fromUtf8(tab.pFrenchCaption) : tr(tab.pCaption);
         const QString strNormal = QString(tab.pImageStem) + "_normal.png";
         const QString strSelected = QString(tab.pImageStem) + "_selected.png";
-        if (tab.bCaptionLow)
-        {
-            pTabs->AddFunctionTabButtonB(strCaption, strNormal, strNormal, strSelected, strSelected, strNormal);
-        }
-        else
-        {
-            pTabs->AddFunctionTabButton(strCaption, strNormal, strNormal, strSelected, strSelected, strNormal);
+        if (tab.bCaptionLow) {
+            pTabs->AddFunctionTabButtonB(strCaption, strNormal, strNormal, strSelected, strSelected,
+                                         strNormal);
+        } else {
+            pTabs->AddFunctionTabButton(strCaption, strNormal, strNormal, strSelected, strSelected,
+                                        strNormal);
         }
         // A caption wider than the 134-pixel tab breaks between words inside its rectangle, as the
         // two-line captions of the tabs whose text starts 50 pixels down do, instead of being cut.
@@ -269,14 +266,12 @@ void MainView::InitNoticeHub()
 {
     QWidget* pTitle = GetTitleWidget();
     QHBoxLayout* pRight = pTitle->findChild<QHBoxLayout*>("title_hlayout2");
-    if (pRight)
-    {
+    if (pRight) {
         pRight->setContentsMargins(15, 0, 10, 0);
         pRight->setSpacing(10);
     }
     CAdvPushManager* pManager = CAdvPushManager::GetInstance();
-    if (!pManager->IsEnabled())
-    {
+    if (!pManager->IsEnabled()) {
         return;
     }
     pManager->LoadData(QCoreApplication::applicationDirPath());
@@ -289,19 +284,19 @@ void MainView::InitNoticeHub()
     m_pBtnMessage->setFixedSize(25, 25);
     connect(m_pBtnMessage, SIGNAL(clicked(bool)), this, SLOT(SlotClickMessage()), Qt::QueuedConnection);
     m_pBtnMessage->setProperty("read", QVariant(true));
-    if (pRight)
-    {
+    if (pRight) {
         pRight->insertWidget(2, m_pBtnMessage);
         pRight->addSpacing(10);
     }
-    connect(pManager, SIGNAL(SignalAdvReadState(bool)), this, SLOT(SlotAdvReadState(bool)), Qt::QueuedConnection);
-    connect(pManager, SIGNAL(SignalUnReadMessageOpenADV()), this, SLOT(SlotClickMessage()), Qt::QueuedConnection);
+    connect(pManager, SIGNAL(SignalAdvReadState(bool)), this, SLOT(SlotAdvReadState(bool)),
+            Qt::QueuedConnection);
+    connect(pManager, SIGNAL(SignalUnReadMessageOpenADV()), this, SLOT(SlotClickMessage()),
+            Qt::QueuedConnection);
 }
 
 void MainView::SlotAdvReadState(bool bRead)
 {
-    if (!m_pBtnMessage)
-    {
+    if (!m_pBtnMessage) {
         return;
     }
     m_pBtnMessage->setProperty("read", QVariant(bRead));
@@ -312,8 +307,7 @@ void MainView::SlotAdvReadState(bool bRead)
 
 void MainView::SlotClickMessage()
 {
-    if (!m_pBtnMessage)
-    {
+    if (!m_pBtnMessage) {
         return;
     }
     QPoint point = mapToGlobal(m_pBtnMessage->pos());
@@ -325,10 +319,8 @@ void MainView::SetControlWidgetEnabled(bool bEnable)
 {
     BRTabControlWidget* pTabs = ui->widgetLeft;
     const int nCurrent = pTabs->GetCurrentTabButton();
-    for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i)
-    {
-        if (bEnable || i != nCurrent)
-        {
+    for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i) {
+        if (bEnable || i != nCurrent) {
             pTabs->SetEnableStatus(i, bEnable);
         }
     }
@@ -337,18 +329,16 @@ void MainView::SetControlWidgetEnabled(bool bEnable)
 
 void MainView::SwitchModel(int nIndex)
 {
-    if (nIndex < 0 || nIndex >= ui->widgetMain->count())
-    {
+    if (nIndex < 0 || nIndex >= ui->widgetMain->count()) {
         return;
     }
-    if (nIndex != eDeviceConnectModel)
-    {
+    if (nIndex != eDeviceConnectModel) {
         const int nCurrent = GetCurrentModelIndex();
         bool bResultShown = false;
-        switch (nCurrent)
-        {
+        switch (nCurrent) {
         case eOneKeyClearModel:
-            bResultShown = BROneKeyClearModel::GetInstance() && BROneKeyClearModel::GetInstance()->isShowResult();
+            bResultShown =
+                BROneKeyClearModel::GetInstance() && BROneKeyClearModel::GetInstance()->isShowResult();
             break;
         case eEraseDeletedDataModel:
             bResultShown = BREraseDeletedFilesModel::GetInstance() &&
@@ -365,27 +355,24 @@ void MainView::SwitchModel(int nIndex)
         default:
             break;
         }
-        if (bResultShown)
-        {
-            BRMessageBox box(tr("If you leave, the scanning result won't be saved. Are you sure you want to leave?"),
-                             tr("Warning"), eMsgBoxYes | eMsgBoxNo, this);
+        if (bResultShown) {
+            BRMessageBox box(
+                tr("If you leave, the scanning result won't be saved. Are you sure you want to leave?"),
+                tr("Warning"), eMsgBoxYes | eMsgBoxNo, this);
             box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
             box.setIcon("tip_warning.png");
             box.exec();
-            if (box.GetClickedBtn() != eMsgBoxYes)
-            {
+            if (box.GetClickedBtn() != eMsgBoxYes) {
                 ui->widgetLeft->SetCurrentTabButton(nCurrent);
                 return;
             }
             emit SignalPageClear();
-            if (nCurrent == eEraseFragmentDataModel)
-            {
-                BREraseFragmentDataModel::GetInstance()->m_pEraseSafeConfirm->onConfirmSettingLevel(s_iSetLevel);
+            if (nCurrent == eEraseFragmentDataModel) {
+                BREraseFragmentDataModel::GetInstance()->m_pEraseSafeConfirm->onConfirmSettingLevel(
+                    s_iSetLevel);
             }
         }
-    }
-    else
-    {
+    } else {
         ui->widgetLeft->SetCurrentTabButton(0);
     }
     ui->widgetMain->setCurrentIndex(nIndex);
@@ -399,29 +386,24 @@ void MainView::SetRestrartingFlag(bool bFlag)
 
 void MainView::StopRestartTimeout(int nModel)
 {
-    switch (nModel)
-    {
+    switch (nModel) {
     case eEraseAllDataModel:
-        if (BREraseAllDataModel::GetInstance())
-        {
+        if (BREraseAllDataModel::GetInstance()) {
             BREraseAllDataModel::GetInstance()->m_pRestartView->StopRestartTimer();
         }
         break;
     case eEraseDeletedDataModel:
-        if (BREraseDeletedFilesModel::GetInstance())
-        {
+        if (BREraseDeletedFilesModel::GetInstance()) {
             BREraseDeletedFilesModel::GetInstance()->pRestartView->StopTimer();
         }
         break;
     case eErasePrivateDataModel:
-        if (BRErasePrivateDataModel::GetInstance())
-        {
+        if (BRErasePrivateDataModel::GetInstance()) {
             BRErasePrivateDataModel::GetInstance()->pRestartView->StopTimer();
         }
         break;
     case eEraseFragmentDataModel:
-        if (BREraseFragmentDataModel::GetInstance())
-        {
+        if (BREraseFragmentDataModel::GetInstance()) {
             BREraseFragmentDataModel::GetInstance()->m_pRestartView->StopTimer();
         }
         break;
@@ -433,11 +415,9 @@ void MainView::StopRestartTimeout(int nModel)
 void MainView::SlotDevConnectToPC()
 {
     qDebug() << "*******program current state. state:" << (m_bIsRestarting ? "true" : "false");
-    if (m_bIsRestarting)
-    {
+    if (m_bIsRestarting) {
         StopRestartTimeout(GetCurrentModelIndex());
-        if (!CController::GetInstance()->PostConnectDevTask())
-        {
+        if (!CController::GetInstance()->PostConnectDevTask()) {
             BRMessageBox box(tr("PostConnectDevTask error!"), tr("warning"), eMsgBoxOk);
             box.exec();
         }
@@ -455,63 +435,50 @@ void MainView::SlotDevDisconnectFromPC()
 
 void MainView::SlotGetDeviceState(int nState, void*)
 {
-    qDebug() << "SlotGetDeviceState" << "nConnectType===>" << nState;
-    switch (nState)
-    {
+    qDebug() << "SlotGetDeviceState"
+             << "nConnectType===>" << nState;
+    switch (nState) {
     case eDevDisconnected:
-        if (!m_bIsRestarting)
-        {
+        if (!m_bIsRestarting) {
             OnDeviceRemoved();
-        }
-        else if (GetCurrentModelIndex() == eEraseDeletedDataModel && BREraseDeletedFilesModel::GetInstance())
-        {
+        } else if (GetCurrentModelIndex() == eEraseDeletedDataModel &&
+                   BREraseDeletedFilesModel::GetInstance()) {
             BREraseDeletedFilesModel::GetInstance()->pRestartView->Startimer();
-        }
-        else if (GetCurrentModelIndex() == eErasePrivateDataModel && BRErasePrivateDataModel::GetInstance())
-        {
+        } else if (GetCurrentModelIndex() == eErasePrivateDataModel &&
+                   BRErasePrivateDataModel::GetInstance()) {
             BRErasePrivateDataModel::GetInstance()->pRestartView->Startimer();
-        }
-        else if (GetCurrentModelIndex() == eEraseFragmentDataModel && BREraseFragmentDataModel::GetInstance())
-        {
+        } else if (GetCurrentModelIndex() == eEraseFragmentDataModel &&
+                   BREraseFragmentDataModel::GetInstance()) {
             BREraseFragmentDataModel::GetInstance()->m_pRestartView->Startimer();
         }
         break;
     case eDevConnecting:
         SwitchModel(eDeviceConnectModel);
-        if (!m_bIsRestarting)
-        {
+        if (!m_bIsRestarting) {
             GetModel(eDeviceConnectModel)->SwitchPage(ePageDevConnecting);
         }
         break;
     case eDevNeedTrust:
         // A result that arrives after the device left belongs to no device any more.
-        if (!HasListedDevice())
-        {
+        if (!HasListedDevice()) {
             break;
         }
-        if (!m_bIsRestarting)
-        {
+        if (!m_bIsRestarting) {
             ShowTrustPrompt();
-        }
-        else
-        {
+        } else {
             LookLoop(this);
         }
         CController::GetInstance()->PostConnectDevTask();
         break;
     case eDevConnected:
-        if (!HasListedDevice())
-        {
+        if (!HasListedDevice()) {
             break;
         }
         qDebug() << "ConnectSuccess and m_bIsRestarting = " << m_bIsRestarting;
         CController::GetInstance()->GetIOSDeviceDetailInfo();
-        if (!m_bIsRestarting)
-        {
+        if (!m_bIsRestarting) {
             OnDeviceConnected();
-        }
-        else
-        {
+        } else {
             ResumeAfterRestart();
         }
         break;
@@ -533,8 +500,7 @@ void MainView::ShowConnectionError()
 {
     // One box at a time, and none once the device is gone: a failed connect is often an unplug
     // whose report is still on its way.
-    if (m_bConnectionErrorShown)
-    {
+    if (m_bConnectionErrorShown) {
         return;
     }
     m_bConnectionErrorShown = true;
@@ -553,14 +519,12 @@ void MainView::OnDeviceRemoved()
     GetModel(eDeviceConnectModel)->SwitchPage(ePageDevNotConnected);
     emit SignalSwitchToDiscView();
     BRTabControlWidget* pTabs = ui->widgetLeft;
-    for (int i = 0; i <= eEraseFragmentDataModel; ++i)
-    {
+    for (int i = 0; i <= eEraseFragmentDataModel; ++i) {
         pTabs->SetEnableStatus(i, false);
     }
     pTabs->SetDefaultDownBtn(0);
     CController::GetInstance()->PostCancalAllTask();
-    for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i)
-    {
+    for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i) {
         GetModel(i)->SwitchPage(0);
     }
     emit SignalCloseDlg();
@@ -571,8 +535,9 @@ void MainView::ShowTrustPrompt()
     BRStyleMsgBox2Label prompt(this);
     prompt.SetTitle(tr("Notice"));
     prompt.SetLabelTitle(tr("Please unlock your device and trust the connection, then click OK."));
-    prompt.SetLabelFootText(tr("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is "
-                               "not connected, please reconnect your device.)"));
+    prompt.SetLabelFootText(
+        tr("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is "
+           "not connected, please reconnect your device.)"));
     connect(this, SIGNAL(SignalCloseDlg()), &prompt, SLOT(close()));
     prompt.exec();
 }
@@ -580,26 +545,21 @@ void MainView::ShowTrustPrompt()
 void MainView::OnDeviceConnected()
 {
     SwitchModel(eOneKeyClearModel);
-    if (BROneKeyClearModel* pOneKey = BROneKeyClearModel::GetInstance())
-    {
+    if (BROneKeyClearModel* pOneKey = BROneKeyClearModel::GetInstance()) {
         pOneKey->ResetTotalSize();
         pOneKey->SwitchPage(0);
     }
     SetControlWidgetEnabled(true);
-    if (BRErasePrivateDataModel::GetInstance())
-    {
+    if (BRErasePrivateDataModel::GetInstance()) {
         BRErasePrivateDataModel::GetInstance()->pEraseTabPage->InitDeviceInfo();
     }
-    if (BREraseDeletedFilesModel::GetInstance())
-    {
+    if (BREraseDeletedFilesModel::GetInstance()) {
         BREraseDeletedFilesModel::GetInstance()->pEraseTabPage->InitDeviceInfo();
     }
-    if (BREraseAllDataModel::GetInstance())
-    {
+    if (BREraseAllDataModel::GetInstance()) {
         BREraseAllDataModel::GetInstance()->EraseAllDataGetDeviceInfo();
     }
-    if (BREraseFragmentDataModel::GetInstance())
-    {
+    if (BREraseFragmentDataModel::GetInstance()) {
         BREraseFragmentDataModel::GetInstance()->FragmentDataGetDeviceInfo();
     }
 }
@@ -609,51 +569,39 @@ void MainView::ResumeAfterRestart()
     m_bIsRestarting = false;
     LookLoop(this);
     const int nCurrent = GetCurrentModelIndex();
-    if (nCurrent == eEraseAllDataModel)
-    {
+    if (nCurrent == eEraseAllDataModel) {
         BREraseAllDataModel* pModule = BREraseAllDataModel::GetInstance();
-        if (pModule && pModule->m_nRemainFillTimes < 1)
-        {
+        if (pModule && pModule->m_nRemainFillTimes < 1) {
             SetControlWidgetEnabled(true);
             pModule->SetSwitchPage(kFinishedPageAll);
-        }
-        else
-        {
+        } else {
             CController::GetInstance()->PostFillDataTask();
             emit SignalFillPage(kFillPageAll);
         }
         return;
     }
-    if (nCurrent == eEraseDeletedDataModel || nCurrent == eErasePrivateDataModel)
-    {
+    if (nCurrent == eEraseDeletedDataModel || nCurrent == eErasePrivateDataModel) {
         int nPasses = 0;
-        if (nCurrent == eEraseDeletedDataModel && BREraseDeletedFilesModel::GetInstance())
-        {
+        if (nCurrent == eEraseDeletedDataModel && BREraseDeletedFilesModel::GetInstance()) {
             nPasses = BREraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount;
-        }
-        else if (nCurrent == eErasePrivateDataModel && BRErasePrivateDataModel::GetInstance())
-        {
+        } else if (nCurrent == eErasePrivateDataModel && BRErasePrivateDataModel::GetInstance()) {
             nPasses = BRErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount;
         }
-        void (MainView::*pSignal)(int) =
-            nCurrent == eEraseDeletedDataModel ? &MainView::SignalDeletedSwitchPage : &MainView::SignalPrivateSwitchPage;
-        if (nPasses == 0)
-        {
+        void (MainView::*pSignal)(int) = nCurrent == eEraseDeletedDataModel
+                                             ? &MainView::SignalDeletedSwitchPage
+                                             : &MainView::SignalPrivateSwitchPage;
+        if (nPasses == 0) {
             SetControlWidgetEnabled(true);
             emit(this->*pSignal)(kFinishedPage);
-        }
-        else if (nPasses == 1 || nPasses == 2)
-        {
+        } else if (nPasses == 1 || nPasses == 2) {
             CController::GetInstance()->PostFillDataTask();
             emit(this->*pSignal)(kFillPage);
         }
         return;
     }
-    if (nCurrent == eEraseFragmentDataModel)
-    {
+    if (nCurrent == eEraseFragmentDataModel) {
         SetControlWidgetEnabled(true);
-        if (BREraseFragmentDataModel* pModule = BREraseFragmentDataModel::GetInstance())
-        {
+        if (BREraseFragmentDataModel* pModule = BREraseFragmentDataModel::GetInstance()) {
             CommonTools::WriteDevHistoryRecord(pModule->m_vDevHistory);
             pModule->m_vDevHistory.clear();
         }
@@ -663,33 +611,29 @@ void MainView::ResumeAfterRestart()
 
 void MainView::LookLoop(QWidget* parent)
 {
-    if (m_pLockThread)
-    {
+    if (m_pLockThread) {
         return;
     }
     m_pLockThread = new ThreadForLockState();
     connect(m_pLockThread, SIGNAL(SignalLockState(int)), this, SLOT(SlotReceveState(int)));
     connect(m_pLockThread, SIGNAL(finished()), this, SLOT(SlotdDeleteLater()));
     m_pLockThread->start(QThread::InheritPriority);
-    if (!m_pLockTipDialog)
-    {
+    if (!m_pLockTipDialog) {
         m_pLockTipDialog = new EraseTipDialog(eDialogUnlockTip, parent);
     }
 }
 
 void MainView::SlotReceveState(int nState)
 {
-    qDebug() << "SlotReceveState" << "called" << "receive msg:SonLockState=" << nState;
-    if (!m_pLockTipDialog)
-    {
+    qDebug() << "SlotReceveState"
+             << "called"
+             << "receive msg:SonLockState=" << nState;
+    if (!m_pLockTipDialog) {
         return;
     }
-    if (nState == eLockUnlocked && m_pLockTipDialog->isVisible())
-    {
+    if (nState == eLockUnlocked && m_pLockTipDialog->isVisible()) {
         m_pLockTipDialog->close();
-    }
-    else if (nState == eLockLocked && !m_pLockTipDialog->isVisible())
-    {
+    } else if (nState == eLockLocked && !m_pLockTipDialog->isVisible()) {
         m_pLockTipDialog->show();
     }
 }
@@ -698,21 +642,18 @@ void MainView::SlotdDeleteLater()
 {
     // Only the poller that finished goes; a newer one may already run.
     auto* pThread = qobject_cast<ThreadForLockState*>(sender());
-    if (!pThread)
-    {
+    if (!pThread) {
         return;
     }
     pThread->deleteLater();
-    if (pThread == m_pLockThread)
-    {
+    if (pThread == m_pLockThread) {
         m_pLockThread = nullptr;
     }
 }
 
 void MainView::StopLockPoller()
 {
-    if (!m_pLockThread)
-    {
+    if (!m_pLockThread) {
         return;
     }
     ThreadForLockState* pThread = m_pLockThread;
@@ -725,14 +666,11 @@ void MainView::StopLockPoller()
 
 void MainView::SlotCloseTrustDig()
 {
-    if (!CController::GetInstance()->TestDevLockState())
-    {
-        if (m_pLockTipDialog)
-        {
+    if (!CController::GetInstance()->TestDevLockState()) {
+        if (m_pLockTipDialog) {
             m_pLockTipDialog->close();
         }
-        if (m_pTrustTimer->isActive())
-        {
+        if (m_pTrustTimer->isActive()) {
             m_pTrustTimer->stop();
         }
     }
@@ -741,42 +679,37 @@ void MainView::SlotCloseTrustDig()
 void MainView::slotConnToDev(int nType, void*)
 {
     qDebug() << "<<<<< type >>>>>>" << nType;
-    if (nType == eDevNeedTrust)
-    {
+    if (nType == eDevNeedTrust) {
         QMessageBox::information(this, tr("warning"), tr("you should trust the device!"), tr("ok"));
         LookLoop(this);
-        if (!CController::GetInstance()->PostConnectDevTask())
-        {
+        if (!CController::GetInstance()->PostConnectDevTask()) {
             QMessageBox::information(this, tr("warning"), tr("PostConnectDevTask error!"), tr("ok"));
         }
-    }
-    else if (nType == eDevConnected)
-    {
+    } else if (nType == eDevConnected) {
         CController::GetInstance()->PostFillDataTask();
         emit SignalSwitchPage(kFillPage);
-    }
-    else
-    {
+    } else {
         QMessageBox::information(this, tr("warning"), tr("slotConnToDev return value false!"), tr("ok"));
     }
 }
 
 void MainView::SlotCloseiTunesTip()
 {
-    BRMessageBox box(tr("Don't start iTunes and sync files when running the program to avoid data overwriting."),
-                     "Brintor Vorel Pro", eMsgBoxOk, this);
+    BRMessageBox box(
+        tr("Don't start iTunes and sync files when running the program to avoid data overwriting."),
+        "Brintor Vorel Pro", eMsgBoxOk, this);
     box.setIcon("./tip_warning.png");
     box.exec();
 }
 
 void MainView::SlotCheckiTunesInstall()
 {
-    if (!QFileInfo("/Applications/iTunes.app/Contents/MacOS/iTunes").isFile())
-    {
-        BRMessageBox box(tr("Please kindly note: The program can't be normally used without installing iTunes on your "
-                            "computer. Therefore, please download and install iTunes on your computer firstly to let "
-                            "the program run successfully."),
-                         QString(), eMsgBoxOk, this);
+    if (!QFileInfo("/Applications/iTunes.app/Contents/MacOS/iTunes").isFile()) {
+        BRMessageBox box(
+            tr("Please kindly note: The program can't be normally used without installing iTunes on your "
+               "computer. Therefore, please download and install iTunes on your computer firstly to let "
+               "the program run successfully."),
+            QString(), eMsgBoxOk, this);
         box.exec();
     }
 }
@@ -784,21 +717,17 @@ void MainView::SlotCheckiTunesInstall()
 bool MainView::CheckiTunesInstallFromWin10AppStore(QString strFolder)
 {
     QDir folder(strFolder);
-    if (!folder.exists())
-    {
+    if (!folder.exists()) {
         qDebug() << strFolder << "exists false";
         return false;
     }
-    for (const QFileInfo& sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-    {
-        if (!sub.fileName().toLower().contains("itunes"))
-        {
+    for (const QFileInfo& sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!sub.fileName().toLower().contains("itunes")) {
             continue;
         }
-        for (const QString& strEntry : QDir(sub.absoluteFilePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        {
-            if (strEntry.toLower() == "itunes.exe")
-            {
+        for (const QString& strEntry :
+             QDir(sub.absoluteFilePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (strEntry.toLower() == "itunes.exe") {
                 return true;
             }
         }
@@ -808,25 +737,25 @@ bool MainView::CheckiTunesInstallFromWin10AppStore(QString strFolder)
 
 bool MainView::IsURL(QString strText)
 {
-    for (const char* pMark : {"http:", "https:", "www.", ".com", "brintor"})
-    {
-        if (strText.contains(pMark))
-        {
+    for (const char* pMark : {"http:", "https:", "www.", ".com", "brintor"}) {
+        if (strText.contains(pMark)) {
             return true;
         }
     }
     return false;
 }
 
-void MainView::SetPushButtonStyle(QPushButton* pButton, QString& strNormal, QString& strHover, QString& strPressed,
-                                  QString& strDisabled, QString& strNormalStyle, QString& strHoverStyle,
-                                  QString& strPressedStyle, QString& strDisabledStyle, QString& strImagePath)
+void MainView::SetPushButtonStyle(QPushButton* pButton, QString& strNormal, QString& strHover,
+                                  QString& strPressed, QString& strDisabled, QString& strNormalStyle,
+                                  QString& strHoverStyle, QString& strPressedStyle, QString& strDisabledStyle,
+                                  QString& strImagePath)
 {
     const QString strRule = "%1{ %2; border:0px 0px 0px 0px; border-image: url(%3);}";
-    pButton->setStyleSheet(strRule.arg("QPushButton::hover", strHoverStyle, strImagePath + strHover) +
-                           strRule.arg("QPushButton::pressed", strPressedStyle, strImagePath + strPressed) +
-                           strRule.arg("QPushButton::!enabled", strDisabledStyle, strImagePath + strDisabled) +
-                           strRule.arg("QPushButton", strNormalStyle, strImagePath + strNormal));
+    pButton->setStyleSheet(
+        strRule.arg("QPushButton::hover", strHoverStyle, strImagePath + strHover) +
+        strRule.arg("QPushButton::pressed", strPressedStyle, strImagePath + strPressed) +
+        strRule.arg("QPushButton::!enabled", strDisabledStyle, strImagePath + strDisabled) +
+        strRule.arg("QPushButton", strNormalStyle, strImagePath + strNormal));
 }
 
 void MainView::SlotLanguage()
@@ -846,29 +775,24 @@ void MainView::SlotLevelSetting()
 void MainView::slotMenuLevel(int nLevel)
 {
     s_iSetLevel = nLevel;
-    switch (GetCurrentModelIndex())
-    {
+    switch (GetCurrentModelIndex()) {
     case eEraseAllDataModel:
-        if (BREraseAllDataModel::GetInstance())
-        {
+        if (BREraseAllDataModel::GetInstance()) {
             BREraseAllDataModel::GetInstance()->m_pEraseAllDataSafe->slotSettingLevel(nLevel);
         }
         break;
     case eEraseDeletedDataModel:
-        if (BREraseDeletedFilesModel::GetInstance())
-        {
+        if (BREraseDeletedFilesModel::GetInstance()) {
             BREraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->onConfirmSettingLevel(nLevel);
         }
         break;
     case eErasePrivateDataModel:
-        if (BRErasePrivateDataModel::GetInstance())
-        {
+        if (BRErasePrivateDataModel::GetInstance()) {
             BRErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->onConfirmSettingLevel(nLevel);
         }
         break;
     case eEraseFragmentDataModel:
-        if (BREraseFragmentDataModel::GetInstance())
-        {
+        if (BREraseFragmentDataModel::GetInstance()) {
             BREraseFragmentDataModel::GetInstance()->m_pEraseSafeConfirm->onConfirmSettingLevel(nLevel);
         }
         break;
@@ -879,8 +803,7 @@ void MainView::slotMenuLevel(int nLevel)
 
 void MainView::customEvent(QEvent* e)
 {
-    if (e->type() == kLevelSettingEvent)
-    {
+    if (e->type() == kLevelSettingEvent) {
         SlotLevelSetting();
     }
 }
@@ -893,12 +816,10 @@ void MainView::paintEvent(QPaintEvent* e)
 
 void MainView::changeEvent(QEvent* e)
 {
-    if (e->type() != QEvent::LanguageChange)
-    {
+    if (e->type() != QEvent::LanguageChange) {
         return;
     }
-    if (g_bFirstLanguageChange)
-    {
+    if (g_bFirstLanguageChange) {
         g_bFirstLanguageChange = false;
         return;
     }
@@ -907,8 +828,7 @@ void MainView::changeEvent(QEvent* e)
 
 void MainView::RestartForLanguage()
 {
-    if (g_bLanguageRestarted)
-    {
+    if (g_bLanguageRestarted) {
         return;
     }
     g_bLanguageRestarted = true;
@@ -921,27 +841,27 @@ void MainView::RestartForLanguage()
 
 bool MainView::ConfirmExit()
 {
-    BRMessageBox box(tr("Are you sure you want to exit the program?"), QString(), eMsgBoxOk | eMsgBoxCancel, this);
+    BRMessageBox box(tr("Are you sure you want to exit the program?"), QString(), eMsgBoxOk | eMsgBoxCancel,
+                     this);
     box.exec();
     return box.GetClickedBtn() == eMsgBoxOk;
 }
 
 void MainView::StartFoldsweep()
 {
-    PlatformSystem::Launcher().OpenApplication((QCoreApplication::applicationDirPath() + "/Foldsweep.app").toStdString());
+    PlatformSystem::Launcher().OpenApplication(
+        (QCoreApplication::applicationDirPath() + "/Foldsweep.app").toStdString());
 }
 
 void MainView::closeEvent(QCloseEvent* e)
 {
-    if (m_bLanguageRestart)
-    {
+    if (m_bLanguageRestart) {
         StopLockPoller();
         e->accept();
         QWidget::closeEvent(e);
         return;
     }
-    if (!ConfirmExit())
-    {
+    if (!ConfirmExit()) {
         e->ignore();
         return;
     }
@@ -954,8 +874,7 @@ void MainView::closeEvent(QCloseEvent* e)
 
 void MainView::SlotClose()
 {
-    if (!ConfirmExit())
-    {
+    if (!ConfirmExit()) {
         return;
     }
     StartFoldsweep();

@@ -20,8 +20,9 @@ namespace
 
 // Locale codes and their languages; kept with the start-up for the translators.
 const std::pair<const char*, const char*> kLocaleLanguages[] = {
-    {"en_GB", "English"}, {"zh_CN", "Chinese"}, {"es_ES", "Spanish"},    {"it_IT", "Italian"}, {"fr_FR", "French"},
-    {"ja_JP", "Japanese"}, {"pt_PT", "Portuguese"}, {"nl_NL", "Dutch"}, {"de_DE", "German"},
+    {"en_GB", "English"},    {"zh_CN", "Chinese"}, {"es_ES", "Spanish"},
+    {"it_IT", "Italian"},    {"fr_FR", "French"},  {"ja_JP", "Japanese"},
+    {"pt_PT", "Portuguese"}, {"nl_NL", "Dutch"},   {"de_DE", "German"},
 };
 
 constexpr const char kSupportUrl[] = "https://vorelpro.example/support/";
@@ -43,16 +44,15 @@ int main(int argc, char** argv)
         BRUIFramework::BRApplicationInfo::GetInstance()->InitSkin(true, QString());
         InitNormalSkin();
         qDebug() << "*** CommonTools::GetGSkinImagePath() ***" << CommonTools::GetGSkinImagePath();
-        if (!gCheck.lock("Vorel Pro"))
-        {
+        if (!gCheck.lock("Vorel Pro")) {
             return -1;
         }
         {
             MainView window;
-            if (QApplication::desktop())
-            {
+            if (QApplication::desktop()) {
                 const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-                window.move((available.width() - window.width()) / 2, (available.height() - window.height()) / 2);
+                window.move((available.width() - window.width()) / 2,
+                            (available.height() - window.height()) / 2);
             }
             window.show();
             nExitCode = app.exec();

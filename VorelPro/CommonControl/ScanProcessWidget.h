@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-
 class Ui_ScanProcessWidget;
 
 // A strip showing a running scan: animation, caption, size found so far, progress and a stop

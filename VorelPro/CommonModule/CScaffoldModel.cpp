@@ -7,12 +7,10 @@
 CScaffoldModel::CScaffoldModel(const QString& strCaption, int nPageCount, QWidget* parent, int nFirstPage)
     : BRModel(parent)
 {
-    for (int i = nFirstPage; i < nPageCount; ++i)
-    {
+    for (int i = nFirstPage; i < nPageCount; ++i) {
         auto* pPage = new CScaffoldPage(strCaption, this);
         connect(pPage, &CScaffoldPage::SignalSwitchPage, this, &BRModel::SwitchPage);
-        if (i != 0)
-        {
+        if (i != 0) {
             pPage->EnableBack(0);
         }
         AddWidget(i, pPage);

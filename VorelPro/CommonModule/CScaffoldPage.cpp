@@ -9,7 +9,8 @@
 #include "GlobalData.h"
 
 CScaffoldPage::CScaffoldPage(const QString& strCaption, QWidget* parent)
-    : CCustomWidget(parent), m_pLabel(new QLabel(this)), m_pLayout(new QVBoxLayout(this)), m_pRestartTimer(new QTimer(this)), m_strCaption(strCaption)
+    : CCustomWidget(parent), m_pLabel(new QLabel(this)), m_pLayout(new QVBoxLayout(this)),
+      m_pRestartTimer(new QTimer(this)), m_strCaption(strCaption)
 {
     m_pLabel->setTextFormat(Qt::PlainText);
     m_pLabel->setAlignment(Qt::AlignCenter);

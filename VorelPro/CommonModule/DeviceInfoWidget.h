@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-
 class Ui_DeviceInfoWidget;
 
 // The device storage tile: total capacity, the free/used chart with its legend and the device

@@ -5,7 +5,6 @@
 #include <QBrush>
 #include <QWidget>
 
-
 class Ui_ImageTextWidget;
 
 // A storage legend row: a coloured dot and its text. Lives on the GUI thread.

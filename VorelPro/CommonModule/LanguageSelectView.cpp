@@ -69,11 +69,11 @@ void LanguageSelectView::InitView()
     ui->widget_2->setText(tr("Language"));
 
     ui->pushButtonOk->SetCustomButtonBkFileName("common_button_normal.png", "common_button_hover.png",
-                                               "common_button_pressing.png", QString(), QString());
+                                                "common_button_pressing.png", QString(), QString());
     ui->pushButtonOk->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
     ui->pushButtonOk->SetCustomButtonTextColor(kWhite, kWhite, kWhite, kWhite, kWhite);
     ui->pushButtonCancel->SetCustomButtonBkFileName("common2_button_normal.png", "common_button_hover.png",
-                                                   "common_button_pressing.png", QString(), QString());
+                                                    "common_button_pressing.png", QString(), QString());
     ui->pushButtonCancel->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
     ui->pushButtonCancel->SetCustomButtonTextColor(kBlue, kWhite, kWhite, kWhite, kWhite);
 
@@ -82,8 +82,7 @@ void LanguageSelectView::InitView()
 
     // Translations may name the product through a place marker; the English text has none.
     QString strNotice = tr("The progam will restart to apply your changes. Please wait.");
-    if (strNotice.contains(QRegularExpression("%\\d")))
-    {
+    if (strNotice.contains(QRegularExpression("%\\d"))) {
         strNotice = strNotice.arg("Vorel Pro", 0, QChar(' '));
     }
     ui->label_3->setText(strNotice);

@@ -27,7 +27,7 @@ void TaskHeadWidget::InitView()
 {
     const QString strSkin = CommonTools::GetGSkinImagePath();
     ui->pushButton->setImages(strSkin + "/btn4.png", strSkin + "/btn5.png", strSkin + "/btn6.png",
-                             strSkin + "/btn14.png");
+                              strSkin + "/btn14.png");
     CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject();
     ui->pushButton->setFixedSize(95, 33);
     ui->pushButton->setFont(pSkin->GetFontStyle(3));
@@ -59,8 +59,8 @@ void TaskHeadWidget::SetInfo(const TaskHeadInfo& info, bool bSentence)
 {
     if (bSentence) {
         ui->labelName->setText("<html><head/><body><p>" + info.strName.toHtmlEscaped() + tr(" can free up ") +
-                              "<span style=\" font-weight:600; color:#ff0000;\">" + SizeText(info.nSize) +
-                              "</span>" + tr(" more space for you.") + "</p></body></html>");
+                               "<span style=\" font-weight:600; color:#ff0000;\">" + SizeText(info.nSize) +
+                               "</span>" + tr(" more space for you.") + "</p></body></html>");
         ui->labelSize->setMinimumSize(0, 0);
     } else {
         ui->labelName->setText(info.strName);

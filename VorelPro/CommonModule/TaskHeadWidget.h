@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-
 class Ui_TaskHeadWidget;
 
 // The header strip of a task list: picture, caption or "can free up" sentence, the running

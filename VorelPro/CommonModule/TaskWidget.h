@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-
 class Ui_TaskWidget;
 
 // One row of a task list: a large check box, caption, description and a size badge; checking

@@ -35,26 +35,23 @@ void CDevConnectGuide::InitView()
     ui->horizontalLayoutDesc->setContentsMargins(60, 0, 0, 0);
 
     QLabel* const pictures[] = {ui->labelPng1, ui->labelPng2, ui->labelPng3};
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         pictures[i]->setPixmap(QPixmap(strImagePath + QString("/method%1.png").arg(i + 1)));
     }
-    for (QLabel* pPicture : pictures)
-    {
+    for (QLabel* pPicture : pictures) {
         pPicture->setScaledContents(true);
     }
     ui->labelTunemend->setOpenExternalLinks(true);
     ui->pushButtonBack->setImages(strImagePath + "/back_normal.png", strImagePath + "/back_hover.png",
-                                 strImagePath + "/back_pressing.png", QString());
+                                  strImagePath + "/back_pressing.png", QString());
     ui->labelTunemend->setText(
         tr("<html><head/><body><p  style=\"color:#787878;\">%1</p></body></html>")
-            .arg(tr("Check if iTunes could recognize your device. Make sure iTunes can recognize it first.")));
+            .arg(
+                tr("Check if iTunes could recognize your device. Make sure iTunes can recognize it first.")));
 
     const QString strLanguage = BRUIFramework::BRApplicationInfo::GetInstance()->GetCurrentLanguage();
-    for (const char* pLanguage : kWideHintLanguages)
-    {
-        if (strLanguage == pLanguage)
-        {
+    for (const char* pLanguage : kWideHintLanguages) {
+        if (strLanguage == pLanguage) {
             ui->labelTunemend->setGeometry(644, 9, 270, 140);
         }
     }
@@ -67,8 +64,7 @@ void CDevConnectGuide::InitConnect()
 
 void CDevConnectGuide::SlotPushButtonBackClicked()
 {
-    if (!isHidden())
-    {
+    if (!isHidden()) {
         hide();
         emit pushButtonBackClicked();
     }
@@ -76,8 +72,7 @@ void CDevConnectGuide::SlotPushButtonBackClicked()
 
 void CDevConnectGuide::SlotDeviceConnect()
 {
-    if (!isHidden())
-    {
+    if (!isHidden()) {
         hide();
         emit ShowDevConnectView();
     }

@@ -29,16 +29,14 @@ void DevConnectNullView::InitImage()
 
 void DevConnectNullView::slotDeviceTip(QString)
 {
-    if (!isHidden())
-    {
+    if (!isHidden()) {
         emit SignalLinkClicked();
     }
 }
 
 void DevConnectNullView::slotDeviceConnect()
 {
-    if (!isHidden())
-    {
+    if (!isHidden()) {
         hide();
         emit ShowDevConnectView();
     }

@@ -8,7 +8,8 @@
 #include "BRApplicationInfo.h"
 #include "CSkin.h"
 
-DevConnectSucceedView::DevConnectSucceedView(QWidget* parent) : QWidget(parent), ui(new Ui_DevConnectSucceedView)
+DevConnectSucceedView::DevConnectSucceedView(QWidget* parent)
+    : QWidget(parent), ui(new Ui_DevConnectSucceedView)
 {
     ui->setupUi(this);
     ui->widget_4->setAttribute(Qt::WA_TranslucentBackground);
@@ -20,8 +21,8 @@ DevConnectSucceedView::DevConnectSucceedView(QWidget* parent) : QWidget(parent),
     ui->label_2->setFont(pSkin->GetFontStyle(8));
     InitImage();
 
-    for (const char* pSignal : {SIGNAL(ShowDevConnectNullView()), SIGNAL(ShowLoadDataView()), SIGNAL(ShowAppManagerView())})
-    {
+    for (const char* pSignal :
+         {SIGNAL(ShowDevConnectNullView()), SIGNAL(ShowLoadDataView()), SIGNAL(ShowAppManagerView())}) {
         connect(this, pSignal, this, SLOT(hide()));
     }
     connect(ui->pushButtonClean, SIGNAL(clicked()), this, SIGNAL(ShowLoadDataView()));
@@ -34,11 +35,12 @@ DevConnectSucceedView::DevConnectSucceedView(QWidget* parent) : QWidget(parent),
 
 void DevConnectSucceedView::InitImage()
 {
-    const QString strImagePath = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject()->GetImagePath();
-    ui->pushButtonClean->setImages(strImagePath + "clean1.png", strImagePath + "clean2.png", strImagePath + "clean2.png",
-                                  QString());
+    const QString strImagePath =
+        BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject()->GetImagePath();
+    ui->pushButtonClean->setImages(strImagePath + "clean1.png", strImagePath + "clean2.png",
+                                   strImagePath + "clean2.png", QString());
     ui->pushButtonAppManager->setImages(strImagePath + "appManager1.png", strImagePath + "appManager2.png",
-                                       strImagePath + "appManager2.png", QString());
+                                        strImagePath + "appManager2.png", QString());
     ui->widget_4->setBackgroundImage(strImagePath + "connectfunc.png");
     QPalette palette = ui->label->palette();
     palette.setColor(QPalette::WindowText, QColor(34, 172, 56));
@@ -57,14 +59,13 @@ void DevConnectSucceedView::SetDeviceInfo(QString strName, qulonglong nFree, qul
 
 void DevConnectSucceedView::OpenBackupFolder()
 {
-    const QString strFolder = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject()->GetBackupPath();
+    const QString strFolder =
+        BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject()->GetBackupPath();
     QDir folder(strFolder);
-    if (!folder.exists())
-    {
+    if (!folder.exists()) {
         QDir().mkdir(strFolder);
     }
-    if (!QDir(strFolder).exists())
-    {
+    if (!QDir(strFolder).exists()) {
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(strFolder).absolutePath()));
@@ -90,8 +91,7 @@ void DevConnectSucceedView::ShowNullTipText()
 
 void DevConnectSucceedView::SLOT_DeviceDisconnect()
 {
-    if (!isHidden())
-    {
+    if (!isHidden()) {
         emit ShowDevConnectNullView();
     }
 }

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-
 class Ui_DevConnectSucceedView;
 
 // A home page for a connected device: the device tile and two large buttons whose hover shows

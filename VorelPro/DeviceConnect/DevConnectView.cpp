@@ -23,14 +23,11 @@ void DevConnectView::InitImage()
     pMovie->start();
 }
 
-void DevConnectView::InitView()
-{
-}
+void DevConnectView::InitView() {}
 
 void DevConnectView::LeaveWith(void (DevConnectView::*pSignal)())
 {
-    if (!isHidden())
-    {
+    if (!isHidden()) {
         hide();
         emit(this->*pSignal)();
     }

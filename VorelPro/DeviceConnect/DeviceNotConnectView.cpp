@@ -11,9 +11,7 @@ DeviceNotConnectView::DeviceNotConnectView(QWidget* parent) : QWidget(parent), u
     InitView();
 }
 
-void DeviceNotConnectView::InitData()
-{
-}
+void DeviceNotConnectView::InitData() {}
 
 void DeviceNotConnectView::InitView()
 {

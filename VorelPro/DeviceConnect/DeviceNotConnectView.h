@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-
 class Ui_DeviceNotConnectView;
 
 // A blank device page with an empty picture and text. No screen creates it. GUI thread.

@@ -15,11 +15,11 @@ public:
 
     static BREraseDeletedFilesModel* GetInstance();
 
-    CScaffoldPage* pEraseTabPage = nullptr;     // page 0
+    CScaffoldPage* pEraseTabPage = nullptr;             // page 0
     CScaffoldPage* pScanDeleteFileResultView = nullptr; // page 2
-    CScaffoldPage* pEraseSafeConfirm = nullptr; // page 3
-    CScaffoldPage* pErasingView = nullptr;      // page 4
-    CScaffoldPage* pRestartView = nullptr;      // page 5
+    CScaffoldPage* pEraseSafeConfirm = nullptr;         // page 3
+    CScaffoldPage* pErasingView = nullptr;              // page 4
+    CScaffoldPage* pRestartView = nullptr;              // page 5
 
 private:
     static BREraseDeletedFilesModel* m_pEraseDeletedModel;

@@ -15,11 +15,11 @@ public:
 
     static BRErasePrivateDataModel* GetInstance();
 
-    CScaffoldPage* pEraseTabPage = nullptr;     // page 0
+    CScaffoldPage* pEraseTabPage = nullptr;              // page 0
     CScaffoldPage* pScanPrivateFileResultView = nullptr; // page 2
-    CScaffoldPage* pEraseSafeConfirm = nullptr; // page 3
-    CScaffoldPage* pErasingView = nullptr;      // page 4
-    CScaffoldPage* pRestartView = nullptr;      // page 5
+    CScaffoldPage* pEraseSafeConfirm = nullptr;          // page 3
+    CScaffoldPage* pErasingView = nullptr;               // page 4
+    CScaffoldPage* pRestartView = nullptr;               // page 5
 
 private:
     static BRErasePrivateDataModel* m_pErasePrivateModel;

@@ -60,15 +60,13 @@ OneKeyCleanView::OneKeyCleanView(QWidget* parent) : CCustomWidget(parent), ui(ne
     ui->labelDateImage->setScaledContents(true);
     ui->labelSizeImage->setPixmap(QPixmap(strFolder + "total_space.png"));
     ui->labelSizeImage->setScaledContents(true);
-    for (const TileButton& tile : kTileButtons)
-    {
+    for (const TileButton& tile : kTileButtons) {
         SetButtonImages((*ui).*tile.pButton, strFolder, tile.pImage);
     }
 
     for (QWidget* pWidget : {static_cast<QWidget*>(ui->labelTitle), static_cast<QWidget*>(ui->labelText),
                              static_cast<QWidget*>(ui->widget_3), static_cast<QWidget*>(ui->widget),
-                             static_cast<QWidget*>(ui->labelDate2), static_cast<QWidget*>(ui->labelSize2)})
-    {
+                             static_cast<QWidget*>(ui->labelDate2), static_cast<QWidget*>(ui->labelSize2)}) {
         pWidget->setAttribute(Qt::WA_TranslucentBackground);
     }
 
@@ -76,9 +74,8 @@ OneKeyCleanView::OneKeyCleanView(QWidget* parent) : CCustomWidget(parent), ui(ne
     ui->labelTitle->setFont(pSkin->GetFontStyle(54));
     ui->labelText->setFont(pSkin->GetFontStyle(12));
     ui->pushButton->setFont(pSkin->GetFontStyle(20));
-    for (QWidget* pWidget : {ui->labelDate1, ui->labelDate2, ui->labelSize, ui->labelSize2, ui->label_apps, ui->label_junk,
-                             ui->label_large, ui->label_temp, ui->label_photo})
-    {
+    for (QWidget* pWidget : {ui->labelDate1, ui->labelDate2, ui->labelSize, ui->labelSize2, ui->label_apps,
+                             ui->label_junk, ui->label_large, ui->label_temp, ui->label_photo}) {
         pWidget->setFont(pSkin->GetFontStyle(8));
     }
 
@@ -125,15 +122,12 @@ void OneKeyCleanView::RefreshLastClearInfo()
     const DeviceDetailInfo stDetail = CGlobalData::GetInstance()->GetDeviceDetail();
     QString strDate = tr("None");
     double dSize = 0.0;
-    for (const tagLCInfo& record : obLRecords)
-    {
-        if (record.strDeviceKey == stDetail.strDeviceKey)
-        {
+    for (const tagLCInfo& record : obLRecords) {
+        if (record.strDeviceKey == stDetail.strDeviceKey) {
             bool bNumber = false;
             dSize = record.strAllCleanSize.toDouble(&bNumber);
             // The file is outside input: only a count a 64-bit size can hold is converted.
-            if (!bNumber || !(dSize >= 0.0) || dSize >= kLargestCount)
-            {
+            if (!bNumber || !(dSize >= 0.0) || dSize >= kLargestCount) {
                 dSize = 0.0;
             }
             strDate = record.strLastAllCleanDate;
@@ -147,8 +141,7 @@ void OneKeyCleanView::RefreshLastClearInfo()
 
 void OneKeyCleanView::slotScanCache()
 {
-    if (CommonTools::getCacheSize() != 0)
-    {
+    if (CommonTools::getCacheSize() != 0) {
         CController::GetInstance()->GetIOSDeviceDetailInfo();
         g_bIsOneKeyScan = false;
         emit onScanCache(ePageCacheCleaning);
@@ -162,8 +155,7 @@ void OneKeyCleanView::slotScanCache()
 void OneKeyCleanView::ClickedNextButton()
 {
     // A second click before the module has switched pages is dropped.
-    if (!isHidden())
-    {
+    if (!isHidden()) {
         hide();
         emit ShowNextView(ePageQuickScan);
     }

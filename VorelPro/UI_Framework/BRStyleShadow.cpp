@@ -16,7 +16,9 @@ constexpr int kMargin = 5;
 QColor OverWhite(const QColor& colour)
 {
     const double dAlpha = colour.alphaF();
-    auto blend = [dAlpha](int nChannel) { return static_cast<int>(nChannel * dAlpha + 255 * (1.0 - dAlpha) + 0.5); };
+    auto blend = [dAlpha](int nChannel) {
+        return static_cast<int>(nChannel * dAlpha + 255 * (1.0 - dAlpha) + 0.5);
+    };
     return QColor(blend(colour.red()), blend(colour.green()), blend(colour.blue()));
 }
 } // namespace

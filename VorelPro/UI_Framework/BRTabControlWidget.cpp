@@ -86,8 +86,8 @@ void BRTabControlWidget::AddFunctionTab(int nCaptionTop, const QString& text, co
     pButton->SetCustomButtonTextColor(grey, grey, blue, blue, grey);
     pButton->SetBtnTextFont(CKitSkin::Font(8));
     pButton->setText(text);
-    pButton->SetCustomButtonTextPos(
-        QRect(QPoint(kSelectionBarWidth, nCaptionTop), QPoint(m_nBtnWidth - kSelectionBarWidth, m_nBtnHeight)));
+    pButton->SetCustomButtonTextPos(QRect(QPoint(kSelectionBarWidth, nCaptionTop),
+                                          QPoint(m_nBtnWidth - kSelectionBarWidth, m_nBtnHeight)));
     AppendTab(pButton, m_obLTabButtons.size());
 }
 

@@ -30,8 +30,7 @@ QFont SkinFont(int nStyle)
 
 } // namespace
 
-CReviewDialog::CReviewDialog(const QString& strTitle, qint64 nTimeoutMs, QWidget* parent)
-    : QDialog(parent)
+CReviewDialog::CReviewDialog(const QString& strTitle, qint64 nTimeoutMs, QWidget* parent) : QDialog(parent)
 {
     setObjectName("BRReviewDialog");
     setWindowTitle(strTitle);
@@ -67,8 +66,7 @@ CReviewDialog::CReviewDialog(const QString& strTitle, qint64 nTimeoutMs, QWidget
     pText->setWordWrap(true);
 
     auto* pStars = new QHBoxLayout;
-    for (int i = 0; i < kStarCount; ++i)
-    {
+    for (int i = 0; i < kStarCount; ++i) {
         auto* pStar = new QPushButton(this);
         pStar->setObjectName(QString("btnReviewStar%1").arg(i + 1));
         pStar->setProperty("reviewStar", QVariant(true));
@@ -89,8 +87,7 @@ CReviewDialog::CReviewDialog(const QString& strTitle, qint64 nTimeoutMs, QWidget
     auto* pBtnNever = new QPushButton(tr("Don't show again"), this);
     pBtnNever->setObjectName("btnReviewNever");
     pBtnNever->setFlat(true);
-    for (QPushButton* pButton : {m_pBtnRate, pBtnLater, pBtnNever})
-    {
+    for (QPushButton* pButton : {m_pBtnRate, pBtnLater, pBtnNever}) {
         pButton->setAutoDefault(false);
         pButton->setFocusPolicy(Qt::NoFocus);
     }
@@ -106,8 +103,7 @@ CReviewDialog::CReviewDialog(const QString& strTitle, qint64 nTimeoutMs, QWidget
 
     pTitle->setFont(SkinFont(CSkin::eFontPageTextBold));
     pText->setFont(SkinFont(CSkin::eFontBody));
-    for (QPushButton* pButton : {m_pBtnRate, pBtnLater, pBtnNever})
-    {
+    for (QPushButton* pButton : {m_pBtnRate, pBtnLater, pBtnNever}) {
         pButton->setFont(SkinFont(CSkin::eFontControl));
         pButton->setMinimumSize(pButton == pBtnNever ? 0 : 120, 32);
     }
@@ -130,8 +126,7 @@ CReviewDialog::CReviewDialog(const QString& strTitle, qint64 nTimeoutMs, QWidget
     pLayout->addWidget(pTitleBar);
     pLayout->addLayout(pBody);
 
-    if (nTimeoutMs > 0)
-    {
+    if (nTimeoutMs > 0) {
         // An unanswered prompt must not hold up the exit for long.
         QTimer::singleShot(static_cast<int>(qMin<qint64>(nTimeoutMs, 24 * 3600 * 1000)), this,
                            &CReviewDialog::slotLater);
@@ -143,11 +138,9 @@ void CReviewDialog::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const int nMargin = m_bTranslucent ? kShadowMargin : 0;
     const QRect body = rect().adjusted(nMargin, nMargin, -nMargin, -nMargin);
-    if (m_bTranslucent)
-    {
+    if (m_bTranslucent) {
         QColor ring = kBorderColour;
-        for (int i = 0; i < kShadowMargin; ++i)
-        {
+        for (int i = 0; i < kShadowMargin; ++i) {
             ring.setAlpha(kBorderColour.alpha() * (i + 1) / (kShadowMargin * 2));
             painter.setPen(ring);
             painter.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
@@ -165,8 +158,7 @@ void CReviewDialog::slotStarClicked()
 {
     const int nIndex = m_obLStars.indexOf(qobject_cast<QPushButton*>(sender()));
     m_nRating = nIndex + 1;
-    for (int i = 0; i < m_obLStars.size(); ++i)
-    {
+    for (int i = 0; i < m_obLStars.size(); ++i) {
         m_obLStars[i]->setChecked(i < m_nRating);
     }
     m_pBtnRate->setEnabled(m_nRating > 0);
@@ -189,8 +181,7 @@ void CReviewDialog::slotNever()
 
 void CReviewDialog::Finish(int nAnswer)
 {
-    if (m_nAnswer != CReviewManager::eAnswerNone)
-    {
+    if (m_nAnswer != CReviewManager::eAnswerNone) {
         return;
     }
     m_nAnswer = nAnswer;

@@ -72,12 +72,10 @@ void CReviewManager::SetCurrentLanguage(const QString& strLanguage)
 
 bool CReviewManager::IsDue(const QDateTime& now) const
 {
-    if (!m_dtLastShown.isValid())
-    {
+    if (!m_dtLastShown.isValid()) {
         return true;
     }
-    switch (m_nLastAnswer)
-    {
+    switch (m_nLastAnswer) {
     case eAnswerRated:
         return false;
     case eAnswerNever:
@@ -90,8 +88,7 @@ bool CReviewManager::IsDue(const QDateTime& now) const
 bool CReviewManager::ShowReviewDialog(QWidget* parent)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (!IsDue(now))
-    {
+    if (!IsDue(now)) {
         return false;
     }
     CReviewDialog dialog(m_strTitle, m_nTimeoutMs, parent);

@@ -19,9 +19,9 @@ public:
     enum Answer
     {
         eAnswerNone = 0,
-        eAnswerRated = 1,   // the user gave a rating
-        eAnswerLater = 2,   // "Later", the close button or the time-out
-        eAnswerNever = 3    // "Don't show again"
+        eAnswerRated = 1, // the user gave a rating
+        eAnswerLater = 2, // "Later", the close button or the time-out
+        eAnswerNever = 3  // "Don't show again"
     };
 
     static CReviewManager* GetInstance();

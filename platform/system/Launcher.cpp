@@ -22,15 +22,13 @@ CLauncher::~CLauncher() = default;
 std::string CLauncher::BundleProgram(const std::string& bundlePath)
 {
     std::string strBundle = bundlePath;
-    while (strBundle.size() > 1 && strBundle.back() == '/')
-    {
+    while (strBundle.size() > 1 && strBundle.back() == '/') {
         strBundle.pop_back();
     }
     const std::string::size_type nSlash = strBundle.find_last_of('/');
     const std::string strName = nSlash == std::string::npos ? strBundle : strBundle.substr(nSlash + 1);
     const std::string::size_type nSuffix = sizeof(kBundleSuffix) - 1;
-    if (strName.size() <= nSuffix || strName.compare(strName.size() - nSuffix, nSuffix, kBundleSuffix) != 0)
-    {
+    if (strName.size() <= nSuffix || strName.compare(strName.size() - nSuffix, nSuffix, kBundleSuffix) != 0) {
         return std::string();
     }
     return strBundle + "/Contents/MacOS/" + strName.substr(0, strName.size() - nSuffix);

@@ -26,11 +26,11 @@ bool X11CompositorRunning()
     char szAtom[32];
     std::snprintf(szAtom, sizeof(szAtom), "_NET_WM_CM_S%d", nScreen);
     bool bRunning = false;
-    xcb_intern_atom_reply_t* pAtom =
-        xcb_intern_atom_reply(pConnection, xcb_intern_atom(pConnection, 1, std::strlen(szAtom), szAtom), nullptr);
+    xcb_intern_atom_reply_t* pAtom = xcb_intern_atom_reply(
+        pConnection, xcb_intern_atom(pConnection, 1, std::strlen(szAtom), szAtom), nullptr);
     if (pAtom && pAtom->atom != XCB_ATOM_NONE) {
-        xcb_get_selection_owner_reply_t* pOwner =
-            xcb_get_selection_owner_reply(pConnection, xcb_get_selection_owner(pConnection, pAtom->atom), nullptr);
+        xcb_get_selection_owner_reply_t* pOwner = xcb_get_selection_owner_reply(
+            pConnection, xcb_get_selection_owner(pConnection, pAtom->atom), nullptr);
         bRunning = pOwner && pOwner->owner != XCB_WINDOW_NONE;
         free(pOwner);
     }

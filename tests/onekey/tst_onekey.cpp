@@ -230,7 +230,6 @@ private slots:
     }
 };
 
-
 STOneKeyScanResult& Lists()
 {
     return CGlobalData::GetInstance()->m_obLScanResult;

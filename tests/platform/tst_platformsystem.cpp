@@ -17,7 +17,10 @@ private slots:
         QCOMPARE(QString::fromStdString(PlatformSystem::ExecutableFolder()), QFileInfo(path).absolutePath());
     }
 
-    void usersRoot_isHomeWithSlash() { QCOMPARE(QString::fromStdString(PlatformSystem::UsersRoot()), QStringLiteral("/home/")); }
+    void usersRoot_isHomeWithSlash()
+    {
+        QCOMPARE(QString::fromStdString(PlatformSystem::UsersRoot()), QStringLiteral("/home/"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlatformSystem)

@@ -45,8 +45,7 @@ const char kModelName[] = "iPhone 11";
 int FillJobsCreated()
 {
     int nCount = 0;
-    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog())
-    {
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
         nCount += entry.nKind == CSimLogEntry::eJobCreated && entry.strJob == "fill";
     }
     return nCount;
@@ -56,8 +55,7 @@ int FillJobsCreated()
 QTimer* RestartTimerOf(int nModule)
 {
     QWidget* pPage = nullptr;
-    switch (nModule)
-    {
+    switch (nModule) {
     case eEraseAllDataModel:
         pPage = BREraseAllDataModel::GetInstance()->m_pRestartView;
         break;
@@ -79,8 +77,7 @@ int WidestLine(BRCustomNOButton* pButton)
 {
     const QFontMetrics metrics(pButton->font());
     int nWidest = 0;
-    for (const QString& strLine : pButton->text().split('\n'))
-    {
+    for (const QString& strLine : pButton->text().split('\n')) {
         nWidest = qMax(nWidest, metrics.horizontalAdvance(strLine));
     }
     return nWidest;
@@ -95,12 +92,9 @@ bool CaptionReachesSides(BRCustomNOButton* pButton)
     const QImage withoutCaption = pButton->grab().toImage();
     pButton->setText(strCaption);
     const int nWidth = withCaption.width();
-    for (int y = 0; y < withCaption.height(); ++y)
-    {
-        for (int x : {0, nWidth - 1})
-        {
-            if (withCaption.pixel(x, y) != withoutCaption.pixel(x, y))
-            {
+    for (int y = 0; y < withCaption.height(); ++y) {
+        for (int x : {0, nWidth - 1}) {
+            if (withCaption.pixel(x, y) != withoutCaption.pixel(x, y)) {
                 return true;
             }
         }
@@ -166,18 +160,19 @@ void TestMainView::initTestCase()
 // A failed case must not leave its device behind for the next one.
 void TestMainView::cleanup()
 {
-    for (const char* pKey : {"SHELL-ROAD", "SHELL-LOCKED", "SHELL-INVALID", "SHELL-RESTART", "SHELL-AWAY", "SHELL-TABS",
-                             "SHELL-ENABLE", "SHELL-LEAVING-0", "SHELL-LEAVING-1", "SHELL-LEAVING-2"})
-    {
-        if (IBaseDevice* pDevice = CSimDeviceControl::FindDevice(pKey))
-        {
+    for (const char* pKey :
+         {"SHELL-ROAD", "SHELL-LOCKED", "SHELL-INVALID", "SHELL-RESTART", "SHELL-AWAY", "SHELL-TABS",
+          "SHELL-ENABLE", "SHELL-LEAVING-0", "SHELL-LEAVING-1", "SHELL-LEAVING-2"}) {
+        if (IBaseDevice* pDevice = CSimDeviceControl::FindDevice(pKey)) {
             CSimDeviceControl::Unplug(pDevice);
         }
     }
     MainView::m_bIsRestarting = false;
-    if (!QTest::qWaitFor([this]() { return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel || !m_pWindow->isVisible(); },
-                         5000))
-    {
+    if (!QTest::qWaitFor(
+            [this]() {
+                return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel || !m_pWindow->isVisible();
+            },
+            5000)) {
         qWarning() << "the window did not return to the connection page";
     }
 }
@@ -210,11 +205,9 @@ void TestMainView::construction_showsDisabledTabsAndConnectionPage()
     const QStringList captions = {"1-Click\n Free Up Space", "Erase All Data", "Erase Deleted Files",
                                   "Erase Private Data", "Erase Private Fragments"};
     QCOMPARE(pTabs->GetTabControlBtnNum(), captions.size());
-    for (int i = 0; i < captions.size(); ++i)
-    {
+    for (int i = 0; i < captions.size(); ++i) {
         QCOMPARE(pTabs->GetTabBtnPointer(i)->text(), captions[i]);
-        if (WidestLine(pTabs->GetTabBtnPointer(i)) > pTabs->GetTabBtnPointer(i)->width())
-        {
+        if (WidestLine(pTabs->GetTabBtnPointer(i)) > pTabs->GetTabBtnPointer(i)->width()) {
             QVERIFY2(!CaptionReachesSides(pTabs->GetTabBtnPointer(i)), qPrintable(captions[i]));
         }
         QVERIFY(!TabEnabled(i));
@@ -232,15 +225,15 @@ void TestMainView::construction_showsDisabledTabsAndConnectionPage()
                   "PC</span></p></body></html>"},
         {"label_2", "<html><head/><body><p><span style=\"text-decoration: none; "
                     "color:#484848;\">Note:</span></p></body></html>"},
-        {"label_3", "<html><head/><body><p><span style=\"text-decoration: none; color:#787878;\">1. Enter passcode "
-                    "to unlock your device after you connect it to computer.<br>2. Please check the USB "
-                    "connection.</span></p></body></html>"},
+        {"label_3",
+         "<html><head/><body><p><span style=\"text-decoration: none; color:#787878;\">1. Enter passcode "
+         "to unlock your device after you connect it to computer.<br>2. Please check the USB "
+         "connection.</span></p></body></html>"},
         {"labelLink", "<html><head/><body><p><a href=\"11\"><span style=\" font-size:15pt; font-weight:100; "
                       "text-decoration: none; color:#2990ff;\">Is your iDevice not being "
                       "recognized?</span></a></p></body></html>"},
     };
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-    {
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         QLabel* pLabel = pPage->findChild<QLabel*>(it.key());
         QVERIFY2(pLabel, qPrintable(it.key()));
         QCOMPARE(pLabel->text(), it.value());
@@ -254,8 +247,7 @@ void TestMainView::construction_createsSettingsFilesAndKeepsTheirContent()
     QFile kept(m_bundle.PathOf("MacOS/clean.ini"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("[KEPT]\nLastDevUsedSpaceSize=7\n"));
-    for (const char* pName : {"MacOS/config.ini", "MacOS/CleanSizeConfig.ini"})
-    {
+    for (const char* pName : {"MacOS/config.ini", "MacOS/CleanSizeConfig.ini"}) {
         QFileInfo info(m_bundle.PathOf(pName));
         QVERIFY2(info.isFile(), pName);
         QCOMPARE(info.size(), qint64(0));
@@ -282,14 +274,14 @@ void TestMainView::deviceRoad_plugShowsHomePageAndUnplugReturnsToConnectionPage(
     QCOMPARE(pTile->findChild<ImageTextWidget*>("widgetUsed")->GetText(), QString("39.58GB Used"));
     QCOMPARE(pHome->findChild<QLabel*>("labelDate2")->text(), QString("None"));
     QCOMPARE(pHome->findChild<QLabel*>("labelSize2")->text(), QString("0.00Byte"));
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         QVERIFY(TabEnabled(i));
     }
     QVERIFY(BREraseDeletedFilesModel::GetInstance()->pEraseTabPage->GetText().contains("R<b>1</b>"));
     auto* pEraseAllTile = StackOf(eEraseAllDataModel)->widget(0)->findChild<DeviceInfoWidget*>("widget");
     QVERIFY(pEraseAllTile);
-    QCOMPARE(pEraseAllTile->findChild<QLabel*>("labelName")->text(), QString("R<b>1</b> (%1)").arg(kModelName));
+    QCOMPARE(pEraseAllTile->findChild<QLabel*>("labelName")->text(),
+             QString("R<b>1</b> (%1)").arg(kModelName));
     QCOMPARE(pEraseAllTile->findChild<QLabel*>("labelName")->textFormat(), Qt::PlainText);
 
     StackOf(eEraseDeletedDataModel)->setCurrentIndex(3);
@@ -297,13 +289,13 @@ void TestMainView::deviceRoad_plugShowsHomePageAndUnplugReturnsToConnectionPage(
     StackOf(eEraseDeletedDataModel)->setCurrentIndex(3);
     const int nResets = BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView->GetResetCount();
     Unplug(pDevice);
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         QVERIFY(!TabEnabled(i));
         QCOMPARE(StackOf(i)->currentIndex(), 0);
     }
     QCOMPARE(m_pWindow->GetTabControl()->GetCurrentTabButton(), 0);
-    QCOMPARE(BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView->GetResetCount(), nResets + 1);
+    QCOMPARE(BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView->GetResetCount(),
+             nResets + 1);
 }
 
 void TestMainView::deviceRoad_lockedDeviceAsksForTrustUntilUnplugged()
@@ -313,8 +305,7 @@ void TestMainView::deviceRoad_lockedDeviceAsksForTrustUntilUnplugged()
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, [&]() {
         auto* pPrompt = qobject_cast<BRStyleMsgBox2Label*>(QApplication::activeModalWidget());
-        if (pPrompt && pPrompt->isVisible() && obLPrompts.isEmpty())
-        {
+        if (pPrompt && pPrompt->isVisible() && obLPrompts.isEmpty()) {
             obLPrompts.append(ModalAnswerer::Read(pPrompt));
             CSimDeviceControl::Unplug(pDevice);
         }
@@ -325,10 +316,12 @@ void TestMainView::deviceRoad_lockedDeviceAsksForTrustUntilUnplugged()
     QTRY_COMPARE_WITH_TIMEOUT(obLPrompts.size(), 1, 10000);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(obLPrompts[0].strTitle, QString("Notice"));
-    QCOMPARE(obLPrompts[0].strText, QString("Please unlock your device and trust the connection, then click OK."));
-    QCOMPARE(obLPrompts[0].strFootText,
-             QString("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is not "
-                     "connected, please reconnect your device.)"));
+    QCOMPARE(obLPrompts[0].strText,
+             QString("Please unlock your device and trust the connection, then click OK."));
+    QCOMPARE(
+        obLPrompts[0].strFootText,
+        QString("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is not "
+                "connected, please reconnect your device.)"));
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QTRY_COMPARE(StackOf(eDeviceConnectModel)->currentIndex(), 0);
 }
@@ -337,15 +330,16 @@ void TestMainView::deviceRoad_invalidDeviceShowsConnectionError()
 {
     ModalAnswerer answerer;
     answerer.ClickButton(eMsgBoxYes);
-    IBaseDevice* pDevice =
-        CSimDeviceControl::PlugJson(DeviceProfile("SHELL-INVALID", "Broken Phone", false, false).toStdString());
+    IBaseDevice* pDevice = CSimDeviceControl::PlugJson(
+        DeviceProfile("SHELL-INVALID", "Broken Phone", false, false).toStdString());
     QVERIFY(pDevice);
     QTRY_COMPARE_WITH_TIMEOUT(answerer.Boxes().size(), 1, 10000);
     QTRY_COMPARE(answerer.PendingAnswers(), 0);
     const ModalAnswerer::Box box = answerer.Boxes().first();
     QCOMPARE(box.strTitle, QString("Warning"));
-    QCOMPARE(box.strText, QString("Connection Error! Please disconnect your device and reconnect it. Then unlock "
-                                  "your device and wait for it to continue.  "));
+    QCOMPARE(box.strText,
+             QString("Connection Error! Please disconnect your device and reconnect it. Then unlock "
+                     "your device and wait for it to continue.  "));
     QCOMPARE(box.nButtons, int(eMsgBoxYes));
     QCOMPARE(answerer.FailedAnswers(), 0);
     // The screen stays on the connecting page until the device is removed.
@@ -360,8 +354,7 @@ namespace
 int OpenMessageBoxes()
 {
     int nOpen = 0;
-    for (QWidget* pWidget : QApplication::topLevelWidgets())
-    {
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
         nOpen += qobject_cast<BRMessageBox*>(pWidget) && pWidget->isVisible();
     }
     return nOpen;
@@ -383,10 +376,10 @@ void TestMainView::deviceRoad_unplugWhileConnectingLeavesNoConnectionError()
     connect(&watcher, &QTimer::timeout, [&nMostOpen]() { nMostOpen = qMax(nMostOpen, OpenMessageBoxes()); });
     watcher.start(2);
     // Each round plugs a device that is unplugged while "Connecting the device" is shown.
-    for (int nRound = 0; nRound < 3; ++nRound)
-    {
+    for (int nRound = 0; nRound < 3; ++nRound) {
         const QString strKey = QString("SHELL-LEAVING-%1").arg(nRound);
-        IBaseDevice* pDevice = CSimDeviceControl::PlugJson(DeviceProfile(strKey, "Leaving Phone").toStdString());
+        IBaseDevice* pDevice =
+            CSimDeviceControl::PlugJson(DeviceProfile(strKey, "Leaving Phone").toStdString());
         QVERIFY(pDevice);
         CSimFault unplug;
         unplug.strJob = "connect";
@@ -394,8 +387,7 @@ void TestMainView::deviceRoad_unplugWhileConnectingLeavesNoConnectionError()
         unplug.nAtPercent = 100;
         CSimDeviceControl::InjectFault(pDevice, unplug);
         bool bReleased = !bUnplugReportLate;
-        if (bUnplugReportLate)
-        {
+        if (bUnplugReportLate) {
             // The plug is delivered; the unplug the connect job causes waits a while.
             QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(5000));
             CSimDeviceControl::HoldHotPlugReports(true);
@@ -424,22 +416,19 @@ void TestMainView::restart_movesModuleToFillOrFinishedPage_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("fills");
     QTest::addColumn<bool>("tabsEnabled");
-    for (int nModule = eEraseAllDataModel; nModule <= eEraseFragmentDataModel; ++nModule)
-    {
-        for (int nPasses = 0; nPasses <= 2; ++nPasses)
-        {
+    for (int nModule = eEraseAllDataModel; nModule <= eEraseFragmentDataModel; ++nModule) {
+        for (int nPasses = 0; nPasses <= 2; ++nPasses) {
             int nPage = nPasses == 0 ? 9 : 6;
             int nFills = nPasses == 0 ? 0 : 1;
-            if (nModule == eEraseAllDataModel)
-            {
+            if (nModule == eEraseAllDataModel) {
                 nPage = nPasses == 0 ? 11 : 8;
             }
-            if (nModule == eEraseFragmentDataModel)
-            {
+            if (nModule == eEraseFragmentDataModel) {
                 nPage = 9;
                 nFills = 0;
             }
-            QTest::addRow("module%d-passes%d", nModule, nPasses) << nModule << nPasses << nPage << nFills << (nFills == 0);
+            QTest::addRow("module%d-passes%d", nModule, nPasses)
+                << nModule << nPasses << nPage << nFills << (nFills == 0);
         }
     }
 }
@@ -470,13 +459,11 @@ void TestMainView::restart_movesModuleToFillOrFinishedPage()
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), module);
     QCOMPARE(StackOf(module)->currentIndex(), page);
     QCOMPARE(FillJobsCreated(), fills);
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         QCOMPARE(TabEnabled(i), i == module || tabsEnabled);
     }
     QVERIFY(m_pWindow->GetLockTipDialog());
-    if (module == eEraseFragmentDataModel)
-    {
+    if (module == eEraseFragmentDataModel) {
         QVERIFY(BREraseFragmentDataModel::GetInstance()->m_vDevHistory.empty());
         QSettings clean(m_bundle.PathOf("MacOS/clean.ini"), QSettings::IniFormat);
         QVERIFY(clean.childGroups().contains("HISTORY-KEY"));
@@ -522,8 +509,7 @@ void TestMainView::restart_unplugRestartsTimeoutOnlyInSelectiveModules()
     QVERIFY(CSimDeviceControl::Unplug(pDevice));
     QTRY_COMPARE(nDepartures, 1);
     QCOMPARE(pRestart->isActive(), restartsTimeout);
-    if (restartsTimeout)
-    {
+    if (restartsTimeout) {
         QCOMPARE(pRestart->interval(), 300000);
     }
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), module);
@@ -531,8 +517,7 @@ void TestMainView::restart_unplugRestartsTimeoutOnlyInSelectiveModules()
 
     // It comes back: the time-out stops, no connecting page, and the flow moves on. The fill job is
     // not handed out, so the fill page stays.
-    if (!restartsTimeout)
-    {
+    if (!restartsTimeout) {
         pRestart->start(300000);
     }
     QSignalSpy connectPages(StackOf(eDeviceConnectModel), &QStackedWidget::currentChanged);
@@ -602,15 +587,14 @@ void TestMainView::setControlWidgetEnabled_keepsCurrentTabEnabledAndSelected()
     BRTabControlWidget* pTabs = m_pWindow->GetTabControl();
     pTabs->slotChangeTabBtn(eErasePrivateDataModel);
     m_pWindow->SetControlWidgetEnabled(false);
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         QCOMPARE(TabEnabled(i), i == eErasePrivateDataModel);
     }
     QCOMPARE(pTabs->GetCurrentTabButton(), int(eErasePrivateDataModel));
-    QCOMPARE(pTabs->GetTabBtnPointer(eErasePrivateDataModel)->GetBtnState(), int(BRCustomNOButton::eBtnSelected));
+    QCOMPARE(pTabs->GetTabBtnPointer(eErasePrivateDataModel)->GetBtnState(),
+             int(BRCustomNOButton::eBtnSelected));
     m_pWindow->SetControlWidgetEnabled(true);
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         QVERIFY(TabEnabled(i));
     }
     QCOMPARE(pTabs->GetCurrentTabButton(), int(eErasePrivateDataModel));
@@ -648,7 +632,8 @@ void TestMainView::exit_okStartsFoldsweepOnceThenReviewsAndCloses()
     QCOMPARE(m_pLauncher->m_vOpened.size(), size_t(1));
     const std::string strExpected = (QCoreApplication::applicationDirPath() + "/Foldsweep.app").toStdString();
     QCOMPARE(m_pLauncher->m_vOpened.front(), strExpected);
-    QCOMPARE(PlatformSystem::CLauncher::BundleProgram(strExpected), strExpected + "/Contents/MacOS/Foldsweep");
+    QCOMPARE(PlatformSystem::CLauncher::BundleProgram(strExpected),
+             strExpected + "/Contents/MacOS/Foldsweep");
     QCOMPARE(CReviewManager::GetInstance()->GetLastAnswer(), int(CReviewManager::eAnswerLater));
 }
 
@@ -664,8 +649,7 @@ void TestMainView::exit_menuCommandStartsCleanupAndClosesThroughTheSameQuestion(
     QVERIFY(!m_pWindow->isVisible());
     // The command's question, then the close's own; each OK starts the clean-up program.
     int nQuestions = 0;
-    for (const ModalAnswerer::Box& box : answerer.Boxes())
-    {
+    for (const ModalAnswerer::Box& box : answerer.Boxes()) {
         nQuestions += box.strText == "Are you sure you want to exit the program?";
     }
     QCOMPARE(nQuestions, 2);
@@ -711,8 +695,7 @@ void TestMainView::language_changeWritesPreferenceAndRestartsOnce()
 
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(qApp, &change);
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
     }
     QCOMPARE(m_pLauncher->m_vRestarted.size(), size_t(1));

@@ -44,8 +44,7 @@ constexpr const char kWindowBuilt[] = "*** QString strImagePath: ***";
 void TestSingleInstance::initTestCase()
 {
     m_strProgram = qEnvironmentVariable("VOREL_PROGRAM");
-    if (!QFileInfo(m_strProgram).isExecutable())
-    {
+    if (!QFileInfo(m_strProgram).isExecutable()) {
         QSKIP("the program is not built");
     }
     QVERIFY(m_home.isValid());
@@ -60,8 +59,7 @@ void TestSingleInstance::Start(QProcess& process, const QString& strTempFolder)
     environment.insert("XDG_CONFIG_HOME", m_home.path() + "/.config");
     environment.insert("XDG_DATA_HOME", m_home.path() + "/.local/share");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    if (!strTempFolder.isEmpty())
-    {
+    if (!strTempFolder.isEmpty()) {
         environment.insert("TMPDIR", strTempFolder);
     }
     process.setProcessEnvironment(environment);
@@ -73,17 +71,16 @@ bool TestSingleInstance::WaitForWindow(QProcess& process, int nTimeoutMs)
 {
     QDeadlineTimer deadline(nTimeoutMs);
     QByteArray output;
-    while (!deadline.hasExpired() && process.state() != QProcess::NotRunning)
-    {
+    while (!deadline.hasExpired() && process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(100);
         output += process.readAll();
-        if (output.contains(kWindowBuilt))
-        {
+        if (output.contains(kWindowBuilt)) {
             return true;
         }
     }
     output += process.readAll();
-    qWarning().noquote() << "the program did not build its window:" << process.exitCode() << output.right(2000);
+    qWarning().noquote() << "the program did not build its window:" << process.exitCode()
+                         << output.right(2000);
     return false;
 }
 
@@ -94,19 +91,16 @@ bool TestSingleInstance::WaitForSegmentLeft(int nTimeoutMs)
     // left behind, so wait for exactly that state.
     const QStringList keyFiles =
         QDir(QDir::tempPath()).entryList(QStringList("qipc_sharedmemory_*"), QDir::Files);
-    if (keyFiles.size() != 1)
-    {
+    if (keyFiles.size() != 1) {
         return false;
     }
     const QByteArray keyFile = QFile::encodeName(QDir::tempPath() + "/" + keyFiles.first());
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < nTimeoutMs)
-    {
+    while (timer.elapsed() < nTimeoutMs) {
         const int nId = shmget(ftok(keyFile.constData(), 'Q'), 0, 0400);
         struct shmid_ds info;
-        if (nId == -1 || (shmctl(nId, IPC_STAT, &info) == 0 && info.shm_nattch == 0))
-        {
+        if (nId == -1 || (shmctl(nId, IPC_STAT, &info) == 0 && info.shm_nattch == 0)) {
             return true;
         }
         QThread::msleep(10);

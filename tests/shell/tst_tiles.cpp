@@ -28,8 +28,7 @@ namespace
 {
 
 // A size text built from a tile's own division and unit steps.
-template <class Tile>
-QString TextFromSteps(quint64 nBytes)
+template <class Tile> QString TextFromSteps(quint64 nBytes)
 {
     double dValue = 0.0;
     const int nCount = Tile::GetDoubleMultiple(static_cast<double>(nBytes), 1024.0, dValue);
@@ -220,9 +219,14 @@ void TestTiles::deviceInfoWidget_showsGigabytesFromUnroundedValues_data()
     QTest::addColumn<QString>("freeText");
     QTest::addColumn<QString>("usedText");
     QTest::newRow("used from unrounded values")
-        << quint64(64000000000ULL) << quint64(12345678901ULL) << "59.60GB Total" << "11.50GB Free" << "48.11GB Used";
-    QTest::newRow("empty device") << quint64(0) << quint64(0) << "0.00GB Total" << "0.00GB Free" << "0.00GB Used";
-    QTest::newRow("low bits dropped") << quint64(1023) << quint64(1023) << "0.00GB Total" << "0.00GB Free"
+        << quint64(64000000000ULL) << quint64(12345678901ULL) << "59.60GB Total"
+        << "11.50GB Free"
+        << "48.11GB Used";
+    QTest::newRow("empty device") << quint64(0) << quint64(0) << "0.00GB Total"
+                                  << "0.00GB Free"
+                                  << "0.00GB Used";
+    QTest::newRow("low bits dropped") << quint64(1023) << quint64(1023) << "0.00GB Total"
+                                      << "0.00GB Free"
                                       << "0.00GB Used";
 }
 
@@ -301,7 +305,8 @@ void TestTiles::languageNames_convertBetweenStoredAndShownForms()
 
 void TestTiles::WriteLanguages(const QByteArray& group)
 {
-    QVERIFY(m_bundle.WriteFile("MacOS/language.ini", "[Language]\n" + group + "\n[AppDefaultURL]\nEnglish=x\n"));
+    QVERIFY(
+        m_bundle.WriteFile("MacOS/language.ini", "[Language]\n" + group + "\n[AppDefaultURL]\nEnglish=x\n"));
 }
 
 void TestTiles::languageDialog_selectsStoredOrFallbackLanguage_data()
@@ -310,13 +315,23 @@ void TestTiles::languageDialog_selectsStoredOrFallbackLanguage_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("selected");
-    const QByteArray table = "English=English\nFrench=fran\xc3\xa7" "ais\nItalian=italiano\n";
-    QTest::newRow("stored language") << table << "Italian" << "Italian" << "Italiano";
-    QTest::newRow("first use falls back to English") << table << "" << "English" << "English";
+    const QByteArray table = "English=English\nFrench=fran\xc3\xa7"
+                             "ais\nItalian=italiano\n";
+    QTest::newRow("stored language") << table << "Italian"
+                                     << "Italian"
+                                     << "Italiano";
+    QTest::newRow("first use falls back to English") << table << ""
+                                                     << "English"
+                                                     << "English";
     QTest::newRow("first use without English") << QByteArray("Italian=italiano\nDutch=Nederlands\n") << ""
-                                               << "" << "Nederlands";
-    QTest::newRow("stored key not offered") << table << "Klingon" << "Klingon" << "English";
-    QTest::newRow("no table") << QByteArray() << "" << "" << "";
+                                               << ""
+                                               << "Nederlands";
+    QTest::newRow("stored key not offered") << table << "Klingon"
+                                            << "Klingon"
+                                            << "English";
+    QTest::newRow("no table") << QByteArray() << ""
+                              << ""
+                              << "";
 }
 
 void TestTiles::languageDialog_selectsStoredOrFallbackLanguage()
@@ -326,8 +341,7 @@ void TestTiles::languageDialog_selectsStoredOrFallbackLanguage()
     QFETCH(QString, current);
     QFETCH(QString, selected);
     WriteLanguages(table);
-    if (!stored.isEmpty())
-    {
+    if (!stored.isEmpty()) {
         QVERIFY(BRUIFramework::BRApplicationInfo::SetCurrentLanguage(stored));
     }
     LanguageSelectView dialog;
@@ -364,9 +378,18 @@ void TestTiles::oneKeyHome_showsTheDevicesLastClean_data()
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("sizeText");
-    QTest::newRow("the device's record") << "DEV-KEY" << "2048" << "05-01-2024 10:00:00" << "2.00KB";
-    QTest::newRow("another letter case is another device") << "dev-key" << "2048" << "None" << "0.00Byte";
-    QTest::newRow("a size that is no number") << "DEV-KEY" << "lots" << "05-01-2024 10:00:00" << "0.00Byte";
+    QTest::newRow("the device's record") << "DEV-KEY"
+                                         << "2048"
+                                         << "05-01-2024 10:00:00"
+                                         << "2.00KB";
+    QTest::newRow("another letter case is another device") << "dev-key"
+                                                           << "2048"
+                                                           << "None"
+                                                           << "0.00Byte";
+    QTest::newRow("a size that is no number") << "DEV-KEY"
+                                              << "lots"
+                                              << "05-01-2024 10:00:00"
+                                              << "0.00Byte";
 }
 
 void TestTiles::oneKeyHome_showsTheDevicesLastClean()
@@ -381,7 +404,8 @@ void TestTiles::oneKeyHome_showsTheDevicesLastClean()
     tagLCInfo record(recordKey);
     record.strAllCleanSize = size;
     record.strLastAllCleanDate = "05-01-2024 10:00:00";
-    QVERIFY(m_bundle.Remove("MacOS/CleanSizeConfig.ini") || !QFile::exists(m_bundle.PathOf("MacOS/CleanSizeConfig.ini")));
+    QVERIFY(m_bundle.Remove("MacOS/CleanSizeConfig.ini") ||
+            !QFile::exists(m_bundle.PathOf("MacOS/CleanSizeConfig.ini")));
     CommonTools::WriteTimeConfig({other, record});
     {
         QMutexLocker locker(&CGlobalData::GetInstance()->m_mtxDeviceDetail);

@@ -28,7 +28,7 @@ struct CWechatMessage
     int32_t nDeleted = 0;
     std::string strMediaPath;  // local copy of a picture, video or voice file
     std::string strMediaExtra; // thumbnail file
-    int32_t nSelected = 1; // chosen for erase; the application writes it
+    int32_t nSelected = 1;     // chosen for erase; the application writes it
     std::string strExtra2;
     std::string strExtra3;
     std::string strEmojiPath;

@@ -123,14 +123,17 @@ protected:
     ITask* EraseAttachmentsJob(const std::vector<T*>& chosen, const Cache& attachments, CCallBack* callback)
     {
         const std::vector<const void*> ids(chosen.begin(), chosen.end());
-        return m_pOwner->MakeEraseJob(m_strKind.c_str(), "EraseAttachments", callback,
-                                      [ids, &attachments](QJsonArray& records) {
-                                          return CSimRecordEdit::RemoveNested(records, attachments.RidsOf(ids));
-                                      });
+        return m_pOwner->MakeEraseJob(
+            m_strKind.c_str(), "EraseAttachments", callback, [ids, &attachments](QJsonArray& records) {
+                return CSimRecordEdit::RemoveNested(records, attachments.RidsOf(ids));
+            });
     }
 
     // Under the owner's mutex.
-    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const { return m_threads.RidsOf(ids); }
+    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const
+    {
+        return m_threads.RidsOf(ids);
+    }
 
     CSimPrivateData* m_pOwner;
     std::string m_strKind;

@@ -78,7 +78,10 @@ protected:
     }
 
     // Under the owner's mutex.
-    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const { return m_records.RidsOf(ids); }
+    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const
+    {
+        return m_records.RidsOf(ids);
+    }
 
     CSimPrivateData* m_pOwner;
     std::string m_strKind;
