@@ -1,3 +1,4 @@
+// Foldsweep: removing the user's backup cache folder on exit, never following links, unknown users.
 #include <ctime>
 #include <memory>
 

@@ -1,3 +1,4 @@
+// The NoticeHub path module: its folders and settings with the application's paths set.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// The NoticeHub path module before the application's paths are set.
 #include <QCoreApplication>
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// Basekit's file and folder operations: copies, moves, sizes and the guarded tree removal.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// Basekit's INI object: the loader's line rules, hostile files and the ordered writer.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// Basekit's path operations.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>

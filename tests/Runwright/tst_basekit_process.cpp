@@ -1,3 +1,4 @@
+// Basekit's process and system functions: starting, finding and ending processes.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// Basekit's string functions, digests and text templates.
 #include <QTest>
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The Runwright program end to end: INI files listing folders to delete, inside scratch folders.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

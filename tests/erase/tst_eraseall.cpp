@@ -1,3 +1,5 @@
+// The erase-all module through the main window on the simulated device: the wipe, failures, stops and the
+// start tab.
 #include <algorithm>
 #include <vector>
 

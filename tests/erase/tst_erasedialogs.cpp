@@ -1,3 +1,4 @@
+// The shared erase dialogs and pages: security level, tip, password, failure and finished pages.
 #include <QDir>
 #include <QFile>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// The cipher stand-in and its command-line tool.
 #include <QProcess>
 #include <QTest>
 

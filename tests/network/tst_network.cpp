@@ -1,3 +1,4 @@
+// The chat-image downloader against a local HTTP server.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// The platform module: program and Preferences folders, starting and ending processes by name.
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTest>

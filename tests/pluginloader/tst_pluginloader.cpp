@@ -1,3 +1,4 @@
+// The message-centre plug-in loader: choosing, checking and loading bundled and downloaded plug-ins.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,3 +1,4 @@
+// CommonTools: size texts, style sheets, links, sorting and the other shared helpers.
 #include <QApplication>
 #include <QDir>
 #include <QFile>

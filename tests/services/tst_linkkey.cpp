@@ -1,3 +1,4 @@
+// The link tables with a missing or out-of-range key setting.
 #include <QTest>
 
 #include "CSimpleCrypt.h"

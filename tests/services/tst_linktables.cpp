@@ -1,3 +1,4 @@
+// The enciphered link tables and the links the program opens from them.
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>

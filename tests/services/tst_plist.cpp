@@ -1,3 +1,4 @@
+// The property-list reader and writer, hostile and deeply nested documents included.
 #include <QBuffer>
 #include <QDomDocument>
 #include <QDate>

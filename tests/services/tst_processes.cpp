@@ -1,3 +1,4 @@
+// Ending processes by name and the iTunes check of the shared services.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

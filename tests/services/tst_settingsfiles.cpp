@@ -1,3 +1,4 @@
+// The settings files kept per device: records, group names and empty keys.
 #include <QFile>
 #include <QSettings>
 #include <QTest>

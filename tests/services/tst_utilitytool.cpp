@@ -1,3 +1,4 @@
+// UtilityTool: date texts, the device-type table and the other utilities.
 #include <QTest>
 
 #include "TempBundle.h"

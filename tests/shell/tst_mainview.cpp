@@ -1,3 +1,4 @@
+// The main window against the simulated device: device states, module switching, commands and exit.
 #include <memory>
 
 #include <QApplication>

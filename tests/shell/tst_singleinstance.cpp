@@ -1,3 +1,4 @@
+// Start-up and the single-instance lock of the real program, stale locks included.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,3 +1,4 @@
+// The device-connection pages, the device, storage, task and scan tiles and the language dialog.
 #include <vector>
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// The skin: every picture the code names is drawn, and the generator's output holds only what is listed.
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>

@@ -1,3 +1,4 @@
+// The record types, the result store, the sort predicates and contact matching.
 #include <algorithm>
 #include <limits>
 

@@ -1,3 +1,4 @@
+// The frame stand-in: the frame window, application information, languages and the skin.
 #include <QAction>
 #include <QApplication>
 #include <QDir>

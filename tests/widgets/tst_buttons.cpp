@@ -1,3 +1,4 @@
+// The widget kit's buttons and links.
 #include <QDialog>
 #include <QFocusEvent>
 #include <QImage>

@@ -1,3 +1,4 @@
+// The widget kit's cells, delegates and composite controls.
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListView>

@@ -1,3 +1,4 @@
+// The widget kit's check boxes.
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>

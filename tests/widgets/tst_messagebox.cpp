@@ -1,3 +1,4 @@
+// The widget kit's message boxes, dialog frames and shadows.
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>

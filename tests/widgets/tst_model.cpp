@@ -1,3 +1,4 @@
+// The widget kit's module base and its page stack.
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTest>

@@ -1,3 +1,4 @@
+// The widget kit's progress bars and animations.
 #include <QLabel>
 #include <QMutexLocker>
 #include <QProgressBar>

@@ -1,3 +1,4 @@
+// The widget kit's tab bar.
 #include <QLayout>
 #include <QMouseEvent>
 #include <QSignalSpy>
