@@ -248,7 +248,7 @@ CSimFault CSimDevice::TakeFault(const std::string& strJob, int nPercent)
         }
     }
     CSimFault none;
-    none.nAction = CSimFault::eMissingComponent;
+    none.nAction = kNoFault;
     return none;
 }
 

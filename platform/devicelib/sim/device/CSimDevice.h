@@ -85,6 +85,9 @@ public:
     void AdoptExternalState(const CSimProfile& edited, const CSimDeviceFolder::Stamp& stamp);
     bool ApplyAssignment(const std::string& strAssignment, std::string* pError);
 
+    // The action TakeFault answers when nothing strikes: a missing component never strikes a job.
+    static constexpr CSimFault::Action kNoFault = CSimFault::eMissingComponent;
+
     void InjectFault(const CSimFault& fault);
     void ClearFaults();
     CSimFault TakeFault(const std::string& strJob, int nPercent);

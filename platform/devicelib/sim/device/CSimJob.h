@@ -31,8 +31,8 @@ public:
     bool Wait(int nMs);
 
     // The fault that strikes this job at the given progress, consumed: an unplug or a lock has
-    // happened when this returns; eFail is the job's to report. nAction is eMissingComponent when
-    // nothing strikes.
+    // happened when this returns; eFail is the job's to report. nAction is CSimDevice::kNoFault
+    // when nothing strikes.
     CSimFault StrikeAt(int nPercent);
 
     CSimDevice* Device() const { return m_pDevice; }
