@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 
+#include "CSimAppManager.h"
 #include "CSimDeviceFolder.h"
 #include "CSimDeviceManager.h"
 #include "CSimJob.h"
@@ -424,7 +425,7 @@ int CSimDevice::GetPhotoCompressor(IOneKeyCleaner** out)
 
 int CSimDevice::GetAppManager(IAppManager** out)
 {
-    return HandOut<IAppManager>("apps", m_oneKey.AppManager(), out);
+    return HandOut<IAppManager>(CSimAppManager::ComponentName(), m_oneKey.AppManager(), out);
 }
 
 int CSimDevice::GetLargeFileCleaner(IOneKeyCleaner** out)

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "CSimDataKinds.h"
 #include "CSimDevice.h"
 #include "CSimJob.h"
 #include "CSimJobSteps.h"
@@ -37,7 +38,7 @@ CScanAppInfo RecordOf(const QJsonObject& app)
 std::vector<CScanAppInfo> AppsOf(const CSimProfile& profile)
 {
     std::vector<CScanAppInfo> apps;
-    for (const QJsonValue& value : profile.Data().value("apps").toArray())
+    for (const QJsonValue& value : profile.Data().value(CSimDataKinds::Key(CSimDataKinds::eApps)).toArray())
         apps.push_back(RecordOf(value.toObject()));
     return apps;
 }
@@ -51,15 +52,16 @@ uint64_t SpaceOf(const CScanAppInfo& app)
 // Removes the live app with that identifier; false when the device has none.
 bool RemoveApp(CSimProfile& profile, const std::string& strAppID, CScanAppInfo* pRemoved)
 {
+    const QString strApps = CSimDataKinds::Key(CSimDataKinds::eApps);
     QJsonObject data = profile.Data();
-    QJsonArray apps = data.value("apps").toArray();
+    QJsonArray apps = data.value(strApps).toArray();
     for (int i = 0; i < apps.size(); ++i) {
         const QJsonObject app = apps.at(i).toObject();
         if (app.value("id").toString().toStdString() != strAppID)
             continue;
         *pRemoved = RecordOf(app);
         apps.removeAt(i);
-        data.insert("apps", apps);
+        data.insert(strApps, apps);
         profile.SetData(data);
         CSimOneKeyFiles::GiveSpaceBack(profile, SpaceOf(*pRemoved));
         return true;
@@ -68,9 +70,15 @@ bool RemoveApp(CSimProfile& profile, const std::string& strAppID, CScanAppInfo* 
 }
 } // namespace
 
+const char* CSimAppManager::ComponentName()
+{
+    return CSimDataKinds::Name(CSimDataKinds::eApps);
+}
+
 ITask* CSimAppManager::Scan(CCallBack* callback)
 {
-    return CSimJob::Create(m_pDevice, "apps.scan", callback, [this](CSimJob& job) { RunScan(job); });
+    return CSimJob::Create(m_pDevice, std::string(ComponentName()) + ".scan", callback,
+                           [this](CSimJob& job) { RunScan(job); });
 }
 
 ITask* CSimAppManager::Uninstall(CCallBack* callback, CScanAppInfo* app)
@@ -78,7 +86,7 @@ ITask* CSimAppManager::Uninstall(CCallBack* callback, CScanAppInfo* app)
     if (!app)
         return nullptr;
     const std::string strAppID = app->strAppID;
-    return CSimJob::Create(m_pDevice, "apps.uninstall", callback,
+    return CSimJob::Create(m_pDevice, std::string(ComponentName()) + ".uninstall", callback,
                            [this, strAppID](CSimJob& job) { RunUninstall(job, strAppID); });
 }
 

@@ -21,6 +21,10 @@ public:
     ITask* Scan(CCallBack* callback) override;
     ITask* Uninstall(CCallBack* callback, CScanAppInfo* app) override;
 
+    // The component is named after the profile array it keeps: its job names start with it and a
+    // missing-component fault names it.
+    static const char* ComponentName();
+
 private:
     enum LockOutcome
     {

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include "CSimDataKinds.h"
 #include "CSimMedia.h"
 #include "CSimNumbers.h"
 #include "CSimProfile.h"
@@ -28,21 +29,21 @@ struct KindEntry
 {
     CSimOneKeyFiles::Kind nKind;
     const char* component;
-    const char* array;     // the data kind of the profile
-    const char* fileKind;  // the "kind" of an "oneKeyFiles" entry
-    const char* exportSub; // below the backup folder; null: clean only
+    CSimDataKinds::Kind nArray; // the profile's array holding the entries
+    bool bByComponent;          // the entries of a shared array whose "kind" is the component
+    const char* exportSub;      // below the backup folder; null: clean only
 };
 
 const KindEntry kKinds[] = {
-    {CSimOneKeyFiles::eUserStorage, "userStorage", "oneKeyFiles", "userStorage", nullptr},
-    {CSimOneKeyFiles::ePhotoCaches, "photoCaches", "oneKeyFiles", "photoCaches", nullptr},
-    {CSimOneKeyFiles::eDownloadTemp, "downloadTemp", "oneKeyFiles", "downloadTemp", nullptr},
-    {CSimOneKeyFiles::eCrashLogs, "crashLogs", "oneKeyFiles", "crashLogs", nullptr},
-    {CSimOneKeyFiles::eiTunesCaches, "iTunesCaches", "oneKeyFiles", "iTunesCaches", nullptr},
-    {CSimOneKeyFiles::eTempFiles, "tempFiles", "oneKeyFiles", "tempFiles", nullptr},
-    {CSimOneKeyFiles::eLargeFiles, "largeFiles", "largeFiles", nullptr, "/Large"},
-    {CSimOneKeyFiles::ePhotoList, "photos", "photos", nullptr, "/Export"},
-    {CSimOneKeyFiles::ePhotoCompressor, "photoCompressor", "photos", nullptr, "/Compress"},
+    {CSimOneKeyFiles::eUserStorage, "userStorage", CSimDataKinds::eOneKeyFiles, true, nullptr},
+    {CSimOneKeyFiles::ePhotoCaches, "photoCaches", CSimDataKinds::eOneKeyFiles, true, nullptr},
+    {CSimOneKeyFiles::eDownloadTemp, "downloadTemp", CSimDataKinds::eOneKeyFiles, true, nullptr},
+    {CSimOneKeyFiles::eCrashLogs, "crashLogs", CSimDataKinds::eOneKeyFiles, true, nullptr},
+    {CSimOneKeyFiles::eiTunesCaches, "iTunesCaches", CSimDataKinds::eOneKeyFiles, true, nullptr},
+    {CSimOneKeyFiles::eTempFiles, "tempFiles", CSimDataKinds::eOneKeyFiles, true, nullptr},
+    {CSimOneKeyFiles::eLargeFiles, "largeFiles", CSimDataKinds::eLargeFiles, false, "/Large"},
+    {CSimOneKeyFiles::ePhotoList, "photos", CSimDataKinds::ePhotos, false, "/Export"},
+    {CSimOneKeyFiles::ePhotoCompressor, "photoCompressor", CSimDataKinds::ePhotos, false, "/Compress"},
 };
 
 const KindEntry& EntryOf(CSimOneKeyFiles::Kind nKind)
@@ -69,8 +70,8 @@ QString DevicePathOf(const QJsonObject& item, CSimOneKeyFiles::Kind nKind)
 bool Belongs(const QJsonObject& item, CSimOneKeyFiles::Kind nKind)
 {
     const KindEntry& entry = EntryOf(nKind);
-    if (entry.fileKind)
-        return item.value("kind").toString() == QLatin1String(entry.fileKind);
+    if (entry.bByComponent)
+        return item.value("kind").toString() == QLatin1String(entry.component);
     if (!IsPhotoKind(nKind))
         return true;
     if (item.value("deleted").toBool())
@@ -109,7 +110,7 @@ CScanFileInfo RecordOf(const QJsonObject& item, CSimOneKeyFiles::Kind nKind, con
 void ForEachLive(const CSimProfile& profile, CSimOneKeyFiles::Kind nKind,
                  const std::function<bool(const QJsonObject&)>& visit)
 {
-    const QJsonArray items = profile.Data().value(QLatin1String(EntryOf(nKind).array)).toArray();
+    const QJsonArray items = profile.Data().value(CSimDataKinds::Key(EntryOf(nKind).nArray)).toArray();
     for (const QJsonValue& value : items) {
         const QJsonObject item = value.toObject();
         if (Belongs(item, nKind) && visit(item))
@@ -122,7 +123,7 @@ void ForEachLive(const CSimProfile& profile, CSimOneKeyFiles::Kind nKind,
 uint64_t ChangeEntry(CSimProfile& profile, CSimOneKeyFiles::Kind nKind, const std::string& strPath,
                      const std::function<uint64_t(QJsonObject&, bool*)>& change)
 {
-    const QString array = QLatin1String(EntryOf(nKind).array);
+    const QString array = CSimDataKinds::Key(EntryOf(nKind).nArray);
     QJsonObject data = profile.Data();
     QJsonArray items = data.value(array).toArray();
     const QString path = QString::fromStdString(strPath);

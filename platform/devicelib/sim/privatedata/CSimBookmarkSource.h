@@ -7,7 +7,9 @@
 class CSimBookmarkSource : public IBookmarkSource, public CSimFlatSource<CBookmark>
 {
 public:
-    explicit CSimBookmarkSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, "bookmarks") {}
+    explicit CSimBookmarkSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, CSimDataKinds::eBookmarks)
+    {
+    }
 
     ITask* CreateLoadTask(void*) override { return LoadJob(); }
     int GetCount() override { return Count(); }

@@ -7,7 +7,7 @@
 class CSimCalendarSource : public ICalendarSource, public CSimFlatSource<CCalendar>
 {
 public:
-    explicit CSimCalendarSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, "calendar") {}
+    explicit CSimCalendarSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, CSimDataKinds::eCalendar) {}
 
     ITask* CreateLoadTask() override { return LoadJob(); }
     int GetCount() override { return Count(); }

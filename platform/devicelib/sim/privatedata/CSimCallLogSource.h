@@ -7,7 +7,7 @@
 class CSimCallLogSource : public ICallLogSource, public CSimFlatSource<CCalllog>
 {
 public:
-    explicit CSimCallLogSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, "calls") {}
+    explicit CSimCallLogSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, CSimDataKinds::eCalls) {}
 
     ITask* CreateLoadTask() override { return LoadJob(); }
     int GetCount() override { return Count(); }

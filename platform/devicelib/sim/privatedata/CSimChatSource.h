@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include <QJsonObject>
@@ -57,7 +56,10 @@ public:
     }
 
 protected:
-    CSimChatSource(CSimPrivateData* pOwner, const char* kind) : m_pOwner(pOwner), m_strKind(kind) {}
+    CSimChatSource(CSimPrivateData* pOwner, CSimDataKinds::Kind nKind)
+        : CSimKindSource(nKind), m_pOwner(pOwner)
+    {
+    }
 
     virtual void BeginBuildLocked() {}
     virtual void FillChat(Thread& thread, const QJsonObject& entry) = 0;
@@ -88,12 +90,12 @@ protected:
         return SimItemAt(m_threads.Items(), nIndex);
     }
 
-    ITask* LoadJob() { return m_pOwner->MakeLoadJob(m_strKind.c_str()); }
+    ITask* LoadJob() { return m_pOwner->MakeLoadJob(Kind()); }
 
     // The deleted messages of every chat; chats left without messages go too.
     ITask* EraseDeletedJob(CCallBack* callback)
     {
-        return m_pOwner->MakeEraseJob(m_strKind.c_str(), "EraseDeleted", callback, [](QJsonArray& records) {
+        return m_pOwner->MakeEraseJob(Kind(), "EraseDeleted", callback, [](QJsonArray& records) {
             return CSimRecordEdit::RemoveDeletedChildren(records, "messages", nullptr);
         });
     }
@@ -101,16 +103,16 @@ protected:
     template <typename T> ITask* EraseSelectedJob(const std::vector<T*>& chosen, CCallBack* callback)
     {
         const std::vector<const void*> ids(chosen.begin(), chosen.end());
-        return m_pOwner->MakeEraseJob(
-            m_strKind.c_str(), "EraseSelected", callback,
-            [this, ids](QJsonArray& records) { return CSimRecordEdit::RemoveTop(records, LiveRids(ids)); });
+        return m_pOwner->MakeEraseJob(Kind(), "EraseSelected", callback, [this, ids](QJsonArray& records) {
+            return CSimRecordEdit::RemoveTop(records, LiveRids(ids));
+        });
     }
 
     // The deleted messages of the chosen chats, of every chat when none is chosen.
     template <typename T> ITask* EraseSelectedDeletedJob(const std::vector<T*>& chosen, CCallBack* callback)
     {
         const std::vector<const void*> ids(chosen.begin(), chosen.end());
-        return m_pOwner->MakeEraseJob(m_strKind.c_str(), "EraseSelectedDeleted", callback,
+        return m_pOwner->MakeEraseJob(Kind(), "EraseSelectedDeleted", callback,
                                       [this, ids](QJsonArray& records) {
                                           const CSimRecordEdit::RidSet rids = LiveRids(ids);
                                           return CSimRecordEdit::RemoveDeletedChildren(
@@ -123,17 +125,19 @@ protected:
     ITask* EraseAttachmentsJob(const std::vector<T*>& chosen, const Cache& attachments, CCallBack* callback)
     {
         const std::vector<const void*> ids(chosen.begin(), chosen.end());
-        return m_pOwner->MakeEraseJob(m_strKind.c_str(), "EraseAttachments", callback,
-                                      [ids, &attachments](QJsonArray& records) {
-                                          return CSimRecordEdit::RemoveNested(records, attachments.RidsOf(ids));
-                                      });
+        return m_pOwner->MakeEraseJob(
+            Kind(), "EraseAttachments", callback, [ids, &attachments](QJsonArray& records) {
+                return CSimRecordEdit::RemoveNested(records, attachments.RidsOf(ids));
+            });
     }
 
     // Under the owner's mutex.
-    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const { return m_threads.RidsOf(ids); }
+    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const
+    {
+        return m_threads.RidsOf(ids);
+    }
 
     CSimPrivateData* m_pOwner;
-    std::string m_strKind;
     CSimRecordCache<Thread> m_threads;
     CSimRecordCache<Message> m_messages;
 };

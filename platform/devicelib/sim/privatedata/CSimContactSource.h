@@ -16,7 +16,7 @@ struct CSimContactRecord : CContact
 class CSimContactSource : public IContactSource, public CSimFlatSource<CSimContactRecord>
 {
 public:
-    explicit CSimContactSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, "contacts") {}
+    explicit CSimContactSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, CSimDataKinds::eContacts) {}
 
     ITask* CreateLoadTask() override { return LoadJob(); }
     int GetCount() override { return Count(); }

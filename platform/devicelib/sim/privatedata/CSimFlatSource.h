@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include <QJsonObject>
@@ -26,7 +25,10 @@ public:
     }
 
 protected:
-    CSimFlatSource(CSimPrivateData* pOwner, const char* kind) : m_pOwner(pOwner), m_strKind(kind) {}
+    CSimFlatSource(CSimPrivateData* pOwner, CSimDataKinds::Kind nKind)
+        : CSimKindSource(nKind), m_pOwner(pOwner)
+    {
+    }
 
     virtual void Fill(Record& record, const QJsonObject& entry, const QString& strMediaPath) = 0;
 
@@ -42,11 +44,11 @@ protected:
         return SimItemAt(m_records.Items(), nIndex);
     }
 
-    ITask* LoadJob() { return m_pOwner->MakeLoadJob(m_strKind.c_str()); }
+    ITask* LoadJob() { return m_pOwner->MakeLoadJob(Kind()); }
 
     ITask* EraseDeletedJob(CCallBack* callback)
     {
-        return m_pOwner->MakeEraseJob(m_strKind.c_str(), "EraseDeleted", callback, [](QJsonArray& records) {
+        return m_pOwner->MakeEraseJob(Kind(), "EraseDeleted", callback, [](QJsonArray& records) {
             return CSimRecordEdit::RemoveDeleted(records);
         });
     }
@@ -54,16 +56,16 @@ protected:
     template <typename T> ITask* EraseSelectedJob(const std::vector<T*>& chosen, CCallBack* callback)
     {
         const std::vector<const void*> ids(chosen.begin(), chosen.end());
-        return m_pOwner->MakeEraseJob(
-            m_strKind.c_str(), "EraseSelected", callback,
-            [this, ids](QJsonArray& records) { return CSimRecordEdit::RemoveTop(records, LiveRids(ids)); });
+        return m_pOwner->MakeEraseJob(Kind(), "EraseSelected", callback, [this, ids](QJsonArray& records) {
+            return CSimRecordEdit::RemoveTop(records, LiveRids(ids));
+        });
     }
 
     // The deleted records among the chosen, every deleted record when none is chosen.
     template <typename T> ITask* EraseSelectedDeletedJob(const std::vector<T*>& chosen, CCallBack* callback)
     {
         const std::vector<const void*> ids(chosen.begin(), chosen.end());
-        return m_pOwner->MakeEraseJob(m_strKind.c_str(), "EraseSelectedDeleted", callback,
+        return m_pOwner->MakeEraseJob(Kind(), "EraseSelectedDeleted", callback,
                                       [this, ids](QJsonArray& records) {
                                           if (ids.empty())
                                               return CSimRecordEdit::RemoveDeleted(records);
@@ -78,9 +80,11 @@ protected:
     }
 
     // Under the owner's mutex.
-    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const { return m_records.RidsOf(ids); }
+    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const
+    {
+        return m_records.RidsOf(ids);
+    }
 
     CSimPrivateData* m_pOwner;
-    std::string m_strKind;
     CSimRecordCache<Record> m_records;
 };

@@ -8,7 +8,7 @@ class CSimKikSource : public IKikSource,
                       public CSimChatSource<CSimChatThread<IKikSmsThread, CKikMessage>, CKikMessage>
 {
 public:
-    explicit CSimKikSource(CSimPrivateData* pOwner) : CSimChatSource(pOwner, "kik") {}
+    explicit CSimKikSource(CSimPrivateData* pOwner) : CSimChatSource(pOwner, CSimDataKinds::eKik) {}
 
     ITask* CreateLoadTask(void*) override { return LoadJob(); }
     int GetCount() override { return Count(); }

@@ -8,7 +8,7 @@ class CSimLineSource : public ILineSource,
                        public CSimChatSource<CSimChatThread<ILineSmsThread, CLineMessage>, CLineMessage>
 {
 public:
-    explicit CSimLineSource(CSimPrivateData* pOwner) : CSimChatSource(pOwner, "line") {}
+    explicit CSimLineSource(CSimPrivateData* pOwner) : CSimChatSource(pOwner, CSimDataKinds::eLine) {}
 
     ITask* CreateLoadTask(void*) override { return LoadJob(); }
     int GetCount() override { return Count(); }

@@ -48,7 +48,7 @@ void CSimNoteSource::Fill(CMemo& record, const QJsonObject& entry, const QString
 ITask* CSimNoteSource::EraseAttachments(std::vector<NoteAttachment*> attachments, CCallBack* callback)
 {
     const std::vector<const void*> chosen(attachments.begin(), attachments.end());
-    return m_pOwner->MakeEraseJob("notes", "EraseAttachments", callback, [this, chosen](QJsonArray& records) {
+    return m_pOwner->MakeEraseJob(Kind(), "EraseAttachments", callback, [this, chosen](QJsonArray& records) {
         const CSimRecordEdit::RidSet rids = m_attachments.RidsOf(chosen);
         bool bChanged = false;
         for (int i = 0; i < records.size(); ++i) {

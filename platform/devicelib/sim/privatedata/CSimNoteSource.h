@@ -7,7 +7,7 @@
 class CSimNoteSource : public INoteSource, public CSimFlatSource<CMemo>
 {
 public:
-    explicit CSimNoteSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, "notes") {}
+    explicit CSimNoteSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, CSimDataKinds::eNotes) {}
 
     ITask* CreateLoadTask() override { return LoadJob(); }
     int GetCount() override { return Count(); }

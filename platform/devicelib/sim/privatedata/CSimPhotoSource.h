@@ -7,7 +7,7 @@
 class CSimPhotoSource : public IPhotoSource, public CSimFlatSource<CScanFileInfo>
 {
 public:
-    explicit CSimPhotoSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, "photos") {}
+    explicit CSimPhotoSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, CSimDataKinds::ePhotos) {}
 
     ITask* CreateLoadTask() override { return LoadJob(); }
     int GetCount() override { return Count(); }

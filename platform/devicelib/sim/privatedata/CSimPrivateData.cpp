@@ -39,33 +39,25 @@ public:
 
 CSilentCallback s_silentCallback;
 
-// The app whose data a messenger kind lives in.
-struct MessengerApp
+// A messenger's erase takes the bytes off the data size of the app its records live in.
+void TakeOffAppData(CSimProfile& profile, CSimDataKinds::Kind nKind, qint64 nBytes)
 {
-    const char* kind;
-    const char* app;
-};
-
-const MessengerApp kMessengerApps[] = {{"whatsapp", "WhatsApp"}, {"viber", "Viber"}, {"kik", "Kik"}};
-
-void TakeOffAppData(CSimProfile& profile, const QString& kind, qint64 nBytes)
-{
-    for (const MessengerApp& messenger : kMessengerApps) {
-        if (kind != messenger.kind)
+    const char* app = CSimDataKinds::App(nKind);
+    if (!app)
+        return;
+    const QString strApps = CSimDataKinds::Key(CSimDataKinds::eApps);
+    QJsonObject data = profile.Data();
+    QJsonArray apps = data.value(strApps).toArray();
+    for (int i = 0; i < apps.size(); ++i) {
+        QJsonObject entry = apps.at(i).toObject();
+        if (entry.value("name").toString().compare(app, Qt::CaseInsensitive) != 0)
             continue;
-        QJsonObject data = profile.Data();
-        QJsonArray apps = data.value("apps").toArray();
-        for (int i = 0; i < apps.size(); ++i) {
-            QJsonObject app = apps.at(i).toObject();
-            if (app.value("name").toString().compare(messenger.app, Qt::CaseInsensitive) != 0)
-                continue;
-            const double dLeft = std::max(0.0, app.value("dataSize").toDouble() - double(nBytes));
-            app.insert("dataSize", dLeft);
-            apps[i] = app;
-        }
-        data.insert("apps", apps);
-        profile.SetData(data);
+        const double dLeft = std::max(0.0, entry.value("dataSize").toDouble() - double(nBytes));
+        entry.insert("dataSize", dLeft);
+        apps[i] = entry;
     }
+    data.insert(strApps, apps);
+    profile.SetData(data);
 }
 
 void GiveBackSpace(CSimProfile& profile, qint64 nBytes)
@@ -86,29 +78,20 @@ CSimPrivateData::CSimPrivateData(CSimDevice* pDevice)
       m_pKik(new CSimKikSource(this)), m_pCookies(new CSimSafariCookieSource(this)),
       m_pCache(new CSimSafariCacheSource(this)), m_pViber(new CSimViberSource(this))
 {
-    m_mapSources = {{"messages", m_pSms.get()},
-                    {"contacts", m_pContacts.get()},
-                    {"calls", m_pCalls.get()},
-                    {"notes", m_pNotes.get()},
-                    {"photos", m_pPhotos.get()},
-                    {"line", m_pLine.get()},
-                    {"calendar", m_pCalendar.get()},
-                    {"bookmarks", m_pBookmarks.get()},
-                    {"whatsapp", m_pWhatsApp.get()},
-                    {"voiceMemos", m_pVoiceMemos.get()},
-                    {"safariHistory", m_pSafariHistory.get()},
-                    {"wechat", m_pWechat.get()},
-                    {"kik", m_pKik.get()},
-                    {"cookies", m_pCookies.get()},
-                    {"safariCache", m_pCache.get()},
-                    {"viber", m_pViber.get()}};
+    CSimKindSource* sources[] = {
+        m_pSms.get(),      m_pContacts.get(),   m_pCalls.get(),         m_pNotes.get(),
+        m_pPhotos.get(),   m_pLine.get(),       m_pCalendar.get(),      m_pBookmarks.get(),
+        m_pWhatsApp.get(), m_pVoiceMemos.get(), m_pSafariHistory.get(), m_pWechat.get(),
+        m_pKik.get(),      m_pCookies.get(),    m_pCache.get(),         m_pViber.get()};
+    for (CSimKindSource* pSource : sources)
+        m_mapSources[pSource->Kind()] = pSource;
 }
 
 CSimPrivateData::~CSimPrivateData() = default;
 
-template <typename T> int CSimPrivateData::HandOut(const char* kind, T* pSource, T** out)
+template <typename Interface, typename Source> int CSimPrivateData::HandOut(Source* pSource, Interface** out)
 {
-    if (!out || m_pDevice->IsComponentMissing(kind))
+    if (!out || m_pDevice->IsComponentMissing(CSimDataKinds::Name(pSource->Kind())))
         return -1;
     *out = pSource;
     return 0;
@@ -116,103 +99,101 @@ template <typename T> int CSimPrivateData::HandOut(const char* kind, T* pSource,
 
 int CSimPrivateData::GetSmsSource(ISmsSource** out)
 {
-    return HandOut<ISmsSource>("messages", m_pSms.get(), out);
+    return HandOut(m_pSms.get(), out);
 }
 
 int CSimPrivateData::GetContactSource(IContactSource** out)
 {
-    return HandOut<IContactSource>("contacts", m_pContacts.get(), out);
+    return HandOut(m_pContacts.get(), out);
 }
 
 int CSimPrivateData::GetCallLogSource(ICallLogSource** out)
 {
-    return HandOut<ICallLogSource>("calls", m_pCalls.get(), out);
+    return HandOut(m_pCalls.get(), out);
 }
 
 int CSimPrivateData::GetNoteSource(INoteSource** out)
 {
-    return HandOut<INoteSource>("notes", m_pNotes.get(), out);
+    return HandOut(m_pNotes.get(), out);
 }
 
 int CSimPrivateData::GetPhotoSource(IPhotoSource** out)
 {
-    return HandOut<IPhotoSource>("photos", m_pPhotos.get(), out);
+    return HandOut(m_pPhotos.get(), out);
 }
 
 int CSimPrivateData::GetLineSource(ILineSource** out)
 {
-    return HandOut<ILineSource>("line", m_pLine.get(), out);
+    return HandOut(m_pLine.get(), out);
 }
 
 int CSimPrivateData::GetCalendarSource(ICalendarSource** out)
 {
-    return HandOut<ICalendarSource>("calendar", m_pCalendar.get(), out);
+    return HandOut(m_pCalendar.get(), out);
 }
 
 int CSimPrivateData::GetBookmarkSource(IBookmarkSource** out)
 {
-    return HandOut<IBookmarkSource>("bookmarks", m_pBookmarks.get(), out);
+    return HandOut(m_pBookmarks.get(), out);
 }
 
 int CSimPrivateData::GetWhatsAppSource(IWhatsAppSource** out)
 {
-    return HandOut<IWhatsAppSource>("whatsapp", m_pWhatsApp.get(), out);
+    return HandOut(m_pWhatsApp.get(), out);
 }
 
 int CSimPrivateData::GetVoiceMemoSource(IVoiceMemoSource** out)
 {
-    return HandOut<IVoiceMemoSource>("voiceMemos", m_pVoiceMemos.get(), out);
+    return HandOut(m_pVoiceMemos.get(), out);
 }
 
 int CSimPrivateData::GetSafariHistorySource(ISafariHistorySource** out)
 {
-    return HandOut<ISafariHistorySource>("safariHistory", m_pSafariHistory.get(), out);
+    return HandOut(m_pSafariHistory.get(), out);
 }
 
 int CSimPrivateData::GetWechatSource(IWechatSource** out)
 {
-    return HandOut<IWechatSource>("wechat", m_pWechat.get(), out);
+    return HandOut(m_pWechat.get(), out);
 }
 
 int CSimPrivateData::GetKikSource(IKikSource** out)
 {
-    return HandOut<IKikSource>("kik", m_pKik.get(), out);
+    return HandOut(m_pKik.get(), out);
 }
 
 int CSimPrivateData::GetSafariCookieSource(ISafariCookieSource** out)
 {
-    return HandOut<ISafariCookieSource>("cookies", m_pCookies.get(), out);
+    return HandOut(m_pCookies.get(), out);
 }
 
 int CSimPrivateData::GetSafariCacheSource(ISafariCacheSource** out)
 {
-    return HandOut<ISafariCacheSource>("safariCache", m_pCache.get(), out);
+    return HandOut(m_pCache.get(), out);
 }
 
 int CSimPrivateData::GetViberSource(IViberSource** out)
 {
-    return HandOut<IViberSource>("viber", m_pViber.get(), out);
+    return HandOut(m_pViber.get(), out);
 }
 
-CSimKindSource* CSimPrivateData::SourceOf(const QString& kind) const
+CSimKindSource* CSimPrivateData::SourceOf(CSimDataKinds::Kind nKind) const
 {
-    const auto it = m_mapSources.find(kind);
+    const auto it = m_mapSources.find(nKind);
     return it == m_mapSources.end() ? nullptr : it->second;
 }
 
-ITask* CSimPrivateData::MakeLoadJob(const char* kind, const char* name)
+ITask* CSimPrivateData::MakeLoadJob(CSimDataKinds::Kind nKind, const char* name)
 {
-    const std::string strKind = kind;
-    return CSimJob::Create(m_pDevice, strKind + ":" + name, &s_silentCallback,
-                           [this, strKind](CSimJob& job) { Rebuild(strKind.c_str(), true, job); });
+    return CSimJob::Create(m_pDevice, std::string(CSimDataKinds::Name(nKind)) + ":" + name, &s_silentCallback,
+                           [this, nKind](CSimJob& job) { Rebuild(nKind, true, job); });
 }
 
-ITask* CSimPrivateData::MakeEraseJob(const char* kind, const char* operation, CCallBack* callback,
+ITask* CSimPrivateData::MakeEraseJob(CSimDataKinds::Kind nKind, const char* operation, CCallBack* callback,
                                      Change change)
 {
-    const std::string strKind = kind;
-    return CSimJob::Create(m_pDevice, strKind + ":" + operation, callback,
-                           [this, strKind, change](CSimJob& job) { RunErase(job, strKind.c_str(), change); });
+    return CSimJob::Create(m_pDevice, std::string(CSimDataKinds::Name(nKind)) + ":" + operation, callback,
+                           [this, nKind, change](CSimJob& job) { RunErase(job, nKind, change); });
 }
 
 QJsonArray CSimPrivateData::NumberedRecordsLocked(CSimProfile& profile, const QString& strKind)
@@ -233,7 +214,7 @@ QJsonArray CSimPrivateData::NumberedRecordsLocked(CSimProfile& profile, const QS
     return records.toArray();
 }
 
-void CSimPrivateData::Rebuild(const char* kind, bool bWaitWhileLocked, CSimJob& job)
+void CSimPrivateData::Rebuild(CSimDataKinds::Kind nKind, bool bWaitWhileLocked, CSimJob& job)
 {
     job.StrikeAt(0);
     // Reading waits while the device is locked, as long as it stays plugged in and the library
@@ -244,21 +225,21 @@ void CSimPrivateData::Rebuild(const char* kind, bool bWaitWhileLocked, CSimJob& 
         return;
     if (!job.Wait(m_pDevice->TimingMs("privateLoadMs", 300)) && CSimRuntime::IsShuttingDown())
         return;
-    RebuildFromProfile(QString::fromLatin1(kind));
+    RebuildFromProfile(nKind);
 }
 
-void CSimPrivateData::RebuildFromProfile(const QString& strKind)
+void CSimPrivateData::RebuildFromProfile(CSimDataKinds::Kind nKind)
 {
     const QString strMedia = m_pDevice->MediaPath();
     m_pDevice->ChangeProfileUnsaved([&](CSimProfile& profile) {
-        const QJsonArray records = NumberedRecordsLocked(profile, strKind);
+        const QJsonArray records = NumberedRecordsLocked(profile, CSimDataKinds::Key(nKind));
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (CSimKindSource* pSource = SourceOf(strKind))
+        if (CSimKindSource* pSource = SourceOf(nKind))
             pSource->BuildLocked(records, strMedia);
     });
 }
 
-void CSimPrivateData::RunErase(CSimJob& job, const char* kind, const Change& change)
+void CSimPrivateData::RunErase(CSimJob& job, CSimDataKinds::Kind nKind, const Change& change)
 {
     if (!job.Wait(m_pDevice->TimingMs("privateEraseMs", 600))) {
         job.Notify(eNotifyTaskStopped);
@@ -269,12 +250,12 @@ void CSimPrivateData::RunErase(CSimJob& job, const char* kind, const Change& cha
         job.Notify(fault.nAction == CSimFault::eFail && fault.nCode != 0 ? fault.nCode : eNotifyTaskStopped);
         return;
     }
-    const QString strKind = QString::fromLatin1(kind);
+    const QString strKind = CSimDataKinds::Key(nKind);
     const QString strMedia = m_pDevice->MediaPath();
     const bool bSaved = m_pDevice->ModifyProfile([&](CSimProfile& profile) {
         QJsonArray array = NumberedRecordsLocked(profile, strKind);
         std::lock_guard<std::mutex> lock(m_mutex);
-        CSimKindSource* pSource = SourceOf(strKind);
+        CSimKindSource* pSource = SourceOf(nKind);
         // The ids are checked against the records as the device holds them now.
         pSource->BuildLocked(array, strMedia);
         const qint64 nBefore = CSimRecordJson::Bytes(array);
@@ -287,12 +268,12 @@ void CSimPrivateData::RunErase(CSimJob& job, const char* kind, const Change& cha
             // Removing records keeps the numbers of the others apart.
             m_mapNumbered[strKind] = array;
             GiveBackSpace(profile, nFreed);
-            TakeOffAppData(profile, strKind, nFreed);
+            TakeOffAppData(profile, nKind, nFreed);
         }
     });
     if (!bSaved) {
         // The device kept its records as they were; the live records follow them again.
-        RebuildFromProfile(strKind);
+        RebuildFromProfile(nKind);
         job.Notify(eNotifyTaskStopped);
         return;
     }

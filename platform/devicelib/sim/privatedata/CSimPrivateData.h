@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QString>
 
+#include "CSimDataKinds.h"
 #include "IPrivateDataManager.h"
 
 class CCallBack;
@@ -39,8 +40,14 @@ class CSimViberSource;
 class CSimKindSource
 {
 public:
+    explicit CSimKindSource(CSimDataKinds::Kind nKind) : m_nKind(nKind) {}
     virtual ~CSimKindSource() = default;
     virtual void BuildLocked(const QJsonArray& records, const QString& strMediaPath) = 0;
+
+    CSimDataKinds::Kind Kind() const { return m_nKind; }
+
+private:
+    CSimDataKinds::Kind m_nKind;
 };
 
 // The device's private data: one source per kind, the load and erase jobs, and the device's
@@ -76,21 +83,21 @@ public:
 
     // "<kind>:<name>" reading the kind's records into its source. A load waits while the
     // device is locked.
-    ITask* MakeLoadJob(const char* kind, const char* name = "Load");
+    ITask* MakeLoadJob(CSimDataKinds::Kind nKind, const char* name = "Load");
     // "<kind>:<operation>": applies the change to the kind's records, saves the profile, gives
     // the freed bytes back to the device (and, for the messengers, takes them off the app's data
     // size) and sends exactly one notification.
-    ITask* MakeEraseJob(const char* kind, const char* operation, CCallBack* callback, Change change);
+    ITask* MakeEraseJob(CSimDataKinds::Kind nKind, const char* operation, CCallBack* callback, Change change);
 
 private:
-    template <typename T> int HandOut(const char* kind, T* pSource, T** out);
-    void Rebuild(const char* kind, bool bWaitWhileLocked, CSimJob& job);
-    void RebuildFromProfile(const QString& strKind);
+    template <typename Interface, typename Source> int HandOut(Source* pSource, Interface** out);
+    void Rebuild(CSimDataKinds::Kind nKind, bool bWaitWhileLocked, CSimJob& job);
+    void RebuildFromProfile(CSimDataKinds::Kind nKind);
     // The kind's records, each with a record number of its own (kept in the profile). Under the
     // device's profile lock.
     QJsonArray NumberedRecordsLocked(CSimProfile& profile, const QString& strKind);
-    void RunErase(CSimJob& job, const char* kind, const Change& change);
-    CSimKindSource* SourceOf(const QString& kind) const;
+    void RunErase(CSimJob& job, CSimDataKinds::Kind nKind, const Change& change);
+    CSimKindSource* SourceOf(CSimDataKinds::Kind nKind) const;
 
     CSimDevice* m_pDevice;
     std::mutex m_mutex;
@@ -114,5 +121,5 @@ private:
     std::unique_ptr<CSimSafariCookieSource> m_pCookies;
     std::unique_ptr<CSimSafariCacheSource> m_pCache;
     std::unique_ptr<CSimViberSource> m_pViber;
-    std::map<QString, CSimKindSource*> m_mapSources; // profile kind to its source
+    std::map<CSimDataKinds::Kind, CSimKindSource*> m_mapSources;
 };

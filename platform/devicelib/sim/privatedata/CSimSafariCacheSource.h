@@ -7,7 +7,10 @@
 class CSimSafariCacheSource : public ISafariCacheSource, public CSimFlatSource<CacheGroupsModel>
 {
 public:
-    explicit CSimSafariCacheSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, "safariCache") {}
+    explicit CSimSafariCacheSource(CSimPrivateData* pOwner)
+        : CSimFlatSource(pOwner, CSimDataKinds::eSafariCache)
+    {
+    }
 
     ITask* CreateLoadTask() override { return LoadJob(); }
     int GetCount() override { return Count(); }

@@ -7,7 +7,9 @@
 class CSimSafariCookieSource : public ISafariCookieSource, public CSimFlatSource<CCookieContent>
 {
 public:
-    explicit CSimSafariCookieSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, "cookies") {}
+    explicit CSimSafariCookieSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, CSimDataKinds::eCookies)
+    {
+    }
 
     ITask* CreateLoadTask() override { return LoadJob(); }
     int GetCount() override { return Count(); }

@@ -7,7 +7,10 @@
 class CSimSafariHistorySource : public ISafariHistorySource, public CSimFlatSource<CSarfarHistory>
 {
 public:
-    explicit CSimSafariHistorySource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, "safariHistory") {}
+    explicit CSimSafariHistorySource(CSimPrivateData* pOwner)
+        : CSimFlatSource(pOwner, CSimDataKinds::eSafariHistory)
+    {
+    }
 
     ITask* CreateLoadTask() override { return LoadJob(); }
     int GetCount() override { return Count(); }

@@ -5,7 +5,7 @@
 
 ITask* CSimSmsSource::CreateLoadTask(void*)
 {
-    return m_pOwner->MakeLoadJob("messages");
+    return m_pOwner->MakeLoadJob(Kind());
 }
 
 int CSimSmsSource::GetCount()
@@ -45,7 +45,7 @@ std::string CSimSmsSource::CThread::GetRecipients()
 
 ITask* CSimSmsSource::EraseDeleted(CCallBack* callback)
 {
-    return m_pOwner->MakeEraseJob("messages", "EraseDeleted", callback, [](QJsonArray& records) {
+    return m_pOwner->MakeEraseJob(Kind(), "EraseDeleted", callback, [](QJsonArray& records) {
         return CSimRecordEdit::RemoveDeletedChildren(records, "messages", nullptr);
     });
 }
@@ -53,7 +53,7 @@ ITask* CSimSmsSource::EraseDeleted(CCallBack* callback)
 ITask* CSimSmsSource::EraseSelected(std::vector<ISmsThread*> threads, CCallBack* callback)
 {
     const std::vector<const void*> chosen(threads.begin(), threads.end());
-    return m_pOwner->MakeEraseJob("messages", "EraseSelected", callback, [this, chosen](QJsonArray& records) {
+    return m_pOwner->MakeEraseJob(Kind(), "EraseSelected", callback, [this, chosen](QJsonArray& records) {
         return CSimRecordEdit::RemoveTop(records, m_threads.RidsOf(chosen));
     });
 }
@@ -61,10 +61,9 @@ ITask* CSimSmsSource::EraseSelected(std::vector<ISmsThread*> threads, CCallBack*
 ITask* CSimSmsSource::EraseAttachments(std::vector<SMSAttachment*> attachments, CCallBack* callback)
 {
     const std::vector<const void*> chosen(attachments.begin(), attachments.end());
-    return m_pOwner->MakeEraseJob(
-        "messages", "EraseAttachments", callback, [this, chosen](QJsonArray& records) {
-            return CSimRecordEdit::RemoveNested(records, m_attachments.RidsOf(chosen));
-        });
+    return m_pOwner->MakeEraseJob(Kind(), "EraseAttachments", callback, [this, chosen](QJsonArray& records) {
+        return CSimRecordEdit::RemoveNested(records, m_attachments.RidsOf(chosen));
+    });
 }
 
 void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMediaPath)

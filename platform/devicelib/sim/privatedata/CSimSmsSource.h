@@ -12,7 +12,10 @@
 class CSimSmsSource : public ISmsSource, public CSimKindSource
 {
 public:
-    explicit CSimSmsSource(CSimPrivateData* pOwner) : m_pOwner(pOwner) {}
+    explicit CSimSmsSource(CSimPrivateData* pOwner)
+        : CSimKindSource(CSimDataKinds::eMessages), m_pOwner(pOwner)
+    {
+    }
 
     ITask* CreateLoadTask(void* reserved) override;
     int GetCount() override;

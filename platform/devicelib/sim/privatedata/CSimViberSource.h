@@ -8,7 +8,7 @@ class CSimViberSource : public IViberSource,
                         public CSimChatSource<CSimChatThread<IViberSmsThread, CViberMessage>, CViberMessage>
 {
 public:
-    explicit CSimViberSource(CSimPrivateData* pOwner) : CSimChatSource(pOwner, "viber") {}
+    explicit CSimViberSource(CSimPrivateData* pOwner) : CSimChatSource(pOwner, CSimDataKinds::eViber) {}
 
     ITask* CreateLoadTask(void*) override { return LoadJob(); }
     int GetCount() override { return Count(); }

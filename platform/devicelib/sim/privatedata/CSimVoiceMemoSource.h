@@ -7,7 +7,9 @@
 class CSimVoiceMemoSource : public IVoiceMemoSource, public CSimFlatSource<CVoiceMemo>
 {
 public:
-    explicit CSimVoiceMemoSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, "voiceMemos") {}
+    explicit CSimVoiceMemoSource(CSimPrivateData* pOwner) : CSimFlatSource(pOwner, CSimDataKinds::eVoiceMemos)
+    {
+    }
 
     ITask* CreateLoadTask() override { return LoadJob(); }
     int GetCount() override { return Count(); }

@@ -7,7 +7,7 @@
 
 ITask* CSimWechatSource::CreateLoadTask(void*)
 {
-    return m_pOwner->MakeLoadJob("wechat");
+    return m_pOwner->MakeLoadJob(Kind());
 }
 
 int CSimWechatSource::GetCount()
@@ -36,7 +36,7 @@ CWechatMessage* CSimWechatSource::CThread::GetItem(int index)
 
 ITask* CSimWechatSource::CAccount::CreateLoadTask(void*)
 {
-    return pSource->m_pOwner->MakeLoadJob("wechat", "LoadAccount");
+    return pSource->m_pOwner->MakeLoadJob(pSource->Kind(), "LoadAccount");
 }
 
 int CSimWechatSource::CAccount::GetCount()
@@ -106,7 +106,7 @@ ITask* CSimWechatSource::CAccount::EraseAttachments(std::vector<IWechat*> messag
 ITask* CSimWechatSource::AccountEraseJob(CAccount* pAccount, const char* operation, CCallBack* callback,
                                          ChatChange change)
 {
-    return m_pOwner->MakeEraseJob("wechat", operation, callback,
+    return m_pOwner->MakeEraseJob(Kind(), operation, callback,
                                   [this, pAccount, change](QJsonArray& accounts) {
                                       if (!m_accounts.IsLive(pAccount))
                                           return false;

@@ -12,7 +12,10 @@
 class CSimWechatSource : public IWechatSource, public CSimKindSource
 {
 public:
-    explicit CSimWechatSource(CSimPrivateData* pOwner) : m_pOwner(pOwner) {}
+    explicit CSimWechatSource(CSimPrivateData* pOwner)
+        : CSimKindSource(CSimDataKinds::eWechat), m_pOwner(pOwner)
+    {
+    }
 
     ITask* CreateLoadTask(void* reserved) override;
     int GetCount() override;

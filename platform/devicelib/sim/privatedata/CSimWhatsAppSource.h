@@ -9,7 +9,7 @@ class CSimWhatsAppSource
       public CSimChatSource<CSimChatThread<IWhatsAppSmsThread, CWhatsAppMessage>, CWhatsAppMessage>
 {
 public:
-    explicit CSimWhatsAppSource(CSimPrivateData* pOwner) : CSimChatSource(pOwner, "whatsapp") {}
+    explicit CSimWhatsAppSource(CSimPrivateData* pOwner) : CSimChatSource(pOwner, CSimDataKinds::eWhatsApp) {}
 
     ITask* CreateLoadTask(void*) override { return LoadJob(); }
     int GetCount() override { return Count(); }
