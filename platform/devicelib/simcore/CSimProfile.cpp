@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "CSimDataKinds.h"
 #include "CSimDeviceFolder.h"
 #include "CSimNumbers.h"
 
@@ -40,15 +41,6 @@ bool ParseFlag(const QString& strValue, bool* pOk)
     return false;
 }
 } // namespace
-
-const QStringList& CSimProfile::DataKinds()
-{
-    static const QStringList kinds = {"messages",      "contacts",    "calls",      "notes",       "calendar",
-                                      "safariHistory", "bookmarks",   "cookies",    "safariCache", "photos",
-                                      "voiceMemos",    "whatsapp",    "wechat",     "viber",       "line",
-                                      "kik",           "oneKeyFiles", "largeFiles", "apps"};
-    return kinds;
-}
 
 bool CSimProfile::LoadFile(const QString& strPath, QString* pError)
 {
@@ -186,7 +178,7 @@ bool CSimProfile::ApplyAssignment(const QString& strAssignment, QString* pError)
 void CSimProfile::Wipe()
 {
     QJsonObject data;
-    for (const QString& kind : DataKinds())
+    for (const QString& kind : CSimDataKinds::Names())
         data.insert(kind, QJsonArray());
     m_obRoot.insert("data", data);
     const qint64 nTotal = qMax<qint64>(0, Number("capacity", "totalBytes"));

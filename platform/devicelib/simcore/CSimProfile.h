@@ -8,9 +8,6 @@
 class CSimProfile
 {
 public:
-    // Kinds of data the profile holds under "data"; erasing the device empties all of them.
-    static const QStringList& DataKinds();
-
     bool LoadFile(const QString& strPath, QString* pError);
     bool LoadJson(const QByteArray& json, QString* pError);
     // Written to a temporary file beside the target and renamed over it.
