@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -15,6 +16,9 @@
 #include "BRMessageBox.h"
 #include "BRProgressBarGif.h"
 #include "BRScanResultView.h"
+#include "BRStyleCheckBoxDH.h"
+#include "BRStyleCheckBoxSubImageWidget.h"
+#include "BRStyleTabelWidgetCheckBox.h"
 #include "BRTabControlWidget.h"
 #include "CSimDeviceControl.h"
 #include "CStrangeCheckbox.h"
@@ -99,8 +103,10 @@ QJsonObject Profile(const QString& strKey, int nBackupMs = 0, int nLoadMs = 0)
     chats.replace(0, chat);
     last.insert("chats", chats);
     accounts.replace(accounts.size() - 1, last);
-    const QJsonArray deletedOnly{WechatMessage(1, 700000000, true), WechatMessage(3, 700000100, true, "wc/old.jpg")};
-    accounts.prepend(QJsonObject{{"chats", QJsonArray{QJsonObject{{"chatId", "z1"}, {"messages", deletedOnly}}}}});
+    const QJsonArray deletedOnly{WechatMessage(1, 700000000, true),
+                                 WechatMessage(3, 700000100, true, "wc/old.jpg")};
+    accounts.prepend(
+        QJsonObject{{"chats", QJsonArray{QJsonObject{{"chatId", "z1"}, {"messages", deletedOnly}}}}});
     data.insert("wechat", accounts);
     profile.insert("data", data);
     return profile;
@@ -139,7 +145,7 @@ private slots:
     void unplug_duringTheEndWaitLeavesEraseNowDisabled();
     void boxes_beforeTheScanIsOverChangeNothing();
     void selection_boxesPagesAndEraseNow();
-    void wechat_perAccountBoxesAndPages();
+    void private_pagesMirrorIntoBoxesPerAccount();
     void back_withYesDropsTheResult();
     void craftedKeys_openNothing();
 
@@ -147,8 +153,9 @@ private:
     QStackedWidget* Stack(int nModule) const { return m_fixture.StackOf(nModule); }
     static BRScanResultView* Page(int nModule)
     {
-        return nModule == eEraseDeletedDataModel ? BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
-                                                 : BRErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+        return nModule == eEraseDeletedDataModel
+                   ? BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
+                   : BRErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
     }
     bool TabBarEnabled() const;
     // Plugs the profile, opens the module and clicks Scan; false when the page did not open.
@@ -164,6 +171,8 @@ private:
 
 void TestScanResult::initTestCase()
 {
+    // The built skin, as the program sets it before the window is made.
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     QVERIFY(m_fixture.SetUp());
     // The one-second end wait becomes 10 ms, the stopped analysis' 15 s 150 ms.
     ScreenTimeScale::SetForTests(0.01);
@@ -279,20 +288,19 @@ void TestScanResult::scan_mixedProfileGivesRowsCountsAndEnd()
     QFETCH(int, lastProgress);
     BRScanResultView* pPage = Page(module);
     QSignalSpy scanOver(pPage, SIGNAL(SignalScanOver()));
+    QObject listening; // ends the connections below with this test
     QList<int> progress;
     connect(pPage->ui.widget_6->findChild<QProgressBar*>("progressBar"), &QProgressBar::valueChanged,
-            [&progress](int value) { progress << value; });
+            &listening, [&progress](int value) { progress << value; });
     QElapsedTimer sinceLastLoad;
     bool bEraseNowAtLastLoad = true;
-    QMetaObject::Connection last =
-        connect(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, [&]() {
-            sinceLastLoad.start();
-            bEraseNowAtLastLoad = pPage->ui.btnEraseNow->isEnabled();
-        });
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &listening, [&]() {
+        sinceLastLoad.start();
+        bEraseNowAtLastLoad = pPage->ui.btnEraseNow->isEnabled();
+    });
     QVERIFY(StartScan(module, Profile(QString("SCAN-%1").arg(++m_nPlugs))));
     QVERIFY(!TabBarEnabled());
     QVERIFY(WaitScanEnd(module));
-    disconnect(last);
     QVERIFY(sinceLastLoad.isValid());
     QVERIFY(!bEraseNowAtLastLoad);
     QVERIFY(sinceLastLoad.elapsed() >= ScreenTimeScale::Ms(1000) - 1);
@@ -336,7 +344,8 @@ void TestScanResult::scan_emptyDeviceShowsNoDataPicture()
     QTreeWidget* pTree = pPage->ui.treeWidget_Scan_Type;
     QCOMPARE(pTree->topLevelItemCount(), 18);
     for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
-        QVERIFY2(pTree->topLevelItem(i)->text(2).endsWith(" (0)"), qPrintable(pTree->topLevelItem(i)->text(2)));
+        QVERIFY2(pTree->topLevelItem(i)->text(2).endsWith(" (0)"),
+                 qPrintable(pTree->topLevelItem(i)->text(2)));
         QVERIFY(pTree->topLevelItem(i)->isDisabled());
     }
     QVERIFY(pPage->m_pScanningData);
@@ -352,26 +361,33 @@ void TestScanResult::analysisFailure_showsTextOfCode_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
-    const QString itunes = "There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. "
-                           "Make sure you have the latest version of iTunes and try it again. (Error code: %1)";
-    QTest::newRow("-40") << -40
-                         << "Your iDevice doesn't have enough storage to process data. Please free up your device "
-                            "space and try it again. (Error code: -40)";
-    QTest::newRow("-38") << -38
-                         << "It failed to analyze your device. Please set up your iDevice first. Make sure you can "
-                            "access the Home screen and try it again. (Error code: -38)";
-    QTest::newRow("-36") << -36
-                         << "Your PC doesn't have enough storage for data processing. Please free up space in the "
-                            "disk which has the most available space and try it again. (Error code: -36)";
-    QTest::newRow("-35") << -35
-                         << "Vorel Pro could not erase your device because it's locked with a passcode. You must "
-                            "enter your passcode on the device before it can be erased. (Error code: -35)";
-    QTest::newRow("-19") << -19
-                         << "Please unlock your device and tap \"Trust\" from the pop-up alert on your device before "
-                            "you continue. (Error code: -19)";
-    QTest::newRow("1022") << 1022
-                          << "Data erasing failed for unknown reason. Please restart the program and try it again. "
-                             "(Error code: 1022)";
+    const QString itunes =
+        "There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. "
+        "Make sure you have the latest version of iTunes and try it again. (Error code: %1)";
+    QTest::newRow("-40")
+        << -40
+        << "Your iDevice doesn't have enough storage to process data. Please free up your device "
+           "space and try it again. (Error code: -40)";
+    QTest::newRow("-38")
+        << -38
+        << "It failed to analyze your device. Please set up your iDevice first. Make sure you can "
+           "access the Home screen and try it again. (Error code: -38)";
+    QTest::newRow("-36")
+        << -36
+        << "Your PC doesn't have enough storage for data processing. Please free up space in the "
+           "disk which has the most available space and try it again. (Error code: -36)";
+    QTest::newRow("-35")
+        << -35
+        << "Vorel Pro could not erase your device because it's locked with a passcode. You must "
+           "enter your passcode on the device before it can be erased. (Error code: -35)";
+    QTest::newRow("-19")
+        << -19
+        << "Please unlock your device and tap \"Trust\" from the pop-up alert on your device before "
+           "you continue. (Error code: -19)";
+    QTest::newRow("1022")
+        << 1022
+        << "Data erasing failed for unknown reason. Please restart the program and try it again. "
+           "(Error code: 1022)";
     QTest::newRow("-10") << -10 << itunes.arg(-10);
     QTest::newRow("7, not listed") << 7 << itunes.arg(7);
     QTest::newRow("1003, cancelled") << 1003 << QString();
@@ -393,7 +409,8 @@ void TestScanResult::analysisFailure_showsTextOfCode()
         m_pAnswerer->ClickButton(eMsgBoxOk);
     }
     QVERIFY(StartScan(eEraseDeletedDataModel, QJsonObject()));
-    QVERIFY(WaitUntil([this]() { return Stack(eEraseDeletedDataModel)->currentIndex() == 0; }, kFlowTimeoutMs));
+    QVERIFY(
+        WaitUntil([this]() { return Stack(eEraseDeletedDataModel)->currentIndex() == 0; }, kFlowTimeoutMs));
     QTest::qWait(20);
     if (text.isEmpty()) {
         QCOMPARE(m_pAnswerer->Boxes().size(), 0);
@@ -437,7 +454,8 @@ void TestScanResult::stop_duringAnalysisReturnsHomeAndSparesTheNextScan()
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
     QCOMPARE(m_pAnswerer->Boxes().first().strText,
              QString("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"));
-    QVERIFY(WaitUntil([this]() { return Stack(eEraseDeletedDataModel)->currentIndex() == 0; }, kFlowTimeoutMs));
+    QVERIFY(
+        WaitUntil([this]() { return Stack(eEraseDeletedDataModel)->currentIndex() == 0; }, kFlowTimeoutMs));
     QVERIFY(TabBarEnabled());
     // A new scan at once: the first Stop's time-out must not end it.
     CSimDeviceControl::SetTimeScale(0);
@@ -538,17 +556,6 @@ void TestScanResult::selection_boxesPagesAndEraseNow()
     QTest::mouseClick(pCalls, Qt::LeftButton);
     QCOMPARE(pCalls->checkState(), Qt::Checked);
 
-    // The call page reports one row cleared: the box is partly checked, Erase Now stays.
-    emit pTree->itemClicked(RowWithKey(pTree, "Call History"), 0);
-    QVERIFY(pPage->m_pCallLogView && pPage->m_pCallLogView->isVisible());
-    QVERIFY(QMetaObject::invokeMethod(pPage->m_pCallLogView, "isCheckedRow", Q_ARG(int, 0), Q_ARG(int, 0)));
-    QCOMPARE(pCalls->checkState(), Qt::PartiallyChecked);
-    QVERIFY(pPage->ui.btnEraseNow->isEnabled());
-    // A click on a partly checked box selects the kind again.
-    QTest::mouseClick(pCalls, Qt::LeftButton);
-    QCOMPARE(pCalls->checkState(), Qt::Checked);
-    QVERIFY(pStore->m_obLCallLogSession.first().bIsChecked);
-
     // Clearing every box disables Erase Now; one box checked enables it.
     QList<CStrangeCheckbox*> checked;
     for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
@@ -578,7 +585,7 @@ void TestScanResult::selection_boxesPagesAndEraseNow()
     QVERIFY(!pPage->IsShow());
 }
 
-void TestScanResult::wechat_perAccountBoxesAndPages()
+void TestScanResult::private_pagesMirrorIntoBoxesPerAccount()
 {
     QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("WX-%1").arg(++m_nPlugs))));
     QVERIFY(WaitScanEnd(eErasePrivateDataModel));
@@ -593,6 +600,25 @@ void TestScanResult::wechat_perAccountBoxesAndPages()
     QCOMPARE(pPage->m_obLWechatAccountCheckBox.size(), 1);
     QCOMPARE(pPage->m_obLWechatAttachmentCheckBox.size(), 1);
     QCOMPARE(pPage->m_obLWechatView.size(), 1);
+
+    // The call page reports one row cleared: the box is partly checked, Erase Now stays.
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    CStrangeCheckbox* pCalls = BoxOf(pTree, "Call History");
+    // The call page reports one row cleared: the box is partly checked, Erase Now stays.
+    emit pTree->itemClicked(RowWithKey(pTree, "Call History"), 0);
+    QVERIFY(pPage->m_pCallLogView && pPage->m_pCallLogView->isVisible());
+    auto* pTable = pPage->m_pCallLogView->findChild<QTableWidget*>();
+    QVERIFY(pTable && pTable->rowCount() > 1);
+    auto* pCell = qobject_cast<BRStyleTabelWidgetCheckBox*>(pTable->cellWidget(0, 0));
+    QVERIFY(pCell);
+    QTest::mouseClick(pCell->GetCheckBox()->GetCheckBoxButton(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(5, 5));
+    QCOMPARE(pCalls->checkState(), Qt::PartiallyChecked);
+    QVERIFY(pPage->ui.btnEraseNow->isEnabled());
+    // A click on a partly checked box selects the kind again.
+    QTest::mouseClick(pCalls, Qt::LeftButton);
+    QCOMPARE(pCalls->checkState(), Qt::Checked);
+    QVERIFY(pStore->m_obLCallLogSession.first().bIsChecked);
 
     // The second account's box marks only that account and tells its page with index 1.
     QSignalSpy told(pPage, SIGNAL(checkBoxChangeWechatListSignal(bool, int)));
@@ -612,7 +638,8 @@ void TestScanResult::wechat_perAccountBoxesAndPages()
 
     emit pTree->itemClicked(RowWithKey(pTree, "WeChat-2"), 0);
     QCOMPARE(VisibleDetailPage(pPage), static_cast<QWidget*>(pPage->m_obLWechatView.first()));
-    if (!pPage->m_obLWechatAttachmentView.isEmpty() && !pPage->m_obLWechatAttachPhoto[1].obLPhotos.isEmpty()) {
+    if (!pPage->m_obLWechatAttachmentView.isEmpty() &&
+        !pPage->m_obLWechatAttachPhoto[1].obLPhotos.isEmpty()) {
         emit pTree->itemClicked(RowWithKey(pTree, "WeChat Attachment-2"), 0);
         QCOMPARE(VisibleDetailPage(pPage), static_cast<QWidget*>(pPage->m_obLWechatAttachmentView.first()));
     }
@@ -630,8 +657,9 @@ void TestScanResult::back_withYesDropsTheResult()
     pPage->ui.btnBack->click();
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
     const ModalAnswerer::Box box = m_pAnswerer->Boxes().first();
-    QCOMPARE(box.strText,
-             QString("If you go back, the scanning result won't be saved. Are you sure you want to go back?"));
+    QCOMPARE(
+        box.strText,
+        QString("If you go back, the scanning result won't be saved. Are you sure you want to go back?"));
     QCOMPARE(box.strTitle, QString("Warning"));
     QCOMPARE(box.nButtons, int(eMsgBoxYes | eMsgBoxNo));
     QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), 2);
