@@ -786,8 +786,9 @@ void BRScanResultView::SetWeChatAttachmentBox(int account)
     auto* pBox = new CStrangeCheckbox(pTree);
     m_obLWechatAttachmentCheckBox.append(pBox);
     pBox->SetText("");
-    const QList<WeChatAttachmentAccount>& groups = Store()->m_obLWeChatAttachment;
-    const int nAttachments = account < groups.size() ? groups[account].obLAttachments.size() : 0;
+    // The account's own group, paired by key when the attachments were converted.
+    const int nAttachments =
+        account < m_obLWechatAttachPhoto.size() ? m_obLWechatAttachPhoto[account].obLPhotos.size() : 0;
     pBox->setCheckState(nAttachments > 0 ? Qt::Checked : Qt::Unchecked);
     pBox->setEnabled(nAttachments > 0);
     pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() +
@@ -958,9 +959,8 @@ void BRScanResultView::SlotInitData()
 
 void BRScanResultView::onTimerOut()
 {
-    static int s_nTicks = 0;
     FreshTreeData(true);
-    if (++s_nTicks > 5 && m_nTotalCount == 0) {
+    if (++m_nTimerTicks > 5 && m_nTotalCount == 0) {
         slotAllTaskEnd();
         emit signalClickedStopBtn();
     }

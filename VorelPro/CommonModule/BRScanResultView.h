@@ -365,4 +365,5 @@ private:
 
     bool m_bAllAccountEraseFinished = false;
     quint64 m_nResetCount = 0; // counts resets, so a wait can tell one happened
+    int m_nTimerTicks = 0;
 };
