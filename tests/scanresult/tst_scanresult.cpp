@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -292,18 +294,23 @@ void TestScanResult::scan_mixedProfileGivesRowsCountsAndEnd()
     QList<int> progress;
     connect(pPage->ui.widget_6->findChild<QProgressBar*>("progressBar"), &QProgressBar::valueChanged,
             &listening, [&progress](int value) { progress << value; });
-    QElapsedTimer sinceLastLoad;
+    // The last loader's end, taken on its own thread as it signals; Erase Now read once the page
+    // has taken the signal and waits.
+    std::atomic<qint64> lastLoadEndMs{-1};
+    QElapsedTimer clock;
+    clock.start();
     bool bEraseNowAtLastLoad = true;
-    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &listening, [&]() {
-        sinceLastLoad.start();
-        bEraseNowAtLastLoad = pPage->ui.btnEraseNow->isEnabled();
-    });
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &listening,
+        [&]() { lastLoadEndMs = clock.elapsed(); }, Qt::DirectConnection);
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &listening,
+            [&]() { bEraseNowAtLastLoad = pPage->ui.btnEraseNow->isEnabled(); });
     QVERIFY(StartScan(module, Profile(QString("SCAN-%1").arg(++m_nPlugs))));
     QVERIFY(!TabBarEnabled());
     QVERIFY(WaitScanEnd(module));
-    QVERIFY(sinceLastLoad.isValid());
+    QVERIFY(lastLoadEndMs >= 0);
     QVERIFY(!bEraseNowAtLastLoad);
-    QVERIFY(sinceLastLoad.elapsed() >= ScreenTimeScale::Ms(1000) - 1);
+    QVERIFY(clock.elapsed() - lastLoadEndMs >= ScreenTimeScale::Ms(1000));
     QVERIFY(pPage->ui.btnEraseNow->isEnabled());
     QVERIFY(TabBarEnabled());
     QTest::qWait(50);
