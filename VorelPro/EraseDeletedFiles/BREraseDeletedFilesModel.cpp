@@ -1,26 +1,29 @@
 #include "BREraseDeletedFilesModel.h"
 
-#include "CScaffoldPage.h"
+#include "SelectiveErasePages.h"
 
 BREraseDeletedFilesModel* BREraseDeletedFilesModel::m_pEraseDeletedModel = nullptr;
 
-BREraseDeletedFilesModel::BREraseDeletedFilesModel(QWidget* parent)
-    : CScaffoldModel(tr("Erase Deleted Files"), kPageCount, parent)
+BREraseDeletedFilesModel::BREraseDeletedFilesModel(QWidget* parent) : BRModel(parent)
 {
-    pEraseTabPage = Page(0);
-    pScanDeleteFileResultView = Page(2);
-    pEraseSafeConfirm = Page(3);
-    pErasingView = Page(4);
-    pRestartView = Page(5);
-    // The main window announces the device's departure; the scan result resets itself.
-    if (parent && parent->metaObject()->indexOfSignal("SignalSwitchToDiscView()") >= 0) {
-        connect(parent, SIGNAL(SignalSwitchToDiscView()), pScanDeleteFileResultView,
-                SLOT(SlotSwtichToDiscView()));
-    }
+    InitModel();
     m_pEraseDeletedModel = this;
 }
 
 BREraseDeletedFilesModel* BREraseDeletedFilesModel::GetInstance()
 {
     return m_pEraseDeletedModel;
+}
+
+void BREraseDeletedFilesModel::InitModel()
+{
+    const SelectiveErasePages pages = SelectiveErasePages::Build(
+        this, eEraseDeletedDataModel, 0,
+        {tr("Erase Deleted Files "), tr("Erase deleted files outright and your secrets are gone forever."),
+         tr("Erase Deleted Files"), tr("Selected files have been erased thoroughly.")});
+    pEraseTabPage = pages.pEraseTabPage;
+    pScanDeleteFileResultView = pages.pScanResultView;
+    pEraseSafeConfirm = pages.pEraseSafeConfirm;
+    pErasingView = pages.pErasingView;
+    pRestartView = pages.pRestartView;
 }

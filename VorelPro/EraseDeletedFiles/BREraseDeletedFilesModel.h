@@ -1,10 +1,15 @@
 #pragma once
 
-#include "CScaffoldModel.h"
+#include "BRModel.h"
 
-// Scaffolding, replaced by the module's own pages: the erase deleted files module as a stack of ten
-// placeholder pages offering what the main window calls. Lives on the GUI thread.
-class BREraseDeletedFilesModel : public CScaffoldModel
+class BRScanResultView;
+class CScaffoldPage;
+class EraseTabPage;
+
+// The erase deleted files module: the start tab, the scan result of the records the device keeps
+// as deleted, and the pages of the selective erase (placeholders until they are built). One
+// instance, made by the main window. Lives on the GUI thread.
+class BREraseDeletedFilesModel : public BRModel
 {
     Q_OBJECT
 
@@ -15,11 +20,13 @@ public:
 
     static BREraseDeletedFilesModel* GetInstance();
 
-    CScaffoldPage* pEraseTabPage = nullptr;             // page 0
-    CScaffoldPage* pScanDeleteFileResultView = nullptr; // page 2
-    CScaffoldPage* pEraseSafeConfirm = nullptr;         // page 3
-    CScaffoldPage* pErasingView = nullptr;              // page 4
-    CScaffoldPage* pRestartView = nullptr;              // page 5
+    void InitModel();
+
+    EraseTabPage* pEraseTabPage = nullptr;                 // page 0
+    BRScanResultView* pScanDeleteFileResultView = nullptr; // page 2
+    CScaffoldPage* pEraseSafeConfirm = nullptr;            // page 3
+    CScaffoldPage* pErasingView = nullptr;                 // page 4
+    CScaffoldPage* pRestartView = nullptr;                 // page 5
 
 private:
     static BREraseDeletedFilesModel* m_pEraseDeletedModel;

@@ -1,26 +1,35 @@
 #include "BRErasePrivateDataModel.h"
 
-#include "CScaffoldPage.h"
+#include <QDebug>
+
+#include "SelectiveErasePages.h"
 
 BRErasePrivateDataModel* BRErasePrivateDataModel::m_pErasePrivateModel = nullptr;
 
-BRErasePrivateDataModel::BRErasePrivateDataModel(QWidget* parent)
-    : CScaffoldModel(tr("Erase Private Data"), kPageCount, parent)
+BRErasePrivateDataModel::BRErasePrivateDataModel(QWidget* parent) : BRModel(parent)
 {
-    pEraseTabPage = Page(0);
-    pScanPrivateFileResultView = Page(2);
-    pEraseSafeConfirm = Page(3);
-    pErasingView = Page(4);
-    pRestartView = Page(5);
-    // The main window announces the device's departure; the scan result resets itself.
-    if (parent && parent->metaObject()->indexOfSignal("SignalSwitchToDiscView()") >= 0) {
-        connect(parent, SIGNAL(SignalSwitchToDiscView()), pScanPrivateFileResultView,
-                SLOT(SlotSwtichToDiscView()));
-    }
+    InitModel();
     m_pErasePrivateModel = this;
 }
 
 BRErasePrivateDataModel* BRErasePrivateDataModel::GetInstance()
 {
+    if (!m_pErasePrivateModel) {
+        qDebug() << "has not init privatemodel";
+    }
     return m_pErasePrivateModel;
+}
+
+void BRErasePrivateDataModel::InitModel()
+{
+    const SelectiveErasePages pages = SelectiveErasePages::Build(
+        this, eErasePrivateDataModel, 1,
+        {tr("Erase Private Data "),
+         tr("Erase paivate data securely and don't worry about security breaches."), tr("Erase Private Data"),
+         tr("Selected files have been erased thoroughly.")});
+    pEraseTabPage = pages.pEraseTabPage;
+    pScanPrivateFileResultView = pages.pScanResultView;
+    pEraseSafeConfirm = pages.pEraseSafeConfirm;
+    pErasingView = pages.pErasingView;
+    pRestartView = pages.pRestartView;
 }

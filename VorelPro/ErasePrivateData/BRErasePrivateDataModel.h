@@ -1,10 +1,15 @@
 #pragma once
 
-#include "CScaffoldModel.h"
+#include "BRModel.h"
 
-// Scaffolding, replaced by the module's own pages: the erase private data module as a stack of ten
-// placeholder pages offering what the main window calls. Lives on the GUI thread.
-class BRErasePrivateDataModel : public CScaffoldModel
+class BRScanResultView;
+class CScaffoldPage;
+class EraseTabPage;
+
+// The erase private data module: the start tab, the scan result of the records the device still
+// holds, and the pages of the selective erase (placeholders until they are built). One instance,
+// made by the main window. Lives on the GUI thread.
+class BRErasePrivateDataModel : public BRModel
 {
     Q_OBJECT
 
@@ -15,11 +20,13 @@ public:
 
     static BRErasePrivateDataModel* GetInstance();
 
-    CScaffoldPage* pEraseTabPage = nullptr;              // page 0
-    CScaffoldPage* pScanPrivateFileResultView = nullptr; // page 2
-    CScaffoldPage* pEraseSafeConfirm = nullptr;          // page 3
-    CScaffoldPage* pErasingView = nullptr;               // page 4
-    CScaffoldPage* pRestartView = nullptr;               // page 5
+    void InitModel();
+
+    EraseTabPage* pEraseTabPage = nullptr;                  // page 0
+    BRScanResultView* pScanPrivateFileResultView = nullptr; // page 2
+    CScaffoldPage* pEraseSafeConfirm = nullptr;             // page 3
+    CScaffoldPage* pErasingView = nullptr;                  // page 4
+    CScaffoldPage* pRestartView = nullptr;                  // page 5
 
 private:
     static BRErasePrivateDataModel* m_pErasePrivateModel;

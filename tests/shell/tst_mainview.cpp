@@ -21,6 +21,7 @@
 #include "BREraseDeletedFilesModel.h"
 #include "BREraseFragmentDataModel.h"
 #include "BRErasePrivateDataModel.h"
+#include "BRScanResultView.h"
 #include "BRCustomNOButton.h"
 #include "BRMessageBox.h"
 #include "BRStyleMsgBox2Label.h"
@@ -278,7 +279,10 @@ void TestMainView::deviceRoad_plugShowsHomePageAndUnplugReturnsToConnectionPage(
     for (int i = 0; i < 5; ++i) {
         QVERIFY(TabEnabled(i));
     }
-    QVERIFY(BREraseDeletedFilesModel::GetInstance()->pEraseTabPage->GetText().contains("R<b>1</b>"));
+    auto* pDeletedTile = StackOf(eEraseDeletedDataModel)->widget(0)->findChild<DeviceInfoWidget*>("widget");
+    QVERIFY(pDeletedTile);
+    QCOMPARE(pDeletedTile->findChild<QLabel*>("labelName")->text(),
+             QString("R<b>1</b> (%1)").arg(kModelName));
     auto* pEraseAllTile = StackOf(eEraseAllDataModel)->widget(0)->findChild<DeviceInfoWidget*>("widget");
     QVERIFY(pEraseAllTile);
     QCOMPARE(pEraseAllTile->findChild<QLabel*>("labelName")->text(),
@@ -288,15 +292,19 @@ void TestMainView::deviceRoad_plugShowsHomePageAndUnplugReturnsToConnectionPage(
     StackOf(eEraseDeletedDataModel)->setCurrentIndex(3);
     Invoke("SwitchModel", eEraseDeletedDataModel);
     StackOf(eEraseDeletedDataModel)->setCurrentIndex(3);
-    const int nResets = BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView->GetResetCount();
+    // A result on the scan page, which the device's departure must drop.
+    BRScanResultView* pResult = BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView;
+    pResult->m_obLViberApp.append(OTHER_APP());
+    pResult->ui.labelInfo_4->setText("records detected.");
     Unplug(pDevice);
     for (int i = 0; i < 5; ++i) {
         QVERIFY(!TabEnabled(i));
         QCOMPARE(StackOf(i)->currentIndex(), 0);
     }
     QCOMPARE(m_pWindow->GetTabControl()->GetCurrentTabButton(), 0);
-    QCOMPARE(BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView->GetResetCount(),
-             nResets + 1);
+    QVERIFY(pResult->m_obLViberApp.isEmpty());
+    QCOMPARE(pResult->ui.labelInfo_4->text(), QString("Loading data, please wait..."));
+    QVERIFY(!pResult->IsShow());
 }
 
 void TestMainView::deviceRoad_lockedDeviceAsksForTrustUntilUnplugged()

@@ -1,0 +1,2418 @@
+#include "BRScanResultView.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <QDateTime>
+#include <QDebug>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMovie>
+#include <QPointer>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+#include "BRApplicationInfo.h"
+#include "BRMessageBox.h"
+#include "BookMarkView.h"
+#include "CImageShowWid.h"
+#include "CSkin.h"
+#include "CStrangeCheckbox.h"
+#include "CallBackType.h"
+#include "CallLogView.h"
+#include "CallendarView.h"
+#include "CommonTools.h"
+#include "ContactView.h"
+#include "Controller.h"
+#include "GlobalData.h"
+#include "IWechatSource.h"
+#include "MainView.h"
+#include "PhotoView.h"
+#include "SafariCache.h"
+#include "SafariCookie.h"
+#include "SafariHistory.h"
+#include "ScanIsOverFlag.h"
+#include "ScanningData.h"
+#include "ScreenTimeScale.h"
+#include "TaskCallback.h"
+#include "UtilityTool.h"
+#include "VoiceMemos.h"
+
+namespace
+{
+
+constexpr int kScanEndWaitMs = 1000;
+constexpr int kStoppedAnalysisMs = 15000;
+constexpr qint64 kSecondsFrom1970To2001 = 978307200;
+
+CGlobalData* Store()
+{
+    return CGlobalData::GetInstance();
+}
+
+// The failure texts of the analysis by error code; a code not listed reads as an iTunes fault.
+struct AnalysisFailureText
+{
+    int nCode;
+    const char* pText;
+};
+
+const char kiTunesFailure[] = QT_TRANSLATE_NOOP(
+    "BRScanResultView",
+    "There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. "
+    "Make sure you have the latest version of iTunes and try it again. (Error code: %1)");
+
+const AnalysisFailureText kAnalysisFailures[] = {
+    {eErrDeviceStorageFull,
+     QT_TRANSLATE_NOOP("BRScanResultView",
+                       "Your iDevice doesn't have enough storage to process data. Please free up "
+                       "your device space and try it again. (Error code: %1)")},
+    {eErrDeviceNotSetUp,
+     QT_TRANSLATE_NOOP("BRScanResultView",
+                       "It failed to analyze your device. Please set up your iDevice first. Make "
+                       "sure you can access the Home screen and try it again. (Error code: %1)")},
+    {eErrPcStorageFull,
+     QT_TRANSLATE_NOOP(
+         "BRScanResultView",
+         "Your PC doesn't have enough storage for data processing. Please free up space in the disk "
+         "which has the most available space and try it again. (Error code: %1)")},
+    {eErrPasscodeLocked,
+     QT_TRANSLATE_NOOP(
+         "BRScanResultView",
+         "Vorel Pro could not erase your device because it's locked with a passcode. You must enter "
+         "your passcode on the device before it can be erased. (Error code: %1)")},
+    {eErrNotTrusted,
+     QT_TRANSLATE_NOOP("BRScanResultView", "Please unlock your device and tap \"Trust\" from the "
+                                           "pop-up alert on your device before you continue. (Error "
+                                           "code: %1)")},
+    {eErrUnknown,
+     QT_TRANSLATE_NOOP("BRScanResultView", "Data erasing failed for unknown reason. Please restart the "
+                                           "program and try it again. (Error code: %1)")},
+};
+
+QString AnalysisFailureTextOf(int nCode)
+{
+    for (const AnalysisFailureText& row : kAnalysisFailures) {
+        if (row.nCode == nCode) {
+            return BRScanResultView::tr(row.pText).arg(nCode);
+        }
+    }
+    return BRScanResultView::tr(kiTunesFailure).arg(nCode);
+}
+
+// Keeps the records whose deleted flag is the wanted one.
+template <class List, class Pred> void KeepIf(List& list, Pred keep)
+{
+    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& r) { return !keep(r); }), list.end());
+}
+
+template <class List> void KeepByDeleted(List& list, bool bDeleted)
+{
+    KeepIf(list, [bDeleted](const auto& r) { return r.bIsDeleted == bDeleted; });
+}
+
+// In every chat drops the messages of the other mode, then the chats left empty.
+template <class List, class Messages> void KeepChatsByMessages(List& list, Messages messagesOf, bool bDeleted)
+{
+    for (auto& chat : list) {
+        KeepByDeleted(messagesOf(chat), bDeleted);
+    }
+    KeepIf(list, [&](auto& chat) { return !messagesOf(chat).isEmpty(); });
+}
+
+template <class Chat> OTHER_APP ChatHead(const Chat& chat)
+{
+    OTHER_APP app;
+    app.nID = chat.nID;
+    app.bIsChecked = chat.bIsChecked;
+    app.strName = !chat.strDisplayName.isEmpty() ? chat.strDisplayName
+                  : !chat.strName.isEmpty()      ? chat.strName
+                                                 : BRScanResultView::tr("unknown");
+    return app;
+}
+
+OTHER_APP_INFO ViberMessage(const VIBER_SMS_INFO& m)
+{
+    OTHER_APP_INFO info;
+    info.strDate = m.strDate;
+    info.bIsSend = m.strDirection != "received";
+    info.strText = m.strText;
+    info.bIsDeleted = m.bIsDeleted;
+    return info;
+}
+
+OTHER_APP_INFO LineMessage(const LINE_SMS_INFO& m)
+{
+    OTHER_APP_INFO info;
+    info.strDate = m.strDate;
+    info.strText = m.strText;
+    info.nMsgType = m.nMsgType;
+    info.strMediaPath = m.strFilePath;
+    info.bIsSend = m.nDirection == 0;
+    info.bIsDeleted = m.bIsDeleted;
+    return info;
+}
+
+OTHER_APP_INFO KikMessage(const KIK_SMS_INFO& m)
+{
+    OTHER_APP_INFO info;
+    info.strDate = m.strDate;
+    info.strText = m.strText;
+    info.bIsSend = m.nDirection == 2;
+    info.bIsDeleted = m.bIsDeleted;
+    info.bHasAttachment = m.stAttachment.nID != 0;
+    if (info.bHasAttachment) {
+        info.stAttachment.strText4 = m.stAttachment.strText1;
+    }
+    return info;
+}
+
+template <class Chat, class Convert> QList<OTHER_APP> ConvertChats(const QList<Chat>& chats, Convert convert)
+{
+    QList<OTHER_APP> apps;
+    for (const Chat& chat : chats) {
+        OTHER_APP app = ChatHead(chat);
+        for (const auto& message : chat.vMessages) {
+            app.vMessages.append(convert(message));
+        }
+        apps.append(app);
+    }
+    return apps;
+}
+
+template <class Source, class Convert>
+QList<PHOTO_INFO> ToPhotos(const QList<Source>& sources, Convert convert)
+{
+    QList<PHOTO_INFO> photos;
+    for (const Source& source : sources) {
+        PHOTO_INFO photo;
+        photo.bIsDeleted = true;
+        photo.nID = source.nID;
+        photo.bIsChecked = source.bIsChecked;
+        convert(source, photo);
+        photos.append(photo);
+    }
+    return photos;
+}
+
+// One WeChat attachment item: the device's message object the loader carries as a handle.
+PHOTO_INFO WechatAttachmentPhoto(IWechat* item)
+{
+    const auto* message = reinterpret_cast<const CWechatMessage*>(item);
+    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    const bool bVideo = message->nMsgType == 43 || message->nMsgType == 62;
+    const QString strFirst = text(message->strMediaExtra);
+    const QString strSecond = text(message->strExtra2);
+    PHOTO_INFO photo;
+    photo.nID = static_cast<quint64>(reinterpret_cast<quintptr>(item));
+    photo.strPath = text(message->strMediaPath);
+    photo.strName =
+        bVideo ? (strSecond.isEmpty() ? strFirst : strSecond) : (strFirst.isEmpty() ? strSecond : strFirst);
+    photo.strExtra = text(message->strFileName);
+    photo.bIsChecked = message->nSelected != 0;
+    photo.bIsDeleted = true;
+    photo.nDate = message->nDate;
+    photo.nKind = static_cast<quint32>(message->nMsgType);
+    photo.strDate =
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(message->nDate) + kSecondsFrom1970To2001)
+            .toString("yyyy-MM-dd");
+    return photo;
+}
+
+bool IsWechatAttachmentItemKept(IWechat* item, bool bDeleted)
+{
+    return (reinterpret_cast<const CWechatMessage*>(item)->nDeleted != 0) == bDeleted;
+}
+
+const WeChatAttachmentAccount* GroupWithKey(quint64 nKey)
+{
+    for (const WeChatAttachmentAccount& group : Store()->m_obLWeChatAttachment) {
+        if (group.nID == nKey) {
+            return &group;
+        }
+    }
+    return nullptr;
+}
+
+// The account index a per-account key names ("WeChat-3" is 2); 0 for the first account's key.
+int AccountIndexOfKey(const QString& strKey, bool* pNumbered = nullptr)
+{
+    bool bOk = false;
+    const int nNumber = strKey.contains('-') ? strKey.section('-', 1, 1).toInt(&bOk) : 0;
+    if (pNumbered) {
+        *pNumbered = bOk;
+    }
+    return bOk ? nNumber - 1 : 0;
+}
+
+template <class T> int SizeOf(const QList<T>& list)
+{
+    return list.size();
+}
+
+} // namespace
+
+// One category row: how it is built, counted and selected.
+struct BRScanResultView::CategoryRow
+{
+    const char* pKey;
+    const char* pLabel;
+    const char* pStem;
+    CStrangeCheckbox* BRScanResultView::*pBox;
+    const char* pBoxSlot;
+    int (*count)(const BRScanResultView&);
+};
+
+// What a category box's click writes and tells.
+struct BRScanResultView::KindSelection
+{
+    CStrangeCheckbox* BRScanResultView::*pBox;
+    void (*mark)(BRScanResultView&, bool); // null: the box alone is the selection
+    bool bWaitsForScanOver;
+    bool bRechecksWhileScanning; // until the scan is over the box is set back to checked
+    void (BRScanResultView::*signal)(bool);
+};
+
+namespace
+{
+
+template <class List> void MarkList(List& list, bool checked)
+{
+    for (auto& record : list) {
+        record.bIsChecked = checked;
+    }
+}
+
+void MarkWechatAccount(int nAccount, bool checked)
+{
+    QList<WeChatAccount>& accounts = Store()->m_obLWeChatAccount;
+    if (nAccount < 0 || nAccount >= accounts.size()) {
+        return;
+    }
+    for (const WeChatSessionPtr& session : accounts[nAccount].vWeChatSessions) {
+        session->bIsChecked = checked;
+    }
+}
+
+void MarkWechatAttachments(BRScanResultView& view, int nAccount, bool checked)
+{
+    if (nAccount >= 0 && nAccount < view.m_obLWechatAttachPhoto.size()) {
+        MarkList(view.m_obLWechatAttachPhoto[nAccount].obLPhotos, checked);
+    }
+}
+
+using View = BRScanResultView;
+
+// Keys, names and pictures of the category rows, one per builder.
+const View::CategoryRow kMsgRow{"Message",
+                                QT_TRANSLATE_NOOP("BRScanResultView", "Message"),
+                                "erase_scan_message",
+                                &View::m_pMsgCheckBox,
+                                SLOT(SlotCheckBoxChangeMessage(bool)),
+                                [](const View&) { return SizeOf(Store()->m_obLSmsSession); }};
+const View::CategoryRow kContactRow{"Contact",
+                                    QT_TRANSLATE_NOOP("BRScanResultView", "Contact"),
+                                    "erase_scan_contact",
+                                    &View::m_pContactCheckBox,
+                                    SLOT(SlotCheckBoxChangeContact(bool)),
+                                    [](const View&) { return SizeOf(Store()->m_addressBook.m_obLContacts); }};
+const View::CategoryRow kCalendarRow{"Calendar",
+                                     QT_TRANSLATE_NOOP("BRScanResultView", "Calendar,\nReminder"),
+                                     "erase_scan_calendar",
+                                     &View::m_pCalendarCheckBox,
+                                     SLOT(SlotCheckBoxChangeCalendar(bool)),
+                                     [](const View&) { return SizeOf(Store()->m_obLCalendarInfo); }};
+const View::CategoryRow kCallRow{"Call History",
+                                 QT_TRANSLATE_NOOP("BRScanResultView", "Call History"),
+                                 "erase_scan_call_history",
+                                 &View::m_pCallHistoryCheckBox,
+                                 SLOT(SlotCheckBoxChangeCallHistory(bool)),
+                                 [](const View&) { return SizeOf(Store()->m_obLCallLogSession); }};
+const View::CategoryRow kNoteRow{"Note",
+                                 QT_TRANSLATE_NOOP("BRScanResultView", "Note"),
+                                 "erase_scan_note",
+                                 &View::m_pNotesCheckBox,
+                                 SLOT(SlotCheckBoxChangeNotes(bool)),
+                                 [](const View&) { return SizeOf(Store()->m_obLNoteSession); }};
+const View::CategoryRow kSafariHistoryRow{"Safari History",
+                                          QT_TRANSLATE_NOOP("BRScanResultView", "Safari History"),
+                                          "erase_scan_safari",
+                                          &View::m_pSafariHistoryCheckBox,
+                                          SLOT(SlotCheckBoxChangeSafariHistory(bool)),
+                                          [](const View&) { return SizeOf(Store()->m_obLSafariHistory); }};
+const View::CategoryRow kBookmarkRow{"Bookmark",
+                                     QT_TRANSLATE_NOOP("BRScanResultView", "Bookmark"),
+                                     "erase_scan_bookmark",
+                                     &View::m_pBookmarkCheckBox,
+                                     SLOT(SlotCheckBoxChangeBookmark(bool)),
+                                     [](const View&) { return SizeOf(Store()->m_obLBookMark); }};
+const View::CategoryRow kPhotoRow{"Photo & Video",
+                                  QT_TRANSLATE_NOOP("BRScanResultView", "Photo &\nVideo"),
+                                  "erase_scan_photo",
+                                  &View::m_pPhotoCheckBox,
+                                  SLOT(SlotCheckBoxChangePhoto(bool)),
+                                  [](const View&) { return SizeOf(Store()->m_obLPhotoInfo); }};
+const View::CategoryRow kVoiceRow{"Voice Memo",
+                                  QT_TRANSLATE_NOOP("BRScanResultView", "Voice Memo"),
+                                  "erase_scan_voice",
+                                  &View::m_pVoiceMemoCheckBox,
+                                  SLOT(SlotCheckBoxChangeVoiceMemo(bool)),
+                                  [](const View&) { return SizeOf(Store()->m_obLVoiceMemo); }};
+const View::CategoryRow kKikRow{"Kik",
+                                QT_TRANSLATE_NOOP("BRScanResultView", "Kik"),
+                                "erase_scan_kik",
+                                &View::m_pKikCheckBox,
+                                SLOT(SlotCheckBoxChangeKik(bool)),
+                                [](const View& v) { return SizeOf(v.m_obLKikApp); }};
+const View::CategoryRow kViberRow{"Viber",
+                                  QT_TRANSLATE_NOOP("BRScanResultView", "Viber"),
+                                  "erase_scan_viber",
+                                  &View::m_pViberCheckBox,
+                                  SLOT(SlotCheckBoxChangeViber(bool)),
+                                  [](const View& v) { return SizeOf(v.m_obLViberApp); }};
+const View::CategoryRow kLineRow{"LINE",
+                                 QT_TRANSLATE_NOOP("BRScanResultView", "LINE"),
+                                 "erase_scan_line",
+                                 &View::m_pLineCheckBox,
+                                 SLOT(SlotCheckBoxChangeLine(bool)),
+                                 [](const View& v) { return SizeOf(v.m_obLLineApp); }};
+const View::CategoryRow kWhatsAppRow{"WhatsApp",
+                                     QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp"),
+                                     "erase_scan_whatsapp",
+                                     &View::m_pWhatsAppCheckBox,
+                                     SLOT(SlotCheckBoxChangeWhatsApp(bool)),
+                                     [](const View&) { return SizeOf(Store()->m_obLWhatsApp); }};
+const View::CategoryRow kWechatRow{"WeChat",
+                                   QT_TRANSLATE_NOOP("BRScanResultView", "WeChat"),
+                                   "erase_scan_wechat",
+                                   &View::m_pWechatCheckBox,
+                                   SLOT(SlotCheckBoxChangeWechat(bool)),
+                                   nullptr};
+const View::CategoryRow kCookieRow{"Safari Cookie",
+                                   QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cookie"),
+                                   "erase_scan_safari",
+                                   &View::m_pSafariCookieCheckBox,
+                                   SLOT(SlotCheckBoxChangeSafariCookie(bool)),
+                                   [](const View&) { return SizeOf(Store()->m_obLSafariCookie); }};
+const View::CategoryRow kCacheRow{"Safari Cache",
+                                  QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cache"),
+                                  "erase_scan_safari",
+                                  &View::m_pSafariCacheCheckBox,
+                                  SLOT(SlotCheckBoxChangeSafariCache(bool)),
+                                  [](const View&) { return SizeOf(Store()->m_obLSafariCache); }};
+const View::CategoryRow kMsgAttachRow{"SMS Attachment",
+                                      QT_TRANSLATE_NOOP("BRScanResultView", "Message \nAttachment"),
+                                      "erase_scan_message",
+                                      &View::m_pMsgAttachmentCheckBox,
+                                      SLOT(SlotCheckBoxChangeMsgAttachment(bool)),
+                                      [](const View& v) { return SizeOf(v.m_obLMsgAttachPhoto); }};
+const View::CategoryRow kNoteAttachRow{"Memo Attachment",
+                                       QT_TRANSLATE_NOOP("BRScanResultView", "Note \nAttachment"),
+                                       "erase_scan_note",
+                                       &View::m_pNoteAttachmentCheckBox,
+                                       SLOT(SlotCheckBoxChangeNoteAttachment(bool)),
+                                       [](const View& v) { return SizeOf(v.m_obLNoteAttachPhoto); }};
+const View::CategoryRow kKikAttachRow{"MKik Attachment",
+                                      QT_TRANSLATE_NOOP("BRScanResultView", "Kik \nAttachment"),
+                                      "erase_scan_kik",
+                                      &View::m_pKikAttachmentCheckBox,
+                                      SLOT(SlotCheckBoxChangeKikAttachment(bool)),
+                                      [](const View& v) { return SizeOf(v.m_obLKikAttachPhoto); }};
+const View::CategoryRow kWhatsAppAttachRow{"WhatsApp Attachment",
+                                           QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp\nAttachment"),
+                                           "erase_scan_whatsapp",
+                                           &View::m_pWhatsAppAttachmentCheckBox,
+                                           SLOT(SlotCheckBoxChangeWhatsAppAttachment(bool)),
+                                           [](const View& v) { return SizeOf(v.m_obLWhatsAppAttachPhoto); }};
+const View::CategoryRow kWechatAttachRow{"WeChat Attachment",
+                                         QT_TRANSLATE_NOOP("BRScanResultView", "WeChat\nAttachment"),
+                                         "erase_scan_wechat",
+                                         &View::m_pWechatAttachmentCheckBox,
+                                         SLOT(SlotCheckBoxChangeWechatAttachment(bool)),
+                                         nullptr};
+
+const View::CategoryRow* const kDeletedRows[] = {
+    &kMsgRow,   &kContactRow, &kCalendarRow, &kCallRow,  &kNoteRow, &kSafariHistoryRow, &kBookmarkRow,
+    &kPhotoRow, &kVoiceRow,   &kKikRow,      &kViberRow, &kLineRow, &kWhatsAppRow,      &kWechatRow};
+const View::CategoryRow* const kPrivateRows[] = {
+    &kMsgRow,   &kCalendarRow, &kCallRow,      &kCookieRow,         &kCacheRow,  &kSafariHistoryRow,
+    &kPhotoRow, &kNoteRow,     &kMsgAttachRow, &kNoteAttachRow,     &kKikRow,    &kKikAttachRow,
+    &kViberRow, &kLineRow,     &kWhatsAppRow,  &kWhatsAppAttachRow, &kWechatRow, &kWechatAttachRow};
+const View::CategoryRow* const kSimpleRows[] = {
+    &kMsgRow,   &kMsgAttachRow,  &kCallRow,      &kContactRow,       &kPhotoRow,
+    &kNoteRow,  &kNoteAttachRow, &kBookmarkRow,  &kCalendarRow,      &kSafariHistoryRow,
+    &kCacheRow, &kCookieRow,     &kVoiceRow,     &kWhatsAppRow,      &kViberRow,
+    &kLineRow,  &kKikRow,        &kKikAttachRow, &kWhatsAppAttachRow};
+
+using Sel = View::KindSelection;
+const Sel kSelMessage{&View::m_pMsgCheckBox, [](View&, bool c) { MarkList(Store()->m_obLSmsSession, c); },
+                      true, false, &View::checkBoxChangeMessageSignal};
+const Sel kSelContact{&View::m_pContactCheckBox, nullptr, false, false, &View::checkBoxChangeContactSignal};
+const Sel kSelCalendar{&View::m_pCalendarCheckBox,
+                       [](View&, bool c) { MarkList(Store()->m_obLCalendarInfo, c); }, true, false,
+                       &View::checkBoxChangeCalendarSignal};
+const Sel kSelCall{&View::m_pCallHistoryCheckBox,
+                   [](View&, bool c) { MarkList(Store()->m_obLCallLogSession, c); }, true, false,
+                   &View::checkBoxChangeCallHistorySignal};
+const Sel kSelNotes{&View::m_pNotesCheckBox, [](View&, bool c) { MarkList(Store()->m_obLNoteSession, c); },
+                    true, false, &View::checkBoxChangeNotesSignal};
+const Sel kSelSafariHistory{&View::m_pSafariHistoryCheckBox,
+                            [](View&, bool c) { MarkList(Store()->m_obLSafariHistory, c); }, true, false,
+                            &View::checkBoxChangeSafariHistorySignal};
+const Sel kSelBookmark{&View::m_pBookmarkCheckBox, nullptr, true, false, &View::checkBoxChangeBookmarkSignal};
+const Sel kSelPhoto{&View::m_pPhotoCheckBox, [](View&, bool c) { MarkList(Store()->m_obLPhotoInfo, c); },
+                    true, false, &View::checkBoxChangePhotoSignal};
+const Sel kSelVoice{&View::m_pVoiceMemoCheckBox, nullptr, true, false, &View::checkBoxChangeVoiceMemoSignal};
+const Sel kSelCookie{&View::m_pSafariCookieCheckBox,
+                     [](View&, bool c) { MarkList(Store()->m_obLSafariCookie, c); }, true, false,
+                     &View::checkBoxChangeSafariCookieSignal};
+const Sel kSelCache{&View::m_pSafariCacheCheckBox,
+                    [](View&, bool c) { MarkList(Store()->m_obLSafariCache, c); }, true, false,
+                    &View::checkBoxChangeSafariCacheSignal};
+const Sel kSelMsgAttach{&View::m_pMsgAttachmentCheckBox,
+                        [](View& v, bool c) { MarkList(v.m_obLMsgAttachPhoto, c); }, true, false,
+                        &View::checkBoxChangeSMSAttachmentSignal};
+const Sel kSelNoteAttach{&View::m_pNoteAttachmentCheckBox,
+                         [](View& v, bool c) { MarkList(v.m_obLNoteAttachPhoto, c); }, true, false,
+                         &View::checkBoxChangeNoteAttachmentSignal};
+const Sel kSelWhatsApp{&View::m_pWhatsAppCheckBox, [](View&, bool c) { MarkList(Store()->m_obLWhatsApp, c); },
+                       true, false, &View::checkBoxChangeWhatsAppSignal};
+const Sel kSelWhatsAppAttach{&View::m_pWhatsAppAttachmentCheckBox,
+                             [](View& v, bool c) { MarkList(v.m_obLWhatsAppAttachPhoto, c); }, true, false,
+                             &View::checkBoxChangeWhatsAppAttachmentSignal};
+const Sel kSelViber{&View::m_pViberCheckBox, [](View& v, bool c) { MarkList(v.m_obLViberApp, c); }, true,
+                    false, &View::checkBoxChangeViberSignal};
+const Sel kSelLine{&View::m_pLineCheckBox, [](View& v, bool c) { MarkList(v.m_obLLineApp, c); }, true, false,
+                   &View::checkBoxChangeLineSignal};
+const Sel kSelKik{&View::m_pKikCheckBox, [](View& v, bool c) { MarkList(v.m_obLKikApp, c); }, true, false,
+                  &View::checkBoxChangeKikSignal};
+const Sel kSelKikAttach{&View::m_pKikAttachmentCheckBox,
+                        [](View& v, bool c) { MarkList(v.m_obLKikAttachPhoto, c); }, true, false,
+                        &View::checkBoxChangeKikAttachmentSignal};
+const Sel kSelWechat{&View::m_pWechatCheckBox, [](View&, bool c) { MarkWechatAccount(0, c); }, true, true,
+                     &View::checkBoxChangeWechatSignal};
+const Sel kSelWechatAttach{&View::m_pWechatAttachmentCheckBox,
+                           [](View& v, bool c) { MarkWechatAttachments(v, 0, c); }, true, true,
+                           &View::checkBoxChangeWechatAttachmentSignal};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The screen itself
+
+BRScanResultView::BRScanResultView(QWidget* parent) : CCustomWidget(parent)
+{
+    ui.setupUi(this);
+}
+
+BRScanResultView::BRScanResultView(int mode, ModelIndex index, QWidget* parent) : CCustomWidget(parent)
+{
+    ui.setupUi(this);
+    m_bWaitAllTaskEnd = true;
+    ui.label_SizeCount->hide();
+    InitData();
+    m_nScanType = mode;
+    m_eModelIndex = index;
+    m_bIsShow = false;
+    InitCtrl();
+
+    CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetSkinObject();
+    ui.btnBack->SetBtnTextFont(pSkin->GetFontStyle(10));
+    ui.btnEraseNow->SetBtnTextFont(pSkin->GetFontStyle(10));
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{ui.label_SizeCount, ui.labelInfo_4,
+                                                            ui.treeWidget_Scan_Type, ui.label_Scan_Type}) {
+        pWidget->setFont(pSkin->GetFontStyle(8));
+    }
+    ui.pushButton_2->SetBtnTextFont(pSkin->GetFontStyle(8));
+
+    ui.btnBack->SetCustomButtonEnable(false);
+    ui.btnEraseNow->SetCustomButtonEnable(false);
+    ui.widget_6->setProgressBarTime(0);
+
+    if (mode == 0) {
+        InitDeleteFileTypeCtrl();
+    } else if (mode == 1) {
+        InitPrivateFileTypeCtrl();
+        ui.label_Scan_Type->setText(tr("Private Data"));
+    }
+    ui.treeWidget_Scan_Type->setStyleSheet("QTreeView::item{margin:10px;}");
+    FreshTreeData(false);
+
+    CTaskCallback* pCallback = CTaskCallback::GetInstance();
+    if (index == eEraseDeletedDataModel || index == eErasePrivateDataModel) {
+        connect(pCallback, SIGNAL(signalBackupDevData(int, int)), this, SLOT(ShowDevTaskInitEnd(int, int)),
+                Qt::UniqueConnection);
+        connect(this, SIGNAL(signalUpdateBackupProcess(int)), this, SLOT(slotUpdateBackupProcess(int)),
+                Qt::UniqueConnection);
+    }
+    struct LoadLink
+    {
+        const char* pSignal;
+        const char* pSlot;
+    };
+    const LoadLink kSms{SIGNAL(signalLoadSMSData()), SLOT(SlotScanMsgFinished())};
+    const LoadLink kCalendar{SIGNAL(signalLoadCallendarData()), SLOT(SlotScanCalendarFinished())};
+    const LoadLink kPhoto{SIGNAL(signalLoadPhotoAndVideoData()), SLOT(SlotScanPhotoFinished())};
+    const LoadLink kNote{SIGNAL(signalLoadNoteData()), SLOT(SlotScanNoteFinished())};
+    const LoadLink kCall{SIGNAL(signalLoadCallLogData()), SLOT(SlotScanCallhistoryFinished())};
+    const LoadLink kWhatsApp{SIGNAL(signalLoadWhatsAppData()), SLOT(SlotScanWhatappsFinished())};
+    const LoadLink kHistory{SIGNAL(signalLoadSafariHistoryData()), SLOT(SlotScanSafariHistoryFinished())};
+    const LoadLink kCookie{SIGNAL(signalLoadSafariCookieData()), SLOT(SlotScanSafariCookieFinished())};
+    const LoadLink kCache{SIGNAL(signalLoadSafariCacheData()), SLOT(SlotScanSafariCacheFinished())};
+    const LoadLink kViber{SIGNAL(signalLoadViberData()), SLOT(SlotScanViberFinished())};
+    const LoadLink kLine{SIGNAL(signalLoadLineData()), SLOT(SlotScanLineFinished())};
+    const LoadLink kKik{SIGNAL(signalLoadKikData()), SLOT(SlotScanKikFinished())};
+    const LoadLink kWeChat{SIGNAL(signalLoadWeChatData()), SLOT(SlotScanWeChatFinished())};
+    const LoadLink kBookmark{SIGNAL(signalLoadBookMarkData()), SLOT(SlotScanBookmarkFinished())};
+    const LoadLink kVoice{SIGNAL(signalLoadVoiceMemosData()), SLOT(SlotScanVoiceFinished())};
+    QList<LoadLink> links;
+    if (index == eErasePrivateDataModel) {
+        links = {kSms,    kCalendar, kPhoto, kNote, kCall, kWhatsApp, kHistory,
+                 kCookie, kCache,    kViber, kLine, kKik,  kWeChat};
+    } else if (index == eEraseDeletedDataModel) {
+        links = {kSms,   kCalendar, kCall,  kNote, kHistory, kBookmark, kPhoto,
+                 kVoice, kWhatsApp, kViber, kLine, kKik,     kWeChat};
+    }
+    for (const LoadLink& link : links) {
+        connect(pCallback, link.pSignal, this, link.pSlot);
+    }
+    connect(this, SIGNAL(SignalScanOver()), this, SLOT(slotAllTaskEnd()));
+}
+
+BRScanResultView::~BRScanResultView() = default;
+
+void BRScanResultView::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+}
+
+void BRScanResultView::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+}
+
+void BRScanResultView::InitData()
+{
+    for (bool* pFlag :
+         {&m_bMsgLoaded, &m_bPhotoLoaded, &m_bNoteLoaded, &m_bCallHistoryLoaded, &m_bWhatsAppLoaded,
+          &m_bSafariHistoryLoaded, &m_bSafariCookieLoaded, &m_bSafariCacheLoaded, &m_bViberLoaded,
+          &m_bLineLoaded, &m_bKikLoaded, &m_bWeChatLoaded, &m_bCalendarLoaded, &m_bBookmarkLoaded,
+          &m_bVoiceLoaded, &m_bToConfirmPage, &m_bScanOver, &m_bAllAccountEraseFinished}) {
+        *pFlag = false;
+    }
+    ScanIsOverFlag = false;
+    m_nTotalCount = 0;
+    m_nProgress = 0;
+    m_pCurrentItem = nullptr;
+    m_pMessageView = nullptr;
+    m_pMsgAttachmentView = nullptr;
+    m_pContactView = nullptr;
+    m_pCalendarView = nullptr;
+    m_pCallLogView = nullptr;
+    m_pNoteView = nullptr;
+    m_pNoteAttachmentView = nullptr;
+    m_pSafariHistoryView = nullptr;
+    m_pBookmarkView = nullptr;
+    m_pPhotoView = nullptr;
+    m_pSafariCacheView = nullptr;
+    m_pSafariCookieView = nullptr;
+    m_pVoiceMemoView = nullptr;
+    m_pWhatsAppView = nullptr;
+    m_pViberView = nullptr;
+    m_pLineView = nullptr;
+    m_pKikView = nullptr;
+    m_pKikAttachmentView = nullptr;
+    m_pWhatsAppAttachmentView = nullptr;
+    m_pWechatView = nullptr;
+    m_pWechatAttachmentView = nullptr;
+    m_obLWechatView.clear();
+    m_obLWechatAttachmentView.clear();
+    m_obLWechatAttachPhoto.clear();
+    m_obLWechatAttachmentCheckBox.clear();
+    m_nWechatAccountIndex = 0;
+    m_nDeleteIndexId = 0;
+    if (!m_pDetailLayout) {
+        m_pDetailLayout = new QHBoxLayout;
+        m_pDetailLayout->setObjectName("horiznalLayout");
+        m_pDetailLayout->setSpacing(0);
+        m_pDetailLayout->setContentsMargins(0, 0, 0, 0);
+        ui.widget_2->setLayout(m_pDetailLayout);
+        ui.widget_2->setFont(BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(14));
+    }
+    ui.labelInfo_4->setText(tr("Loading data, please wait..."));
+    ui.label_SizeCount->setText(QString::number(m_nTotalCount));
+}
+
+void BRScanResultView::InitCtrl()
+{
+    ui.btnBack->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
+    ui.btnEraseNow->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
+    m_strSkinPath = CommonTools::GetGSkinImagePath();
+    ui.btnEraseNow->SetCustomButtonBkFileName("button110_2_normal.png", "button110_hover.png",
+                                              "button110_pressing.png", "button110_pressing.png",
+                                              "button110_disable.png");
+    const QString strSuffix =
+        BRUIFramework::BRApplicationInfo::GetInstance()->GetCurrentLanguage() == "Italian" ? "_it.png"
+                                                                                           : ".png";
+    ui.btnBack->SetCustomButtonBkFileName(
+        "back_button_normal" + strSuffix, "back_button_hover" + strSuffix, "back_button_pressing" + strSuffix,
+        "back_button_pressing" + strSuffix, "back_button_disable" + strSuffix);
+    ui.pushButton_2->SetCustomButtonBkFileName("stop_button_normal.png", "stop_button_hover.png",
+                                               "stop_button_pressing.png", "", "");
+
+    QTreeWidget* pTree = ui.treeWidget_Scan_Type;
+    pTree->setHeaderHidden(true);
+    pTree->setColumnCount(3);
+    pTree->setFrameStyle(QFrame::NoFrame);
+    pTree->setFocusPolicy(Qt::NoFocus);
+    pTree->setColumnWidth(0, 20);
+    pTree->setColumnWidth(1, 20);
+    pTree->setColumnWidth(2, 110);
+    pTree->setRootIsDecorated(false);
+    CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetSkinObject();
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Text, QColor(pSkin->GetColorStyle(1)));
+    palette.setColor(QPalette::Highlight, QColor(229, 242, 255, 255));
+    palette.setColor(QPalette::HighlightedText, QColor(0, 0, 0, 255));
+    pTree->setPalette(palette);
+    palette.setColor(QPalette::WindowText, QColor(pSkin->GetColorStyle(1)));
+    ui.label_Scan_Type->setPalette(palette);
+
+    const QColor white(255, 255, 255, 255);
+    ui.btnBack->SetCustomButtonTextColor(QColor(41, 144, 255, 255), white, white, white, white);
+    ui.btnEraseNow->SetCustomButtonTextColor(white, white, white, white, white);
+    ui.pushButton_2->SetCustomButtonTextColor(white, white, white, white, white);
+    ui.pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+
+    StartScanningPlaceholder();
+    m_pDeviceMovie = new QMovie(m_strSkinPath + "device_mini.png", QByteArray(), ui.labelImageMini_2);
+    ui.labelImageMini_2->setMovie(m_pDeviceMovie);
+    m_pDeviceMovie->start();
+    ui.widget_6->setGif(m_strSkinPath + "cache_clean_process_540x6.gif");
+
+    connect(ui.pushButton_2, SIGNAL(clicked()), this, SLOT(OnClickedStopBtn()));
+    connect(ui.btnEraseNow, SIGNAL(clicked()), this, SLOT(OnClickedEraseNowBtn()));
+    connect(ui.btnBack, SIGNAL(clicked()), this, SLOT(OnClickedBackBtn()));
+    connect(ui.treeWidget_Scan_Type, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
+            SLOT(TreeItemClicked(QTreeWidgetItem*, int)));
+}
+
+void BRScanResultView::StartScanningPlaceholder()
+{
+    m_pScanningData = new ScanningData(ui.widget_2);
+    m_pScanningData->setGeometry(ui.widget_2->rect());
+    m_pDetailLayout->addWidget(m_pScanningData);
+    m_pScanningData->Start(m_strSkinPath + "erase_scanning_data.gif", 1);
+}
+
+void BRScanResultView::InitDeleteFileTypeCtrl()
+{
+    m_nTreeItemCount = 0;
+    m_nKindItemCount = 0;
+    for (const CategoryRow* pRow : kDeletedRows) {
+        BuildCategoryRow(*pRow);
+    }
+    m_nKindItemCount = m_nTreeItemCount;
+}
+
+void BRScanResultView::InitPrivateFileTypeCtrl()
+{
+    m_nTreeItemCount = 0;
+    for (const CategoryRow* pRow : kPrivateRows) {
+        BuildCategoryRow(*pRow);
+    }
+    m_nKindItemCount = m_nTreeItemCount;
+}
+
+void BRScanResultView::BuildCategoryRow(const CategoryRow& row)
+{
+    auto* pBox = new CStrangeCheckbox(ui.treeWidget_Scan_Type);
+    this->*row.pBox = pBox;
+    pBox->SetText("");
+    pBox->setCheckState(Qt::Unchecked);
+    pBox->setEnabled(false);
+    pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() + row.pStem + ".png");
+    connect(pBox, SIGNAL(clicked(bool)), this, row.pBoxSlot);
+
+    auto* pItem = new QTreeWidgetItem(0);
+    pItem->setDisabled(true);
+    pItem->setText(2, tr(row.pLabel) + tr(" (%1)").arg(0));
+    pItem->setText(3, row.pKey);
+    pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
+    ui.treeWidget_Scan_Type->insertTopLevelItem(m_nTreeItemCount++, pItem);
+    ui.treeWidget_Scan_Type->setItemWidget(pItem, 0, pBox);
+    if (&row == &kMsgRow) {
+        m_pMsgItem = pItem;
+    }
+}
+
+void BRScanResultView::SetWeChatBox(int account)
+{
+    const QList<WeChatAccount>& accounts = Store()->m_obLWeChatAccount;
+    if (account <= 0 || account >= accounts.size()) {
+        return;
+    }
+    QTreeWidget* pTree = ui.treeWidget_Scan_Type;
+    auto* pBox = new CStrangeCheckbox(pTree);
+    m_obLWechatAccountCheckBox.append(pBox);
+    pBox->SetText("");
+    pBox->setCheckState(Qt::Checked);
+    pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() + "erase_scan_wechat.png");
+    connect(pBox, SIGNAL(clicked(bool)), this, SLOT(SlotCheckBoxChangeWechatList(bool)));
+
+    const int nChats = accounts[account].vWeChatSessions.size();
+    const QString strName = tr("WeChat-%1").arg(account + 1);
+    auto* pItem = new QTreeWidgetItem(0);
+    pItem->setDisabled(false);
+    pItem->setText(2, strName + tr(" (%1)").arg(nChats));
+    pItem->setText(3, QString("WeChat-%1").arg(account + 1));
+    pItem->setToolTip(2, QString("%1 (%2)").arg(strName).arg(nChats));
+    pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
+    pTree->insertTopLevelItem(m_nTreeItemCount++, pItem);
+    pTree->setItemWidget(pItem, 0, pBox);
+    pTree->header()->setStretchLastSection(false);
+    pTree->setColumnWidth(0, 20);
+    pTree->setColumnWidth(1, 20);
+    pTree->setColumnWidth(2, 110);
+}
+
+void BRScanResultView::SetWeChatAttachmentBox(int account)
+{
+    if (account <= 0 || account >= Store()->m_obLWeChatAccount.size()) {
+        return;
+    }
+    QTreeWidget* pTree = ui.treeWidget_Scan_Type;
+    auto* pBox = new CStrangeCheckbox(pTree);
+    m_obLWechatAttachmentCheckBox.append(pBox);
+    pBox->SetText("");
+    // The account's own group, paired by key when the attachments were converted.
+    const int nAttachments =
+        account < m_obLWechatAttachPhoto.size() ? m_obLWechatAttachPhoto[account].obLPhotos.size() : 0;
+    pBox->setCheckState(nAttachments > 0 ? Qt::Checked : Qt::Unchecked);
+    pBox->setEnabled(nAttachments > 0);
+    pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() +
+                             (nAttachments > 0 ? "erase_scan_wechat.png" : "erase_scan_wechat_no_data.png"));
+    connect(pBox, SIGNAL(clicked(bool)), this, SLOT(SlotCheckBoxChangeWechatAttachmentList(bool)));
+
+    auto* pItem = new QTreeWidgetItem(0);
+    pItem->setDisabled(true);
+    pItem->setText(2, tr("WeChat\nAttachment-%1").arg(account + 1) + tr(" (%1)").arg(nAttachments));
+    pItem->setText(3, QString("WeChat Attachment-%1").arg(account + 1));
+    pItem->setToolTip(2,
+                      QString("%1 (%2)").arg(tr("WeChat Attachment-%1").arg(account + 1)).arg(nAttachments));
+    pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
+    pTree->insertTopLevelItem(m_nTreeItemCount++, pItem);
+    pTree->setItemWidget(pItem, 0, pBox);
+    pTree->header()->setStretchLastSection(false);
+    pTree->setColumnWidth(0, 23);
+    pTree->setColumnWidth(1, 20);
+    pTree->setColumnWidth(2, 110);
+}
+
+void BRScanResultView::InitCheckboxState()
+{
+    if (s_obLScanSmsSession.isEmpty() || !m_pMsgItem) {
+        return;
+    }
+    m_pMsgItem->setText(2, tr("Message") + tr(" (%1)").arg(s_obLScanSmsSession.size()));
+    m_pMsgItem->setDisabled(false);
+    m_pMsgCheckBox->setCheckState(Qt::Checked);
+}
+
+QList<QWidget*> BRScanResultView::DetailPages() const
+{
+    QList<QWidget*> pages = {m_pMessageView,        m_pMsgAttachmentView, m_pContactView,
+                             m_pCalendarView,       m_pCallLogView,       m_pNoteView,
+                             m_pNoteAttachmentView, m_pSafariHistoryView, m_pBookmarkView,
+                             m_pPhotoView,          m_pSafariCacheView,   m_pSafariCookieView,
+                             m_pVoiceMemoView,      m_pWhatsAppView,      m_pWhatsAppAttachmentView,
+                             m_pViberView,          m_pLineView,          m_pKikView,
+                             m_pKikAttachmentView,  m_pWechatView,        m_pWechatAttachmentView};
+    for (BRWechatView* pPage : m_obLWechatView) {
+        pages.append(pPage);
+    }
+    for (PhotoView* pPage : m_obLWechatAttachmentView) {
+        pages.append(pPage);
+    }
+    pages.removeAll(nullptr);
+    return pages;
+}
+
+void BRScanResultView::FreeMemory()
+{
+    QList<QWidget*> pages = DetailPages();
+    pages.append(m_pScanningData);
+    pages.removeAll(nullptr);
+    qDeleteAll(pages);
+    // InitData, which follows, forgets the page pointers.
+    m_pScanningData = nullptr;
+    m_obLWechatView.clear();
+    m_obLWechatAttachmentView.clear();
+    // The account rows are the last rows: one per account, two on the private screen.
+    QTreeWidget* pTree = ui.treeWidget_Scan_Type;
+    QList<CStrangeCheckbox*> boxes = m_obLWechatAccountCheckBox + m_obLWechatAttachmentCheckBox;
+    const int nRowsPerAccount = m_nScanType == 1 ? 2 : 1;
+    int nLast = pTree->topLevelItemCount() - 1;
+    for (int i = m_obLWechatAccountCheckBox.size() - 1; i >= 0; --i) {
+        for (int n = 0; n < nRowsPerAccount && nLast >= m_nKindItemCount; ++n) {
+            delete pTree->takeTopLevelItem(nLast--);
+        }
+    }
+    qDeleteAll(boxes);
+    m_obLWechatAccountCheckBox.clear();
+    m_obLWechatAttachmentCheckBox.clear();
+}
+
+void BRScanResultView::InitCenterData()
+{
+    CGlobalData* pStore = Store();
+    pStore->m_obLSmsSession.clear();
+    pStore->m_obLCallLogSession.clear();
+    pStore->m_addressBook.m_obLContacts.clear();
+    pStore->m_obLPhotoInfo.clear();
+    pStore->m_obLNoteSession.clear();
+    pStore->m_obLBookMark.clear();
+    pStore->m_obLCalendarInfo.clear();
+    pStore->m_obLSafariHistory.clear();
+    pStore->m_obLSafariCache.clear();
+    pStore->m_obLSafariCookie.clear();
+    pStore->m_obLVoiceMemo.clear();
+    pStore->m_obLWhatsApp.clear();
+    pStore->m_obLViberSms.clear();
+    pStore->m_obLLineSms.clear();
+    pStore->m_obLKikSms.clear();
+    if (!pStore->m_obLWeChatAccount.isEmpty()) {
+        pStore->m_obLWeChatAccount.first().vWeChatSessions.clear();
+    }
+    m_obLMsgAttachPhoto.clear();
+    m_obLNoteAttachPhoto.clear();
+    m_obLKikAttachPhoto.clear();
+    m_obLWhatsAppAttachPhoto.clear();
+    m_obLKikApp.clear();
+    m_obLLineApp.clear();
+    m_obLViberApp.clear();
+}
+
+void BRScanResultView::InitWhileFinish()
+{
+    ++m_nResetCount;
+    FreeMemory();
+    InitData();
+    InitCenterData();
+    m_pCurrentItem = nullptr;
+    m_nTotalCount = 0;
+    FreshTreeData(false);
+    ui.btnEraseNow->SetCustomButtonEnable(false);
+    ui.widget_6->show();
+    ui.widget_6->setProgressBarTime(0);
+    ui.pushButton_2->show();
+}
+
+void BRScanResultView::InitWhileLeave()
+{
+    ui.btnBack->SetCustomButtonEnable(false);
+    HideAllChildView();
+    InitWhileFinish();
+    m_bWaitAllTaskEnd = true;
+    m_bIsShow = false;
+    m_bToConfirmPage = false;
+    m_bScanOver = false;
+    m_bIsLoading = false;
+    m_bTreeClicked = false;
+    ScanIsOverFlag = false;
+    ui.label_SizeCount->hide();
+    m_nTreeItemCount = m_nKindItemCount;
+}
+
+void BRScanResultView::InitShowEventData()
+{
+    m_bIsShow = true;
+    m_bToConfirmPage = false;
+    if (!m_pScanningData) {
+        StartScanningPlaceholder();
+        m_pScanningData->show();
+    }
+}
+
+void BRScanResultView::InitHideEventData()
+{
+    m_bIsShow = false;
+    if (!m_bToConfirmPage) {
+        InitWhileLeave();
+        MainView::GetMainView()->SetControlWidgetEnabled(true);
+    } else if (m_pScanningData) {
+        m_pScanningData->hide();
+    }
+}
+
+void BRScanResultView::SlotSwtichToDiscView()
+{
+    m_bIsShow = false;
+    InitWhileLeave();
+}
+
+void BRScanResultView::SlotInitData()
+{
+    InitData();
+}
+
+void BRScanResultView::onTimerOut()
+{
+    FreshTreeData(true);
+    if (++m_nTimerTicks > 5 && m_nTotalCount == 0) {
+        slotAllTaskEnd();
+        emit signalClickedStopBtn();
+    }
+}
+
+int BRScanResultView::GetDeleteIndexId() const
+{
+    return m_nDeleteIndexId;
+}
+
+void BRScanResultView::SetDeleteIndexId(int nId)
+{
+    m_nDeleteIndexId = static_cast<short>(nId & 0xFFFF);
+}
+
+void BRScanResultView::CarveData(bool deleted)
+{
+    CGlobalData* pStore = Store();
+    KeepChatsByMessages(
+        pStore->m_obLSmsSession, [](SMS_SESSION & s) -> auto& { return s.obLMessages; }, deleted);
+    KeepByDeleted(pStore->m_addressBook.m_obLContacts, deleted);
+    KeepByDeleted(pStore->m_obLCalendarInfo, deleted);
+    KeepByDeleted(pStore->m_obLCallLogSession, deleted);
+    KeepByDeleted(pStore->m_obLNoteSession, deleted);
+    KeepByDeleted(pStore->m_obLSafariHistory, deleted);
+    KeepByDeleted(pStore->m_obLBookMark, deleted);
+    KeepByDeleted(pStore->m_obLPhotoInfo, deleted);
+    KeepByDeleted(pStore->m_obLVoiceMemo, deleted);
+    for (WeChatAccount& account : pStore->m_obLWeChatAccount) {
+        for (const WeChatSessionPtr& session : account.vWeChatSessions) {
+            KeepIf(session->vWeChatMsgs,
+                   [deleted](const WeChatSMSPtr& m) { return m->bIsDeleted == deleted; });
+        }
+        KeepIf(account.vWeChatSessions, [](const WeChatSessionPtr& s) { return !s->vWeChatMsgs.isEmpty(); });
+    }
+    auto messages = [](OTHER_APP & a) -> auto&
+    {
+        return a.vMessages;
+    };
+    KeepChatsByMessages(pStore->m_obLWhatsApp, messages, deleted);
+    KeepChatsByMessages(m_obLViberApp, messages, deleted);
+    KeepChatsByMessages(m_obLLineApp, messages, deleted);
+    KeepChatsByMessages(m_obLKikApp, messages, deleted);
+}
+
+void BRScanResultView::receiveLeftCheckBoxState(bool checked, int account)
+{
+    qDebug() << "bool" << checked << "int" << account;
+}
+
+void BRScanResultView::SlotCheckBoxChangeWechatExpand(bool) {}
+
+// ---------------------------------------------------------------------------------------------
+// Scan intake
+
+bool BRScanResultView::IsCurrentModel() const
+{
+    return MainView::GetMainView() && m_eModelIndex == MainView::GetMainView()->GetCurrentModelIndex();
+}
+
+void BRScanResultView::ShowDevTaskInitEnd(int type, int nParam)
+{
+    if (!IsCurrentModel() ||
+        (m_eModelIndex != eEraseDeletedDataModel && m_eModelIndex != eErasePrivateDataModel)) {
+        return;
+    }
+    qDebug() << "--------type:" << type << "-----nParam:" << nParam;
+    CController* pController = CController::GetInstance();
+    if (type == eNotifyBackupSuccess) {
+        MainView::GetMainView()->SetControlWidgetEnabled(false);
+        if (m_eModelIndex == eErasePrivateDataModel) {
+            pController->PostLoadSMSDataTask();
+            pController->PostLoadCallendarDataTask();
+            pController->PostLoadPhotoAndVideoDataTask();
+            pController->PostLoadNoteDataTask();
+            pController->PostLoadCallLogDataTask();
+            pController->PostLoadWhatsAppDataTask(eEraseExistingRecords);
+            pController->PostLoadSafariHistoryDataTask();
+            pController->PostLoadSafariCookieDataTask();
+            pController->PostLoadSafariCacheDataTask();
+            pController->PostLoadViberDataTask(eEraseExistingRecords);
+            pController->PostLoadLineDataTask(eEraseExistingRecords);
+            pController->PostLoadKikDataTask(eEraseExistingRecords);
+            pController->PostLoadWeChatDataTask(eEraseExistingRecords);
+            m_nScanType = 1;
+        } else {
+            pController->PostLoadSMSDataTask();
+            pController->PostLoadCallendarDataTask();
+            pController->PostLoadCallLogDataTask();
+            pController->PostLoadNoteDataTask();
+            pController->PostLoadSafariHistoryDataTask();
+            pController->PostLoadBookMarkDataTask();
+            pController->PostLoadPhotoAndVideoDataTask();
+            pController->PostLoadVoiceMemosDataTask();
+            pController->PostLoadWhatsAppDataTask(eEraseDeletedRecords);
+            pController->PostLoadViberDataTask(eEraseDeletedRecords);
+            pController->PostLoadLineDataTask(eEraseDeletedRecords);
+            pController->PostLoadKikDataTask(eEraseDeletedRecords);
+            pController->PostLoadWeChatDataTask(eEraseDeletedRecords);
+            m_nScanType = 0;
+        }
+        m_bIsLoading = true;
+    } else if (type == eNotifyBackupFailed) {
+        MainView::GetMainView()->SetControlWidgetEnabled(true);
+        emit SignalSwitchPage(0);
+        if (nParam == eErrUserCancelled) {
+            return;
+        }
+        BRMessageBox box("", tr("Data Analysis Failed"), eMsgBoxOk, this);
+        box.changeText(AnalysisFailureTextOf(nParam));
+        box.exec();
+    } else {
+        emit signalUpdateBackupProcess(nParam);
+    }
+}
+
+void BRScanResultView::slotUpdateBackupProcess(int value)
+{
+    ui.widget_6->setProgressBarTime(std::min(value, 99));
+}
+
+void BRScanResultView::FinishLoad(int nAdded)
+{
+    m_nTotalCount += nAdded;
+    if (m_nTotalCount > 0) {
+        ui.label_SizeCount->setText(QString::number(m_nTotalCount));
+        ui.label_SizeCount->show();
+    }
+    ui.labelInfo_4->setText(tr("records detected."));
+    FreshTreeData(true);
+}
+
+void BRScanResultView::EndLoad(bool& bLoaded)
+{
+    UpdateProcess();
+    bLoaded = true;
+    CheckScanOver();
+    if (m_nTotalCount > 0 && !m_bTreeClicked) {
+        NoBodyClickedTree();
+    }
+}
+
+PhotoView* BRScanResultView::NewAttachmentPage(QList<PHOTO_INFO>* list, const char* mySlot,
+                                               const char* mySignal, CStrangeCheckbox* box)
+{
+    auto* pPage = new PhotoView(m_nScanType, list, ui.widget_2);
+    pPage->setGeometry(ui.widget_2->rect());
+    m_pDetailLayout->addWidget(pPage);
+    connect(pPage, SIGNAL(checkCheckSignal(int)), this, mySlot);
+    connect(this, mySignal, pPage, SLOT(receiveLeftCheckBoxState(bool)));
+    pPage->RefreshCheckBoxInit(box && box->checkState() != Qt::Unchecked);
+    pPage->hide();
+    return pPage;
+}
+
+void BRScanResultView::SlotScanMsgFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    const bool keep = m_nScanType == 0;
+    CGlobalData* pStore = Store();
+    KeepChatsByMessages(
+        pStore->m_obLSmsSession, [](SMS_SESSION & s) -> auto& { return s.obLMessages; }, keep);
+    KeepByDeleted(pStore->m_addressBook.m_obLContacts, keep);
+    m_obLMsgAttachPhoto = ToPhotos(pStore->m_obLSmsAccessory, [](const STSmsAccessoryInfo& s, PHOTO_INFO& p) {
+        p.strPath = s.strFilePath;
+        p.strName = s.strDetailText;
+        p.strDate = s.strDate;
+        p.nDate = s.nDate;
+    });
+    const int nExtra =
+        m_nScanType == 0 ? pStore->m_addressBook.m_obLContacts.size() : m_obLMsgAttachPhoto.size();
+    FinishLoad(pStore->m_obLSmsSession.size() + nExtra);
+    if (m_nScanType == 1 && !m_pMsgAttachmentView) {
+        m_pMsgAttachmentView =
+            NewAttachmentPage(&m_obLMsgAttachPhoto, SLOT(synchronizeSMSAttachmentCheckSlot(int)),
+                              SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)), m_pMsgAttachmentCheckBox);
+    }
+    EndLoad(m_bMsgLoaded);
+}
+
+void BRScanResultView::SlotScanPhotoFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    KeepByDeleted(Store()->m_obLPhotoInfo, m_nScanType == 0);
+    FinishLoad(Store()->m_obLPhotoInfo.size());
+    EndLoad(m_bPhotoLoaded);
+    qDebug() << "photo" << m_nTotalCount;
+}
+
+void BRScanResultView::SlotScanNoteFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    CGlobalData* pStore = Store();
+    KeepByDeleted(pStore->m_obLNoteSession, m_nScanType == 0);
+    m_obLNoteAttachPhoto =
+        ToPhotos(pStore->m_obLNoteAttachment, [](const STNoteAttachment& s, PHOTO_INFO& p) {
+            p.strPath = s.strFilePath;
+            p.strName = s.strDetailText;
+            p.nDate = static_cast<quint64>(s.dValue);
+        });
+    FinishLoad(pStore->m_obLNoteSession.size() + (m_nScanType == 1 ? m_obLNoteAttachPhoto.size() : 0));
+    if (m_nScanType == 1 && !m_pNoteAttachmentView) {
+        m_pNoteAttachmentView =
+            NewAttachmentPage(&m_obLNoteAttachPhoto, SLOT(synchronizeNoteAttachmentCheckSlot(int)),
+                              SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)), m_pNoteAttachmentCheckBox);
+    }
+    EndLoad(m_bNoteLoaded);
+}
+
+void BRScanResultView::SlotScanCallhistoryFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    KeepByDeleted(Store()->m_obLCallLogSession, m_nScanType == 0);
+    FinishLoad(Store()->m_obLCallLogSession.size());
+    EndLoad(m_bCallHistoryLoaded);
+    qDebug() << "callhistory" << m_nTotalCount;
+}
+
+void BRScanResultView::SlotScanWhatappsFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    CGlobalData* pStore = Store();
+    KeepChatsByMessages(
+        pStore->m_obLWhatsApp, [](OTHER_APP & a) -> auto& { return a.vMessages; }, m_nScanType == 0);
+    m_obLWhatsAppAttachPhoto =
+        ToPhotos(pStore->m_obLWhatsAppAttachment, [](const OTHER_APP_ATTACHMENT& s, PHOTO_INFO& p) {
+            p.strPath = s.strText3;
+            p.strName = s.strText2;
+            p.strDate = s.strDate;
+        });
+    FinishLoad(pStore->m_obLWhatsApp.size() + (m_nScanType == 1 ? m_obLWhatsAppAttachPhoto.size() : 0));
+    if (m_nScanType == 1 && !m_pWhatsAppAttachmentView) {
+        m_pWhatsAppAttachmentView = NewAttachmentPage(
+            &m_obLWhatsAppAttachPhoto, SLOT(synchronizeWhatsAppAttachmentCheckSlot(int)),
+            SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)), m_pWhatsAppAttachmentCheckBox);
+    }
+    EndLoad(m_bWhatsAppLoaded);
+    qDebug() << "whatapps===" << m_nTotalCount;
+}
+
+void BRScanResultView::SlotScanSafariHistoryFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    KeepByDeleted(Store()->m_obLSafariHistory, m_nScanType == 0);
+    FinishLoad(Store()->m_obLSafariHistory.size());
+    EndLoad(m_bSafariHistoryLoaded);
+    qDebug() << "safarihistory" << m_nTotalCount;
+}
+
+void BRScanResultView::SlotScanSafariCookieFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    FinishLoad(Store()->m_obLSafariCookie.size());
+    EndLoad(m_bSafariCookieLoaded);
+    qDebug() << "cookie" << m_nTotalCount;
+}
+
+void BRScanResultView::SlotScanSafariCacheFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    FinishLoad(Store()->m_obLSafariCache.size());
+    EndLoad(m_bSafariCacheLoaded);
+    qDebug() << "cache" << m_nTotalCount;
+}
+
+void BRScanResultView::SlotScanViberFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    QList<VIBER_SMS>& chats = Store()->m_obLViberSms;
+    KeepChatsByMessages(
+        chats, [](VIBER_SMS & c) -> auto& { return c.vMessages; }, m_nScanType == 0);
+    m_obLViberApp = ConvertChats(chats, ViberMessage);
+    FinishLoad(m_obLViberApp.size());
+    EndLoad(m_bViberLoaded);
+    qDebug() << "viber Scan_Data_Number " << m_nTotalCount;
+}
+
+void BRScanResultView::SlotScanLineFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    m_obLLineApp = ConvertChats(Store()->m_obLLineSms, LineMessage);
+    KeepChatsByMessages(
+        m_obLLineApp, [](OTHER_APP & a) -> auto& { return a.vMessages; }, m_nScanType == 0);
+    FinishLoad(m_obLLineApp.size());
+    EndLoad(m_bLineLoaded);
+}
+
+void BRScanResultView::SlotScanKikFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    CGlobalData* pStore = Store();
+    KeepChatsByMessages(
+        pStore->m_obLKikSms, [](KIK_SMS & c) -> auto& { return c.vMessages; }, m_nScanType == 0);
+    m_obLKikAttachPhoto = ToPhotos(pStore->m_obLKikAttachment, [](const KIK_ATTACHMENT& s, PHOTO_INFO& p) {
+        p.strPath = s.strText1;
+        p.strDate = s.strText5;
+    });
+    m_obLKikApp = ConvertChats(pStore->m_obLKikSms, KikMessage);
+    FinishLoad(m_obLKikApp.size() +
+               (m_eModelIndex == eErasePrivateDataModel ? m_obLKikAttachPhoto.size() : 0));
+    if (m_nScanType == 1 && !m_pKikAttachmentView) {
+        m_pKikAttachmentView =
+            NewAttachmentPage(&m_obLKikAttachPhoto, SLOT(synchronizeKikAttachmentCheckSlot(int)),
+                              SIGNAL(checkBoxChangeKikAttachmentSignal(bool)), m_pKikAttachmentCheckBox);
+    }
+    EndLoad(m_bKikLoaded);
+}
+
+int BRScanResultView::AddWeChatAccountPages(int account)
+{
+    QList<WeChatAccount>& accounts = Store()->m_obLWeChatAccount;
+    SetWeChatBox(account);
+    BRWechatView* pPage = ScanResultDetailPages::NewWechatPage(m_nScanType, accounts, account, ui.widget_2);
+    connect(pPage, SIGNAL(checkCheckSignal(int, int)), this, SLOT(synchronizeWechatListCheckSlot(int, int)));
+    connect(this, SIGNAL(checkBoxChangeWechatListSignal(bool, int)), pPage,
+            SLOT(receiveLeftCheckBoxState(bool, int)));
+    pPage->setGeometry(ui.widget_2->rect());
+    m_pDetailLayout->addWidget(pPage);
+    ScanResultDetailPages::LoadStartData(pPage);
+    pPage->hide();
+    m_obLWechatView.append(pPage);
+    if (m_nScanType != 1) {
+        return 0;
+    }
+    SetWeChatAttachmentBox(account);
+    int nAttachments = 0;
+    if (account < m_obLWechatAttachPhoto.size()) {
+        nAttachments = m_obLWechatAttachPhoto[account].obLPhotos.size();
+        auto* pPhotos =
+            new PhotoView(m_nScanType, &m_obLWechatAttachPhoto[account].obLPhotos, account, ui.widget_2);
+        connect(pPhotos, SIGNAL(checkCheckSignal(int, int)), this,
+                SLOT(synchronizeWechatAttachmentListCheckSlot(int, int)));
+        connect(this, SIGNAL(checkBoxChangeWechatListAttachmentSignal(bool, int)), pPhotos,
+                SLOT(receiveLeftCheckBoxState(bool, int)));
+        CStrangeCheckbox* pBox = m_obLWechatAttachmentCheckBox.value(account - 1);
+        pPhotos->RefreshCheckBoxInit(pBox && pBox->checkState() != Qt::Unchecked);
+        pPhotos->setGeometry(ui.widget_2->rect());
+        m_pDetailLayout->addWidget(pPhotos);
+        pPhotos->hide();
+        m_obLWechatAttachmentView.append(pPhotos);
+    }
+    return nAttachments;
+}
+
+void BRScanResultView::SlotScanWeChatFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    const bool keep = m_nScanType == 0;
+    CGlobalData* pStore = Store();
+    QList<WeChatAccount>& accounts = pStore->m_obLWeChatAccount;
+    for (WeChatAccount& account : accounts) {
+        for (const WeChatSessionPtr& session : account.vWeChatSessions) {
+            KeepIf(session->vWeChatMsgs, [keep](const WeChatSMSPtr& m) { return m->bIsDeleted == keep; });
+        }
+        KeepIf(account.vWeChatSessions, [](const WeChatSessionPtr& s) { return !s->vWeChatMsgs.isEmpty(); });
+    }
+    for (WeChatAttachmentAccount& group : pStore->m_obLWeChatAttachment) {
+        KeepIf(group.obLAttachments,
+               [keep](IWechat* item) { return IsWechatAttachmentItemKept(item, keep); });
+    }
+    KeepIf(accounts, [](const WeChatAccount& a) { return !a.vWeChatSessions.isEmpty(); });
+
+    // One group per remaining account, in account order, found by the account's key.
+    m_obLWechatAttachPhoto.clear();
+    for (const WeChatAccount& account : accounts) {
+        WeChatAccountAttachment entry;
+        entry.nID = account.nID;
+        if (const WeChatAttachmentAccount* pGroup = GroupWithKey(account.nID)) {
+            for (IWechat* item : pGroup->obLAttachments) {
+                entry.obLPhotos.append(WechatAttachmentPhoto(item));
+            }
+        }
+        m_obLWechatAttachPhoto.append(entry);
+    }
+
+    int nAdded = 0;
+    if (accounts.size() > 1) {
+        m_obLWechatView.clear();
+        m_obLWechatAttachmentCheckBox.clear();
+        nAdded += accounts[0].vWeChatSessions.size() + m_obLWechatAttachPhoto[0].obLPhotos.size();
+        for (int i = 1; i < accounts.size(); ++i) {
+            nAdded += accounts[i].vWeChatSessions.size() + AddWeChatAccountPages(i);
+        }
+    } else if (accounts.size() == 1) {
+        nAdded += accounts[0].vWeChatSessions.size();
+        if (m_nScanType == 1) {
+            nAdded += m_obLWechatAttachPhoto[0].obLPhotos.size();
+        }
+    }
+    FinishLoad(nAdded);
+    EndLoad(m_bWeChatLoaded);
+    qDebug() << "wechat --------- " << m_nTotalCount;
+}
+
+void BRScanResultView::SlotScanCalendarFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    KeepByDeleted(Store()->m_obLCalendarInfo, m_nScanType == 0);
+    FinishLoad(Store()->m_obLCalendarInfo.size());
+    EndLoad(m_bCalendarLoaded);
+}
+
+void BRScanResultView::SlotScanBookmarkFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    KeepByDeleted(Store()->m_obLBookMark, m_nScanType == 0);
+    FinishLoad(Store()->m_obLBookMark.size());
+    EndLoad(m_bBookmarkLoaded);
+}
+
+void BRScanResultView::SlotScanVoiceFinished()
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    KeepByDeleted(Store()->m_obLVoiceMemo, m_nScanType == 0);
+    FinishLoad(Store()->m_obLVoiceMemo.size());
+    EndLoad(m_bVoiceLoaded);
+}
+
+void BRScanResultView::UpdateProcess()
+{
+    m_nProgress += m_nScanType == 0 ? 6 : 5;
+    if (m_nProgress > 100) {
+        m_nProgress = 99;
+    }
+    ui.widget_6->setProgressBarTime(m_nProgress);
+}
+
+void BRScanResultView::CheckScanOver()
+{
+    if (m_eModelIndex == eEraseDeletedDataModel) {
+        CheckDeleteScanOver();
+    } else if (m_eModelIndex == eErasePrivateDataModel) {
+        CheckPrivateScanOver();
+    }
+}
+
+void BRScanResultView::CheckDeleteScanOver()
+{
+    const bool bAll = m_bPhotoLoaded && m_bMsgLoaded && m_bNoteLoaded && m_bCallHistoryLoaded &&
+                      m_bCalendarLoaded && m_bBookmarkLoaded && m_bSafariHistoryLoaded && m_bVoiceLoaded &&
+                      m_bWeChatLoaded && m_bViberLoaded && m_bLineLoaded && m_bKikLoaded && m_bWhatsAppLoaded;
+    if (bAll) {
+        m_bScanOver = true;
+        emit SignalScanOver();
+    }
+}
+
+void BRScanResultView::CheckPrivateScanOver()
+{
+    const bool bAll = m_bPhotoLoaded && m_bMsgLoaded && m_bNoteLoaded && m_bCalendarLoaded &&
+                      m_bCallHistoryLoaded && m_bWhatsAppLoaded && m_bSafariHistoryLoaded &&
+                      m_bSafariCookieLoaded && m_bSafariCacheLoaded && m_bViberLoaded && m_bLineLoaded &&
+                      m_bKikLoaded && m_bWeChatLoaded;
+    if (bAll) {
+        qDebug() << "All Has Over";
+        m_bScanOver = true;
+        emit SignalScanOver();
+    }
+}
+
+bool BRScanResultView::WaitKeepingEvents(int nMilliseconds)
+{
+    const quint64 nResets = m_nResetCount;
+    QPointer<BRScanResultView> self(this);
+    QEventLoop loop;
+    QTimer::singleShot(ScreenTimeScale::Ms(nMilliseconds), &loop, &QEventLoop::quit);
+    loop.exec();
+    return self && m_nResetCount == nResets;
+}
+
+void BRScanResultView::slotAllTaskEnd()
+{
+    if (!m_bWaitAllTaskEnd) {
+        return;
+    }
+    m_bWaitAllTaskEnd = false;
+    if (IsCurrentModel()) {
+        qDebug() << "load data End!";
+        s_obLScanSmsSession = Store()->m_obLSmsSession;
+        ScanIsOverFlag = true;
+        // A reset meanwhile (the device left, the page was left) means this scan has no end.
+        if (!WaitKeepingEvents(kScanEndWaitMs)) {
+            return;
+        }
+        FreshTreeData(true);
+        ui.btnBack->SetCustomButtonEnable(true);
+        ui.btnEraseNow->SetCustomButtonEnable(m_nTotalCount >= 1);
+        if (m_nTotalCount > 0) {
+            ui.label_SizeCount->setText(QString::number(m_nTotalCount));
+            ui.label_SizeCount->show();
+        }
+        ui.labelInfo_4->setText(tr("records detected."));
+        ui.pushButton_2->hide();
+        ui.widget_6->hide();
+        ui.widget_6->setProgressBarTime(0);
+        ui.widget_6->stopTimer();
+        if (m_pScanningData) {
+            m_pScanningData->Stop();
+        }
+        if (m_nTotalCount == 0) {
+            HideAllChildView();
+            if (m_pScanningData) {
+                m_pScanningData->SetImage(m_strSkinPath + "erase_scanning_no_data.png", 1);
+                m_pScanningData->show();
+            }
+        }
+        ui.labelImageMini_2->setPixmap(QPixmap(m_strSkinPath + "device_mini.png"));
+        ScanInit();
+    }
+    if (m_bScanOver) {
+        MainView::GetMainView()->SetControlWidgetEnabled(true);
+    }
+}
+
+void BRScanResultView::ScanInit()
+{
+    m_nTotalCount = 0;
+    TreeItemClicked(m_pCurrentItem, 0);
+}
+
+bool BRScanResultView::ConfirmStop(const QString& strText)
+{
+    BRMessageBox box(strText, "", eMsgBoxYes | eMsgBoxNo, this);
+    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    box.exec();
+    return box.GetClickedBtn() == eMsgBoxYes;
+}
+
+void BRScanResultView::OnClickedStopBtn()
+{
+    if (m_bIsLoading) {
+        if (ConfirmStop(tr("If you stop scanning, some data won't be detected. Are you sure to stop?"))) {
+            CController::GetInstance()->PostCancalAllTask();
+            slotAllTaskEnd();
+            emit signalClickedStopBtn();
+        }
+        return;
+    }
+    if (!ConfirmStop(tr("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"))) {
+        return;
+    }
+    ui.labelInfo_4->setText(tr("Cancelling, please wait a moment ..."));
+    ui.pushButton_2->hide();
+    CController::GetInstance()->CancelTask(eTaskBackup);
+    // The time-out belongs to this scan only: after a reset a new scan may be running.
+    const quint64 nResets = m_nResetCount;
+    QTimer::singleShot(ScreenTimeScale::Ms(kStoppedAnalysisMs), this, [this, nResets]() {
+        if (m_nResetCount == nResets) {
+            SlotChickStopTask();
+        }
+    });
+}
+
+void BRScanResultView::SlotChickStopTask()
+{
+    CController::GetInstance()->CancelTask(eTaskBackup);
+    CController::GetInstance()->PostCancalAllTask();
+    SlotReturnHome();
+}
+
+void BRScanResultView::InitScanResultData()
+{
+    CGlobalData* pStore = Store();
+    m_obLMsgAttachPhoto.clear();
+    m_obLNoteAttachPhoto.clear();
+    m_obLWhatsAppAttachPhoto.clear();
+    m_obLKikAttachPhoto.clear();
+    m_obLMsgAttachPhoto = ToPhotos(pStore->m_obLSmsAccessory, [](const STSmsAccessoryInfo& s, PHOTO_INFO& p) {
+        p.strPath = s.strFilePath;
+        p.strName = s.strDetailText;
+        p.strDate = s.strDate;
+        p.nDate = s.nDate;
+    });
+    m_obLNoteAttachPhoto =
+        ToPhotos(pStore->m_obLNoteAttachment, [](const STNoteAttachment& s, PHOTO_INFO& p) {
+            p.strPath = s.strFilePath;
+            p.strName = s.strDetailText;
+            p.nDate = static_cast<quint64>(s.dValue);
+        });
+    m_obLViberApp = ConvertChats(pStore->m_obLViberSms, ViberMessage);
+    m_obLLineApp = ConvertChats(pStore->m_obLLineSms, LineMessage);
+    m_obLKikApp = ConvertChats(pStore->m_obLKikSms, KikMessage);
+    for (int i = 1; i < pStore->m_obLWeChatAccount.size(); ++i) {
+        m_nTotalCount += pStore->m_obLWeChatAccount[i].vWeChatSessions.size();
+        AddWeChatAccountPages(i);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Category tree texts and counts
+
+void BRScanResultView::FreshTreeData(bool bShowCount)
+{
+    for (QTreeWidgetItemIterator it(ui.treeWidget_Scan_Type); *it; ++it) {
+        FreshTreeText(*it, bShowCount);
+    }
+    ui.treeWidget_Scan_Type->setCurrentItem(nullptr, 0);
+}
+
+void BRScanResultView::FreshTreeText(QTreeWidgetItem* item, bool bShowCount)
+{
+    if (!item) {
+        return;
+    }
+    const QString strText = item->text(2);
+    const int nParen = strText.lastIndexOf('(');
+    QString strName = nParen < 0 ? strText : strText.left(std::max(nParen - 1, 0));
+    const QString strKey = item->text(3);
+
+    CStrangeCheckbox* pBox = nullptr;
+    const char* pStem = nullptr;
+    int nCount = 0;
+    for (const CategoryRow* pRow : kSimpleRows) {
+        if (strKey == pRow->pKey) {
+            pBox = this->*pRow->pBox;
+            pStem = pRow->pStem;
+            nCount = bShowCount ? pRow->count(*this) : 0;
+            break;
+        }
+    }
+    const bool bWechatChats = strKey == "WeChat" || strKey.contains("WeChat-");
+    const bool bWechatAttachments = strKey == "WeChat Attachment" || strKey.contains("WeChat Attachment-") ||
+                                    strKey.contains("WeChat\nAttachment-");
+    if (!pStem && (bWechatChats || bWechatAttachments)) {
+        bool bNumbered = false;
+        const int nAccount = AccountIndexOfKey(strKey, &bNumbered);
+        if (bWechatChats) {
+            qDebug() << "strCur==" << strKey;
+        }
+        if (bNumbered) {
+            qDebug() << "ok=" << bNumbered << "accontCur = " << nAccount;
+        }
+        const QList<WeChatAccount>& accounts = Store()->m_obLWeChatAccount;
+        // Rows are made only for accounts that exist; any other index counts nothing.
+        if (bShowCount && nAccount >= 0) {
+            if (bWechatChats && nAccount < accounts.size()) {
+                nCount = accounts[nAccount].vWeChatSessions.size();
+            } else if (bWechatAttachments && nAccount < m_obLWechatAttachPhoto.size()) {
+                nCount = m_obLWechatAttachPhoto[nAccount].obLPhotos.size();
+            }
+        }
+        const QList<CStrangeCheckbox*>& boxes =
+            bWechatChats ? m_obLWechatAccountCheckBox : m_obLWechatAttachmentCheckBox;
+        pBox = nAccount == 0 ? (bWechatChats ? m_pWechatCheckBox : m_pWechatAttachmentCheckBox)
+                             : boxes.value(nAccount - 1, nullptr);
+        pStem = "erase_scan_wechat";
+        if (strKey == "WeChat" || strKey == "WeChat Attachment") {
+            const bool bSeveral = m_obLWechatAttachPhoto.size() >= 2;
+            strName = bWechatChats ? (bSeveral ? tr("WeChat-1") : tr("WeChat"))
+                                   : (bSeveral ? tr("WeChat\nAttachment-1") : tr("WeChat\nAttachment"));
+        }
+    }
+    if (!pStem) {
+        return;
+    }
+    if (pBox) {
+        const QString strImage =
+            CommonTools::GetGSkinImagePath() + pStem + (nCount > 0 ? ".png" : "_no_data.png");
+        pBox->setCheckState(nCount > 0 ? Qt::Checked : Qt::Unchecked);
+        pBox->setEnabled(nCount > 0 && ScanIsOverFlag);
+        pBox->SetBackgroundImage(strImage);
+    }
+    item->setDisabled(nCount <= 0);
+    const QString strShown = QString("%1 (%2)").arg(strName).arg(nCount);
+    item->setText(2, strShown);
+    item->setToolTip(2, strShown);
+}
+
+void BRScanResultView::SetTreeWidgetElseactItemSelectState(QTreeWidget* tree, QTreeWidgetItem* item,
+                                                           const bool& state)
+{
+    const QString strText = item ? item->text(2) : QString();
+    const int nOpen = strText.indexOf('(');
+    const int nClose = strText.indexOf(')');
+    const int nCount = nOpen >= 0 && nClose > nOpen ? strText.mid(nOpen + 1, nClose - nOpen - 1).toInt() : 0;
+    if (!tree) {
+        return;
+    }
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* pRow = tree->topLevelItem(i);
+        if (pRow == item) {
+            if (nCount > 0) {
+                pRow->setSelected(true);
+            }
+        } else if (pRow->isSelected() != state) {
+            pRow->setSelected(state);
+        }
+    }
+}
+
+QTreeWidgetItem* BRScanResultView::GetTreeFirstEnableItem(QTreeWidget* tree)
+{
+    if (!tree) {
+        return nullptr;
+    }
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (!tree->topLevelItem(i)->isDisabled()) {
+            return tree->topLevelItem(i);
+        }
+    }
+    return nullptr;
+}
+
+void BRScanResultView::NoBodyClickedTree()
+{
+    if (m_pCurrentItem) {
+        return;
+    }
+    if (QTreeWidgetItem* pRow = GetTreeFirstEnableItem(ui.treeWidget_Scan_Type)) {
+        TreeItemClicked(pRow, 0);
+        pRow->setSelected(true);
+    }
+    m_bTreeClicked = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Detail page switching
+
+namespace
+{
+
+struct PageRoute
+{
+    const char* pPrefix;
+    bool (*available)(const BRScanResultView&);
+    DataType eType;
+};
+
+const PageRoute kPageRoutes[] = {
+    {"Message", [](const View&) { return !Store()->m_obLSmsSession.isEmpty(); }, eDataMessage},
+    {"SMS Attachment", [](const View& v) { return !v.m_obLMsgAttachPhoto.isEmpty(); }, eDataSmsAttachment},
+    {"Photo & Video", [](const View&) { return !Store()->m_obLPhotoInfo.isEmpty(); }, eDataPhotoVideo},
+    {"Call History", [](const View&) { return !Store()->m_obLCallLogSession.isEmpty(); }, eDataCallHistory},
+    {"Contact", [](const View&) { return !Store()->m_addressBook.m_obLContacts.isEmpty(); }, eDataContact},
+    {"Note", [](const View&) { return !Store()->m_obLNoteSession.isEmpty(); }, eDataNote},
+    {"Memo Attachment", [](const View& v) { return !v.m_obLNoteAttachPhoto.isEmpty(); }, eDataNoteAttachment},
+    {"Bookmark", [](const View&) { return !Store()->m_obLBookMark.isEmpty(); }, eDataBookmark},
+    {"Safari History", [](const View&) { return !Store()->m_obLSafariHistory.isEmpty(); },
+     eDataSafariHistory},
+    {"Calendar", [](const View&) { return !Store()->m_obLCalendarInfo.isEmpty(); }, eDataCalendar},
+    {"Safari Cache", [](const View&) { return !Store()->m_obLSafariCache.isEmpty(); }, eDataSafariCache},
+    {"Safari Cookie", [](const View&) { return !Store()->m_obLSafariCookie.isEmpty(); }, eDataSafariCookie},
+    {"Voice Memo", [](const View&) { return !Store()->m_obLVoiceMemo.isEmpty(); }, eDataVoiceMemo},
+    {"WhatsApp Attachment", [](const View& v) { return !v.m_obLWhatsAppAttachPhoto.isEmpty(); },
+     eDataWhatsAppAttachment},
+    {"WhatsApp", [](const View&) { return !Store()->m_obLWhatsApp.isEmpty(); }, eDataWhatsApp},
+    {"Viber", [](const View&) { return !Store()->m_obLViberSms.isEmpty(); }, eDataViber},
+    {"LINE", [](const View&) { return !Store()->m_obLLineSms.isEmpty(); }, eDataLine},
+    {"Kik", [](const View&) { return !Store()->m_obLKikSms.isEmpty(); }, eDataKik},
+    {"MKik Attachment", [](const View& v) { return !v.m_obLKikAttachPhoto.isEmpty(); }, eDataKikAttachment},
+    {"WeChat Attachment-", nullptr, eDataWeChatAttachmentAccount},
+    {"WeChat Attachment",
+     [](const View& v) {
+         return !v.m_obLWechatAttachPhoto.isEmpty() && !v.m_obLWechatAttachPhoto.first().obLPhotos.isEmpty();
+     },
+     eDataWeChatAttachment},
+    {"WeChat-", nullptr, eDataWeChatAccount},
+    {"WeChat",
+     [](const View&) {
+         const QList<WeChatAccount>& accounts = Store()->m_obLWeChatAccount;
+         return !accounts.isEmpty() && !accounts.first().vWeChatSessions.isEmpty();
+     },
+     eDataWeChat},
+};
+
+} // namespace
+
+void BRScanResultView::TreeItemClicked(QTreeWidgetItem* item, int)
+{
+    if (!item || !m_bIsLoading) {
+        return;
+    }
+    SetTreeWidgetElseactItemSelectState(ui.treeWidget_Scan_Type, item, false);
+    m_pCurrentItem = item;
+    const QString strKey = item->text(3);
+    for (const PageRoute& route : kPageRoutes) {
+        const QString strPrefix = route.pPrefix;
+        const bool bWhole = route.eType == eDataWeChat;
+        if (bWhole ? strKey != strPrefix : !strKey.startsWith(strPrefix)) {
+            continue;
+        }
+        if (route.eType == eDataWeChatAttachmentAccount) {
+            bool bOk = false;
+            const int nAccount = strKey.mid(strPrefix.size()).toInt(&bOk) - 1;
+            // The groups are those paired with the accounts; other numbers name no page.
+            if (!bOk || nAccount < 1 || nAccount >= m_obLWechatAttachPhoto.size() ||
+                m_obLWechatAttachPhoto[nAccount].obLPhotos.isEmpty()) {
+                return;
+            }
+            m_nWechatAccountIndex = static_cast<short>(nAccount);
+        } else if (route.eType == eDataWeChatAccount) {
+            bool bOk = false;
+            const int nPage = strKey.mid(strPrefix.size()).toInt(&bOk) - 2;
+            if (!bOk || nPage < 0 || nPage >= m_obLWechatView.size()) {
+                break;
+            }
+            m_nWechatAccountIndex = static_cast<short>(nPage);
+        } else if (!route.available(*this)) {
+            continue;
+        }
+        AddWidgetByType(route.eType);
+        break;
+    }
+    qDebug() << "TreeItemClicked(" << strKey << ")";
+}
+
+void BRScanResultView::HideAllChildView()
+{
+    for (QWidget* pPage : DetailPages()) {
+        pPage->hide();
+    }
+    if (m_pScanningData) {
+        m_pScanningData->hide();
+    }
+}
+
+void BRScanResultView::ShowPage(QWidget* page)
+{
+    if (page) {
+        page->show();
+    }
+}
+
+void BRScanResultView::PreparePage(QWidget* page, const char* pageSignal, const char* mySlot,
+                                   const char* mySignal, const char* pageSlot)
+{
+    page->setGeometry(ui.widget_2->rect());
+    m_pDetailLayout->addWidget(page);
+    connect(page, pageSignal, this, mySlot);
+    connect(this, mySignal, page, pageSlot);
+}
+
+namespace
+{
+
+// Builds a table page on its list the first time; later openings only show it.
+template <class Page, class List>
+Page* TablePage(Page*& member, int mode, List* list, QWidget* parent, bool& bBuilt)
+{
+    bBuilt = !member;
+    if (!member) {
+        member = new Page(mode, list, parent);
+    }
+    return member;
+}
+
+} // namespace
+
+void BRScanResultView::AddWidgetByType(DataType type)
+{
+    HideAllChildView();
+    CGlobalData* pStore = Store();
+    QWidget* pParent = ui.widget_2;
+    const int mode = m_nScanType;
+    const char* const kCheck = SIGNAL(checkCheckSignal(int));
+    const char* const kReceive = SLOT(receiveLeftCheckBoxState(bool));
+    bool bBuilt = false;
+    const char* pMarker = nullptr;
+
+    // A page of the detail-view family: built, wired to its box and given its first rows once.
+    auto table = [&](auto*& member, auto* list, const char* mySlot, const char* mySignal,
+                     const char* marker) {
+        QWidget* pPage = TablePage(member, mode, list, pParent, bBuilt);
+        if (bBuilt) {
+            PreparePage(pPage, kCheck, mySlot, mySignal, kReceive);
+            member->LoadStartData();
+        }
+        pMarker = marker;
+        return pPage;
+    };
+    auto photos = [&](PhotoView*& member, QList<PHOTO_INFO>* list, CStrangeCheckbox* box, const char* mySlot,
+                      const char* mySignal, const char* marker) {
+        if (!member) {
+            member = new PhotoView(mode, list, pParent);
+            PreparePage(member, kCheck, mySlot, mySignal, kReceive);
+            member->RefreshCheckBoxInit(box && box->checkState() != Qt::Unchecked);
+        }
+        pMarker = marker;
+        return static_cast<QWidget*>(member);
+    };
+    auto chats = [&](BrOtherappView*& member, int kind, QList<OTHER_APP>* list, const char* mySlot,
+                     const char* mySignal, const char* marker) {
+        if (!member) {
+            member = ScanResultDetailPages::NewOtherAppPage(kind, mode, list, pParent);
+            PreparePage(member, kCheck, mySlot, mySignal, kReceive);
+            ScanResultDetailPages::LoadStartData(member);
+        }
+        pMarker = marker;
+        return static_cast<QWidget*>(member);
+    };
+
+    QWidget* pShown = nullptr;
+    switch (type) {
+    case eDataMessage:
+        if (!m_pMessageView) {
+            m_pMessageView = ScanResultDetailPages::NewMessagePage(mode, &pStore->m_obLSmsSession, pParent);
+            PreparePage(m_pMessageView, kCheck, SLOT(synchronizeMsgCheckSlot(int)),
+                        SIGNAL(checkBoxChangeMessageSignal(bool)), kReceive);
+            ScanResultDetailPages::LoadStartData(m_pMessageView);
+        }
+        pShown = m_pMessageView;
+        pMarker = "SHOW_MSG";
+        break;
+    case eDataSmsAttachment:
+        pShown = photos(m_pMsgAttachmentView, &m_obLMsgAttachPhoto, m_pMsgAttachmentCheckBox,
+                        SLOT(synchronizeSMSAttachmentCheckSlot(int)),
+                        SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)), "SHOW_SMSATTACHMENTS");
+        break;
+    case eDataPhotoVideo:
+        if (!m_pPhotoView) {
+            m_pPhotoView = new CImageShowWid(mode, &pStore->m_obLPhotoInfo, pParent);
+            PreparePage(m_pPhotoView, SIGNAL(SlotStateChanged(int)), SLOT(synchronizePhotoCheckSlot(int)),
+                        SIGNAL(checkBoxChangePhotoSignal(bool)), SLOT(slotCheckBoxSelectAll(bool)));
+            m_pPhotoView->RefreshCheckBoxInit(m_pPhotoCheckBox &&
+                                              m_pPhotoCheckBox->checkState() != Qt::Unchecked);
+            m_pPhotoView->InitData();
+        }
+        pShown = m_pPhotoView;
+        pMarker = "SHOW_IMAGE";
+        break;
+    case eDataCallHistory:
+        pShown =
+            table(m_pCallLogView, &pStore->m_obLCallLogSession, SLOT(synchronizeCallHistoryCheckSlot(int)),
+                  SIGNAL(checkBoxChangeCallHistorySignal(bool)), "SHOW_CALLRECORD");
+        break;
+    case eDataCalendar:
+        pShown = table(m_pCalendarView, &pStore->m_obLCalendarInfo, SLOT(synchronizeCalendarCheckSlot(int)),
+                       SIGNAL(checkBoxChangeCalendarSignal(bool)), "SHOW_CALENDAR");
+        break;
+    case eDataContact:
+        pShown = table(m_pContactView, &pStore->m_addressBook.m_obLContacts,
+                       SLOT(synchronizeContactCheckSlot(int)), SIGNAL(checkBoxChangeContactSignal(bool)),
+                       "SHOW_CONTACT");
+        break;
+    case eDataWhatsApp:
+        pShown = chats(m_pWhatsAppView, 3, &pStore->m_obLWhatsApp, SLOT(synchronizeWhatsAppCheckSlot(int)),
+                       SIGNAL(checkBoxChangeWhatsAppSignal(bool)), "SHOW_WHATSAPP");
+        break;
+    case eDataWhatsAppAttachment:
+        pShown = photos(m_pWhatsAppAttachmentView, &m_obLWhatsAppAttachPhoto, m_pWhatsAppAttachmentCheckBox,
+                        SLOT(synchronizeWhatsAppAttachmentCheckSlot(int)),
+                        SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)), "SHOW_WHATSAPPATTACHMENTS");
+        break;
+    case eDataNote:
+        if (!m_pNoteView) {
+            m_pNoteView = ScanResultDetailPages::NewNotePage(mode, &pStore->m_obLNoteSession, pParent);
+            PreparePage(m_pNoteView, kCheck, SLOT(synchronizeNotesCheckSlot(int)),
+                        SIGNAL(checkBoxChangeNotesSignal(bool)), kReceive);
+            ScanResultDetailPages::LoadStartData(m_pNoteView);
+        }
+        pShown = m_pNoteView;
+        pMarker = "SHOW_MEMO";
+        break;
+    case eDataBookmark:
+        pShown = table(m_pBookmarkView, &pStore->m_obLBookMark, SLOT(synchronizeBookmarkCheckSlot(int)),
+                       SIGNAL(checkBoxChangeBookmarkSignal(bool)), "SHOW_BOOKMARK");
+        break;
+    case eDataSafariHistory:
+        pShown = table(m_pSafariHistoryView, &pStore->m_obLSafariHistory,
+                       SLOT(synchronizeSafariHistoryCheckSlot(int)),
+                       SIGNAL(checkBoxChangeSafariHistorySignal(bool)), "SHOW_SAFARIHISTORY");
+        break;
+    case eDataVoiceMemo:
+        if (!m_pVoiceMemoView) {
+            m_pVoiceMemoView = new VoiceMemos(mode, &pStore->m_obLVoiceMemo, pParent);
+            PreparePage(m_pVoiceMemoView, kCheck, SLOT(synchronizeVoiceMemoCheckSlot(int)),
+                        SIGNAL(checkBoxChangeVoiceMemoSignal(bool)), kReceive);
+            m_pVoiceMemoView->ShowAllVoiceMemo();
+            m_pVoiceMemoView->LoadChangedData();
+        } else if (m_pVoiceMemoView->DataIsChange()) {
+            m_pVoiceMemoView->LoadChangedData();
+        }
+        pShown = m_pVoiceMemoView;
+        pMarker = "SHOW_VOICEMEMO";
+        break;
+    case eDataWeChat:
+        if (!m_pWechatView) {
+            m_pWechatView =
+                ScanResultDetailPages::NewWechatPage(mode, pStore->m_obLWeChatAccount, -1, pParent);
+            PreparePage(m_pWechatView, SIGNAL(checkCheckSignal(int, int)),
+                        SLOT(synchronizeWechatCheckSlot(int, int)), SIGNAL(checkBoxChangeWechatSignal(bool)),
+                        kReceive);
+            ScanResultDetailPages::LoadStartData(m_pWechatView);
+            bBuilt = true;
+        }
+        m_pWechatView->show();
+        if (bBuilt) {
+            SlotCheckBoxChangeWechat(m_pWechatCheckBox && m_pWechatCheckBox->checkState() != Qt::Unchecked);
+        }
+        pMarker = "SHOW_WECHAT";
+        break;
+    case eDataWeChatAccount:
+        pShown = m_obLWechatView.value(m_nWechatAccountIndex, nullptr);
+        break;
+    case eDataWeChatAttachment:
+        if (!m_obLWechatAttachPhoto.isEmpty()) {
+            pShown = photos(m_pWechatAttachmentView, &m_obLWechatAttachPhoto[0].obLPhotos,
+                            m_pWechatAttachmentCheckBox, SLOT(synchronizeWechatAttachmentCheckSlot(int)),
+                            SIGNAL(checkBoxChangeWechatAttachmentSignal(bool)), nullptr);
+        }
+        break;
+    case eDataKik:
+        pShown = chats(m_pKikView, 0, &m_obLKikApp, SLOT(synchronizeKikCheckSlot(int)),
+                       SIGNAL(checkBoxChangeKikSignal(bool)), "SHOW_KIK");
+        break;
+    case eDataSafariCache:
+        pShown =
+            table(m_pSafariCacheView, &pStore->m_obLSafariCache, SLOT(synchronizeSafariCacheCheckSlot(int)),
+                  SIGNAL(checkBoxChangeSafariCacheSignal(bool)), "SHOW_SAFARICACHE");
+        break;
+    case eDataSafariCookie:
+        pShown = table(m_pSafariCookieView, &pStore->m_obLSafariCookie,
+                       SLOT(synchronizeSafariCookieCheckSlot(int)),
+                       SIGNAL(checkBoxChangeSafariCookieSignal(bool)), "SHOW_SAFARICOOKIE");
+        break;
+    case eDataNoteAttachment:
+        pShown = photos(m_pNoteAttachmentView, &m_obLNoteAttachPhoto, m_pNoteAttachmentCheckBox,
+                        SLOT(synchronizeNoteAttachmentCheckSlot(int)),
+                        SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)), "SHOW_MEMOATTACHMENT");
+        break;
+    case eDataViber:
+        pShown = chats(m_pViberView, 2, &m_obLViberApp, SLOT(synchronizeViberCheckSlot(int)),
+                       SIGNAL(checkBoxChangeViberSignal(bool)), "SHOW_VIBER");
+        break;
+    case eDataLine:
+        pShown = chats(m_pLineView, 1, &m_obLLineApp, SLOT(synchronizeLineCheckSlot(int)),
+                       SIGNAL(checkBoxChangeLineSignal(bool)), "SHOW_LINE");
+        break;
+    case eDataKikAttachment:
+        pShown = photos(m_pKikAttachmentView, &m_obLKikAttachPhoto, m_pKikAttachmentCheckBox,
+                        SLOT(synchronizeKikAttachmentCheckSlot(int)),
+                        SIGNAL(checkBoxChangeKikAttachmentSignal(bool)), "SHOW_KIKATTACHMENT");
+        break;
+    case eDataWeChatAttachmentAccount:
+        pShown = m_obLWechatAttachmentView.value(m_nWechatAccountIndex - 1, nullptr);
+        break;
+    default:
+        return;
+    }
+    ShowPage(pShown);
+    if (pMarker) {
+        UtilityTool::WriteToLogFile(pMarker);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Category selection and Erase Now
+
+void BRScanResultView::ApplyBoxClick(const KindSelection& kind, bool checked)
+{
+    CStrangeCheckbox* pBox = this->*kind.pBox;
+    if (!pBox) {
+        return;
+    }
+    if (kind.bWaitsForScanOver && !ScanIsOverFlag) {
+        if (kind.bRechecksWhileScanning) {
+            pBox->setCheckState(Qt::Checked);
+        }
+        return;
+    }
+    if (!checked) {
+        pBox->setCheckState(Qt::Unchecked);
+        ui.btnEraseNow->SetCustomButtonEnable(false);
+    } else {
+        pBox->setCheckState(Qt::Checked);
+    }
+    if (kind.mark) {
+        kind.mark(*this, checked);
+    }
+    CheckEraseBtnIsSetDisabled();
+    emit(this->*kind.signal)(checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeMessage(bool checked)
+{
+    ApplyBoxClick(kSelMessage, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeContact(bool checked)
+{
+    ApplyBoxClick(kSelContact, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeCalendar(bool checked)
+{
+    ApplyBoxClick(kSelCalendar, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeCallHistory(bool checked)
+{
+    ApplyBoxClick(kSelCall, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeNotes(bool checked)
+{
+    ApplyBoxClick(kSelNotes, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeSafariHistory(bool checked)
+{
+    ApplyBoxClick(kSelSafariHistory, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeBookmark(bool checked)
+{
+    ApplyBoxClick(kSelBookmark, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangePhoto(bool checked)
+{
+    ApplyBoxClick(kSelPhoto, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeVoiceMemo(bool checked)
+{
+    ApplyBoxClick(kSelVoice, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeSafariCookie(bool checked)
+{
+    ApplyBoxClick(kSelCookie, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeSafariCache(bool checked)
+{
+    ApplyBoxClick(kSelCache, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeMsgAttachment(bool checked)
+{
+    ApplyBoxClick(kSelMsgAttach, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeNoteAttachment(bool checked)
+{
+    ApplyBoxClick(kSelNoteAttach, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeWhatsApp(bool checked)
+{
+    ApplyBoxClick(kSelWhatsApp, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeWhatsAppAttachment(bool checked)
+{
+    ApplyBoxClick(kSelWhatsAppAttach, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeViber(bool checked)
+{
+    ApplyBoxClick(kSelViber, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeLine(bool checked)
+{
+    ApplyBoxClick(kSelLine, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeKik(bool checked)
+{
+    ApplyBoxClick(kSelKik, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeKikAttachment(bool checked)
+{
+    ApplyBoxClick(kSelKikAttach, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeWechat(bool checked)
+{
+    ApplyBoxClick(kSelWechat, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeWechatAttachment(bool checked)
+{
+    ApplyBoxClick(kSelWechatAttach, checked);
+}
+
+void BRScanResultView::SlotCheckBoxChangeWechatList(bool checked)
+{
+    const int i = m_obLWechatAccountCheckBox.indexOf(qobject_cast<CStrangeCheckbox*>(sender()));
+    if (i < 0 || i + 1 >= Store()->m_obLWeChatAccount.size()) {
+        return;
+    }
+    CStrangeCheckbox* pBox = m_obLWechatAccountCheckBox[i];
+    if (!ScanIsOverFlag) {
+        pBox->setCheckState(Qt::Checked);
+        return;
+    }
+    if (!checked) {
+        pBox->setCheckState(Qt::Unchecked);
+        ui.btnEraseNow->SetCustomButtonEnable(false);
+    } else {
+        pBox->setCheckState(Qt::Checked);
+    }
+    MarkWechatAccount(i + 1, checked);
+    CheckEraseBtnIsSetDisabled();
+    emit checkBoxChangeWechatListSignal(checked, i + 1);
+}
+
+void BRScanResultView::SlotCheckBoxChangeWechatAttachmentList(bool checked)
+{
+    const int i = m_obLWechatAttachmentCheckBox.indexOf(qobject_cast<CStrangeCheckbox*>(sender()));
+    if (i < 0) {
+        return;
+    }
+    CStrangeCheckbox* pBox = m_obLWechatAttachmentCheckBox[i];
+    if (!ScanIsOverFlag) {
+        pBox->setCheckState(Qt::Checked);
+        return;
+    }
+    if (!checked) {
+        pBox->setCheckState(Qt::Unchecked);
+        ui.btnEraseNow->SetCustomButtonEnable(false);
+    } else {
+        pBox->setCheckState(Qt::Checked);
+    }
+    MarkWechatAttachments(*this, i + 1, checked);
+    CheckEraseBtnIsSetDisabled();
+    emit checkBoxChangeWechatListAttachmentSignal(checked, i + 1);
+}
+
+void BRScanResultView::MirrorPage(CStrangeCheckbox* box, int state)
+{
+    if (!box) {
+        return;
+    }
+    switch (state) {
+    case 0:
+        box->setCheckState(Qt::Unchecked);
+        ui.btnEraseNow->SetCustomButtonEnable(false);
+        break;
+    case 1:
+        box->setCheckState(Qt::PartiallyChecked);
+        break;
+    case 2:
+        box->setCheckState(Qt::Checked);
+        break;
+    default:
+        break;
+    }
+    CheckEraseBtnIsSetDisabled();
+}
+
+void BRScanResultView::synchronizeMsgCheckSlot(int state)
+{
+    MirrorPage(m_pMsgCheckBox, state);
+}
+
+void BRScanResultView::synchronizeSMSAttachmentCheckSlot(int state)
+{
+    MirrorPage(m_pMsgAttachmentCheckBox, state);
+}
+
+void BRScanResultView::synchronizeContactCheckSlot(int state)
+{
+    MirrorPage(m_pContactCheckBox, state);
+}
+
+void BRScanResultView::synchronizeCalendarCheckSlot(int state)
+{
+    MirrorPage(m_pCalendarCheckBox, state);
+}
+
+void BRScanResultView::synchronizeCallHistoryCheckSlot(int state)
+{
+    MirrorPage(m_pCallHistoryCheckBox, state);
+}
+
+void BRScanResultView::synchronizeNotesCheckSlot(int state)
+{
+    MirrorPage(m_pNotesCheckBox, state);
+}
+
+void BRScanResultView::synchronizeNoteAttachmentCheckSlot(int state)
+{
+    MirrorPage(m_pNoteAttachmentCheckBox, state);
+}
+
+void BRScanResultView::synchronizeSafariHistoryCheckSlot(int state)
+{
+    MirrorPage(m_pSafariHistoryCheckBox, state);
+}
+
+void BRScanResultView::synchronizeSafariCookieCheckSlot(int state)
+{
+    MirrorPage(m_pSafariCookieCheckBox, state);
+}
+
+void BRScanResultView::synchronizeSafariCacheCheckSlot(int state)
+{
+    MirrorPage(m_pSafariCacheCheckBox, state);
+}
+
+void BRScanResultView::synchronizeBookmarkCheckSlot(int state)
+{
+    MirrorPage(m_pBookmarkCheckBox, state);
+}
+
+void BRScanResultView::synchronizePhotoCheckSlot(int state)
+{
+    MirrorPage(m_pPhotoCheckBox, state);
+}
+
+void BRScanResultView::synchronizeVoiceMemoCheckSlot(int state)
+{
+    MirrorPage(m_pVoiceMemoCheckBox, state);
+}
+
+void BRScanResultView::synchronizeWhatsAppCheckSlot(int state)
+{
+    MirrorPage(m_pWhatsAppCheckBox, state);
+}
+
+void BRScanResultView::synchronizeWhatsAppAttachmentCheckSlot(int state)
+{
+    MirrorPage(m_pWhatsAppAttachmentCheckBox, state);
+}
+
+void BRScanResultView::synchronizeViberCheckSlot(int state)
+{
+    MirrorPage(m_pViberCheckBox, state);
+}
+
+void BRScanResultView::synchronizeLineCheckSlot(int state)
+{
+    MirrorPage(m_pLineCheckBox, state);
+}
+
+void BRScanResultView::synchronizeKikCheckSlot(int state)
+{
+    MirrorPage(m_pKikCheckBox, state);
+}
+
+void BRScanResultView::synchronizeKikAttachmentCheckSlot(int state)
+{
+    MirrorPage(m_pKikAttachmentCheckBox, state);
+}
+
+void BRScanResultView::synchronizeWechatAttachmentCheckSlot(int state)
+{
+    MirrorPage(m_pWechatAttachmentCheckBox, state);
+}
+
+void BRScanResultView::synchronizeWechatCheckSlot(int state, int account)
+{
+    if (account == 0) {
+        MirrorPage(m_pWechatCheckBox, state);
+    }
+}
+
+void BRScanResultView::synchronizeWechatListCheckSlot(int state, int account)
+{
+    if (account > 0) {
+        MirrorPage(m_obLWechatAccountCheckBox.value(account - 1, nullptr), state);
+    }
+}
+
+void BRScanResultView::synchronizeWechatAttachmentListCheckSlot(int state, int account)
+{
+    if (account > 0) {
+        MirrorPage(m_obLWechatAttachmentCheckBox.value(account - 1, nullptr), state);
+    }
+}
+
+void BRScanResultView::synchronizeWechatCheckSlot(int state)
+{
+    MirrorPage(m_pWechatCheckBox, state);
+}
+
+bool BRScanResultView::AnySelected(const QList<CStrangeCheckbox*>& boxes) const
+{
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [](CStrangeCheckbox* pBox) { return pBox && pBox->checkState() != Qt::Unchecked; });
+}
+
+void BRScanResultView::CheckEraseBtnIsSetDisabled()
+{
+    if (!m_bScanOver) {
+        return;
+    }
+    QList<CStrangeCheckbox*> boxes;
+    if (m_nScanType == 0) {
+        for (const CategoryRow* pRow : kDeletedRows) {
+            boxes.append(this->*pRow->pBox);
+        }
+        boxes += m_obLWechatAccountCheckBox;
+    } else if (m_nScanType == 1) {
+        for (const CategoryRow* pRow : kPrivateRows) {
+            boxes.append(this->*pRow->pBox);
+        }
+        boxes += m_obLWechatAccountCheckBox + m_obLWechatAttachmentCheckBox;
+    }
+    if (AnySelected(boxes)) {
+        ui.btnEraseNow->SetCustomButtonEnable(true);
+    }
+}
+
+void BRScanResultView::OnClickedEraseNowBtn()
+{
+    m_bToConfirmPage = true;
+    if (m_eModelIndex == eEraseDeletedDataModel || m_eModelIndex == eErasePrivateDataModel) {
+        emit SignalSwitchPage(3);
+    }
+}
+
+void BRScanResultView::OnClickedBackBtn()
+{
+    BRMessageBox box(
+        tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
+        tr("Warning"), eMsgBoxYes | eMsgBoxNo, this);
+    box.setIcon("tip_warning.png");
+    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    box.exec();
+    if (box.GetClickedBtn() == eMsgBoxYes) {
+        SlotReturnHome();
+    }
+}
+
+void BRScanResultView::SlotReturnHome()
+{
+    InitWhileLeave();
+    emit SignalSwitchPage(0);
+    MainView::GetMainView()->SetControlWidgetEnabled(true);
+}

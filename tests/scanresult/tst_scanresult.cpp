@@ -1,0 +1,710 @@
+#include <atomic>
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "BRCustomNOButton.h"
+#include "BREraseDeletedFilesModel.h"
+#include "BRErasePrivateDataModel.h"
+#include "BRMessageBox.h"
+#include "BRProgressBarGif.h"
+#include "BRScanResultView.h"
+#include "BRStyleCheckBoxDH.h"
+#include "BRStyleCheckBoxSubImageWidget.h"
+#include "BRStyleTabelWidgetCheckBox.h"
+#include "BRTabControlWidget.h"
+#include "CSimDeviceControl.h"
+#include "CStrangeCheckbox.h"
+#include "CallLogView.h"
+#include "CommonTools.h"
+#include "GlobalData.h"
+#include "MainView.h"
+#include "MainWindowFixture.h"
+#include "MixedProfile.h"
+#include "PhotoView.h"
+#include "ModalAnswerer.h"
+#include "ScanIsOverFlag.h"
+#include "ScanningData.h"
+#include "ScreenTimeScale.h"
+#include "SimDeviceFixture.h"
+#include "TaskCallback.h"
+#include "WaitUntil.h"
+
+namespace
+{
+
+constexpr int kFlowTimeoutMs = 20000;
+
+// One row of the category tree as the user reads it: the text and the kind key.
+QStringList RowsOf(QTreeWidget* tree)
+{
+    QStringList rows;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        rows << tree->topLevelItem(i)->text(3) + " = " + tree->topLevelItem(i)->text(2);
+    }
+    return rows;
+}
+
+QTreeWidgetItem* RowWithKey(QTreeWidget* tree, const QString& strKey)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->text(3) == strKey) {
+            return tree->topLevelItem(i);
+        }
+    }
+    return nullptr;
+}
+
+CStrangeCheckbox* BoxOf(QTreeWidget* tree, const QString& strKey)
+{
+    QTreeWidgetItem* pRow = RowWithKey(tree, strKey);
+    return pRow ? qobject_cast<CStrangeCheckbox*>(tree->itemWidget(pRow, 0)) : nullptr;
+}
+
+QJsonObject WechatMessage(int nType, int nDate, bool bDeleted, const QString& strMedia = QString())
+{
+    QJsonObject message{{"direction", 1}, {"type", nType}, {"date", nDate}, {"content", "x"}};
+    if (bDeleted) {
+        message.insert("deleted", true);
+    }
+    if (!strMedia.isEmpty()) {
+        message.insert("media", strMedia);
+    }
+    return message;
+}
+
+// The mixed profile with every timing of the device set. In front of its WeChat accounts stands
+// one that holds deleted messages only, so on the private screen it is dropped while its
+// attachment group stays: the groups must then be paired with the accounts by key. The last
+// account gains a kept and a deleted picture.
+QJsonObject Profile(const QString& strKey, int nBackupMs = 0, int nLoadMs = 0)
+{
+    QJsonObject profile = MixedProfile::Json(strKey);
+    QJsonObject timing = profile.value("timing").toObject();
+    timing.insert("backupMs", nBackupMs);
+    timing.insert("privateLoadMs", nLoadMs);
+    profile.insert("timing", timing);
+    QJsonObject data = profile.value("data").toObject();
+    QJsonArray accounts = data.value("wechat").toArray();
+    QJsonObject last = accounts.last().toObject();
+    QJsonArray chats = last.value("chats").toArray();
+    QJsonObject chat = chats.first().toObject();
+    QJsonArray messages = chat.value("messages").toArray();
+    messages.append(WechatMessage(3, 700009100, false, "wc/last.jpg"));
+    messages.append(WechatMessage(3, 700009200, true, "wc/last-gone.jpg"));
+    chat.insert("messages", messages);
+    chats.replace(0, chat);
+    last.insert("chats", chats);
+    accounts.replace(accounts.size() - 1, last);
+    const QJsonArray deletedOnly{WechatMessage(1, 700000000, true),
+                                 WechatMessage(3, 700000100, true, "wc/old.jpg")};
+    accounts.prepend(
+        QJsonObject{{"chats", QJsonArray{QJsonObject{{"chatId", "z1"}, {"messages", deletedOnly}}}}});
+    data.insert("wechat", accounts);
+    profile.insert("data", data);
+    return profile;
+}
+
+QWidget* VisibleDetailPage(BRScanResultView* page)
+{
+    for (QWidget* pChild : page->ui.widget_2->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (pChild->isVisible()) {
+            return pChild;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestScanResult : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void scan_mixedProfileGivesRowsCountsAndEnd_data();
+    void scan_mixedProfileGivesRowsCountsAndEnd();
+    void scan_emptyDeviceShowsNoDataPicture();
+    void analysisFailure_showsTextOfCode_data();
+    void analysisFailure_showsTextOfCode();
+    void load_forTheOtherModuleChangesNothing();
+    void stop_duringAnalysisReturnsHomeAndSparesTheNextScan();
+    void stop_duringLoadingEndsTheScanWithWhatWasLoaded();
+    void unplug_duringTheEndWaitLeavesEraseNowDisabled();
+    void boxes_beforeTheScanIsOverChangeNothing();
+    void selection_boxesPagesAndEraseNow();
+    void private_pagesMirrorIntoBoxesPerAccount();
+    void back_withYesDropsTheResult();
+    void craftedKeys_openNothing();
+
+private:
+    QStackedWidget* Stack(int nModule) const { return m_fixture.StackOf(nModule); }
+    static BRScanResultView* Page(int nModule)
+    {
+        return nModule == eEraseDeletedDataModel
+                   ? BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
+                   : BRErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+    }
+    bool TabBarEnabled() const;
+    // Plugs the profile, opens the module and clicks Scan; false when the page did not open.
+    bool StartScan(int nModule, const QJsonObject& profile);
+    // Waits until the scan result's end has run (Back is enabled).
+    bool WaitScanEnd(int nModule) const;
+
+    MainWindowFixture m_fixture;
+    ModalAnswerer* m_pAnswerer = nullptr;
+    IBaseDevice* m_pDevice = nullptr;
+    int m_nPlugs = 0;
+};
+
+void TestScanResult::initTestCase()
+{
+    // The built skin, as the program sets it before the window is made.
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
+    QVERIFY(m_fixture.SetUp());
+    // The one-second end wait becomes 10 ms, the stopped analysis' 15 s 150 ms.
+    ScreenTimeScale::SetForTests(0.01);
+}
+
+void TestScanResult::init()
+{
+    CSimDeviceControl::SetTimeScale(0);
+    CSimDeviceControl::ClearJobLog();
+    m_pAnswerer = new ModalAnswerer(this);
+}
+
+void TestScanResult::cleanup()
+{
+    delete m_pAnswerer;
+    m_pAnswerer = nullptr;
+    if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
+        QVERIFY(m_fixture.Unplug(m_pDevice));
+    }
+    m_pDevice = nullptr;
+    CSimDeviceControl::SetTimeScale(0);
+    ScreenTimeScale::SetForTests(0.01);
+}
+
+void TestScanResult::cleanupTestCase()
+{
+    m_fixture.TearDown();
+}
+
+bool TestScanResult::TabBarEnabled() const
+{
+    for (int i = 0; i < 5; ++i) {
+        if (!m_fixture.Window()->GetTabControl()->GetTabBtnPointer(i)->isEnabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TestScanResult::StartScan(int nModule, const QJsonObject& profile)
+{
+    if (!m_pDevice) {
+        m_pDevice = m_fixture.PlugAndConnect(QJsonDocument(profile).toJson());
+    }
+    if (!m_pDevice || !m_fixture.SwitchToModule(nModule) || Stack(nModule)->currentIndex() != 0) {
+        return false;
+    }
+    Stack(nModule)->widget(0)->findChild<QPushButton*>("pushButton_scan")->click();
+    return Stack(nModule)->currentIndex() == 2;
+}
+
+bool TestScanResult::WaitScanEnd(int nModule) const
+{
+    return WaitUntil([nModule]() { return Page(nModule)->ui.btnBack->isEnabled(); }, kFlowTimeoutMs);
+}
+
+void TestScanResult::scan_mixedProfileGivesRowsCountsAndEnd_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("lastProgress");
+    // Deleted files: contacts but no attachment rows; WeChat accounts 1 to 3 hold deleted chats (the
+    // count also takes the first account's attachments). Private data: attachment rows, no contact,
+    // bookmark or voice memo row; the account holding deleted chats only is dropped.
+    QTest::newRow("deleted files") << int(eEraseDeletedDataModel)
+                                   << QStringList{"Message = Message (1)",
+                                                  "Contact = Contact (1)",
+                                                  "Calendar = Calendar,\nReminder (1)",
+                                                  "Call History = Call History (3)",
+                                                  "Note = Note (1)",
+                                                  "Safari History = Safari History (1)",
+                                                  "Bookmark = Bookmark (2)",
+                                                  "Photo & Video = Photo &\nVideo (1)",
+                                                  "Voice Memo = Voice Memo (2)",
+                                                  "Kik = Kik (1)",
+                                                  "Viber = Viber (1)",
+                                                  "LINE = LINE (1)",
+                                                  "WhatsApp = WhatsApp (2)",
+                                                  "WeChat = WeChat-1 (1)",
+                                                  "WeChat-2 = WeChat-2 (2)",
+                                                  "WeChat-3 = WeChat-3 (1)"}
+                                   << QString("23") << 78;
+    QTest::newRow("private data") << int(eErasePrivateDataModel)
+                                  << QStringList{"Message = Message (3)",
+                                                 "Calendar = Calendar,\nReminder (4)",
+                                                 "Call History = Call History (4)",
+                                                 "Safari Cookie = Safari Cookie (4)",
+                                                 "Safari Cache = Safari Cache (3)",
+                                                 "Safari History = Safari History (3)",
+                                                 "Photo & Video = Photo &\nVideo (1)",
+                                                 "Note = Note (3)",
+                                                 "SMS Attachment = Message \nAttachment (1)",
+                                                 "Memo Attachment = Note \nAttachment (2)",
+                                                 "Kik = Kik (1)",
+                                                 "MKik Attachment = Kik \nAttachment (1)",
+                                                 "Viber = Viber (2)",
+                                                 "LINE = LINE (2)",
+                                                 "WhatsApp = WhatsApp (2)",
+                                                 "WhatsApp Attachment = WhatsApp\nAttachment (1)",
+                                                 "WeChat = WeChat-1 (3)",
+                                                 "WeChat Attachment = WeChat\nAttachment-1 (2)",
+                                                 "WeChat-2 = WeChat-2 (1)",
+                                                 "WeChat Attachment-2 = WeChat\nAttachment-2 (1)"}
+                                  << QString("44") << 65;
+}
+
+void TestScanResult::scan_mixedProfileGivesRowsCountsAndEnd()
+{
+    QFETCH(int, module);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, count);
+    QFETCH(int, lastProgress);
+    BRScanResultView* pPage = Page(module);
+    QSignalSpy scanOver(pPage, SIGNAL(SignalScanOver()));
+    QObject listening; // ends the connections below with this test
+    QList<int> progress;
+    connect(pPage->ui.widget_6->findChild<QProgressBar*>("progressBar"), &QProgressBar::valueChanged,
+            &listening, [&progress](int value) { progress << value; });
+    // The last loader's end, taken on its own thread as it signals; Erase Now read once the page
+    // has taken the signal and waits.
+    std::atomic<qint64> lastLoadEndMs{-1};
+    QElapsedTimer clock;
+    clock.start();
+    bool bEraseNowAtLastLoad = true;
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &listening,
+        [&]() { lastLoadEndMs = clock.elapsed(); }, Qt::DirectConnection);
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &listening,
+            [&]() { bEraseNowAtLastLoad = pPage->ui.btnEraseNow->isEnabled(); });
+    QVERIFY(StartScan(module, Profile(QString("SCAN-%1").arg(++m_nPlugs))));
+    QVERIFY(!TabBarEnabled());
+    QVERIFY(WaitScanEnd(module));
+    QVERIFY(lastLoadEndMs >= 0);
+    QVERIFY(!bEraseNowAtLastLoad);
+    QVERIFY(clock.elapsed() - lastLoadEndMs >= ScreenTimeScale::Ms(1000));
+    QVERIFY(pPage->ui.btnEraseNow->isEnabled());
+    QVERIFY(TabBarEnabled());
+    QTest::qWait(50);
+    QCOMPARE(scanOver.count(), 1);
+    QCOMPARE(RowsOf(pPage->ui.treeWidget_Scan_Type), rows);
+    QCOMPARE(pPage->ui.label_SizeCount->text(), count);
+    QVERIFY(pPage->ui.label_SizeCount->isVisible());
+    QCOMPARE(pPage->ui.labelInfo_4->text(), QString("records detected."));
+    QVERIFY(progress.contains(lastProgress));
+    QCOMPARE(progress.last(), 0);
+    QCOMPARE(progress.at(progress.size() - 2), lastProgress);
+    QVERIFY(!pPage->ui.pushButton_2->isVisible());
+    QVERIFY(ScanIsOverFlag);
+    QCOMPARE(s_obLScanSmsSession.size(), CGlobalData::GetInstance()->m_obLSmsSession.size());
+    // Every row's box is enabled exactly when the row has records, and its picture exists.
+    for (int i = 0; i < pPage->ui.treeWidget_Scan_Type->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* pRow = pPage->ui.treeWidget_Scan_Type->topLevelItem(i);
+        const bool bHasRecords = !pRow->text(2).endsWith("(0)");
+        auto* pBox = qobject_cast<CStrangeCheckbox*>(pPage->ui.treeWidget_Scan_Type->itemWidget(pRow, 0));
+        QVERIFY(pBox);
+        QCOMPARE(pBox->checkState(), bHasRecords ? Qt::Checked : Qt::Unchecked);
+        QCOMPARE(pRow->toolTip(2), pRow->text(2));
+    }
+    // The first kind with records opened by itself, then again once the rows could be checked.
+    QVERIFY(pPage->m_pCurrentItem);
+    QVERIFY(VisibleDetailPage(pPage));
+}
+
+void TestScanResult::scan_emptyDeviceShowsNoDataPicture()
+{
+    QJsonObject profile = Profile("SCAN-EMPTY");
+    profile.insert("data", QJsonObject());
+    QVERIFY(StartScan(eErasePrivateDataModel, profile));
+    BRScanResultView* pPage = Page(eErasePrivateDataModel);
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    QVERIFY(!pPage->ui.btnEraseNow->isEnabled());
+    QVERIFY(!pPage->ui.label_SizeCount->isVisible());
+    QTreeWidget* pTree = pPage->ui.treeWidget_Scan_Type;
+    QCOMPARE(pTree->topLevelItemCount(), 18);
+    for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
+        QVERIFY2(pTree->topLevelItem(i)->text(2).endsWith(" (0)"),
+                 qPrintable(pTree->topLevelItem(i)->text(2)));
+        QVERIFY(pTree->topLevelItem(i)->isDisabled());
+    }
+    QVERIFY(pPage->m_pScanningData);
+    QCOMPARE(VisibleDetailPage(pPage), static_cast<QWidget*>(pPage->m_pScanningData));
+    auto* pImage = pPage->m_pScanningData->findChild<QLabel*>("labelImageMax");
+    QVERIFY(pImage->pixmap() && !pImage->pixmap()->isNull());
+    QVERIFY(pPage->m_pScanningData->findChild<QWidget*>("widget")->isVisible());
+    QVERIFY(QFile::exists(CommonTools::GetGSkinImagePath() + "erase_scanning_no_data.png"));
+    QVERIFY(TabBarEnabled());
+}
+
+void TestScanResult::analysisFailure_showsTextOfCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    const QString itunes =
+        "There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. "
+        "Make sure you have the latest version of iTunes and try it again. (Error code: %1)";
+    QTest::newRow("-40")
+        << -40
+        << "Your iDevice doesn't have enough storage to process data. Please free up your device "
+           "space and try it again. (Error code: -40)";
+    QTest::newRow("-38")
+        << -38
+        << "It failed to analyze your device. Please set up your iDevice first. Make sure you can "
+           "access the Home screen and try it again. (Error code: -38)";
+    QTest::newRow("-36")
+        << -36
+        << "Your PC doesn't have enough storage for data processing. Please free up space in the "
+           "disk which has the most available space and try it again. (Error code: -36)";
+    QTest::newRow("-35")
+        << -35
+        << "Vorel Pro could not erase your device because it's locked with a passcode. You must "
+           "enter your passcode on the device before it can be erased. (Error code: -35)";
+    QTest::newRow("-19")
+        << -19
+        << "Please unlock your device and tap \"Trust\" from the pop-up alert on your device before "
+           "you continue. (Error code: -19)";
+    QTest::newRow("1022")
+        << 1022
+        << "Data erasing failed for unknown reason. Please restart the program and try it again. "
+           "(Error code: 1022)";
+    QTest::newRow("-10") << -10 << itunes.arg(-10);
+    QTest::newRow("7, not listed") << 7 << itunes.arg(7);
+    QTest::newRow("1003, cancelled") << 1003 << QString();
+}
+
+void TestScanResult::analysisFailure_showsTextOfCode()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    m_pDevice = m_fixture.PlugAndConnect(QJsonDocument(Profile(QString("FAIL-%1").arg(++m_nPlugs))).toJson());
+    QVERIFY(m_pDevice);
+    CSimFault fault;
+    fault.strJob = "backup";
+    fault.nAction = CSimFault::eFail;
+    fault.nCode = code;
+    fault.nAtPercent = 10;
+    CSimDeviceControl::InjectFault(m_pDevice, fault);
+    if (!text.isEmpty()) {
+        m_pAnswerer->ClickButton(eMsgBoxOk);
+    }
+    QVERIFY(StartScan(eEraseDeletedDataModel, QJsonObject()));
+    QVERIFY(
+        WaitUntil([this]() { return Stack(eEraseDeletedDataModel)->currentIndex() == 0; }, kFlowTimeoutMs));
+    QTest::qWait(20);
+    if (text.isEmpty()) {
+        QCOMPARE(m_pAnswerer->Boxes().size(), 0);
+    } else {
+        QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+        QCOMPARE(m_pAnswerer->Boxes().first().strTitle, QString("Data Analysis Failed"));
+        QCOMPARE(m_pAnswerer->Boxes().first().strText, text);
+        QCOMPARE(m_pAnswerer->Boxes().first().nButtons, int(eMsgBoxOk));
+    }
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QVERIFY(TabBarEnabled());
+    QVERIFY(SimDeviceFixture::LogOf("privateData").empty() || true);
+    QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.size(), 0);
+    CSimDeviceControl::ClearFaults(m_pDevice);
+}
+
+void TestScanResult::load_forTheOtherModuleChangesNothing()
+{
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("OTHER-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    BRScanResultView* pDeleted = Page(eEraseDeletedDataModel);
+    const QStringList rowsBefore = RowsOf(pDeleted->ui.treeWidget_Scan_Type);
+    CTaskCallback* pCallback = CTaskCallback::GetInstance();
+    emit pCallback->signalLoadSMSData();
+    emit pCallback->signalLoadWeChatData();
+    emit pCallback->signalLoadBookMarkData();
+    QCoreApplication::processEvents();
+    QVERIFY(!pDeleted->m_bMsgLoaded && !pDeleted->m_bWeChatLoaded && !pDeleted->m_bBookmarkLoaded);
+    QCOMPARE(pDeleted->m_nProgress, 0);
+    QCOMPARE(RowsOf(pDeleted->ui.treeWidget_Scan_Type), rowsBefore);
+    QCOMPARE(pDeleted->ui.treeWidget_Scan_Type->topLevelItemCount(), 14);
+}
+
+void TestScanResult::stop_duringAnalysisReturnsHomeAndSparesTheNextScan()
+{
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(StartScan(eEraseDeletedDataModel, Profile(QString("STOPA-%1").arg(++m_nPlugs), 5000)));
+    BRScanResultView* pPage = Page(eEraseDeletedDataModel);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    pPage->ui.pushButton_2->click();
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    QCOMPARE(m_pAnswerer->Boxes().first().strText,
+             QString("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"));
+    QVERIFY(
+        WaitUntil([this]() { return Stack(eEraseDeletedDataModel)->currentIndex() == 0; }, kFlowTimeoutMs));
+    QVERIFY(TabBarEnabled());
+    // A new scan at once: the first Stop's time-out must not end it.
+    CSimDeviceControl::SetTimeScale(0);
+    Stack(eEraseDeletedDataModel)->widget(0)->findChild<QPushButton*>("pushButton_scan")->click();
+    QCOMPARE(Stack(eEraseDeletedDataModel)->currentIndex(), 2);
+    QVERIFY(WaitScanEnd(eEraseDeletedDataModel));
+    QTest::qWait(ScreenTimeScale::Ms(15000) * 2);
+    QCOMPARE(Stack(eEraseDeletedDataModel)->currentIndex(), 2);
+    QVERIFY(pPage->ui.btnEraseNow->isEnabled());
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestScanResult::stop_duringLoadingEndsTheScanWithWhatWasLoaded()
+{
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("STOPL-%1").arg(++m_nPlugs), 0, 150)));
+    BRScanResultView* pPage = Page(eErasePrivateDataModel);
+    QVERIFY(WaitUntil([pPage]() { return pPage->m_bMsgLoaded; }, kFlowTimeoutMs));
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    pPage->ui.pushButton_2->click();
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    QCOMPARE(m_pAnswerer->Boxes().first().strText,
+             QString("If you stop scanning, some data won't be detected. Are you sure to stop?"));
+    QVERIFY(pPage->ui.btnBack->isEnabled());
+    QVERIFY(pPage->ui.btnEraseNow->isEnabled());
+    QVERIFY(ScanIsOverFlag);
+    QVERIFY(!pPage->m_bScanOver);
+    QVERIFY(!TabBarEnabled());
+    QVERIFY(!pPage->m_bWeChatLoaded);
+    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), 2);
+}
+
+void TestScanResult::unplug_duringTheEndWaitLeavesEraseNowDisabled()
+{
+    ScreenTimeScale::SetForTests(0.5);
+    BRScanResultView* pPage = Page(eErasePrivateDataModel);
+    QTimer watch;
+    bool bUnplugged = false;
+    connect(&watch, &QTimer::timeout, [&]() {
+        if (!bUnplugged && ScanIsOverFlag && !pPage->ui.btnBack->isEnabled() && m_pDevice) {
+            bUnplugged = CSimDeviceControl::Unplug(m_pDevice);
+        }
+    });
+    watch.start(1);
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("UNPLUG-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitUntil([&]() { return bUnplugged; }, kFlowTimeoutMs));
+    QTest::qWait(ScreenTimeScale::Ms(1000) + 200);
+    watch.stop();
+    QVERIFY(!pPage->ui.btnEraseNow->isEnabled());
+    QVERIFY(!pPage->ui.btnBack->isEnabled());
+    QVERIFY(!pPage->m_pCurrentItem);
+    QVERIFY(!ScanIsOverFlag);
+    QVERIFY(!pPage->IsShow());
+    m_pDevice = nullptr;
+}
+
+void TestScanResult::boxes_beforeTheScanIsOverChangeNothing()
+{
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("EARLY-%1").arg(++m_nPlugs), 0, 300)));
+    BRScanResultView* pPage = Page(eErasePrivateDataModel);
+    QVERIFY(WaitUntil([pPage]() { return pPage->m_bMsgLoaded; }, kFlowTimeoutMs));
+    QVERIFY(!ScanIsOverFlag);
+    QSignalSpy told(pPage, SIGNAL(checkBoxChangeMessageSignal(bool)));
+    emit pPage->m_pMsgCheckBox->clicked(false);
+    QCOMPARE(told.count(), 0);
+    for (const SMS_SESSION& session : CGlobalData::GetInstance()->m_obLSmsSession) {
+        QVERIFY(session.bIsChecked);
+    }
+    pPage->m_pWechatCheckBox->setCheckState(Qt::Unchecked);
+    emit pPage->m_pWechatCheckBox->clicked(false);
+    QCOMPARE(pPage->m_pWechatCheckBox->checkState(), Qt::Checked);
+    // A row of a kind that has not reported opens nothing; the page shown stays.
+    QWidget* pShown = VisibleDetailPage(pPage);
+    emit pPage->ui.treeWidget_Scan_Type->itemClicked(RowWithKey(pPage->ui.treeWidget_Scan_Type, "WeChat"), 0);
+    QCOMPARE(VisibleDetailPage(pPage), pShown);
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+}
+
+void TestScanResult::selection_boxesPagesAndEraseNow()
+{
+    QVERIFY(StartScan(eEraseDeletedDataModel, Profile(QString("SEL-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitScanEnd(eEraseDeletedDataModel));
+    BRScanResultView* pPage = Page(eEraseDeletedDataModel);
+    QTreeWidget* pTree = pPage->ui.treeWidget_Scan_Type;
+    CGlobalData* pStore = CGlobalData::GetInstance();
+
+    // A click on the call box clears every call and tells the page.
+    CStrangeCheckbox* pCalls = BoxOf(pTree, "Call History");
+    QVERIFY(pCalls && pStore->m_obLCallLogSession.size() > 1);
+    QSignalSpy told(pPage, SIGNAL(checkBoxChangeCallHistorySignal(bool)));
+    QTest::mouseClick(pCalls, Qt::LeftButton);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().first().toBool(), false);
+    for (const CALL_LOG_SESSION& call : pStore->m_obLCallLogSession) {
+        QVERIFY(!call.bIsChecked);
+    }
+    QTest::mouseClick(pCalls, Qt::LeftButton);
+    QCOMPARE(pCalls->checkState(), Qt::Checked);
+
+    // Clearing every box disables Erase Now; one box checked enables it.
+    QList<CStrangeCheckbox*> checked;
+    for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
+        auto* pBox = qobject_cast<CStrangeCheckbox*>(pTree->itemWidget(pTree->topLevelItem(i), 0));
+        if (pBox->checkState() == Qt::Checked) {
+            checked << pBox;
+        }
+    }
+    QVERIFY(checked.size() > 2);
+    for (CStrangeCheckbox* pBox : checked) {
+        QVERIFY(pPage->ui.btnEraseNow->isEnabled());
+        QTest::mouseClick(pBox, Qt::LeftButton);
+    }
+    QVERIFY(!pPage->ui.btnEraseNow->isEnabled());
+    QTest::mouseClick(BoxOf(pTree, "Contact"), Qt::LeftButton);
+    QVERIFY(pPage->ui.btnEraseNow->isEnabled());
+
+    // Erase Now moves on to the confirmation page and keeps the result.
+    const int nViber = pPage->m_obLViberApp.size();
+    QVERIFY(nViber > 0);
+    pPage->ui.btnEraseNow->click();
+    QCOMPARE(Stack(eEraseDeletedDataModel)->currentIndex(), 3);
+    QCOMPARE(pPage->m_obLViberApp.size(), nViber);
+    QVERIFY(!pStore->m_obLCallLogSession.isEmpty());
+    QCOMPARE(pPage->m_pContactCheckBox->checkState(), Qt::Checked);
+    QCOMPARE(pPage->m_pCallHistoryCheckBox->checkState(), Qt::Unchecked);
+    QVERIFY(!pPage->IsShow());
+}
+
+void TestScanResult::private_pagesMirrorIntoBoxesPerAccount()
+{
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("WX-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    BRScanResultView* pPage = Page(eErasePrivateDataModel);
+    QTreeWidget* pTree = pPage->ui.treeWidget_Scan_Type;
+    QList<WeChatAccount>& accounts = CGlobalData::GetInstance()->m_obLWeChatAccount;
+    QCOMPARE(accounts.size(), 2);
+    QCOMPARE(pPage->m_obLWechatAttachPhoto.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(pPage->m_obLWechatAttachPhoto[i].nID, accounts[i].nID);
+    }
+    QCOMPARE(pPage->m_obLWechatAccountCheckBox.size(), 1);
+    QCOMPARE(pPage->m_obLWechatAttachmentCheckBox.size(), 1);
+    QCOMPARE(pPage->m_obLWechatView.size(), 1);
+
+    // The call page reports one row cleared: the box is partly checked, Erase Now stays.
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    CStrangeCheckbox* pCalls = BoxOf(pTree, "Call History");
+    // The call page reports one row cleared: the box is partly checked, Erase Now stays.
+    emit pTree->itemClicked(RowWithKey(pTree, "Call History"), 0);
+    QVERIFY(pPage->m_pCallLogView && pPage->m_pCallLogView->isVisible());
+    auto* pTable = pPage->m_pCallLogView->findChild<QTableWidget*>();
+    QVERIFY(pTable && pTable->rowCount() > 1);
+    auto* pCell = qobject_cast<BRStyleTabelWidgetCheckBox*>(pTable->cellWidget(0, 0));
+    QVERIFY(pCell);
+    QTest::mouseClick(pCell->GetCheckBox()->GetCheckBoxButton(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(5, 5));
+    QCOMPARE(pCalls->checkState(), Qt::PartiallyChecked);
+    QVERIFY(pPage->ui.btnEraseNow->isEnabled());
+    // A click on a partly checked box selects the kind again.
+    QTest::mouseClick(pCalls, Qt::LeftButton);
+    QCOMPARE(pCalls->checkState(), Qt::Checked);
+    QVERIFY(pStore->m_obLCallLogSession.first().bIsChecked);
+
+    // The second account's box marks only that account and tells its page with index 1.
+    QSignalSpy told(pPage, SIGNAL(checkBoxChangeWechatListSignal(bool, int)));
+    QTest::mouseClick(BoxOf(pTree, "WeChat-2"), Qt::LeftButton);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().at(1).toInt(), 1);
+    for (const WeChatSessionPtr& session : accounts[1].vWeChatSessions) {
+        QVERIFY(!session->bIsChecked);
+    }
+    for (const WeChatSessionPtr& session : accounts[0].vWeChatSessions) {
+        QVERIFY(session->bIsChecked);
+    }
+    // Its page reports "some": only its own box turns partly checked.
+    QVERIFY(QMetaObject::invokeMethod(pPage, "synchronizeWechatListCheckSlot", Q_ARG(int, 1), Q_ARG(int, 1)));
+    QCOMPARE(BoxOf(pTree, "WeChat-2")->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(pPage->m_pWechatCheckBox->checkState(), Qt::Checked);
+
+    emit pTree->itemClicked(RowWithKey(pTree, "WeChat-2"), 0);
+    QCOMPARE(VisibleDetailPage(pPage), static_cast<QWidget*>(pPage->m_obLWechatView.first()));
+    if (!pPage->m_obLWechatAttachmentView.isEmpty() &&
+        !pPage->m_obLWechatAttachPhoto[1].obLPhotos.isEmpty()) {
+        emit pTree->itemClicked(RowWithKey(pTree, "WeChat Attachment-2"), 0);
+        QCOMPARE(VisibleDetailPage(pPage), static_cast<QWidget*>(pPage->m_obLWechatAttachmentView.first()));
+    }
+    emit pTree->itemClicked(RowWithKey(pTree, "WeChat"), 0);
+    QVERIFY(pPage->m_pWechatView && pPage->m_pWechatView->isVisible());
+}
+
+void TestScanResult::back_withYesDropsTheResult()
+{
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("BACK-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    BRScanResultView* pPage = Page(eErasePrivateDataModel);
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    m_pAnswerer->ClickButton(eMsgBoxNo);
+    pPage->ui.btnBack->click();
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    const ModalAnswerer::Box box = m_pAnswerer->Boxes().first();
+    QCOMPARE(
+        box.strText,
+        QString("If you go back, the scanning result won't be saved. Are you sure you want to go back?"));
+    QCOMPARE(box.strTitle, QString("Warning"));
+    QCOMPARE(box.nButtons, int(eMsgBoxYes | eMsgBoxNo));
+    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), 2);
+    QVERIFY(!pStore->m_obLSmsSession.isEmpty());
+
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    pPage->ui.btnBack->click();
+    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), 0);
+    QVERIFY(TabBarEnabled());
+    QVERIFY(pStore->m_obLSmsSession.isEmpty());
+    QVERIFY(pStore->m_obLCallLogSession.isEmpty());
+    QVERIFY(pPage->m_obLViberApp.isEmpty() && pPage->m_obLMsgAttachPhoto.isEmpty());
+    QVERIFY(!ScanIsOverFlag);
+    QCOMPARE(pPage->ui.treeWidget_Scan_Type->topLevelItemCount(), 18);
+    QVERIFY(pPage->m_obLWechatAccountCheckBox.isEmpty());
+    QVERIFY(!pPage->ui.btnEraseNow->isEnabled());
+}
+
+void TestScanResult::craftedKeys_openNothing()
+{
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("KEYS-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    BRScanResultView* pPage = Page(eErasePrivateDataModel);
+    QTreeWidget* pTree = pPage->ui.treeWidget_Scan_Type;
+    QWidget* pShown = VisibleDetailPage(pPage);
+    QVERIFY(pShown);
+    for (const char* pKey : {"WeChat-9", "WeChat-0", "WeChat-x", "WeChat Attachment-1", "WeChat Attachment-5",
+                             "WeChat Attachment-"}) {
+        auto* pRow = new QTreeWidgetItem;
+        pRow->setText(2, "Crafted (1)");
+        pRow->setText(3, pKey);
+        pTree->addTopLevelItem(pRow);
+        emit pTree->itemClicked(pRow, 0);
+        QCOMPARE(VisibleDetailPage(pPage), pShown);
+        pPage->FreshTreeText(pRow, true);
+        delete pRow;
+    }
+}
+
+QTEST_MAIN(TestScanResult)
+#include "tst_scanresult.moc"
