@@ -417,6 +417,7 @@ void MainView::StopRestartTimeout(int nModel)
 void MainView::SlotDevConnectToPC()
 {
     qDebug() << "*******program current state. state:" << (m_bIsRestarting ? "true" : "false");
+    m_bUnpluggedSinceConnect = false;
     if (m_bIsRestarting) {
         StopRestartTimeout(GetCurrentModelIndex());
         if (!CController::GetInstance()->PostConnectDevTask()) {
@@ -441,6 +442,7 @@ void MainView::SlotGetDeviceState(int nState, void*)
              << "nConnectType===>" << nState;
     switch (nState) {
     case eDevDisconnected:
+        m_bUnpluggedSinceConnect = true;
         if (!m_bIsRestarting) {
             OnDeviceRemoved();
         } else if (GetCurrentModelIndex() == eEraseDeletedDataModel &&
@@ -486,6 +488,11 @@ void MainView::SlotGetDeviceState(int nState, void*)
         break;
     case eDevInvalid:
         qDebug() << "====>InvalidDevice!";
+        // The unplug may have been handled before this result arrived: no box for a device
+        // that is gone.
+        if (m_bUnpluggedSinceConnect) {
+            break;
+        }
         ShowConnectionError();
         break;
     default:

@@ -118,6 +118,8 @@ private:
     QTimer* m_pTrustTimer = nullptr;
     bool m_bLanguageRestart = false;
     bool m_bConnectionErrorShown = false;
+    // An unplug was reported after the last plug: a connect failure then belongs to no device.
+    bool m_bUnpluggedSinceConnect = false;
     ThreadForLockState* m_pLockThread = nullptr;
     QPushButton* m_pBtnMessage = nullptr;
 };
