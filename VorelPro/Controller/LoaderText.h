@@ -5,10 +5,14 @@
 #include <QString>
 
 // How the loaders turn the device's dates into texts. Device dates count seconds from
-// 2001-01-01 00:00 UTC; texts show local time. Plain functions, any thread.
+// 2001-01-01 00:00 UTC; texts show local time, in the time zone last read by ReadTimeZone (or by
+// any other local-time conversion of the process). Plain functions, any thread.
 class CLoaderText
 {
 public:
+    // Reads the time zone setting again; a loader calls it once before its records.
+    static void ReadTimeZone();
+
     // The low 32 bits of the seconds plus the epoch offset, as an unsigned 32-bit count.
     static QString DateText(quint64 seconds, const QString& pattern);
     // A double count of seconds, truncated to whole seconds first.

@@ -7,6 +7,7 @@
 
 #include "Controller.h"
 #include "CtrlDevManager.h"
+#include "LoaderText.h"
 
 CPrivateDataLoader::CPrivateDataLoader(VOID_TASK_CALLBACK fn, bool bClearsCancel) : m_pfnCallback(fn)
 {
@@ -23,6 +24,7 @@ IPhoneWipecore* CPrivateDataLoader::FirstDevice()
 IPrivateDataManager* CPrivateDataLoader::Begin(const char* name, const std::function<void()>& clearLists)
 {
     qDebug().noquote() << QStringLiteral("%1===>called").arg(QLatin1String(name));
+    CLoaderText::ReadTimeZone();
     if (IsCancelled()) {
         return nullptr;
     }

@@ -6,16 +6,6 @@
 
 #include "GlobalData.h"
 
-namespace
-{
-const QChar kNoBreakSpace(0x00A0);
-
-QString CleanNumber(QString number)
-{
-    return number.remove(kNoBreakSpace).remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
-}
-} // namespace
-
 CProcessLoadAddressBookTask::CProcessLoadAddressBookTask(VOID_TASK_CALLBACK fn) : CPrivateDataLoader(fn, true)
 {
 }
@@ -75,7 +65,8 @@ void CProcessLoadAddressBookTask::ProcessTask()
         info.strCompany = QString::fromStdString(contact->strOrganization);
         for (const CContactNumber* number : contact->vNumbers) {
             if (number) {
-                info.obLNumbers.append(CleanNumber(QString::fromStdString(number->strNumber)));
+                info.obLNumbers.append(
+                    CAddressBookManager::CleanedNumber(QString::fromStdString(number->strNumber)));
             }
         }
         book.m_obLContacts.append(info);

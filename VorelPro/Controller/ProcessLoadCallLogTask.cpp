@@ -4,6 +4,7 @@
 #include "IPrivateDataManager.h"
 
 #include "CommonTools.h"
+#include "ContactNumberIndex.h"
 #include "GlobalData.h"
 
 #include "LoaderText.h"
@@ -42,11 +43,13 @@ void CProcessLoadCallLogTask::ProcessTask()
     if (!RunLoadJob(source ? source->CreateLoadTask() : nullptr)) {
         return;
     }
-    const bool read = ForEachItem(source, [store](const CCalllog* call) {
+    const CContactNumberIndex book(store->m_addressBook.m_obLContacts);
+    const int nFirstNew = store->m_obLCallLogSession.size();
+    const bool read = ForEachItem(source, [store, &book](const CCalllog* call) {
         CALL_LOG_SESSION session;
         session.nID = KeyOf(call);
         session.strNumber = QString::fromStdString(call->strNumber);
-        session.strName = store->m_addressBook.GetMatchedContactName(session.strNumber);
+        session.strName = book.GetMatchedContactName(session.strNumber);
         if (session.strName.isEmpty()) {
             session.strName = session.strNumber;
         }
@@ -55,8 +58,9 @@ void CProcessLoadCallLogTask::ProcessTask()
         session.strDuration = DurationText(call->nDuration);
         session.nCallType = call->nCallType;
         session.bIsDeleted = call->nDeleted != 0;
-        CommonTools::SortInsert(store->m_obLCallLogSession, session);
+        store->m_obLCallLogSession.append(session);
     });
+    CommonTools::SortInsertFrom(store->m_obLCallLogSession, nFirstNew);
     if (!read) {
         return;
     }

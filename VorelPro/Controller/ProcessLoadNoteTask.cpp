@@ -69,8 +69,10 @@ void CProcessLoadNoteTask::ProcessTask()
     }
     const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
     const int count = source->GetCount();
+    const int nFirstNew = store->m_obLNoteSession.size();
     for (int i = 0; i < count; ++i) {
         if (IsCancelled()) {
+            CommonTools::SortInsertFrom(store->m_obLNoteSession, nFirstNew);
             return;
         }
         const CMemo* note = source->GetItem(i);
@@ -93,8 +95,9 @@ void CProcessLoadNoteTask::ProcessTask()
         session.strDate = CLoaderText::DateText(quint64(note->nModificationDate), pattern);
         session.bIsDeleted = note->nDeleted != 0;
         session.obLRecords = PartsOf(body, note->vAttachments);
-        CommonTools::SortInsert(store->m_obLNoteSession, session);
+        store->m_obLNoteSession.append(session);
     }
+    CommonTools::SortInsertFrom(store->m_obLNoteSession, nFirstNew);
     if (const std::vector<NoteAttachment*>* attachments = source->GetAttachments()) {
         for (const NoteAttachment* attachment : *attachments) {
             if (!attachment) {

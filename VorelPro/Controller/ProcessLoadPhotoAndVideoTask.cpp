@@ -32,6 +32,7 @@ void CProcessLoadPhotoAndVideoTask::ProcessTask()
         source->GetItem(&file, index);
         return file;
     };
+    const int nFirstNew = store->m_obLPhotoInfo.size();
     const bool read = ForEachIndex(source->GetCount(), fileAt, [store](const CScanFileInfo* file) {
         if (file->strText3.empty()) {
             return;
@@ -46,8 +47,9 @@ void CProcessLoadPhotoAndVideoTask::ProcessTask()
         photo.nDateKey = static_cast<quint32>(file->nDate);
         photo.nKind = file->nKind;
         photo.strDate = CLoaderText::DateText(file->nDate, QStringLiteral("yyyy-MM-dd"));
-        CommonTools::SortInsert(store->m_obLPhotoInfo, photo);
+        store->m_obLPhotoInfo.append(photo);
     });
+    CommonTools::SortInsertFrom(store->m_obLPhotoInfo, nFirstNew);
     if (!read) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "IPrivateDataManager.h"
 #include "ISmsSource.h"
 
+#include "ContactNumberIndex.h"
 #include "GlobalData.h"
 #include "SortPredicates.h"
 
@@ -16,9 +17,8 @@ namespace
 const QChar kAttachmentPlaceholder(0xFFFC);
 
 // One name per number of the comma-separated list: the contact's name, else the number.
-QString NamesOf(const QString& numbers)
+QString NamesOf(const QString& numbers, const CContactNumberIndex& book)
 {
-    const CAddressBookManager& book = CGlobalData::GetInstance()->m_addressBook;
     QString names;
     QString remaining = numbers;
     while (!remaining.isEmpty()) {
@@ -76,11 +76,12 @@ void CProcessLoadSMSTask::ProcessTask()
     if (!RunLoadJob(source ? source->CreateLoadTask(nullptr) : nullptr)) {
         return;
     }
-    const bool read = ForEachItem(source, [store](ISmsThread* thread) {
+    const CContactNumberIndex book(store->m_addressBook.m_obLContacts);
+    const bool read = ForEachItem(source, [store, &book](ISmsThread* thread) {
         SMS_SESSION session;
         session.nID = KeyOf(thread);
         session.strNumbers = QString::fromStdString(thread->GetRecipients());
-        session.strNames = NamesOf(session.strNumbers);
+        session.strNames = NamesOf(session.strNumbers, book);
         const int messages = thread->GetCount();
         for (int k = 0; k < messages; ++k) {
             if (ISmsMessage* message = thread->GetItem(k)) {

@@ -29,6 +29,7 @@ void CProcessLoadSafariCookieTask::ProcessTask()
     }
     const QString pattern = QStringLiteral("yyyy-MM-dd hh:mm:ss");
     const int count = source->GetCount();
+    const int nFirstNew = store->m_obLSafariCookie.size();
     for (int i = 0; i < count; ++i) {
         const CCookieContent* cookie = source->GetItem(i);
         if (!cookie) {
@@ -43,7 +44,8 @@ void CProcessLoadSafariCookieTask::ProcessTask()
         record.nDate = CLoaderText::TruncatedSeconds(cookie->dCreated);
         record.strCreated = CLoaderText::RealDateText(cookie->dCreated, pattern);
         record.strExpired = CLoaderText::RealDateText(cookie->dExpires, pattern);
-        CommonTools::SortInsert(store->m_obLSafariCookie, record);
+        store->m_obLSafariCookie.append(record);
     }
+    CommonTools::SortInsertFrom(store->m_obLSafariCookie, nFirstNew);
     Complete();
 }

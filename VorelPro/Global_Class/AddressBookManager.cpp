@@ -1,30 +1,5 @@
 #include "AddressBookManager.h"
 
-namespace
-{
-// Below this length a number only matches itself, so short codes do not match long numbers.
-constexpr int kMinPartialMatchLength = 6;
-
-QString CleanedNumber(const QString& number)
-{
-    QString strCleaned = number;
-    strCleaned.remove(QChar(0x00A0));
-    strCleaned.remove(QLatin1Char(' '));
-    strCleaned.remove(QLatin1Char('-'));
-    return strCleaned;
-}
-
-// The shorter of the two must lie inside the longer and be long enough, unless both are equal.
-bool NumbersMatch(const QString& query, const QString& stored)
-{
-    if (query == stored)
-        return true;
-    if (query.size() <= stored.size())
-        return query.size() >= kMinPartialMatchLength && stored.contains(query);
-    return stored.size() >= kMinPartialMatchLength && query.contains(stored);
-}
-} // namespace
-
 CAddressBookManager::CAddressBookManager() : m_bIsValid(true) {}
 
 QString CAddressBookManager::GetMatchedContactName(const QString& number) const
@@ -39,4 +14,22 @@ QString CAddressBookManager::GetMatchedContactName(const QString& number) const
         }
     }
     return QString();
+}
+
+QString CAddressBookManager::CleanedNumber(const QString& number)
+{
+    QString strCleaned = number;
+    strCleaned.remove(QChar(0x00A0));
+    strCleaned.remove(QLatin1Char(' '));
+    strCleaned.remove(QLatin1Char('-'));
+    return strCleaned;
+}
+
+bool CAddressBookManager::NumbersMatch(const QString& query, const QString& stored)
+{
+    if (query == stored)
+        return true;
+    if (query.size() <= stored.size())
+        return query.size() >= kMinPartialMatchLength && stored.contains(query);
+    return stored.size() >= kMinPartialMatchLength && query.contains(stored);
 }

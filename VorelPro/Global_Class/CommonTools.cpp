@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <numeric>
 #include <optional>
 
 #include <QApplication>
@@ -579,4 +581,76 @@ bool IsNetworkAlive(const QString& host)
         return false;
     }
     return true;
+}
+
+int CommonTools::SortInsertPosition(int size, int later, int equal)
+{
+    // SortInsert's search, with the comparison told by the position alone: the list is newest
+    // first, so the newer records come first and the older ones last.
+    int hi = size;
+    int lo = 0;
+    int mid = hi / 2;
+    while (lo != hi) {
+        if (mid < later) {
+            lo = mid + 1;
+        } else if (mid >= later + equal) {
+            hi = mid;
+        } else {
+            break;
+        }
+        mid = (lo + hi) / 2;
+    }
+    return mid;
+}
+
+std::vector<std::pair<int, int>> CommonTools::SortInsertSwaps(const std::vector<quint32>& dates, int from)
+{
+    // Records of one date keep their own order; where a new one goes among them depends only
+    // on how many records are in the list, how many are newer and how many as new.
+    std::vector<quint32> distinct(dates);
+    std::sort(distinct.begin(), distinct.end(), std::greater<quint32>());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<std::vector<int>> groups(distinct.size());
+    std::vector<int> placed(distinct.size() + 1, 0); // counts per date rank, as a Fenwick tree
+    const int count = int(dates.size());
+    for (int i = 0; i < count; ++i) {
+        const int rank = int(
+            std::lower_bound(distinct.begin(), distinct.end(), dates[size_t(i)], std::greater<quint32>()) -
+            distinct.begin());
+        std::vector<int>& group = groups[size_t(rank)];
+        int offset = int(group.size());
+        if (i >= from) {
+            int later = 0;
+            for (int k = rank; k > 0; k -= k & -k) {
+                later += placed[size_t(k)];
+            }
+            offset = SortInsertPosition(i, later, int(group.size())) - later;
+        }
+        group.insert(group.begin() + offset, i);
+        for (int k = rank + 1; k < int(placed.size()); k += k & -k) {
+            ++placed[size_t(k)];
+        }
+    }
+    // Swap each record into its place, keeping track of where the displaced ones went.
+    std::vector<int> position(static_cast<size_t>(count));
+    std::vector<int> record(static_cast<size_t>(count));
+    std::iota(position.begin(), position.end(), 0);
+    std::iota(record.begin(), record.end(), 0);
+    std::vector<std::pair<int, int>> swaps;
+    int target = 0;
+    for (const std::vector<int>& group : groups) {
+        for (const int wanted : group) {
+            const int at = position[size_t(wanted)];
+            if (at != target) {
+                swaps.emplace_back(target, at);
+                const int displaced = record[size_t(target)];
+                position[size_t(displaced)] = at;
+                record[size_t(at)] = displaced;
+                position[size_t(wanted)] = target;
+                record[size_t(target)] = wanted;
+            }
+            ++target;
+        }
+    }
+    return swaps;
 }

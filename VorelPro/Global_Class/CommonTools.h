@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QList>
@@ -19,8 +20,8 @@ class CSimpleCrypt;
 
 // The application's shared helpers: program folder, skin image folder and style sheet, size
 // texts, the program folder's settings files, the link tables and ending processes by name.
-// One process-wide instance; everything but SortInsert and fromStdTString is used on the GUI
-// thread, those two on the controller worker for lists only it writes at that time.
+// One process-wide instance; everything but SortInsert, SortInsertFrom and fromStdTString is used
+// on the GUI thread, those three on the controller worker for lists only it writes at that time.
 class CommonTools
 {
 public:
@@ -60,6 +61,10 @@ public:
 
     // Inserts a copy of the item into a list kept newest first by the record's date.
     template <typename T> static void SortInsert(QList<T>& list, T& item);
+    // Puts list[from] .. list[size - 1] where SortInsert would have put them one after the
+    // other into list[0, from) (as SortInsert left it): the same order, without moving the
+    // rest of the list for every item.
+    template <typename T> static void SortInsertFrom(QList<T>& list, int from);
 
     // "clean.ini" in the program folder: one group per device.
     static void ReadDevHistoryRecord(std::vector<DEV_HISTORY_RECORD>& records);
@@ -99,6 +104,12 @@ private:
     CommonTools(const CommonTools&) = delete;
     CommonTools& operator=(const CommonTools&) = delete;
 
+    // Where SortInsert's search ends in a list of `size` records, newest first, of which `later`
+    // are newer than the new one and `equal` as new.
+    static int SortInsertPosition(int size, int later, int equal);
+    // The swaps that bring records of these dates into SortInsertFrom's order.
+    static std::vector<std::pair<int, int>> SortInsertSwaps(const std::vector<quint32>& dates, int from);
+
     static quint32 SortDate(const PHOTO_INFO& record) { return record.nDateKey; }
     template <typename T> static quint32 SortDate(const T& record)
     {
@@ -134,4 +145,16 @@ template <typename T> void CommonTools::SortInsert(QList<T>& list, T& item)
         mid = (lo + hi) / 2;
     }
     list.insert(mid, item);
+}
+
+template <typename T> void CommonTools::SortInsertFrom(QList<T>& list, int from)
+{
+    std::vector<quint32> dates;
+    dates.reserve(size_t(list.size()));
+    for (const T& item : qAsConst(list)) {
+        dates.push_back(SortDate(item));
+    }
+    for (const std::pair<int, int>& swap : SortInsertSwaps(dates, from)) {
+        list.swapItemsAt(swap.first, swap.second);
+    }
 }

@@ -132,7 +132,7 @@ private slots:
     void processExist_comparesTheKernelsShortName()
     {
         QTemporaryDir dir;
-        const QString longName = QStringLiteral("basekit-long-%1").arg(getpid());
+        const QString longName = QStringLiteral("basekit-long-name-%1").arg(getpid());
         QVERIFY(longName.size() > 16);
         const QString program = NamedSleeper(dir, longName);
         QVERIFY(!program.isEmpty());

@@ -2,10 +2,12 @@
 // callbacks' forwarding rules, without a device behind them.
 
 #include <atomic>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <QDateTime>
 #include <QMutex>
 #include <QSemaphore>
 #include <QtTest>
@@ -21,6 +23,7 @@
 #include "CtrlFillDataCallback.h"
 #include "CtrlRestoreDevDataCallback.h"
 #include "CtrlThread.h"
+#include "LoaderText.h"
 #include "ProcessTask.h"
 #include "Task.h"
 
@@ -146,6 +149,8 @@ private slots:
     void connectCallback_needTrustKeepsTheDevice();
     void connectCallback_failureRemovesTheDeviceItConnected();
     void connectCallback_failureAfterAnUnplugReportsNothing();
+    void loaderDateText_isQtsLocalTimeText_data();
+    void loaderDateText_isQtsLocalTimeText();
 
 private:
     CRecordingProcessControl m_processControl;
@@ -479,6 +484,93 @@ void TestEngineParts::connectCallback_failureAfterAnUnplugReportsNothing()
     QCOMPARE(list->GetDeviceFromList(0).pIBaseDevice, FakeHandle(8));
     QVERIFY(list->RemoveDeviceFromList(FakeHandle(8)));
     QVERIFY(!list->RemoveDeviceFromList(FakeHandle(8)));
+}
+
+void TestEngineParts::loaderDateText_isQtsLocalTimeText_data()
+{
+    QTest::addColumn<QByteArray>("zone"); // empty: TZ unset, the system's zone
+    QTest::newRow("UTC") << QByteArray("UTC");
+    QTest::newRow("system zone") << QByteArray();
+    QTest::newRow("New York") << QByteArray("America/New_York");
+    QTest::newRow("Berlin") << QByteArray("Europe/Berlin");
+    QTest::newRow("Lord Howe, half-hour summer time") << QByteArray("Australia/Lord_Howe");
+    QTest::newRow("Kathmandu, quarter hours") << QByteArray("Asia/Kathmandu");
+    QTest::newRow("rule without a zone file") << QByteArray("EST5EDT,M3.2.0,M11.1.0");
+    QTest::newRow("fixed offset without a zone file") << QByteArray("<+0545>-5:45");
+}
+
+// The loaders' date texts are the texts Qt's local-time conversion gives (the computation the
+// loaders made before), over the whole 32-bit range and at each second around every change of
+// the zone's offset.
+void TestEngineParts::loaderDateText_isQtsLocalTimeText()
+{
+    QFETCH(QByteArray, zone);
+    const QByteArray saved = qgetenv("TZ");
+    if (zone.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    CLoaderText::ReadTimeZone();
+
+    const QStringList patterns = {"MM/dd/yyyy HH:mm:ss", "yyyy-MM-dd", "MM/dd/yyyy hh:mm:ss",
+                                  "yyyy-MM-dd hh:mm:ss", "ddd d MMM yy h:m:s t"};
+    int mismatches = 0;
+    const auto check = [&](quint32 unixSeconds, const QString& pattern) {
+        const quint64 deviceSeconds = quint32(unixSeconds - CLoaderText::kEpochOffset);
+        const QString expected = QDateTime::fromSecsSinceEpoch(qint64(unixSeconds)).toString(pattern);
+        const QString text = CLoaderText::DateText(deviceSeconds, pattern);
+        if (text != expected && ++mismatches <= 5)
+            qWarning("%u \"%s\": \"%s\" instead of \"%s\"", unixSeconds, qPrintable(pattern),
+                     qPrintable(text), qPrintable(expected));
+    };
+    const auto offsetAt = [](quint32 unixSeconds) {
+        const time_t seconds = unixSeconds;
+        tm local{};
+        localtime_r(&seconds, &local);
+        return local.tm_gmtoff;
+    };
+    const auto checkAround = [&](quint32 unixSeconds, int nPatterns) {
+        for (qint64 delta = -1; delta <= 1; ++delta) {
+            const qint64 at = qint64(unixSeconds) + delta;
+            if (at < 0 || at > qint64(UINT32_MAX))
+                continue;
+            for (int k = 0; k < nPatterns; ++k)
+                check(quint32(at), patterns.at(k));
+        }
+    };
+
+    constexpr quint32 kStep = 86400 * 10 + 3613; // every hour of the day comes by
+    int changes = 0;
+    quint32 previous = 0;
+    for (quint64 at = 0; at <= UINT32_MAX; at += kStep) {
+        const quint32 now = quint32(at);
+        check(now, patterns.first());
+        if (now > 0 && offsetAt(now) != offsetAt(previous)) {
+            // The first second of the new offset.
+            quint32 low = previous, high = now;
+            while (high - low > 1) {
+                const quint32 mid = low + (high - low) / 2;
+                (offsetAt(mid) == offsetAt(previous) ? low : high) = mid;
+            }
+            checkAround(high, 2);
+            ++changes;
+        }
+        previous = now;
+    }
+    for (const quint32 edge : {0u, CLoaderText::kEpochOffset, 2145916799u, UINT32_MAX})
+        checkAround(edge, patterns.size());
+    QCOMPARE(CLoaderText::RealDateText(700000100.9, patterns.first()),
+             QDateTime::fromSecsSinceEpoch(700000100 + qint64(CLoaderText::kEpochOffset))
+                 .toString(patterns.first()));
+
+    if (saved.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", saved);
+    CLoaderText::ReadTimeZone();
+    QCOMPARE(mismatches, 0);
+    if (zone == "America/New_York")
+        QVERIFY(changes > 100); // the sweep did meet the summer-time changes
 }
 
 QTEST_GUILESS_MAIN(TestEngineParts)

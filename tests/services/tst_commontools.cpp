@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,24 @@ QList<quint32> DatesOf(const QList<DatedRecord>& list)
         dates.append(record.nDate);
     }
     return dates;
+}
+
+QList<qint64> IdsOf(const QList<DatedRecord>& list)
+{
+    QList<qint64> ids;
+    for (const DatedRecord& record : list) {
+        ids.append(qint64(record.nId));
+    }
+    return ids;
+}
+
+QList<qint64> IdsOf(const QList<PHOTO_INFO>& list)
+{
+    QList<qint64> ids;
+    for (const PHOTO_INFO& record : list) {
+        ids.append(qint64(record.nID));
+    }
+    return ids;
 }
 
 QList<DatedRecord> RecordsDated(const QList<quint32>& dates)
@@ -177,18 +196,59 @@ private slots:
     void sortInsert_ordersPhotosByTheirLow32BitKey()
     {
         QList<PHOTO_INFO> photos;
+        QList<PHOTO_INFO> appended;
         const quint32 keys[] = {7, 3, 9, 1, 9, 5};
         for (quint32 key : keys) {
             PHOTO_INFO photo;
             photo.nDateKey = key;
             photo.nDate = (quint64(100 - key) << 32) | key; // the high bits must not count
+            photo.nID = appended.size();
             CommonTools::SortInsert(photos, photo);
+            appended.append(photo);
         }
         QList<quint32> order;
         for (const PHOTO_INFO& photo : photos) {
             order.append(photo.nDateKey);
         }
         QCOMPARE(order, (QList<quint32>{9, 9, 7, 5, 3, 1}));
+        CommonTools::SortInsertFrom(appended, 0);
+        QCOMPARE(IdsOf(appended), IdsOf(photos));
+    }
+
+    // Sorting records in one go gives the order inserting them one by one gives, ties included.
+    void sortInsertFrom_ordersAsSortInsertOneByOne_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<quint32>("dates"); // how many different dates the records draw from
+        QTest::addColumn<int>("sorted");    // records inserted one by one before the rest
+        QTest::newRow("no records") << 0 << 1u << 0;
+        QTest::newRow("one record") << 1 << 1u << 0;
+        QTest::newRow("dates apart") << 400 << 4000000000u << 0;
+        QTest::newRow("many ties") << 400 << 9u << 0;
+        QTest::newRow("one date") << 300 << 1u << 0;
+        QTest::newRow("after records inserted one by one") << 400 << 25u << 120;
+        QTest::newRow("nothing new") << 50 << 5u << 50;
+    }
+
+    void sortInsertFrom_ordersAsSortInsertOneByOne()
+    {
+        QFETCH(int, count);
+        QFETCH(quint32, dates);
+        QFETCH(int, sorted);
+        QRandomGenerator random(quint32(count) * 7919u + dates);
+        QList<DatedRecord> oneByOne;
+        QList<DatedRecord> batch;
+        for (int i = 0; i < count; ++i) {
+            DatedRecord record{random.bounded(dates), i};
+            CommonTools::SortInsert(oneByOne, record);
+            if (i < sorted) {
+                CommonTools::SortInsert(batch, record);
+            } else {
+                batch.append(record);
+            }
+        }
+        CommonTools::SortInsertFrom(batch, sorted);
+        QCOMPARE(IdsOf(batch), IdsOf(oneByOne));
     }
 
     void getTotalSize_sumsEveryList()

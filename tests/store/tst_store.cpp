@@ -5,6 +5,7 @@
 #include <QWeakPointer>
 #include <QtTest>
 
+#include "ContactNumberIndex.h"
 #include "GlobalData.h"
 #include "SortPredicates.h"
 
@@ -31,6 +32,7 @@ private slots:
 
     void matchedContactName_data();
     void matchedContactName();
+    void contactIndex_answersAsTheLinearRule();
 
     void calendarSort_startedEventsFirstThenByEnd();
     void messageSorts_newestFirstAndStableOnTies();
@@ -447,6 +449,19 @@ void CStoreTest::matchedContactName_data()
     QTest::newRow("empty stored numbers are skipped") << QStringList{""} << QStringList{} << "1" << QString();
     QTest::newRow("no contact owns it")
         << QStringList{"123456789"} << QStringList{"987654321"} << "55555555" << QString();
+    QTest::newRow("query holding a later contact's number, inside an earlier one's")
+        << QStringList{"00861234567890"} << QStringList{"1234567"} << "861234567890" << alice;
+    QTest::newRow("query inside a later contact's number, holding an earlier one's")
+        << QStringList{"345678"} << QStringList{"+86123456789"} << "123456789" << alice;
+    QTest::newRow("a contact's number twice")
+        << QStringList{"7654321", "7654321"} << QStringList{"7654321"} << "7654321" << alice;
+    const QString longNumber = QStringLiteral("+8613800138000ext55501234desk9876543210");
+    QTest::newRow("part of a very long stored number")
+        << QStringList{"11111111"} << QStringList{longNumber} << "55501234" << bob;
+    QTest::newRow("very long stored number inside a longer query")
+        << QStringList{} << QStringList{longNumber} << longNumber + "99" << bob;
+    QTest::newRow("five-digit part of a very long stored number")
+        << QStringList{} << QStringList{longNumber} << "55501" << QString();
 }
 
 void CStoreTest::matchedContactName()
@@ -460,6 +475,48 @@ void CStoreTest::matchedContactName()
     book.m_obLContacts = {Contact(QStringLiteral("Alice"), aliceNumbers),
                           Contact(QStringLiteral("Bob"), bobNumbers)};
     QCOMPARE(book.GetMatchedContactName(query), expected);
+    QCOMPARE(CContactNumberIndex(book.m_obLContacts).GetMatchedContactName(query), expected);
+}
+
+// Every part of every stored number, and every number in other formats and with digits added,
+// gets the same contact from the index as from the linear rule.
+void CStoreTest::contactIndex_answersAsTheLinearRule()
+{
+    const QStringList numbers = {"+15550101",        "5550101",    "+4930123456",
+                                 "030123456",        "112",        "12345",
+                                 "123456",           "0123456789", "98765432109876543210987654321098765",
+                                 "+44 20 7946 0000", "(555) 0101", "5550101"};
+    CAddressBookManager book;
+    for (int i = 0; i < numbers.size(); ++i) {
+        // Contacts of one, two or no numbers, some shared with another contact.
+        QStringList owned = {numbers.at(i)};
+        if (i % 3 == 0)
+            owned << numbers.at((i + 5) % numbers.size());
+        if (i % 4 == 1)
+            owned << QString();
+        book.m_obLContacts.append(Contact(QStringLiteral("Contact %1").arg(i), owned));
+    }
+    book.m_obLContacts.append(Contact(QStringLiteral("No numbers"), {}));
+    const CContactNumberIndex index(book.m_obLContacts);
+
+    QStringList queries = {"", " ", "-", "0", "999999999", "+1 555-0101", QString::fromUtf8("555\u00A00101")};
+    for (const QString& number : numbers) {
+        for (int from = 0; from < number.size(); ++from) {
+            for (int length = 1; from + length <= number.size(); ++length)
+                queries << number.mid(from, length);
+        }
+        queries << "0" + number << number + "9"
+                << "+49" + number << number.left(3) + " " + number.mid(3)
+                << number.left(2) + "-" + number.mid(2);
+    }
+    int named = 0;
+    for (const QString& query : queries) {
+        const QString expected = book.GetMatchedContactName(query);
+        QCOMPARE(index.GetMatchedContactName(query), expected);
+        named += !expected.isEmpty();
+    }
+    // The table holds both matches and misses.
+    QVERIFY(named > 0 && named < queries.size());
 }
 
 void CStoreTest::calendarSort_startedEventsFirstThenByEnd()

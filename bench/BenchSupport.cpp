@@ -1,0 +1,102 @@
+#include "BenchSupport.h"
+
+#include <cstdio>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+
+namespace
+{
+qint64 StatusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return -1;
+    }
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix)) {
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return -1;
+}
+} // namespace
+
+double BenchSupport::Seconds(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+qint64 BenchSupport::PeakKiB()
+{
+    return StatusKiB("VmHWM");
+}
+
+qint64 BenchSupport::ResidentKiB()
+{
+    return StatusKiB("VmRSS");
+}
+
+QProcessEnvironment BenchSupport::FreshHome(const QString& folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QStringList subfolders = {".config", ".local/share", "run", "tmp"};
+    for (const QString& sub : subfolders) {
+        QDir().mkpath(folder + '/' + sub);
+    }
+    QFile::setPermissions(folder + "/run",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert("HOME", folder);
+    env.insert("XDG_CONFIG_HOME", folder + "/.config");
+    env.insert("XDG_DATA_HOME", folder + "/.local/share");
+    env.insert("XDG_RUNTIME_DIR", folder + "/run");
+    env.insert("TMPDIR", folder + "/tmp");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
+QByteArray BenchSupport::Run(const QString& program, const QStringList& arguments,
+                             const QProcessEnvironment& env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        qWarning("%s %s failed", qPrintable(program), qPrintable(arguments.join(' ')));
+        return QByteArray();
+    }
+    return child.readAllStandardOutput();
+}
+
+QMap<QString, double> BenchSupport::Figures(const QByteArray& output)
+{
+    QMap<QString, double> figures;
+    for (const QByteArray& line : output.split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        bool ok = false;
+        const double value = parts.size() == 2 ? parts.at(1).toDouble(&ok) : 0.0;
+        if (ok) {
+            figures.insert(QString::fromUtf8(parts.at(0)), value);
+        }
+    }
+    return figures;
+}
+
+QString BenchSupport::Ratio(double value, double anchor)
+{
+    return anchor > 0 ? QString::number(value / anchor, 'f', 2) + 'x' : QStringLiteral("-");
+}
+
+void BenchSupport::Print(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}

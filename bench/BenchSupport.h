@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QMap>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// What the benchmark programs share: timing, peak memory, child runs and the printed lines.
+// Plain functions, main thread.
+class BenchSupport
+{
+public:
+    // Wall-clock seconds the work takes.
+    static double Seconds(const std::function<void()>& work);
+    // The process's peak resident size so far (VmHWM), in KiB; -1 when unknown.
+    static qint64 PeakKiB();
+    // The process's resident size now (VmRSS), in KiB; -1 when unknown.
+    static qint64 ResidentKiB();
+
+    // The environment with HOME, the XDG folders and TMPDIR inside the folder (made here), so a
+    // run sees no settings or devices of another.
+    static QProcessEnvironment FreshHome(const QString& folder);
+    // Runs the program and returns its standard output; empty, with a warning, when it fails.
+    static QByteArray Run(const QString& program, const QStringList& arguments,
+                          const QProcessEnvironment& env);
+    // The "key value" lines a child printed, as a table.
+    static QMap<QString, double> Figures(const QByteArray& output);
+
+    // "value/anchor" as a ratio text ("1.23x"), "-" without an anchor.
+    static QString Ratio(double value, double anchor);
+    static void Print(const QString& line);
+};

@@ -1,0 +1,430 @@
+// Every private-data loader through the engine against the simulated device library, on a
+// generated device at a tenth and at the full size, against a plain JSON parse of the same
+// profile. Each size runs in a child process of its own, so its peak memory is its own.
+//   bench_loaders [scale]          (1: 100 000 messages in 2 000 conversations, 2 000 contacts,
+//                                   20 000 photos, 10 000 calls; the tenth is run beside it)
+//   bench_loaders --json <profile>     (child: the anchor)
+//   bench_loaders --load <profile>     (child: the loaders)
+//   bench_loaders --write <profile> [scale]  (writes the profile only, for a profiler)
+
+#include <algorithm>
+#include <functional>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaMethod>
+#include <QTemporaryDir>
+
+#include "CSimDeviceControl.h"
+
+#include "Controller.h"
+#include "CtrlDevManager.h"
+#include "TaskCallback.h"
+
+#include "BenchSupport.h"
+#include "EngineStarter.h"
+#include "SimDeviceFixture.h"
+#include "WaitUntil.h"
+
+namespace
+{
+constexpr quint32 kFirstDate = 600000000; // 2020-01-06
+constexpr int kLoadRuns = 3;              // children per size
+
+struct DeviceSize
+{
+    int nMessages;
+    int nConversations;
+    int nContacts;
+    int nPhotos;
+    int nCalls;
+    int Records() const { return nMessages + nConversations + nContacts + nPhotos + nCalls; }
+};
+
+DeviceSize SizeAt(double scale)
+{
+    return {int(100000 * scale), int(2000 * scale), int(2000 * scale), int(20000 * scale),
+            int(10000 * scale)};
+}
+
+// The ways a device writes one number; the contacts' numbers are cleaned when loaded, the
+// conversations' and calls' are looked up as written.
+QString NumberText(int n, int style)
+{
+    const QString digits =
+        QStringLiteral("%1").arg(5550000000LL + n * 7919LL % 4000000000LL, 10, 10, QLatin1Char('0'));
+    switch (style % 4) {
+    case 0:
+        return "+1" + digits;
+    case 1:
+        return QStringLiteral("+1 %1-%2-%3").arg(digits.left(3), digits.mid(3, 3), digits.mid(6));
+    case 2:
+        return digits;
+    default:
+        return QStringLiteral("(%1) %2 %3").arg(digits.left(3), digits.mid(3, 3), digits.mid(6));
+    }
+}
+
+QJsonArray Contacts(const DeviceSize& size)
+{
+    QJsonArray contacts;
+    for (int i = 0; i < size.nContacts; ++i) {
+        QJsonArray numbers{NumberText(i, i)};
+        if (i % 3 == 0) {
+            numbers.append(NumberText(i + size.nContacts, i + 1));
+        }
+        contacts.append(
+            QJsonObject{{"firstName", QStringLiteral("First%1").arg(i)},
+                        {"lastName", QStringLiteral("Last%1").arg(i)},
+                        {"organization", i % 5 == 0 ? QStringLiteral("Company %1").arg(i) : QString()},
+                        {"numbers", numbers},
+                        {"deleted", i % 50 == 49}});
+    }
+    return contacts;
+}
+
+// Every third conversation is with a stranger, every tenth a group.
+QString Recipients(int conversation, const DeviceSize& size)
+{
+    const int contact = conversation * 7 % std::max(1, size.nContacts);
+    const QString first = conversation % 3 == 2 ? NumberText(conversation + 5 * size.nContacts, conversation)
+                                                : NumberText(contact, conversation + 2);
+    return conversation % 10 == 9 ? first + ',' + NumberText(contact + 1, conversation) : first;
+}
+
+QJsonArray Conversations(const DeviceSize& size)
+{
+    QJsonArray conversations;
+    const int perConversation = size.nMessages / std::max(1, size.nConversations);
+    for (int c = 0; c < size.nConversations; ++c) {
+        QJsonArray messages;
+        for (int m = 0; m < perConversation; ++m) {
+            const int n = c * perConversation + m;
+            QJsonObject message{
+                {"date", double(kFirstDate + quint32(n) * 97u % 90000000u)},
+                {"sent", m % 2 == 0},
+                {"text", QStringLiteral("Message %1 of conversation %2, see you then").arg(m).arg(c)},
+                {"deleted", n % 20 == 7}};
+            if (n % 50 == 3) {
+                message.insert("text", QStringLiteral("\ufffc photo"));
+                const QJsonObject file{{"name", QStringLiteral("IMG_%1.JPG").arg(n)},
+                                       {"file", QStringLiteral("/nonexistent/bench/IMG_%1.JPG").arg(n)},
+                                       {"mime", "image/jpeg"},
+                                       {"size", 200000}};
+                message.insert("attachments", QJsonArray{QJsonObject{{"date", message.value("date")},
+                                                                     {"name", file.value("name")},
+                                                                     {"files", QJsonArray{file}}}});
+            }
+            messages.append(message);
+        }
+        conversations.append(QJsonObject{{"recipients", Recipients(c, size)}, {"messages", messages}});
+    }
+    return conversations;
+}
+
+QJsonArray Calls(const DeviceSize& size)
+{
+    QJsonArray calls;
+    for (int i = 0; i < size.nCalls; ++i) {
+        const int contact = i * 13 % std::max(1, size.nContacts);
+        const QString number =
+            i % 4 == 3 ? NumberText(i + 7 * size.nContacts, i) : NumberText(contact, i + 1);
+        calls.append(QJsonObject{{"number", number},
+                                 {"date", double(kFirstDate + quint32(i) * 7919u % 90000000u)},
+                                 {"duration", i % 3700},
+                                 {"type", i % 3},
+                                 {"deleted", i % 25 == 0}});
+    }
+    return calls;
+}
+
+QJsonArray Photos(const DeviceSize& size)
+{
+    QJsonArray photos;
+    for (int i = 0; i < size.nPhotos; ++i) {
+        const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
+        photos.append(QJsonObject{{"name", name},
+                                  {"file", "/nonexistent/bench/" + name},
+                                  {"date", double(kFirstDate + quint32(i) * 4099u % 90000000u)},
+                                  {"size", 1000000 + i},
+                                  {"kind", i % 10 == 0 ? 1 : 0},
+                                  {"deleted", i % 30 == 0}});
+    }
+    return photos;
+}
+
+QByteArray Profile(const DeviceSize& size)
+{
+    QJsonObject profile = SimDeviceFixture::Profile(QStringLiteral("bench-loaders"));
+    QJsonObject timing{{"privateLoadMs", 0}, {"privateEraseMs", 0}, {"connectMs", 0}};
+    profile.insert("timing", timing);
+    profile.insert("data", QJsonObject{{"contacts", Contacts(size)},
+                                       {"messages", Conversations(size)},
+                                       {"calls", Calls(size)},
+                                       {"photos", Photos(size)}});
+    return SimDeviceFixture::ToJson(profile);
+}
+
+// A loader as the engine runs it: how it is posted, the signal that ends it and its records.
+struct Loader
+{
+    const char* szName;
+    const char* szSignal;
+    std::function<void(CController*)> post;
+    std::function<int(const DeviceSize&)> records;
+};
+
+const Loader kLoaders[] = {
+    // The first loader that names numbers reads the contacts too.
+    {"messages", "signalLoadSMSData", [](CController* c) { c->PostLoadSMSDataTask(); },
+     [](const DeviceSize& s) { return s.nMessages + s.nConversations + s.nContacts; }},
+    {"calls", "signalLoadCallLogData", [](CController* c) { c->PostLoadCallLogDataTask(); },
+     [](const DeviceSize& s) { return s.nCalls; }},
+    {"photos", "signalLoadPhotoAndVideoData", [](CController* c) { c->PostLoadPhotoAndVideoDataTask(); },
+     [](const DeviceSize& s) { return s.nPhotos; }},
+    {"notes", "signalLoadNoteData", [](CController* c) { c->PostLoadNoteDataTask(); }, nullptr},
+    {"calendar", "signalLoadCallendarData", [](CController* c) { c->PostLoadCallendarDataTask(); }, nullptr},
+    {"history", "signalLoadSafariHistoryData", [](CController* c) { c->PostLoadSafariHistoryDataTask(); },
+     nullptr},
+    {"cookies", "signalLoadSafariCookieData", [](CController* c) { c->PostLoadSafariCookieDataTask(); },
+     nullptr},
+    {"cache", "signalLoadSafariCacheData", [](CController* c) { c->PostLoadSafariCacheDataTask(); }, nullptr},
+    {"bookmarks", "signalLoadBookMarkData", [](CController* c) { c->PostLoadBookMarkDataTask(); }, nullptr},
+    {"voicememos", "signalLoadVoiceMemosData", [](CController* c) { c->PostLoadVoiceMemosDataTask(); },
+     nullptr},
+    {"whatsapp", "signalLoadWhatsAppData",
+     [](CController* c) { c->PostLoadWhatsAppDataTask(eEraseExistingRecords); }, nullptr},
+    {"wechat", "signalLoadWeChatData",
+     [](CController* c) { c->PostLoadWeChatDataTask(eEraseExistingRecords); }, nullptr},
+    {"viber", "signalLoadViberData", [](CController* c) { c->PostLoadViberDataTask(eEraseExistingRecords); },
+     nullptr},
+    {"line", "signalLoadLineData", [](CController* c) { c->PostLoadLineDataTask(eEraseExistingRecords); },
+     nullptr},
+    {"kik", "signalLoadKikData", [](CController* c) { c->PostLoadKikDataTask(eEraseExistingRecords); },
+     nullptr},
+};
+} // namespace
+
+// Ends the event loop when the engine's signal arrives. GUI thread.
+class CSignalWaiter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Posts the loader and runs events until its signal; the seconds that took.
+    double Run(const Loader& loader)
+    {
+        const QMetaObject* meta = CTaskCallback::GetInstance()->metaObject();
+        const QMetaMethod signal = meta->method(meta->indexOfSignal(QByteArray(loader.szSignal) + "()"));
+        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("Arrived()"));
+        const QMetaObject::Connection connection =
+            connect(CTaskCallback::GetInstance(), signal, this, slot, Qt::QueuedConnection);
+        const double seconds = BenchSupport::Seconds([&] {
+            loader.post(CController::GetInstance());
+            m_loop.exec();
+        });
+        disconnect(connection);
+        return seconds;
+    }
+
+public slots:
+    void Arrived() { m_loop.quit(); }
+
+private:
+    QEventLoop m_loop;
+};
+
+namespace
+{
+QByteArray ReadProfile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Figure(const QString& key, double value)
+{
+    BenchSupport::Print(QStringLiteral("%1 %2").arg(key).arg(value, 0, 'g', 10));
+}
+
+int JsonChild(const QString& path)
+{
+    const qint64 baseline = BenchSupport::ResidentKiB();
+    const QByteArray bytes = ReadProfile(path);
+    double best = 1e30;
+    for (int round = 0; round < 3; ++round) {
+        int records = 0;
+        best = std::min(
+            best, BenchSupport::Seconds([&] { records = QJsonDocument::fromJson(bytes).object().size(); }));
+        if (records == 0) {
+            return 1;
+        }
+    }
+    Figure("json_s", best);
+    Figure("json_peak_rise_kib", double(BenchSupport::PeakKiB() - baseline));
+    return 0;
+}
+
+int LoadChild(int argc, char** argv, const QString& path)
+{
+    QApplication app(argc, argv);
+    const qint64 baseline = BenchSupport::PeakKiB();
+    SimDeviceFixture::SetUpSimulation();
+    QObject view;
+    EngineStarter::Start(&view);
+    IBaseDevice* device = CSimDeviceControl::PlugJson(ReadProfile(path).toStdString());
+    CCtrlDevManager* list = CController::GetInstance()->GetDevManager();
+    if (!device || !WaitUntil([&] { return list->GetDeviceFromList(0).pIBaseDevice == device; })) {
+        qWarning("the device did not connect");
+        return 1;
+    }
+    Figure("plugged_peak_rise_kib", double(BenchSupport::PeakKiB() - baseline));
+    CSignalWaiter waiter;
+    for (const Loader& loader : kLoaders) {
+        Figure(QStringLiteral("%1_s").arg(loader.szName), waiter.Run(loader));
+    }
+    Figure("peak_rise_kib", double(BenchSupport::PeakKiB() - baseline));
+    Figure("peak_kib", double(BenchSupport::PeakKiB()));
+    CSimDeviceControl::Unplug(device);
+    CSimDeviceControl::WaitForHotPlugIdle(kWaitUntilMs);
+    CController::GetInstance()->Shutdown();
+    return 0;
+}
+
+struct SizeFigures
+{
+    DeviceSize size;
+    QMap<QString, double> json;
+    QMap<QString, double> loads;
+};
+
+QString Micro(double seconds, int records)
+{
+    return QStringLiteral("%1 us").arg(seconds * 1e6 / std::max(1, records), 8, 'f', 3);
+}
+
+void Report(const SizeFigures& small, const SizeFigures& full)
+{
+    BenchSupport::Print(
+        QStringLiteral("Loaders through the engine, against a QJsonDocument parse of the profile"));
+    for (const SizeFigures* figures : {&small, &full}) {
+        BenchSupport::Print(
+            QStringLiteral("  device of %1 records (%2 messages in %3 conversations, %4 contacts, "
+                           "%5 photos, %6 calls)")
+                .arg(figures->size.Records())
+                .arg(figures->size.nMessages)
+                .arg(figures->size.nConversations)
+                .arg(figures->size.nContacts)
+                .arg(figures->size.nPhotos)
+                .arg(figures->size.nCalls));
+        double total = 0;
+        for (const Loader& loader : kLoaders) {
+            total += figures->loads.value(QStringLiteral("%1_s").arg(loader.szName));
+        }
+        const double json = figures->json.value("json_s");
+        const double rise = figures->loads.value("peak_rise_kib");
+        BenchSupport::Print(QStringLiteral("    JSON parse (anchor) %1 s, %2 per record")
+                                .arg(json, 0, 'f', 3)
+                                .arg(Micro(json, figures->size.Records())));
+        BenchSupport::Print(
+            QStringLiteral("    all loaders         %1 s, %2 per record   %3 of the parse (target 4x)")
+                .arg(total, 0, 'f', 3)
+                .arg(Micro(total, figures->size.Records()))
+                .arg(BenchSupport::Ratio(total, json)));
+        BenchSupport::Print(
+            QStringLiteral("    peak memory         %1 MiB in all, rise %2 MiB: %3 bytes per record "
+                           "(target under 2048)")
+                .arg(figures->loads.value("peak_kib") / 1024, 0, 'f', 1)
+                .arg(rise / 1024, 0, 'f', 1)
+                .arg(rise * 1024 / figures->size.Records(), 0, 'f', 0));
+    }
+    BenchSupport::Print(QStringLiteral("  cost per record: tenth size, full size, growth (target 1.3x)"));
+    for (const Loader& loader : kLoaders) {
+        const QString key = QStringLiteral("%1_s").arg(loader.szName);
+        if (!loader.records) {
+            BenchSupport::Print(QStringLiteral("    %1 no records; %2 s and %3 s")
+                                    .arg(loader.szName, -11)
+                                    .arg(small.loads.value(key), 0, 'f', 4)
+                                    .arg(full.loads.value(key), 0, 'f', 4));
+            continue;
+        }
+        const double perSmall = small.loads.value(key) / loader.records(small.size);
+        const double perFull = full.loads.value(key) / loader.records(full.size);
+        BenchSupport::Print(
+            QStringLiteral("    %1 %2  %3  %4   (%5 s at full size)")
+                .arg(loader.szName, -11)
+                .arg(Micro(perSmall, 1), Micro(perFull, 1), BenchSupport::Ratio(perFull, perSmall))
+                .arg(full.loads.value(key), 0, 'f', 3));
+    }
+}
+
+bool WriteProfile(const QString& path, const DeviceSize& size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(Profile(size)) >= 0;
+}
+
+// The engine's debug lines would be timed too.
+QProcessEnvironment QuietHome(const QString& folder)
+{
+    QProcessEnvironment env = BenchSupport::FreshHome(folder);
+    env.insert("QT_LOGGING_RULES", "*.debug=false");
+    return env;
+}
+
+bool MeasureSize(double scale, const QString& scratch, SizeFigures& figures)
+{
+    figures.size = SizeAt(scale);
+    const QString path = QStringLiteral("%1/profile-%2.json").arg(scratch).arg(figures.size.Records());
+    if (!WriteProfile(path, figures.size)) {
+        return false;
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    figures.json =
+        BenchSupport::Figures(BenchSupport::Run(self, {"--json", path}, QuietHome(scratch + "/json-home")));
+    // Other work on the machine only ever adds time: each loader's best run counts, and the
+    // highest peak.
+    for (int run = 0; run < kLoadRuns; ++run) {
+        QTemporaryDir home(scratch + "/load-home-XXXXXX");
+        const QMap<QString, double> loads =
+            BenchSupport::Figures(BenchSupport::Run(self, {"--load", path}, QuietHome(home.path())));
+        for (auto it = loads.begin(); it != loads.end(); ++it) {
+            const bool time = it.key().endsWith("_s");
+            const auto held = figures.loads.constFind(it.key());
+            if (held == figures.loads.constEnd() || (time ? it.value() < *held : it.value() > *held)) {
+                figures.loads.insert(it.key(), it.value());
+            }
+        }
+    }
+    return figures.json.contains("json_s") && figures.loads.contains("peak_kib");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && QByteArray(argv[1]) == "--json") {
+        return JsonChild(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc > 2 && QByteArray(argv[1]) == "--load") {
+        return LoadChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc > 2 && QByteArray(argv[1]) == "--write") {
+        return WriteProfile(QString::fromLocal8Bit(argv[2]), SizeAt(argc > 3 ? atof(argv[3]) : 1.0)) ? 0 : 1;
+    }
+    QCoreApplication app(argc, argv);
+    const double scale = app.arguments().value(1, "1").toDouble();
+    QTemporaryDir scratch(QDir::tempPath() + "/bench_loaders-XXXXXX");
+    SizeFigures small, full;
+    if (!MeasureSize(scale / 10, scratch.path(), small) || !MeasureSize(scale, scratch.path(), full)) {
+        qWarning("a measuring child failed");
+        return 1;
+    }
+    Report(small, full);
+    return 0;
+}
+
+#include "bench_loaders.moc"
