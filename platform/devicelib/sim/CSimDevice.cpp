@@ -223,6 +223,12 @@ int CSimDevice::TimingMs(const char* key, int nDefault) const
     return static_cast<int>(m_profile.Number("timing", key, nDefault));
 }
 
+int CSimDevice::StateNumber(const char* key, int nDefault) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_profile.Number("state", key, nDefault));
+}
+
 bool CSimDevice::StateFlag(const char* key, bool bDefault) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
