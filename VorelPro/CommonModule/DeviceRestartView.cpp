@@ -215,6 +215,17 @@ bool DeviceRestartView::IsCurrentPage() const
     return pStack ? pStack->currentWidget() == this : isVisible();
 }
 
+bool DeviceRestartView::IsRunShown() const
+{
+    const auto* pStack = qobject_cast<const QStackedWidget*>(parentWidget());
+    if (!pStack) {
+        return isVisible();
+    }
+    const int nCurrent = pStack->currentIndex();
+    const int nOwn = pStack->indexOf(const_cast<DeviceRestartView*>(this));
+    return nCurrent == nOwn || nCurrent == nOwn - 1;
+}
+
 bool DeviceRestartView::IsCurrentModel() const
 {
     return m_modelIndex == MainView::GetMainView()->GetCurrentModelIndex();
@@ -256,8 +267,9 @@ void DeviceRestartView::slotResatrProcess(int notify, int value)
         m_modelIndex > eEraseFragmentDataModel) {
         return;
     }
-    // The restore counts only while this page follows it and no stop has ended the run.
-    if (!IsCurrentPage() || m_bStopped) {
+    // The restore counts only while its run is shown (this page, or the erasing page that posted
+    // it) and no stop has ended the run.
+    if (!IsRunShown() || m_bStopped) {
         return;
     }
     if (notify == eNotifyRestoreProgress) {

@@ -66,6 +66,7 @@ private:
     void OnKindErased(int nKind);
     bool IsCurrentModel() const;
     bool IsCurrentPage() const;
+    bool IsRunShown() const;
     void CheckEraseFinished();
     void ShowRestoreFailure(int value);
 
