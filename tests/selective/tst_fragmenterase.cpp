@@ -20,6 +20,7 @@
 #include "AppShowWidget.h"
 #include "BRCustomNOButton.h"
 #include "BREraseFragmentDataModel.h"
+#include "BRTabControlWidget.h"
 #include "BRMessageBox.h"
 #include "CSimDeviceControl.h"
 #include "DemoDeviceProfile.h"
@@ -168,12 +169,15 @@ private slots:
     void eraseHigh_fillsErasesRestartsAndRecordsChosenApps();
     void eraseLow_measuresBeforeErasing();
     void eraseWithoutChatApps_postsRestoreAtOnceOnce();
+    void failures_endOnTheirPages_data();
+    void failures_endOnTheirPages();
     void analysisStop_whileMeasuring_postsNoBackup();
     void confirm_typedWordAndFindMyIPhoneAndEstimate();
     void restartPage_timeoutBoxOpensOnceAtATime();
 
 private:
-    IBaseDevice* Plug(const QJsonObject& state = QJsonObject(), const QJsonObject& timing = QJsonObject());
+    IBaseDevice* Plug(const QJsonObject& state = QJsonObject(), const QJsonObject& timing = QJsonObject(),
+                      const QJsonArray& faults = QJsonArray());
     void WriteHistory();
     QWidget* PageAt(int nIndex) const { return m_fixture.StackOf(eEraseFragmentDataModel)->widget(nIndex); }
     int CurrentPage() const { return m_fixture.StackOf(eEraseFragmentDataModel)->currentIndex(); }
@@ -251,7 +255,8 @@ void TestFragmentErase::WriteHistory()
     settings.endGroup();
 }
 
-IBaseDevice* TestFragmentErase::Plug(const QJsonObject& state, const QJsonObject& timing)
+IBaseDevice* TestFragmentErase::Plug(const QJsonObject& state, const QJsonObject& timing,
+                                     const QJsonArray& faults)
 {
     QJsonObject profile = DeviceProfileObject(kDeviceKey, "Fragments");
     QJsonObject capacity = profile.value("capacity").toObject();
@@ -272,6 +277,7 @@ IBaseDevice* TestFragmentErase::Plug(const QJsonObject& state, const QJsonObject
         timingGroup.insert(it.key(), it.value());
     }
     profile.insert("timing", timingGroup);
+    profile.insert("faults", faults);
     QJsonArray apps;
     for (const AppCase& app : kAppCases) {
         if (app.nDataSize >= 0) {
@@ -489,6 +495,55 @@ void TestFragmentErase::eraseWithoutChatApps_postsRestoreAtOnceOnce()
     const int nRestore = IndexOf(jobs, "restore");
     QVERIFY(nRestore > IndexOf(jobs, "fill"));
     QVERIFY(nRestore < IndexOf(jobs, "apps.scan", IndexOf(jobs, "backup")));
+}
+
+void TestFragmentErase::failures_endOnTheirPages_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("text"); // the box shown, empty for none
+    QTest::newRow("restore locked")
+        << "restore" << -35 << int(eStopped)
+        << "Vorel Pro could not erase your device because it's locked with a passcode. You "
+           "must enter your passcode on the device before it can be erased. (Error code: "
+           "-35)";
+    QTest::newRow("restore pc storage")
+        << "restore" << -36 << int(eStopped)
+        << "Your iDevice doesn't have enough storage to process data. Please free up "
+           "your device space and try it again. (Error code: -36)";
+    QTest::newRow("fill") << "fill" << -40 << 8 << QString();
+}
+
+void TestFragmentErase::failures_endOnTheirPages()
+{
+    QFETCH(QString, job);
+    QFETCH(int, code);
+    QFETCH(int, page);
+    QFETCH(QString, text);
+    const QJsonArray faults{QJsonObject{{"job", job}, {"action", "fail"}, {"code", code}, {"atPercent", 0}}};
+    // The restore takes long enough for the restart page to show it.
+    QVERIFY(Plug(QJsonObject(), QJsonObject{{"restoreMs", 400}}, faults));
+    CSimDeviceControl::SetTimeScale(1);
+    ScanToAppList();
+    ChooseOnly({"WhatsApp"});
+    OpenConfirmPage();
+    ChooseLevel(eSafeLevelMedium);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    TypeAndErase("delete");
+    QVERIFY(WaitUntil([this, page]() { return CurrentPage() == page; }, kFlowTimeoutMs));
+    QTest::qWait(100);
+    QCOMPARE(CurrentPage(), page);
+    const QList<ModalAnswerer::Box> boxes = m_pAnswerer->Boxes();
+    if (text.isEmpty()) {
+        QCOMPARE(m_pAnswerer->PendingAnswers(), 1);
+    } else {
+        QCOMPARE(boxes.last().strTitle, QString("Data Erasing Failed"));
+        QCOMPARE(boxes.last().strText, text);
+    }
+    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    QCOMPARE(JobsCreated("restore"), job == "restore" ? 1 : 0);
 }
 
 void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
