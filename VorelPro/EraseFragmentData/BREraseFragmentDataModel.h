@@ -2,30 +2,95 @@
 
 #include <vector>
 
-#include "CScaffoldModel.h"
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "BRModel.h"
 #include "SettingsRecords.h"
 
-// Scaffolding, replaced by the module's own pages: the erase-private-fragments module as a stack
-// of ten placeholder pages offering what the main window calls. Lives on the GUI thread.
-class BREraseFragmentDataModel : public CScaffoldModel
+class BRFragmentAppView;
+class DeviceRestartView;
+class EraseSafeConfirm;
+
+// The erase-private-fragments module: measures the data sizes of seventeen apps and analyses
+// the device, lists the apps with their fragment figures (against the per-device history of
+// "clean.ini"), runs the fill passes of the level first, erases the deleted records of the chosen
+// WhatsApp, Kik and Viber, restores and restarts the device. It drives most page requests
+// through its own slots; engine results count only while it is current and for its own run. One
+// instance, made by the main window. Lives on the GUI thread.
+class BREraseFragmentDataModel : public BRModel
 {
     Q_OBJECT
 
 public:
-    static constexpr int kPageCount = 10;
+    static constexpr int kWaitMs = 5000;
+    static constexpr int kCancelAllMs = 15000;
+    static constexpr quint64 kFragmentThreshold = 0x300000; // changes up to 3 MiB are no fragments
 
     explicit BREraseFragmentDataModel(QWidget* parent = nullptr);
 
     static BREraseFragmentDataModel* GetInstance();
 
     void FragmentDataGetDeviceInfo();
+    void InitModel();
+    void InitData();
+    void LoadFragmentApp();
+    void SetFragmentSwitchPage(int nPage);
+    void SendEraseTask();
+    void CheckEraseFinish();
 
-    CScaffoldPage* m_pStartPage = nullptr;         // page 0
-    CScaffoldPage* m_pFragmentAppView = nullptr;   // page 2
-    CScaffoldPage* m_pEraseSafeConfirm = nullptr;  // page 3
-    CScaffoldPage* m_pRestartView = nullptr;       // page 5
+    QMap<QString, bool> m_mapEraseKind;
+    EraseSafeConfirm* m_pEraseSafeConfirm = nullptr; // page 3
+    int m_nTotalFillPasses = 1;
+    int m_nRemainFillPasses = 1;
+    DeviceRestartView* m_pRestartView = nullptr;     // page 5
+    BRFragmentAppView* m_pFragmentAppView = nullptr; // page 2
+    bool m_bRecordHistory = false;                   // the next size result goes into the history
+    QStringList m_obLAppKey;
+    QStringList m_obLAppName;
+    QStringList m_obLAppIcon;
+    QStringList m_obLAppNoDataIcon;
+    bool m_bWhatsAppErased = true;
+    bool m_bWeChatErased = true;
+    bool m_bKikErased = true;
+    bool m_bViberErased = true;
     std::vector<DEV_HISTORY_RECORD> m_vDevHistory; // written back by the main window after the restart
 
+signals:
+    void signalUpdateBackupData(int percent);
+
+public slots:
+    void slotScanAppSize(int page);
+    void slotStartErase(int page);
+    void SlotFragmentFillCallback(int type, int value);
+    void slotFragmentBackupCallback(int type, int value);
+    void slotAppSizeCallback();
+    void slotEraseWhatappsData();
+    void slotEraseWechatData();
+    void slotEraseViberData();
+    void slotEraseKikData();
+    void slotScanStop(int page);
+    void slotEraseStop(int page);
+    void slotRestoreStop(int page);
+    void slotFillStop(int page);
+    void slotFragmentPage(int page);
+    void slotWaitTime();
+    void SlotCancelAllTask();
+
 private:
+    bool IsCurrentModule() const;
+    int CurrentPage() const;
+    void BuildAppList();
+    void RecordAppSizes();
+    void ArmWaitTimer();
+    void PostRestoreOnce();
+
+    bool m_bScanRunning = false;   // a scan is measuring or analysing and was not stopped
+    bool m_bEraseRunning = false;  // an erase run is under way and was not stopped
+    bool m_bFillRunning = false;   // a fill pass of the run is expected to report
+    bool m_bRestorePosted = false; // the run's restore has been posted
+    int m_nRunSerial = 0;          // timers act only on the run that armed them
+
     static BREraseFragmentDataModel* m_pEraseFragmentDataModel;
 };

@@ -28,6 +28,7 @@
 #include "BRTabControlWidget.h"
 #include "CReviewManager.h"
 #include "CScaffoldPage.h"
+#include "DeviceRestartView.h"
 #include "CSimDeviceControl.h"
 #include "Controller.h"
 #include "DeviceInfoWidget.h"

@@ -293,6 +293,12 @@ int CSimDevice::TimingMs(const char* key, int nDefault) const
     return static_cast<int>(qBound<qint64>(0, nMs, std::numeric_limits<int>::max()));
 }
 
+int CSimDevice::StateNumber(const char* key, int nDefault) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_profile.Number("state", key, nDefault));
+}
+
 bool CSimDevice::StateFlag(const char* key, bool bDefault) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

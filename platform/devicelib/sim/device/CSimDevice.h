@@ -97,6 +97,8 @@ public:
 
     // The device's timing value in milliseconds.
     int TimingMs(const char* key, int nDefault) const;
+    // A number of the profile's "state" group.
+    int StateNumber(const char* key, int nDefault) const;
 
     ITask* Connect(CCallBack* callback) override;
     int GetDeviceInfo(IOS_DEVICE_INFO** out) override;

@@ -93,7 +93,8 @@ ITask* CSimAppManager::Uninstall(CCallBack* callback, CScanAppInfo* app)
 void CSimAppManager::RunScan(CSimJob& job)
 {
     const std::vector<CScanAppInfo> apps = AppsOf(m_pDevice->Profile());
-    const int nStepMs = CSimJobSteps::StepMs(m_pDevice->TimingMs("oneKeyScanMs", kScanMs), int(apps.size()));
+    const int nStepMs = CSimJobSteps::StepMs(
+        m_pDevice->TimingMs("appScanMs", m_pDevice->TimingMs("oneKeyScanMs", kScanMs)), int(apps.size()));
     size_t nReported = 0;
     for (; nReported < apps.size(); ++nReported) {
         if (!CSimJobSteps::Advance(job, static_cast<int>(nReported * 100 / apps.size()), nStepMs))

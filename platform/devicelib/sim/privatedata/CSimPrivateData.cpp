@@ -277,5 +277,9 @@ void CSimPrivateData::RunErase(CSimJob& job, CSimDataKinds::Kind nKind, const Ch
         job.Notify(eNotifyTaskStopped);
         return;
     }
+    // A device may be told to report an erase more than once before its end.
+    const int nReports = std::max(1, m_pDevice->StateNumber("eraseReports", 1));
+    for (int i = 1; i < nReports; ++i)
+        job.Notify(eNotifyTaskProgress, i * 100 / nReports, 100);
     job.Notify(eNotifyTaskSuccess, 100, 100);
 }

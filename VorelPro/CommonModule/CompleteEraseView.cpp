@@ -1,0 +1,198 @@
+#include "CompleteEraseView.h"
+#include "ui_CompleteEraseView.h"
+
+#include <QDebug>
+#include <QMovie>
+#include <QStackedWidget>
+
+#include "BRApplicationInfo.h"
+#include "BREraseDeletedFilesModel.h"
+#include "BRErasePrivateDataModel.h"
+#include "BRMessageBox.h"
+#include "CSkin.h"
+#include "CScaffoldPage.h"
+#include "CallBackType.h"
+#include "CommonTools.h"
+#include "Controller.h"
+#include "EraseSafeConfirm.h"
+#include "MainView.h"
+#include "TaskCallback.h"
+
+CompleteEraseView::CompleteEraseView(ModelIndex index, QWidget* parent)
+    : CCustomWidget(parent), ui(new Ui_CompleteEraseView), m_eModelIndex(index)
+{
+    ui->setupUi(this);
+    InitControls();
+    InitView();
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, this,
+            &CompleteEraseView::SlotEraseConducting);
+    connect(this, &CompleteEraseView::signalUpdateFillProcess, this,
+            &CompleteEraseView::slotUpdateFillProcess);
+}
+
+CompleteEraseView::~CompleteEraseView()
+{
+    for (QMovie** ppMovie : {&m_pMiniMovie, &m_pFillMovie}) {
+        if (*ppMovie) {
+            (*ppMovie)->stop();
+            delete *ppMovie;
+            *ppMovie = nullptr;
+        }
+    }
+}
+
+void CompleteEraseView::InitControls()
+{
+    CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetSkinObject();
+    const QString strSkin = CommonTools::GetGSkinImagePath();
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui->label_image), ui->widgetBackground, static_cast<QWidget*>(ui->label)}) {
+        pWidget->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    ui->label->setFont(pSkin->GetFontStyle(12));
+    ui->label->setText(tr("1 %"));
+    m_pMiniMovie = new QMovie(strSkin + "device_mini.png", QByteArray(), ui->labelImageMini_2);
+    ui->labelImageMini_2->setMovie(m_pMiniMovie);
+    m_pMiniMovie->start();
+    m_pFillMovie = new QMovie(strSkin + "fill_process_gif.gif", QByteArray(), ui->label_image);
+    ui->label_image->setMovie(m_pFillMovie);
+    m_pFillMovie->start();
+    ui->label_image1->setPixmap(QPixmap(strSkin + "tip_erase.png"));
+    ui->label_image2->setPixmap(QPixmap(strSkin + "tip_erase.png"));
+
+    const QColor white(255, 255, 255, 255);
+    ui->pushButton_2->SetBtnTextFont(pSkin->GetFontStyle(8));
+    ui->pushButton_2->SetCustomButtonBkFileName("stop_button_normal.png", "stop_button_hover.png",
+                                                "stop_button_pressing.png", "", "");
+    ui->pushButton_2->SetCustomButtonTextAlignmentStyle(Qt::AlignHCenter | Qt::AlignVCenter);
+    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    ui->pushButton_2->SetCustomButtonTextColor(white, white, white, white, white);
+    ui->widgetPro_2->setProgressBarTime(1);
+    connect(ui->pushButton_2, &QPushButton::clicked, this, &CompleteEraseView::OnFillDataStopBtn);
+    for (QLabel* pLabel : {ui->labelInfo_2, ui->label_warnning1, ui->label_warnning2}) {
+        pLabel->setFont(pSkin->GetFontStyle(8));
+    }
+}
+
+void CompleteEraseView::InitView()
+{
+    ui->labelNoteText->setFont(BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(12));
+    ui->labelNotePng->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + "next_process.png"));
+    ui->labelNoteText->adjustSize();
+}
+
+void CompleteEraseView::SetNextStepText(QString text)
+{
+    ui->labelNoteText->setText(text);
+}
+
+void CompleteEraseView::SetInitLable()
+{
+    ui->label->setText(tr("0 %"));
+}
+
+int CompleteEraseView::FillPassCount() const
+{
+    if (m_eModelIndex == eEraseDeletedDataModel && BREraseDeletedFilesModel::GetInstance()) {
+        return BREraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount;
+    }
+    if (m_eModelIndex == eErasePrivateDataModel && BRErasePrivateDataModel::GetInstance()) {
+        return BRErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount;
+    }
+    return 0;
+}
+
+bool CompleteEraseView::IsCurrentPage() const
+{
+    const auto* pStack = qobject_cast<const QStackedWidget*>(parentWidget());
+    return pStack ? pStack->currentWidget() == this : isVisible();
+}
+
+void CompleteEraseView::SlotEraseConducting(int type, int value)
+{
+    if (m_eModelIndex == eEraseFragmentDataModel) {
+        return;
+    }
+    qDebug() << "CompleteEraseView fill notification" << type << value;
+    // Fill results count only for the module shown and while its fill page runs a fill.
+    if (m_eModelIndex != MainView::GetMainView()->GetCurrentModelIndex() || !IsCurrentPage()) {
+        return;
+    }
+    const int nPasses = FillPassCount();
+    if (type == eNotifyTaskProgress) {
+        int nShown = value;
+        if (nPasses == 2) {
+            nShown = m_bSecondPass ? value / 2 + 50 : value / 2;
+        }
+        emit signalUpdateFillProcess(nShown);
+        return;
+    }
+    if (type == eNotifyTaskSuccess) {
+        if (nPasses == 2 && !m_bSecondPass) {
+            CController::GetInstance()->PostFillDataTask();
+            m_bSecondPass = true;
+            return;
+        }
+        MainView::GetMainView()->SetControlWidgetEnabled(true);
+        emit SignalSwitchPage(9);
+        return;
+    }
+    MainView::GetMainView()->SetControlWidgetEnabled(true);
+    BRMessageBox box(tr("Sorry, Fill failed!(Error code: %1)").arg(value), tr("warning"), eMsgBoxOk, this);
+    box.exec();
+    emit SignalSwitchPage(8);
+}
+
+void CompleteEraseView::slotUpdateFillProcess(int percent)
+{
+    const int nShown = percent > 99 ? 99 : percent;
+    ui->widgetPro_2->setProgressBarTime(nShown);
+    ui->label->setText(QString("%1").arg(nShown) + "%");
+}
+
+void CompleteEraseView::setFillProgress(int percent)
+{
+    const int nShown = percent > 99 ? 99 : percent;
+    ui->widgetPro_2->setProgressBarTime(nShown);
+    ui->label->setText(tr("%1 %").arg(nShown));
+}
+
+void CompleteEraseView::OnFillDataStopBtn()
+{
+    BRMessageBox box(
+        tr("It may damage your data or device if you stop the unrecoverable erasing process. Are you "
+           "sure you want to stop now?"),
+        tr("Warning"), eMsgBoxOk | eMsgBoxCancel, this);
+    box.setIcon("/tip_warning.png");
+    box.exec();
+    // A fill that ended while the box was open is not stopped any more.
+    if (box.GetClickedBtn() != eMsgBoxOk || !IsCurrentPage()) {
+        return;
+    }
+    CController::GetInstance()->CancelTask(eTaskFill);
+    MainView::GetMainView()->SetControlWidgetEnabled(true);
+    emit SignalSwitchPage(7);
+}
+
+void CompleteEraseView::InitShowEventData()
+{
+    ui->label->setText(tr("0 %"));
+    ui->widgetPro_2->setProgressBarTime(0);
+    m_bSecondPass = false;
+}
+
+void CompleteEraseView::InitHideEventData()
+{
+    m_bSecondPass = false;
+    ui->widgetPro_2->setProgressBarTime(0);
+}
+
+void CompleteEraseView::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+}
+
+void CompleteEraseView::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+}

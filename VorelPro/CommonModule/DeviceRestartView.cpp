@@ -1,0 +1,393 @@
+#include "DeviceRestartView.h"
+#include "ui_DeviceRestartView.h"
+
+#include <QDebug>
+#include <QMovie>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "BRApplicationInfo.h"
+#include "BRMessageBox.h"
+#include "CSkin.h"
+#include "CallBackType.h"
+#include "CommonTools.h"
+#include "Controller.h"
+#include "ControllerTypes.h"
+#include "MainView.h"
+#include "SafeLevel.h"
+#include "ScreenTimeScale.h"
+#include "TaskCallback.h"
+
+namespace
+{
+
+struct EraseKindRow
+{
+    const char* pKey;
+    void (CTaskCallback::*pSignal)();
+};
+
+// The kinds in flag order: the key the confirmation page writes and the engine's done signal.
+const EraseKindRow kEraseKinds[DeviceRestartView::kKindCount] = {
+    {"Message", &CTaskCallback::signalEraseSMSData},
+    {"Call History", &CTaskCallback::signalEraseCallLogData},
+    {"SafariCookie", &CTaskCallback::signalEraseSafariCookieData},
+    {"SafariCache", &CTaskCallback::signalEraseSafariCacheData},
+    {"SafariHistory", &CTaskCallback::signalEraseSafariHistoryData},
+    {"Photo&Videos", &CTaskCallback::signalErasePhotoAndVideoData},
+    {"Note", &CTaskCallback::signalEraseNoteData},
+    {"MsgAttach", &CTaskCallback::signalEraseSMSAttachmentData},
+    {"NoteAttach", &CTaskCallback::signalEraseNoteAttachmentData},
+    {"WhatsApp", &CTaskCallback::signalEraseWhatsAppData},
+    {"WhatsAppAttach", &CTaskCallback::signalEraseWhatsAppAttachmentData},
+    {"WeChat", &CTaskCallback::signalEraseWeChatData},
+    {"WeChatAttachment", &CTaskCallback::signalEraseWeChatAttachmentData},
+    {"Viber", &CTaskCallback::signalEraseViberData},
+    {"LINE", &CTaskCallback::signalEraseLineData},
+    {"Kik", &CTaskCallback::signalEraseKikData},
+    {"KikAttachment", &CTaskCallback::signalEraseKikAttachmentData},
+    {"Contact", &CTaskCallback::signalEraseContactData},
+    {"Calendar&Reminder", &CTaskCallback::signalEraseCalendarData},
+    {"Bookmark", &CTaskCallback::signalEraseBookMarkData},
+    {"Voice", &CTaskCallback::signalEraseVoiceMemoData},
+};
+
+struct RestoreFailureText
+{
+    int nCode;
+    const char* pText;
+};
+
+const char kDeviceStorageText[] =
+    QT_TRANSLATE_NOOP("DeviceRestartView",
+                      "Your iDevice doesn't have enough storage to process data. Please free up your device "
+                      "space and try it again. (Error code: %1)");
+const char kiTunesText[] = QT_TRANSLATE_NOOP(
+    "DeviceRestartView",
+    "There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. "
+    "Make sure you have the latest version of iTunes and try it again. (Error code: %1)");
+
+const RestoreFailureText kRestoreFailures[] = {
+    {eErrDeviceStorageFull, kDeviceStorageText},
+    {eErrPcStorageFull, kDeviceStorageText},
+    {eErrPasscodeLocked,
+     QT_TRANSLATE_NOOP(
+         "DeviceRestartView",
+         "Vorel Pro could not erase your device because it's locked with a passcode. You must enter "
+         "your passcode on the device before it can be erased. (Error code: %1)")},
+    {eErrUnknown,
+     QT_TRANSLATE_NOOP("DeviceRestartView", "Data erasing failed for unknown reason. Please restart the "
+                                            "program and try it again. (Error code: %1)")},
+};
+
+const char* RestoreFailureTextOf(int nCode)
+{
+    for (const RestoreFailureText& row : kRestoreFailures) {
+        if (row.nCode == nCode) {
+            return row.pText;
+        }
+    }
+    return kiTunesText;
+}
+
+} // namespace
+
+DeviceRestartView::DeviceRestartView(ModelIndex index, etype type, QWidget* parent)
+    : CCustomWidget(parent), ui(new Ui_DeviceRestartView), m_type(type), m_modelIndex(index)
+{
+    ui->setupUi(this);
+    InitCtrl();
+    ui->labelImageMax_2->hide();
+    InitView();
+    m_timer = new QTimer(this);
+    m_timer->setObjectName("restartTimer");
+    connect(m_timer, &QTimer::timeout, this, &DeviceRestartView::SlotTimeoutDone);
+    if (m_type == eRestartStage) {
+        InitUpdateWid();
+        connect(CTaskCallback::GetInstance(), &CTaskCallback::signalRestoreDevData, this,
+                &DeviceRestartView::slotResatrProcess);
+        connect(this, &DeviceRestartView::signalUpdateRestoreProcess, this,
+                &DeviceRestartView::slotUpdateBackupProcess);
+    } else if (m_type == eEraseStage) {
+        ui->labelInfo_2->setText(tr("Erasing data..."));
+        ui->widget_3->setGif(CommonTools::GetGSkinImagePath() + "cache_clean_processBar.gif");
+        InitData();
+        ConnectKinds();
+        connect(this, &DeviceRestartView::signEraseFinished, this, &DeviceRestartView::slotEraseFinished);
+    } else {
+        qDebug() << "You need set a type!!!";
+    }
+}
+
+DeviceRestartView::~DeviceRestartView()
+{
+    for (QMovie** ppMovie : {&m_pMiniMovie, &m_pMaxMovie}) {
+        if (*ppMovie) {
+            (*ppMovie)->stop();
+            delete *ppMovie;
+            *ppMovie = nullptr;
+        }
+    }
+}
+
+void DeviceRestartView::InitCtrl()
+{
+    const QString strSkin = CommonTools::GetGSkinImagePath();
+    m_pMiniMovie = new QMovie(strSkin + "device_mini.png", QByteArray(), ui->labelImageMini_2);
+    ui->labelImageMini_2->setMovie(m_pMiniMovie);
+    m_pMiniMovie->start();
+    m_pMaxMovie = new QMovie(strSkin + "erase_process.gif", QByteArray(), ui->labelImageMax_2);
+    ui->labelImageMax_2->setMovie(m_pMaxMovie);
+    m_pMaxMovie->start();
+    ui->widget_3->setGif(strSkin + "cacheCleanProcess_500_8.gif");
+    ui->widget_3->setProgressBarTime(1);
+    ui->labelInfo_2->setText(tr("Erasing data, please wait..."));
+
+    CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetSkinObject();
+    const QColor white(255, 255, 255, 255);
+    ui->pushButton_2->SetBtnTextFont(pSkin->GetFontStyle(8));
+    ui->pushButton_2->SetCustomButtonBkFileName("stop_button_normal.png", "stop_button_hover.png",
+                                                "stop_button_pressing.png", "", "");
+    ui->pushButton_2->SetCustomButtonTextAlignmentStyle(Qt::AlignHCenter | Qt::AlignVCenter);
+    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    ui->pushButton_2->SetCustomButtonTextColor(white, white, white, white, white);
+    connect(ui->pushButton_2, &QPushButton::clicked, this, &DeviceRestartView::OnRestartStopBtn);
+    ui->labelInfo_2->setFont(pSkin->GetFontStyle(8));
+}
+
+void DeviceRestartView::InitView()
+{
+    ui->labelNoteText->setFont(BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(12));
+    ui->labelNotePng->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + "next_process.png"));
+    ui->labelNoteText->adjustSize();
+}
+
+void DeviceRestartView::InitData()
+{
+    m_abFinished.fill(true);
+}
+
+void DeviceRestartView::ConnectKinds()
+{
+    CTaskCallback* pCallback = CTaskCallback::GetInstance();
+    for (int i = 0; i < kKindCount; ++i) {
+        connect(pCallback, kEraseKinds[i].pSignal, this, [this, i]() { OnKindErased(i); });
+    }
+}
+
+void DeviceRestartView::InitUpdateWid()
+{
+    ui->widget_3->setProgressBarTime(1);
+    ui->labelInfo_2->setText(tr("Analyzing data, please wait..."));
+    SetNextStepText(tr("Next Process: Restart Device"));
+    ui->labelImageMax_2->show();
+    ui->widget_restart->hide();
+    ui->pushButton_2->show();
+    m_timer->stop();
+}
+
+void DeviceRestartView::ResetData(QMap<QString, bool>* map)
+{
+    // Every run starts from nothing awaited, so kinds a stopped run left pending are not awaited.
+    InitData();
+    int nCleared = 0;
+    for (int i = 0; i < kKindCount && !map->isEmpty(); ++i) {
+        if (map->value(QString::fromLatin1(kEraseKinds[i].pKey), false)) {
+            m_abFinished[i] = false;
+            ++nCleared;
+        }
+    }
+    qDebug() << "DeviceRestartView awaits" << nCleared << "kinds";
+    m_bRunActive = true;
+    ++m_nRunSerial;
+    ui->widget_restart->InitGridLayout(m_modelIndex, map);
+    ui->widget_restart->show();
+}
+
+void DeviceRestartView::SetNextStepText(QString text)
+{
+    ui->labelNoteText->setText(text);
+}
+
+bool DeviceRestartView::IsCurrentPage() const
+{
+    const auto* pStack = qobject_cast<const QStackedWidget*>(parentWidget());
+    return pStack ? pStack->currentWidget() == this : isVisible();
+}
+
+bool DeviceRestartView::IsRunShown() const
+{
+    const auto* pStack = qobject_cast<const QStackedWidget*>(parentWidget());
+    if (!pStack) {
+        return isVisible();
+    }
+    const int nCurrent = pStack->currentIndex();
+    const int nOwn = pStack->indexOf(const_cast<DeviceRestartView*>(this));
+    return nCurrent == nOwn || nCurrent == nOwn - 1;
+}
+
+bool DeviceRestartView::IsCurrentModel() const
+{
+    return m_modelIndex == MainView::GetMainView()->GetCurrentModelIndex();
+}
+
+void DeviceRestartView::OnKindErased(int nKind)
+{
+    if (!IsCurrentModel()) {
+        return;
+    }
+    m_abFinished[nKind] = true;
+    CheckEraseFinished();
+}
+
+void DeviceRestartView::CheckEraseFinished()
+{
+    for (bool bFinished : m_abFinished) {
+        if (!bFinished) {
+            return;
+        }
+    }
+    emit signEraseFinished();
+}
+
+void DeviceRestartView::slotEraseFinished()
+{
+    // A kind may report more than once; the restore belongs to the run, once.
+    if (!IsCurrentModel() || !m_bRunActive) {
+        return;
+    }
+    m_bRunActive = false;
+    CController::GetInstance()->PostRestoreDevDataTask(eRestoreAfterSelectiveErase);
+    emit SignalSwitchPage(5);
+}
+
+void DeviceRestartView::slotResatrProcess(int notify, int value)
+{
+    if (!IsCurrentModel() || m_modelIndex < eEraseDeletedDataModel ||
+        m_modelIndex > eEraseFragmentDataModel) {
+        return;
+    }
+    // The restore counts only while its run is shown (this page, or the erasing page that posted
+    // it) and no stop has ended the run.
+    if (!IsRunShown() || m_bStopped) {
+        return;
+    }
+    if (notify == eNotifyRestoreProgress) {
+        emit signalUpdateRestoreProcess(value);
+        return;
+    }
+    if (notify == eNotifyRestoreSuccess) {
+        ui->labelInfo_2->setText(tr("Restarting, please unlock your device after it restarts..."));
+        const int nLevel = MainView::s_iSetLevel;
+        if (nLevel == eSafeLevelHigh || nLevel == eSafeLevelMedium) {
+            SetNextStepText(m_modelIndex == eEraseFragmentDataModel
+                                ? tr("Next Process: Finish")
+                                : tr("Next Process: Unrecoverable Erasure"));
+        } else if (nLevel == eSafeLevelLow) {
+            SetNextStepText(tr("Next Process: Finish"));
+        }
+        MainView::GetMainView()->SetRestrartingFlag(true);
+        ui->widget_3->SetResatrtGif(CommonTools::GetGSkinImagePath() + "cache_clean_processBar.gif");
+        ui->pushButton_2->hide();
+        m_timer->start(ScreenTimeScale::Ms(kRestartTimeoutMs));
+        return;
+    }
+    ShowRestoreFailure(value);
+}
+
+void DeviceRestartView::ShowRestoreFailure(int value)
+{
+    MainView::GetMainView()->SetControlWidgetEnabled(true);
+    BRMessageBox box("", tr("Data Erasing Failed"), eMsgBoxOk, this);
+    box.changeText(tr(RestoreFailureTextOf(value)).arg(value));
+    box.exec();
+    emit SignalSwitchPage(m_modelIndex == eEraseFragmentDataModel ? 6 : 8);
+}
+
+void DeviceRestartView::slotUpdateBackupProcess(int percent)
+{
+    ui->widget_3->setProgressBarTime(percent >= 99 ? 99 : percent);
+}
+
+void DeviceRestartView::Startimer()
+{
+    if (m_timer->isActive()) {
+        m_timer->stop();
+    }
+    if (m_type == eRestartStage) {
+        m_timer->start(ScreenTimeScale::Ms(kRestartTimeoutMs));
+    }
+}
+
+void DeviceRestartView::StopTimer()
+{
+    if (m_type == eRestartStage && m_timer->isActive()) {
+        m_timer->stop();
+    }
+}
+
+void DeviceRestartView::SlotTimeoutDone()
+{
+    // One box at a time: the timer keeps running while it is open.
+    if (m_bTimeoutShown) {
+        return;
+    }
+    m_bTimeoutShown = true;
+    BRMessageBox box(
+        tr("Connection timeout! Please disconnect your device and reconnect it. Then unlock your "
+           "device and click \"OK\" to continue. "),
+        tr("Warning"), eMsgBoxOk, this);
+    box.setIcon("tip_warning.png");
+    box.exec();
+    m_bTimeoutShown = false;
+}
+
+void DeviceRestartView::OnRestartStopBtn()
+{
+    BRMessageBox box(tr("It may damage your data or device if you stop. Are you sure you want to stop now?"),
+                     tr("Warning"), eMsgBoxYes | eMsgBoxNo, this);
+    box.setIcon("tip_warning.png");
+    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    box.exec();
+    // A run that ended while the box was open (page left, restart under way) is not stopped.
+    if (box.GetClickedBtn() != eMsgBoxYes || !IsCurrentPage() || m_bStopped || ui->pushButton_2->isHidden()) {
+        return;
+    }
+    if (m_type == eRestartStage) {
+        CController::GetInstance()->CancelTask(eTaskRestore);
+    }
+    CController::GetInstance()->PostCancalAllTask();
+    m_bRunActive = false;
+    m_bStopped = true;
+    MainView::GetMainView()->SetControlWidgetEnabled(true);
+    if (m_modelIndex != eEraseFragmentDataModel) {
+        emit SignalSwitchPage(7);
+        return;
+    }
+    ui->widget_3->SetResatrtGif(CommonTools::GetGSkinImagePath() + "cache_clean_processBar.gif");
+    ui->labelInfo_2->setText(tr("Cancelling, please wait a moment ..."));
+    ui->pushButton_2->hide();
+    const int nSerial = ++m_nRunSerial;
+    QTimer::singleShot(ScreenTimeScale::Ms(kStopReturnMs), this, [this, nSerial]() {
+        if (nSerial == m_nRunSerial) {
+            SlotRestoreReturn();
+        }
+    });
+}
+
+void DeviceRestartView::SlotRestoreReturn()
+{
+    emit SignalSwitchPage(6);
+}
+
+void DeviceRestartView::InitHideEventData()
+{
+    // A delayed return of a stop no longer acts once the page is left.
+    ++m_nRunSerial;
+    m_bStopped = false;
+    if (m_type == eRestartStage) {
+        InitUpdateWid();
+    }
+    StopTimer();
+    MainView::GetMainView()->SetRestrartingFlag(false);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QMap>
+#include <QString>
+
+#include "CCustomWidget.h"
+#include "ModelIndex.h"
+
+class QMovie;
+class QTimer;
+class Ui_DeviceRestartView;
+
+enum etype
+{
+    eEraseStage = 0,
+    eRestartStage = 1
+};
+
+// The selective erase's running page in two stages. Erasing: waits until every kind the
+// confirmation page posted has reported, then posts the restore (once per run) and asks for the
+// restart page. Restart: follows the restore, announces the device restart and keeps the
+// 5-minute reconnection time-out. Acts on the engine's broadcast results only while its module is
+// current. Lives on the GUI thread.
+class DeviceRestartView : public CCustomWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kKindCount = 21;
+    static constexpr int kRestartTimeoutMs = 300000;
+    static constexpr int kStopReturnMs = 6000;
+
+    DeviceRestartView(ModelIndex index, etype type, QWidget* parent = nullptr);
+    ~DeviceRestartView() override;
+
+    // Starts a run: every kind the map names true is awaited; the grid shows the map.
+    void ResetData(QMap<QString, bool>* map);
+    void SetNextStepText(QString text);
+    void InitUpdateWid();
+    void StopTimer();
+    void Startimer();
+
+    void InitHideEventData() override;
+
+signals:
+    void SignalSwitchPage(int nPage);
+    void signalUpdateRestoreProcess(int percent);
+    void signEraseFinished();
+
+public slots:
+    void OnRestartStopBtn();
+    void slotEraseFinished();
+    void slotResatrProcess(int notify, int value);
+    void slotUpdateBackupProcess(int percent);
+    void SlotTimeoutDone();
+    void SlotRestoreReturn();
+
+private:
+    void InitCtrl();
+    void InitView();
+    void InitData();
+    void ConnectKinds();
+    void OnKindErased(int nKind);
+    bool IsCurrentModel() const;
+    bool IsCurrentPage() const;
+    bool IsRunShown() const;
+    void CheckEraseFinished();
+    void ShowRestoreFailure(int value);
+
+    QMovie* m_pMiniMovie = nullptr; // child of labelImageMini_2
+    QMovie* m_pMaxMovie = nullptr;  // child of labelImageMax_2
+    QTimer* m_timer = nullptr;      // child: the restart time-out
+    std::unique_ptr<Ui_DeviceRestartView> ui;
+    etype m_type;
+    ModelIndex m_modelIndex;
+    std::array<bool, kKindCount> m_abFinished{}; // true: not awaited
+    bool m_bRunActive = false;    // erasing stage: a run awaits its kinds and has not posted the restore
+    bool m_bStopped = false;      // a confirmed stop ended the run shown
+    bool m_bTimeoutShown = false; // the time-out box is open
+    int m_nRunSerial = 0;         // a stop's delayed return acts only on its own run
+};

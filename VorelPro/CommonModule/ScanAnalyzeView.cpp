@@ -1,0 +1,136 @@
+#include "ScanAnalyzeView.h"
+#include "ui_ScanAnalyzeView.h"
+
+#include <QMovie>
+#include <QTimer>
+
+#include "BRApplicationInfo.h"
+#include "BRMessageBox.h"
+#include "CSkin.h"
+#include "CommonTools.h"
+#include "Controller.h"
+#include "MainView.h"
+#include "ScreenTimeScale.h"
+
+ScanAnalyzeView::ScanAnalyzeView(ModelIndex index, QWidget* parent)
+    : CCustomWidget(parent), m_eModelIndex(index), ui(new Ui_ScanAnalyzeView)
+{
+    ui->setupUi(this);
+    InitControls();
+    InitView();
+    if (m_eModelIndex == eEraseFragmentDataModel) {
+        ui->labelNotePng->hide();
+        ui->labelFootLine->hide();
+    }
+}
+
+ScanAnalyzeView::~ScanAnalyzeView()
+{
+    for (QMovie** ppMovie : {&m_pMaxMovie, &m_pMiniMovie}) {
+        if (*ppMovie) {
+            (*ppMovie)->stop();
+            delete *ppMovie;
+            *ppMovie = nullptr;
+        }
+    }
+}
+
+void ScanAnalyzeView::InitControls()
+{
+    const QString strSkin = CommonTools::GetGSkinImagePath();
+    m_pMaxMovie = new QMovie(strSkin + "erase_analyzing.gif", QByteArray(), ui->labelImageMax_2);
+    ui->labelImageMax_2->setScaledContents(true);
+    ui->labelImageMax_2->setMovie(m_pMaxMovie);
+    m_pMaxMovie->start();
+    m_pMiniMovie = new QMovie(strSkin + "device_mini.png", QByteArray(), ui->labelImageMini_2);
+    ui->labelImageMini_2->setMovie(m_pMiniMovie);
+    m_pMiniMovie->start();
+
+    const QColor white(255, 255, 255, 255);
+    ui->pushButton_2->SetCustomButtonBkFileName("stop_button_normal.png", "stop_button_hover.png",
+                                                "stop_button_pressing.png", "", "");
+    ui->pushButton_2->SetCustomButtonTextColor(white, white, white, white, white);
+    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 21));
+    ui->widget_3->setProgressBarTime(1);
+    connect(ui->pushButton_2, &QPushButton::clicked, this, &ScanAnalyzeView::OnClickedAnalyzeStopBtn);
+}
+
+void ScanAnalyzeView::InitView()
+{
+    CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetSkinObject();
+    ui->labelInfo_2->setFont(pSkin->GetFontStyle(8));
+    ui->pushButton_2->SetBtnTextFont(pSkin->GetFontStyle(8));
+    ui->labelNoteText->setFont(pSkin->GetFontStyle(10));
+    ui->labelNotePng->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + "/next_process.png"));
+    ui->labelNoteText->adjustSize();
+}
+
+void ScanAnalyzeView::StartGfi()
+{
+    m_pMaxMovie->start();
+    m_pMiniMovie->start();
+    ui->widget_3->initData();
+    ui->widget_3->setGif(CommonTools::GetGSkinImagePath() + "/cacheCleanProcess_500_8.gif");
+    ui->widget_3->setProgressBarTime(1);
+}
+
+void ScanAnalyzeView::SetNextStepText(QString text)
+{
+    ui->labelNoteText->setText(text);
+}
+
+void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
+{
+    BRMessageBox box(tr("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"), "",
+                     eMsgBoxYes | eMsgBoxNo, this);
+    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    box.exec();
+    // The analysis may have ended while the box was open: a late Yes stops nothing.
+    if (box.GetClickedBtn() != eMsgBoxYes || !isVisible()) {
+        return;
+    }
+    ui->widget_3->SetResatrtGif(CommonTools::GetGSkinImagePath() + "cache_clean_processBar.gif");
+    ui->labelInfo_2->setText(tr("Cancelling, please wait a moment ..."));
+    ui->pushButton_2->hide();
+    CController::GetInstance()->CancelTask(eTaskBackup);
+    emit signalAnalyzeStopped();
+    const int nSerial = m_nStopSerial;
+    QTimer::singleShot(ScreenTimeScale::Ms(kReturnHomeMs), this, [this, nSerial]() {
+        if (nSerial == m_nStopSerial) {
+            SlotReturnHome();
+        }
+    });
+}
+
+void ScanAnalyzeView::SlotReturnHome()
+{
+    MainView::GetMainView()->SetControlWidgetEnabled(true);
+    ui->widget_3->setProgressBarTime(1);
+    emit SignalSwitchPage(0);
+}
+
+void ScanAnalyzeView::slotUpdateBackupProcess(int percent)
+{
+    ui->widget_3->setProgressBarTime(percent > 99 ? 99 : percent);
+}
+
+void ScanAnalyzeView::InitShowEventData()
+{
+    // A stop of an earlier visit no longer takes this one home.
+    ++m_nStopSerial;
+    ui->widget_3->setProgressBarTime(0);
+}
+
+void ScanAnalyzeView::InitHideEventData()
+{
+    ui->widget_3->setProgressBarTime(1);
+    ui->labelInfo_2->setText(tr("Loading data, please wait..."));
+    ui->pushButton_2->show();
+}
+
+void ScanAnalyzeView::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+}
+
+void ScanAnalyzeView::hideEvent(QHideEvent*) {}

@@ -1,0 +1,663 @@
+#include <algorithm>
+#include <vector>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "AppShowWidget.h"
+#include "BRCustomNOButton.h"
+#include "BREraseFragmentDataModel.h"
+#include "BRTabControlWidget.h"
+#include "BRMessageBox.h"
+#include "CSimDeviceControl.h"
+#include "DemoDeviceProfile.h"
+#include "DeviceRestartView.h"
+#include "MainView.h"
+#include "MainWindowFixture.h"
+#include "ModalAnswerer.h"
+#include "ModelIndex.h"
+#include "SafeLevel.h"
+#include "ScreenTimeScale.h"
+#include "SimDeviceFixture.h"
+#include "WaitUntil.h"
+
+namespace
+{
+
+constexpr int kFlowTimeoutMs = 20000;
+constexpr qint64 kMiB = 1024 * 1024;
+constexpr qint64 kGiB = 1024 * kMiB;
+const char kDeviceKey[] = "FRAG-A";
+const char kOtherKey[] = "FRAG-OTHER";
+
+enum Page
+{
+    eStart = 0,
+    eAnalyze = 1,
+    eApps = 2,
+    eConfirm = 3,
+    eErasing = 4,
+    eRestart = 5,
+    eStopped = 6,
+    eFill = 7,
+    eFinished = 9
+};
+
+// One app as the device reports it and as "clean.ini" remembers it, with the figure and the
+// preselection the list must show.
+struct AppCase
+{
+    const char* pKey;
+    const char* pHistory; // null: no key in the file
+    qint64 nDataSize;     // < 0: the device does not report the app
+    int nFigure;
+};
+
+const AppCase kAppCases[] = {
+    {"WhatsApp", "1000", 1000 + 8 * kMiB, 819},
+    {"WeChat", "-1", 5 * kMiB, 512},                 // no size known: the change is the size plus one
+    {"Snapchat", nullptr, 4 * kMiB, 409},            // a missing key reads as 0
+    {"Kik", "1000000", 1000000 + 3 * kMiB + 1, 307}, // one byte over the threshold
+    {"Spotify", "2000000", 2000000 + 3 * kMiB, 0},   // exactly the threshold
+    {"Instagram", "-1", 3 * kMiB + 1, 307},          // "-1" reads unsigned as 0 here
+    {"Facebook", "77", -1, 0},                       // not reported
+    {"Twitter", "-1", 0, 0},                         // reported with no data
+    {"YouTube", "1", 1, 0},
+    {"Telegram", nullptr, -1, 0},
+    {"Viber", "-1", 6 * kMiB, 614},
+    {"Skype", nullptr, -1, 0},
+    {"Chrome", nullptr, -1, 0},
+    {"LINE", "500", -1, 0},
+    {"Firefox", nullptr, -1, 0},
+    {"Tango", nullptr, -1, 0},
+    {"Messenger", nullptr, -1, 0},
+};
+
+QString HistoryKeyOf(const QString& strApp)
+{
+    if (strApp == "YouTube") {
+        return "YoutubeSpaceSize";
+    }
+    if (strApp == "LINE") {
+        return "LineSpaceSize";
+    }
+    return strApp + "SpaceSize";
+}
+
+QJsonArray Chats(const QString& strPrefix)
+{
+    QJsonArray messages{
+        QJsonObject{{"date", 1}, {"sent", true}, {"text", strPrefix + " kept"}, {"deleted", false}},
+        QJsonObject{{"date", 2}, {"sent", false}, {"text", strPrefix + " gone"}, {"deleted", true}}};
+    return QJsonArray{QJsonObject{{"name", strPrefix}, {"displayName", strPrefix}, {"messages", messages}}};
+}
+
+int JobsCreated(const QString& strPrefix)
+{
+    int nCount = 0;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+        if (entry.nKind == CSimLogEntry::eJobCreated &&
+            QString::fromStdString(entry.strJob).startsWith(strPrefix)) {
+            ++nCount;
+        }
+    }
+    return nCount;
+}
+
+// The jobs created, in order.
+QStringList JobOrder()
+{
+    QStringList jobs;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+        if (entry.nKind == CSimLogEntry::eJobCreated) {
+            jobs << QString::fromStdString(entry.strJob);
+        }
+    }
+    return jobs;
+}
+
+int IndexOf(const QStringList& jobs, const QString& strPrefix, int nFrom = 0)
+{
+    for (int i = nFrom; i < jobs.size(); ++i) {
+        if (jobs.at(i).startsWith(strPrefix)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Every key of a group as the file holds it now (missing keys read empty).
+QMap<QString, QString> GroupOf(const QString& strPath, const QString& strGroup)
+{
+    QSettings settings(strPath, QSettings::IniFormat);
+    settings.beginGroup(strGroup);
+    QMap<QString, QString> values;
+    for (const AppCase& app : kAppCases) {
+        const QString strKey = HistoryKeyOf(app.pKey);
+        values.insert(strKey, settings.value(strKey).toString());
+    }
+    values.insert("LastDevUsedSpaceSize", settings.value("LastDevUsedSpaceSize").toString());
+    return values;
+}
+
+} // namespace
+
+class TestFragmentErase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void appList_showsFiguresFromHistory();
+    void eraseHigh_fillsErasesRestartsAndRecordsChosenApps();
+    void eraseLow_measuresBeforeErasing();
+    void eraseWithoutChatApps_postsRestoreAtOnceOnce();
+    void failures_endOnTheirPages_data();
+    void failures_endOnTheirPages();
+    void analysisStop_whileMeasuring_postsNoBackup();
+    void confirm_typedWordAndFindMyIPhoneAndEstimate();
+    void restartPage_timeoutBoxOpensOnceAtATime();
+
+private:
+    IBaseDevice* Plug(const QJsonObject& state = QJsonObject(), const QJsonObject& timing = QJsonObject(),
+                      const QJsonArray& faults = QJsonArray());
+    void WriteHistory();
+    QWidget* PageAt(int nIndex) const { return m_fixture.StackOf(eEraseFragmentDataModel)->widget(nIndex); }
+    int CurrentPage() const { return m_fixture.StackOf(eEraseFragmentDataModel)->currentIndex(); }
+    template <class T> T* On(int nPage, const QString& strName) const
+    {
+        return PageAt(nPage)->findChild<T*>(strName);
+    }
+    QCheckBox* TileBox(const QString& strApp) const;
+    void ScanToAppList();
+    void ChooseOnly(const QStringList& apps);
+    void OpenConfirmPage();
+    void ChooseLevel(int nLevel);
+    void TypeAndErase(const QString& strWord);
+    QString JsonOf(const char* pKind) const;
+
+    MainWindowFixture m_fixture;
+    QTemporaryDir m_scratch;
+    ModalAnswerer* m_pAnswerer = nullptr;
+    IBaseDevice* m_pDevice = nullptr;
+    QString m_strProfilePath;
+    QString m_strHistoryPath;
+};
+
+void TestFragmentErase::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    QVERIFY(m_fixture.SetUp());
+    m_strHistoryPath = QCoreApplication::applicationDirPath() + "/clean.ini";
+    // 5 s become 50 ms, the restart time-out 3 s.
+    ScreenTimeScale::SetForTests(0.01);
+}
+
+void TestFragmentErase::init()
+{
+    CSimDeviceControl::SetTimeScale(0);
+    CSimDeviceControl::ClearJobLog();
+    m_pAnswerer = new ModalAnswerer(this);
+    WriteHistory();
+}
+
+void TestFragmentErase::cleanup()
+{
+    delete m_pAnswerer;
+    m_pAnswerer = nullptr;
+    if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
+        QVERIFY(m_fixture.Unplug(m_pDevice));
+    }
+    m_pDevice = nullptr;
+    CSimDeviceControl::SetTimeScale(0);
+    MainView::m_bIsRestarting = false;
+    QFile::remove(m_strHistoryPath);
+}
+
+void TestFragmentErase::cleanupTestCase()
+{
+    m_fixture.TearDown();
+}
+
+void TestFragmentErase::WriteHistory()
+{
+    QFile::remove(m_strHistoryPath);
+    QSettings settings(m_strHistoryPath, QSettings::IniFormat);
+    settings.beginGroup(kOtherKey);
+    for (const AppCase& app : kAppCases) {
+        settings.setValue(HistoryKeyOf(app.pKey), "4242");
+    }
+    settings.endGroup();
+    settings.beginGroup(kDeviceKey);
+    for (const AppCase& app : kAppCases) {
+        if (app.pHistory) {
+            settings.setValue(HistoryKeyOf(app.pKey), app.pHistory);
+        }
+    }
+    settings.setValue("LastDevUsedSpaceSize", "123");
+    settings.endGroup();
+}
+
+IBaseDevice* TestFragmentErase::Plug(const QJsonObject& state, const QJsonObject& timing,
+                                     const QJsonArray& faults)
+{
+    QJsonObject profile = DeviceProfileObject(kDeviceKey, "Fragments");
+    QJsonObject capacity = profile.value("capacity").toObject();
+    capacity.insert("totalBytes", double(64 * kGiB));
+    capacity.insert("freeBytes", double(20 * kGiB));
+    profile.insert("capacity", capacity);
+    QJsonObject stateGroup = profile.value("state").toObject();
+    for (auto it = state.begin(); it != state.end(); ++it) {
+        stateGroup.insert(it.key(), it.value());
+    }
+    profile.insert("state", stateGroup);
+    QJsonObject timingGroup;
+    for (const char* pKey : {"connectMs", "backupMs", "restoreMs", "fillMs", "restartLeaveMs",
+                             "restartAwayMs", "unlockAfterRestartMs", "privateEraseMs", "oneKeyScanMs"}) {
+        timingGroup.insert(pKey, 0);
+    }
+    for (auto it = timing.begin(); it != timing.end(); ++it) {
+        timingGroup.insert(it.key(), it.value());
+    }
+    profile.insert("timing", timingGroup);
+    profile.insert("faults", faults);
+    QJsonArray apps;
+    for (const AppCase& app : kAppCases) {
+        if (app.nDataSize >= 0) {
+            apps.append(QJsonObject{{"id", QString("app.") + app.pKey},
+                                    {"name", app.pKey},
+                                    {"version", "1.0"},
+                                    {"appSize", 1000},
+                                    {"dataSize", double(app.nDataSize)}});
+        }
+    }
+    QJsonObject data;
+    data.insert("apps", apps);
+    data.insert("whatsapp", Chats("wa"));
+    data.insert("kik", Chats("kik"));
+    data.insert("viber", Chats("viber"));
+    profile.insert("data", data);
+    m_strProfilePath = m_scratch.filePath(QString("fragments-%1.json").arg(QTest::currentTestFunction()));
+    QFile file(m_strProfilePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return nullptr;
+    }
+    file.write(QJsonDocument(profile).toJson());
+    file.close();
+    m_pDevice = m_fixture.PlugFileAndConnect(m_strProfilePath);
+    return m_pDevice;
+}
+
+QString TestFragmentErase::JsonOf(const char* pKind) const
+{
+    QFile saved(m_strProfilePath);
+    if (!saved.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    const QJsonObject data = QJsonDocument::fromJson(saved.readAll()).object().value("data").toObject();
+    return QString::fromUtf8(QJsonDocument(data.value(pKind).toArray()).toJson(QJsonDocument::Compact));
+}
+
+QCheckBox* TestFragmentErase::TileBox(const QString& strApp) const
+{
+    auto* pTile = PageAt(eApps)->findChild<AppShowWidget*>("app_" + strApp);
+    return pTile ? pTile->findChild<QCheckBox*>("checkBox") : nullptr;
+}
+
+void TestFragmentErase::ScanToAppList()
+{
+    QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
+    QCOMPARE(CurrentPage(), int(eStart));
+    On<QPushButton>(eStart, "pushButton_scan")->click();
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == eApps; }, kFlowTimeoutMs));
+}
+
+void TestFragmentErase::ChooseOnly(const QStringList& apps)
+{
+    for (const AppCase& app : kAppCases) {
+        QCheckBox* pBox = TileBox(app.pKey);
+        QVERIFY(pBox);
+        if (pBox->isEnabled() && pBox->isChecked() != apps.contains(app.pKey)) {
+            pBox->click();
+        }
+    }
+}
+
+void TestFragmentErase::OpenConfirmPage()
+{
+    On<QPushButton>(eApps, "pushButton_eraseNow")->click();
+    QCOMPARE(CurrentPage(), int(eConfirm));
+}
+
+void TestFragmentErase::ChooseLevel(int nLevel)
+{
+    m_pAnswerer->Run([nLevel](QWidget* pDialog) {
+        pDialog->findChild<QRadioButton*>(QString("radioButton_%1").arg(nLevel))->click();
+        pDialog->findChild<QPushButton*>("pushButton_ok")->click();
+    });
+    QLabel* pLink = On<QLabel>(eConfirm, "label_level_link");
+    QVERIFY(QMetaObject::invokeMethod(pLink, "linkActivated", Q_ARG(QString, "#level")));
+    QCOMPARE(m_pAnswerer->PendingAnswers(), 0);
+    QCOMPARE(MainView::s_iSetLevel, nLevel);
+}
+
+void TestFragmentErase::TypeAndErase(const QString& strWord)
+{
+    auto* pEdit = On<QLineEdit>(eConfirm, "lineEdit");
+    pEdit->clear();
+    QTest::keyClicks(pEdit, strWord);
+    On<QPushButton>(eConfirm, "EraseNowBtn")->click();
+}
+
+void TestFragmentErase::appList_showsFiguresFromHistory()
+{
+    QVERIFY(Plug());
+    ScanToAppList();
+    QCOMPARE(JobsCreated("apps.scan"), 1);
+    QCOMPARE(JobsCreated("backup"), 1);
+    for (const AppCase& app : kAppCases) {
+        auto* pTile = PageAt(eApps)->findChild<AppShowWidget*>(QString("app_") + app.pKey);
+        QVERIFY2(pTile, app.pKey);
+        QCOMPARE(pTile->findChild<QLabel*>("lbAppName")->text(),
+                 QString("%1(%2)").arg(app.pKey).arg(app.nFigure));
+        QCheckBox* pBox = TileBox(app.pKey);
+        QCOMPARE(pBox->isChecked(), app.nFigure > 0);
+        QCOMPARE(pBox->isEnabled(), app.nFigure > 0);
+    }
+    // Seventeen tiles, five to a row.
+    auto* pTable = PageAt(eApps)->findChild<QTableWidget*>("tableWidget");
+    QCOMPARE(pTable->cellWidget(3, 1)->objectName(), QString("app_Messenger"));
+    QVERIFY(!pTable->cellWidget(3, 2));
+    // Clearing every chosen app disables Erase Now; one tick enables it again.
+    ChooseOnly({});
+    QVERIFY(!On<BRCustomNOButton>(eApps, "pushButton_eraseNow")->isEnabled());
+    TileBox("Kik")->click();
+    QVERIFY(On<BRCustomNOButton>(eApps, "pushButton_eraseNow")->isEnabled());
+    // Back after the question returns to the start tab.
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    On<QPushButton>(eApps, "pushButton_back")->click();
+    QCOMPARE(CurrentPage(), int(eStart));
+}
+
+void TestFragmentErase::eraseHigh_fillsErasesRestartsAndRecordsChosenApps()
+{
+    // Every erase reports three times before its end; the restore is still posted once.
+    // The restore takes long enough for the restart page to follow the erasing page.
+    QVERIFY(Plug(QJsonObject{{"eraseReports", 3}}, QJsonObject{{"restoreMs", 400}}));
+    CSimDeviceControl::SetTimeScale(1);
+    const QMap<QString, QString> before = GroupOf(m_strHistoryPath, kDeviceKey);
+    const QMap<QString, QString> other = GroupOf(m_strHistoryPath, kOtherKey);
+    const QString strViber = JsonOf("viber");
+    ScanToAppList();
+    ChooseOnly({"WhatsApp", "Kik", "Snapchat"});
+    OpenConfirmPage();
+    ChooseLevel(eSafeLevelHigh);
+
+    QList<int> obLPages;
+    QMap<QString, QString> atRestart;
+    QObject watcher;
+    connect(m_fixture.StackOf(eEraseFragmentDataModel), &QStackedWidget::currentChanged, &watcher,
+            [&](int nPage) {
+                obLPages << nPage;
+                if (nPage == eRestart) {
+                    atRestart = GroupOf(m_strHistoryPath, kDeviceKey);
+                }
+            });
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    TypeAndErase("delete");
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == eFinished; }, kFlowTimeoutMs));
+
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(obLPages.mid(0, 4), (QList<int>{eFill, eErasing, eRestart, eFinished}));
+    QCOMPARE(JobsCreated("fill"), 2);
+    QCOMPARE(JobsCreated("whatsapp:Erase"), 1);
+    QCOMPARE(JobsCreated("kik:Erase"), 1);
+    QCOMPARE(JobsCreated("viber:Erase"), 0);
+    QCOMPARE(JobsCreated("restore"), 1);
+    QCOMPARE(On<QLabel>(eFinished, "label_row1")->text(),
+             QString("Seleted data have been erased completely."));
+
+    // The deleted messages of the chosen chat apps are gone, the rest stays.
+    QVERIFY(JsonOf("whatsapp").contains("wa kept"));
+    QVERIFY(!JsonOf("whatsapp").contains("wa gone"));
+    QVERIFY(!JsonOf("kik").contains("kik gone"));
+    QCOMPARE(JsonOf("viber"), strViber);
+
+    // The history is written only once the device is back, for the chosen apps only.
+    QCOMPARE(atRestart, before);
+    const QMap<QString, QString> after = GroupOf(m_strHistoryPath, kDeviceKey);
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.key() == "WhatsAppSpaceSize" || it.key() == "KikSpaceSize" ||
+            it.key() == "SnapchatSpaceSize") {
+            QVERIFY2(after.value(it.key()) != it.value(), qPrintable(it.key()));
+        } else {
+            QCOMPARE(after.value(it.key()), it.value());
+        }
+    }
+    QCOMPARE(after.value("SnapchatSpaceSize"), QString::number(4 * kMiB));
+    // Erasing WhatsApp's deleted message lowered its data size below what the scan saw.
+    QVERIFY(after.value("WhatsAppSpaceSize").toLongLong() < 1000 + 8 * kMiB);
+    QCOMPARE(GroupOf(m_strHistoryPath, kOtherKey), other);
+}
+
+void TestFragmentErase::eraseLow_measuresBeforeErasing()
+{
+    QVERIFY(Plug());
+    ScanToAppList();
+    ChooseOnly({"WhatsApp"});
+    OpenConfirmPage();
+    ChooseLevel(eSafeLevelLow);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    TypeAndErase("delete");
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == eFinished; }, kFlowTimeoutMs));
+    QCOMPARE(JobsCreated("fill"), 0);
+    const QStringList jobs = JobOrder();
+    const int nMeasure = IndexOf(jobs, "apps.scan", IndexOf(jobs, "backup"));
+    QVERIFY(nMeasure > 0);
+    QVERIFY(nMeasure < IndexOf(jobs, "whatsapp:Erase"));
+    QCOMPARE(JobsCreated("restore"), 1);
+}
+
+void TestFragmentErase::eraseWithoutChatApps_postsRestoreAtOnceOnce()
+{
+    QVERIFY(Plug());
+    ScanToAppList();
+    ChooseOnly({"WeChat", "Snapchat"});
+    OpenConfirmPage();
+    ChooseLevel(eSafeLevelMedium);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    TypeAndErase("delete");
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == eFinished; }, kFlowTimeoutMs));
+    QCOMPARE(JobsCreated("fill"), 1);
+    for (const char* pJob : {"whatsapp:Erase", "kik:Erase", "viber:Erase", "wechat"}) {
+        QCOMPARE(JobsCreated(pJob), 0);
+    }
+    QCOMPARE(JobsCreated("restore"), 1);
+    // Posted with the erase, before the measure that follows it.
+    const QStringList jobs = JobOrder();
+    const int nRestore = IndexOf(jobs, "restore");
+    QVERIFY(nRestore > IndexOf(jobs, "fill"));
+    QVERIFY(nRestore < IndexOf(jobs, "apps.scan", IndexOf(jobs, "backup")));
+}
+
+void TestFragmentErase::failures_endOnTheirPages_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("text"); // the box shown, empty for none
+    QTest::newRow("restore locked")
+        << "restore" << -35 << int(eStopped)
+        << "Vorel Pro could not erase your device because it's locked with a passcode. You "
+           "must enter your passcode on the device before it can be erased. (Error code: "
+           "-35)";
+    QTest::newRow("restore pc storage")
+        << "restore" << -36 << int(eStopped)
+        << "Your iDevice doesn't have enough storage to process data. Please free up "
+           "your device space and try it again. (Error code: -36)";
+    QTest::newRow("fill") << "fill" << -40 << 8 << QString();
+}
+
+void TestFragmentErase::failures_endOnTheirPages()
+{
+    QFETCH(QString, job);
+    QFETCH(int, code);
+    QFETCH(int, page);
+    QFETCH(QString, text);
+    const QJsonArray faults{QJsonObject{{"job", job}, {"action", "fail"}, {"code", code}, {"atPercent", 0}}};
+    // The restore takes long enough for the restart page to show it.
+    QVERIFY(Plug(QJsonObject(), QJsonObject{{"restoreMs", 400}}, faults));
+    CSimDeviceControl::SetTimeScale(1);
+    ScanToAppList();
+    ChooseOnly({"WhatsApp"});
+    OpenConfirmPage();
+    ChooseLevel(eSafeLevelMedium);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    TypeAndErase("delete");
+    QVERIFY(WaitUntil([this, page]() { return CurrentPage() == page; }, kFlowTimeoutMs));
+    QTest::qWait(100);
+    QCOMPARE(CurrentPage(), page);
+    const QList<ModalAnswerer::Box> boxes = m_pAnswerer->Boxes();
+    if (text.isEmpty()) {
+        QCOMPARE(m_pAnswerer->PendingAnswers(), 1);
+    } else {
+        QCOMPARE(boxes.last().strTitle, QString("Data Erasing Failed"));
+        QCOMPARE(boxes.last().strText, text);
+    }
+    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    QCOMPARE(JobsCreated("restore"), job == "restore" ? 1 : 0);
+}
+
+void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
+{
+    QVERIFY(Plug(QJsonObject(), QJsonObject{{"appScanMs", 1500}}));
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
+    On<QPushButton>(eStart, "pushButton_scan")->click();
+    QCOMPARE(CurrentPage(), int(eAnalyze));
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    On<QPushButton>(eAnalyze, "pushButton_2")->click();
+    QCOMPARE(m_pAnswerer->Boxes().last().strText,
+             QString("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"));
+    QCOMPARE(On<QLabel>(eAnalyze, "labelInfo_2")->text(), QString("Cancelling, please wait a moment ..."));
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == eStart; }, kFlowTimeoutMs));
+    // The measure ends after the stop; its result is not used.
+    QVERIFY(WaitUntil(
+        []() {
+            for (const CSimLogEntry& entry : SimDeviceFixture::LogOf("apps.scan")) {
+                if (entry.nKind == CSimLogEntry::eNotified && (entry.nType == 14 || entry.nType == 2)) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        kFlowTimeoutMs));
+    QTest::qWait(200);
+    QCOMPARE(JobsCreated("backup"), 0);
+    QCOMPARE(CurrentPage(), int(eStart));
+    QVERIFY(m_fixture.Window()->GetTabControl());
+}
+
+void TestFragmentErase::confirm_typedWordAndFindMyIPhoneAndEstimate()
+{
+    QVERIFY(Plug());
+    ScanToAppList();
+    OpenConfirmPage();
+    const QStringList jobsBefore = JobOrder();
+
+    for (const QString& strWord : {QString("de lete"), QString("deletee"), QString()}) {
+        m_pAnswerer->ClickButton(eMsgBoxOk);
+        TypeAndErase(strWord);
+        QCOMPARE(m_pAnswerer->Boxes().last().strTitle, QString("Attention"));
+        QCOMPARE(m_pAnswerer->Boxes().last().strText,
+                 QString("Sorry, the input is not correct. Please type \"delete\" again."));
+        QCOMPARE(CurrentPage(), int(eConfirm));
+    }
+    const struct
+    {
+        int nLevel;
+        int nMinutes;
+    } kEstimates[] = {{eSafeLevelHigh, 90}, {eSafeLevelMedium, 68}, {eSafeLevelLow, 46}};
+    for (const auto& estimate : kEstimates) {
+        ChooseLevel(estimate.nLevel);
+        m_pAnswerer->ClickButton(eMsgBoxNo);
+        TypeAndErase(" DeLeTe ");
+        QCOMPARE(
+            m_pAnswerer->Boxes().last().strText,
+            QString(
+                "It will need about %1 minutes to erase data. If you stop when erasing, it may damage your "
+                "device.  Are you sure to continue?")
+                .arg(estimate.nMinutes));
+        QCOMPARE(m_pAnswerer->Boxes().last().mapCaptions.value(eMsgBoxYes), QString("Continue"));
+        QCOMPARE(CurrentPage(), int(eConfirm));
+    }
+
+    // Find My iPhone on: the tip, and the typed word is not even read.
+    QVERIFY(CSimDeviceControl::SetState(m_pDevice, "findMyOn=true"));
+    const int nBoxes = m_pAnswerer->Boxes().size();
+    m_pAnswerer->Run([](QWidget* pDialog) { ModalAnswerer::ForceClose(pDialog); });
+    TypeAndErase("wrong");
+    QCOMPARE(m_pAnswerer->Boxes().size(), nBoxes + 1);
+    QCOMPARE(m_pAnswerer->Boxes().last().strClass, QString("EraseTipDialog"));
+    QCOMPARE(CurrentPage(), int(eConfirm));
+
+    QCoreApplication::processEvents();
+    QCOMPARE(JobOrder(), jobsBefore);
+    // Back returns to the app list.
+    On<QPushButton>(eConfirm, "CancelBtn")->click();
+    QCOMPARE(CurrentPage(), int(eApps));
+}
+
+void TestFragmentErase::restartPage_timeoutBoxOpensOnceAtATime()
+{
+    QVERIFY(Plug());
+    QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
+    BREraseFragmentDataModel* pModule = BREraseFragmentDataModel::GetInstance();
+    pModule->SwitchPage(eRestart);
+    QTimer* pTimer = PageAt(eRestart)->findChild<QTimer*>("restartTimer");
+    pModule->m_pRestartView->Startimer();
+    QCOMPARE(pTimer->interval(), ScreenTimeScale::Ms(300000));
+    // A time-out while the box is open opens no second one.
+    int nBoxesWhileOpen = -1;
+    m_pAnswerer->Run([&](QWidget* pBox) {
+        QMetaObject::invokeMethod(pModule->m_pRestartView, "SlotTimeoutDone");
+        nBoxesWhileOpen = m_pAnswerer->Boxes().size();
+        ModalAnswerer::Click(pBox, eMsgBoxOk);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(nBoxesWhileOpen >= 0, 10000);
+    QCOMPARE(nBoxesWhileOpen, 1);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_pAnswerer->Boxes().first().strTitle, QString("Warning"));
+    QCOMPARE(
+        m_pAnswerer->Boxes().first().strText,
+        QString(
+            "Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and "
+            "click \"OK\" to continue. "));
+    // The timer keeps running: the box comes again after the next time-out.
+    QVERIFY(pTimer->isActive());
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 2, 10000);
+    pModule->SwitchPage(eStart);
+    QVERIFY(!pTimer->isActive());
+}
+
+QTEST_MAIN(TestFragmentErase)
+#include "tst_fragmenterase.moc"
