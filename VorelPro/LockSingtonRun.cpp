@@ -1,8 +1,45 @@
 #include "LockSingtonRun.h"
 
+#include <cerrno>
+
+#include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/types.h>
+
+#include <QFile>
 #include <QSharedMemory>
 
 LockSingtonRun gCheck;
+
+namespace
+{
+
+bool IsProcessAlive(pid_t pid)
+{
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
+// The holder of the lock is the copy that created the segment; other copies attach only for a
+// moment. A segment nobody is attached to, or whose creator is gone, was left by a copy that died
+// holding it (the kernel may still count its attachment for a while), and is removed.
+bool RemoveSegmentOfDeadHolder(const QString& strKeyFile)
+{
+    const key_t key = ::ftok(QFile::encodeName(strKeyFile).constData(), 'Q');
+    const int nId = key == -1 ? -1 : ::shmget(key, 0, 0);
+    struct shmid_ds info;
+    if (nId == -1 || ::shmctl(nId, IPC_STAT, &info) != 0)
+    {
+        return false;
+    }
+    if (info.shm_nattch != 0 && IsProcessAlive(info.shm_cpid))
+    {
+        return false;
+    }
+    return ::shmctl(nId, IPC_RMID, nullptr) == 0;
+}
+
+} // namespace
 
 LockSingtonRun::LockSingtonRun() : m_pSharedMemory(nullptr)
 {
@@ -30,6 +67,12 @@ bool LockSingtonRun::lock(const QString& strKey)
         }
     }
     if (m_pSharedMemory->create(1, QSharedMemory::ReadWrite))
+    {
+        return true;
+    }
+    if (m_pSharedMemory->error() == QSharedMemory::AlreadyExists &&
+        RemoveSegmentOfDeadHolder(m_pSharedMemory->nativeKey()) &&
+        m_pSharedMemory->create(1, QSharedMemory::ReadWrite))
     {
         return true;
     }

@@ -33,6 +33,7 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Controller.h"
+#include "CtrlDevManager.h"
 #include "DevConnectPageIndex.h"
 #include "DeviceConnectModel.h"
 #include "EraseTipDialog.h"
@@ -481,6 +482,11 @@ void MainView::SlotGetDeviceState(int nState, void*)
         }
         break;
     case eDevNeedTrust:
+        // A result that arrives after the device left belongs to no device any more.
+        if (!HasListedDevice())
+        {
+            break;
+        }
         if (!m_bIsRestarting)
         {
             ShowTrustPrompt();
@@ -492,6 +498,10 @@ void MainView::SlotGetDeviceState(int nState, void*)
         CController::GetInstance()->PostConnectDevTask();
         break;
     case eDevConnected:
+        if (!HasListedDevice())
+        {
+            break;
+        }
         qDebug() << "ConnectSuccess and m_bIsRestarting = " << m_bIsRestarting;
         CController::GetInstance()->GetIOSDeviceDetailInfo();
         if (!m_bIsRestarting)
@@ -504,18 +514,35 @@ void MainView::SlotGetDeviceState(int nState, void*)
         }
         break;
     case eDevInvalid:
-    {
         qDebug() << "====>InvalidDevice!";
-        BRMessageBox box(tr("Connection Error! Please disconnect your device and reconnect it. Then unlock your "
-                            "device and wait for it to continue.  "),
-                         tr("Warning"), eMsgBoxYes, this);
-        box.setIcon("/tip_warning.png");
-        box.exec();
+        ShowConnectionError();
         break;
-    }
     default:
         break;
     }
+}
+
+bool MainView::HasListedDevice()
+{
+    return CController::GetInstance()->GetDevManager()->GetDeviceFromList(0).pIDevice != nullptr;
+}
+
+void MainView::ShowConnectionError()
+{
+    // One box at a time, and none once the device is gone: a failed connect is often an unplug
+    // whose report is still on its way.
+    if (m_bConnectionErrorShown)
+    {
+        return;
+    }
+    m_bConnectionErrorShown = true;
+    BRMessageBox box(tr("Connection Error! Please disconnect your device and reconnect it. Then unlock your "
+                        "device and wait for it to continue.  "),
+                     tr("Warning"), eMsgBoxYes, this);
+    box.setIcon("/tip_warning.png");
+    connect(this, &MainView::SignalCloseDlg, &box, &BRMessageBox::close);
+    box.exec();
+    m_bConnectionErrorShown = false;
 }
 
 void MainView::OnDeviceRemoved()

@@ -103,6 +103,9 @@ private:
     void OnDeviceConnected();
     void ResumeAfterRestart();
     void ShowTrustPrompt();
+    // Whether the engine lists a device, i.e. a connection result still belongs to one.
+    static bool HasListedDevice();
+    void ShowConnectionError();
     void StopRestartTimeout(int nModel);
     // The question of every exit; true when the user answered OK.
     bool ConfirmExit();
@@ -114,6 +117,7 @@ private:
     EraseTipDialog* m_pLockTipDialog = nullptr;
     QTimer* m_pTrustTimer = nullptr;
     bool m_bLanguageRestart = false;
+    bool m_bConnectionErrorShown = false;
     ThreadForLockState* m_pLockThread = nullptr;
     QPushButton* m_pBtnMessage = nullptr;
 };

@@ -24,8 +24,8 @@ const std::pair<const char*, const char*> kLocaleLanguages[] = {
     {"ja_JP", "Japanese"}, {"pt_PT", "Portuguese"}, {"nl_NL", "Dutch"}, {"de_DE", "German"},
 };
 
-constexpr const char kSupportUrl[] = "https://www.brintor.com/support/";
-constexpr const char kHomeUrl[] = "https://www.brintor.com/";
+constexpr const char kSupportUrl[] = "https://vorelpro.example/support/";
+constexpr const char kHomeUrl[] = "https://vorelpro.example/";
 
 } // namespace
 

@@ -23,7 +23,8 @@ bool CIniObj::load(std::string path)
     STD_PATH_FormatA(path);
     if (!STD_PATH_ExistA(path)) {
         STD_PATH_FormatA(path);
-        if (FILE* created = STD_FILE_OpenA(path, "w"))
+        // Exclusive creation never follows a dangling link to create its target.
+        if (FILE* created = STD_FILE_OpenA(path, "wx"))
             std::fclose(created);
     }
     m_pDict = iniparser_patch_load(path.c_str());

@@ -6,6 +6,10 @@
 #include <map>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "std_str.h"
 
 namespace
@@ -94,9 +98,25 @@ LineKind ClassifyLine(const std::string& line, std::string& group, std::string& 
     return LineKind::Value;
 }
 
-bool EndsLine(const char* piece, FILE* in)
+// Reads what fgets would (at most kLineSize - 1 bytes, up to and including a line feed) and tells how
+// many bytes came, so a NUL byte inside a line is seen. 0 at the end of the file.
+size_t ReadPiece(char* piece, FILE* in)
 {
-    const size_t length = std::strlen(piece);
+    size_t length = 0;
+    while (length < kLineSize - 1) {
+        const int c = std::getc(in);
+        if (c == EOF)
+            break;
+        piece[length++] = static_cast<char>(c);
+        if (c == '\n')
+            break;
+    }
+    piece[length] = '\0';
+    return length;
+}
+
+bool EndsLine(const char* piece, size_t length, FILE* in)
+{
     if (length > 0 && piece[length - 1] == '\n')
         return true;
     const int next = std::fgetc(in);
@@ -114,6 +134,30 @@ void SkipByteOrderMark(FILE* in)
         std::rewind(in);
 }
 
+// Opens path for reading only when it is a regular file (or a link to one), and without blocking:
+// a FIFO or a device could stall the read or never end it. The opened file is checked again, in
+// case the entry was replaced in between.
+FILE* OpenRegularFile(const char* path)
+{
+    struct stat named
+    {
+    };
+    if (stat(path, &named) != 0 || !S_ISREG(named.st_mode))
+        return nullptr;
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat opened
+    {
+    };
+    FILE* in = nullptr;
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && fcntl(fd, F_SETFL, 0) == 0)
+        in = fdopen(fd, "r");
+    if (!in)
+        close(fd);
+    return in;
+}
+
 // Reads one file into a dictionary; lives for one load on the caller's thread.
 class CIniLoader
 {
@@ -125,11 +169,14 @@ public:
     {
         char piece[kLineSize];
         bool continuing = false;
-        while (std::fgets(piece, sizeof(piece), m_pIn)) {
+        while (const size_t length = ReadPiece(piece, m_pIn)) {
             ++m_nLineNumber;
-            const bool whole = EndsLine(piece, m_pIn);
+            const bool whole = EndsLine(piece, length, m_pIn);
             if (continuing) {
                 // The rest of a line already handled is not read as a line of its own.
+                continuing = !whole;
+            } else if (std::memchr(piece, '\0', length)) {
+                HandleNul(piece);
                 continuing = !whole;
             } else if (!whole) {
                 continuing = HandleCut(piece);
@@ -152,6 +199,15 @@ private:
         if (kind == 0 && piece[0] != '#')
             ReportSyntaxError(piece);
         return true;
+    }
+
+    // A NUL byte would end the line early where no rule sees it (a path missing its end): only a
+    // comment may hold one.
+    void HandleNul(char* piece)
+    {
+        const int kind = iniparser_patch_2017_10_13(piece);
+        if (kind != kPassedComment && !(kind == 0 && piece[0] == '#'))
+            ReportSyntaxError(piece);
     }
 
     // False when reading has to stop.
@@ -215,6 +271,17 @@ std::string WritableValue(const std::string& value)
     return value;
 }
 
+// One key line as the loader reads it back: a line that would pass for a group header (a key that
+// starts with "[" and a value that ends with "]") ends in an empty comment instead.
+std::string KeyLine(const ST_INI_KEY_VALUE& entry)
+{
+    std::string line = entry.strKey + " = " + WritableValue(entry.strValue);
+    const std::string trimmed = Stripped(line);
+    if (!trimmed.empty() && trimmed.front() == '[' && trimmed.back() == ']')
+        line += " ;";
+    return line;
+}
+
 } // namespace
 
 void iniparser_patch_set_error_callback(int (*callback)(const char*, ...))
@@ -240,7 +307,7 @@ int iniparser_patch_2017_10_13(char* line)
 
 dictionary* iniparser_patch_load(const char* path)
 {
-    FILE* in = path ? std::fopen(path, "r") : nullptr;
+    FILE* in = path ? OpenRegularFile(path) : nullptr;
     if (!in) {
         s_pErrorCallback("iniparser: cannot open %s\n", path ? path : "");
         return nullptr;
@@ -252,8 +319,7 @@ dictionary* iniparser_patch_load(const char* path)
     }
     SkipByteOrderMark(in);
     const int errors = CIniLoader(path, in, dict).Run();
-    // A folder opens as a stream here but cannot be read; neither it nor a file that fails halfway is
-    // taken for an empty file.
+    // A file that fails halfway is not taken for an empty file.
     const bool unreadable = std::ferror(in) != 0;
     std::fclose(in);
     if (unreadable)
@@ -282,7 +348,7 @@ void iniparser_patch_dump_ini(dictionary* d, FILE* f)
     for (const auto& [group, entries] : groups) {
         std::fprintf(f, "[%s]\n", group.c_str());
         for (const ST_INI_KEY_VALUE& entry : entries)
-            std::fprintf(f, "%s = %s\n", entry.strKey.c_str(), WritableValue(entry.strValue).c_str());
+            std::fprintf(f, "%s\n", KeyLine(entry).c_str());
         std::fprintf(f, "\n");
     }
 }

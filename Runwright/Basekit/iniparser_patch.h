@@ -21,9 +21,11 @@ void iniparser_patch_set_error_callback(int (*callback)(const char*, ...));
 // Trims line in place; 0 for a line to classify, -2 for an empty line, -3 for a ";" comment.
 int iniparser_patch_2017_10_13(char* line);
 
-// Loads path into a new dictionary (release it with iniparser_freedict), or null when the file cannot be
-// opened or holds a syntax error.
+// Loads path into a new dictionary (release it with iniparser_freedict), or null when the path is no
+// regular file, cannot be opened or holds a syntax error (a key line cut by the read limit or holding a
+// NUL byte included).
 dictionary* iniparser_patch_load(const char* path);
 
-// Writes the entries that belong to a group, groups sorted by name.
+// Writes the entries that belong to a group, groups sorted by name, each line so that it reads back as
+// the same key and value (a value holding both quote marks and ";" or "#" cannot).
 void iniparser_patch_dump_ini(dictionary* d, FILE* f);

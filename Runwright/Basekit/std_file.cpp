@@ -6,12 +6,13 @@
 #include <cstring>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "DirEntries.h"
 #include "PathResolve.h"
+#include "TreeRemoval.h"
 #include "std_path.h"
 #include "std_str.h"
 
@@ -33,12 +34,6 @@ std::string LastComponent(const std::string& path)
 {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool IsRefusedRemoval(const std::string& path)
-{
-    const std::string last = LastComponent(path);
-    return path == "/" || last == "." || last == "..";
 }
 
 bool IsFolderEntry(const std::string& path)
@@ -88,60 +83,6 @@ bool PrepareFolderTransfer(std::string& source, std::string& destination, std::s
         return false;
     target = TransferTarget(source, destination);
     return !TargetsOwnTree(source, target);
-}
-
-std::vector<std::string> EntryNames(DIR* dir)
-{
-    std::vector<std::string> names;
-    while (const dirent* entry = readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.emplace_back(entry->d_name);
-    }
-    return names;
-}
-
-// Removes everything inside the open folder; works on descriptors so no link is ever followed.
-void RemoveFolderContent(int folderFd)
-{
-    DIR* dir = fdopendir(folderFd);
-    if (!dir) {
-        close(folderFd);
-        return;
-    }
-    const int fd = dirfd(dir);
-    for (const std::string& name : EntryNames(dir)) {
-        struct stat st
-        {
-        };
-        if (fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode)) {
-            const int child = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (child >= 0)
-                RemoveFolderContent(child);
-            unlinkat(fd, name.c_str(), AT_REMOVEDIR);
-        } else {
-            unlinkat(fd, name.c_str(), 0);
-        }
-    }
-    closedir(dir);
-}
-
-void RemoveTree(const std::string& path)
-{
-    struct stat st
-    {
-    };
-    if (lstat(path.c_str(), &st) != 0)
-        return;
-    if (!S_ISDIR(st.st_mode)) {
-        unlink(path.c_str());
-        return;
-    }
-    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0)
-        RemoveFolderContent(fd);
-    rmdir(path.c_str());
 }
 
 bool CopyStream(FILE* from, FILE* to)
@@ -221,8 +162,9 @@ bool CopyTree(const std::string& source, const std::string& destination)
     if (!dir)
         return false;
     bool complete = true;
-    for (const std::string& name : EntryNames(dir))
-        complete = CopyTree(JoinPath(source, name), JoinPath(destination, name)) && complete;
+    for (const DirEntries::ST_DIR_ENTRY& entry : DirEntries::Read(dir))
+        complete =
+            CopyTree(JoinPath(source, entry.strName), JoinPath(destination, entry.strName)) && complete;
     closedir(dir);
     return complete;
 }
@@ -454,10 +396,7 @@ bool STD_FILE_DeleteFileW(std::wstring path)
 
 bool STD_FILE_DeleteDirA(std::string path)
 {
-    STD_PATH_RemoveSlashA(path);
-    if (!IsRefusedRemoval(path))
-        RemoveTree(path);
-    return !STD_PATH_ExistA(path);
+    return TreeRemoval::Remove(path);
 }
 
 bool STD_FILE_DeleteDirW(std::wstring path)
@@ -512,7 +451,7 @@ bool STD_FILE_RenameDirA(std::string source, std::string destination)
         return true;
     if (errno != EXDEV || !CopyTree(source, target))
         return false;
-    RemoveTree(source);
+    TreeRemoval::Remove(source);
     return STD_PATH_ExistA(target);
 }
 

@@ -39,8 +39,8 @@ bool STD_FILE_EnsureDirExistA(std::string path);
 bool STD_FILE_EnsureDirExistW(std::wstring path);
 bool STD_FILE_DeleteFileA(std::string path);
 bool STD_FILE_DeleteFileW(std::wstring path);
-// Removes the entry and everything below it without following symbolic links; "/" and paths ending
-// in "." or ".." are refused.
+// Removes the entry and everything below it without following symbolic links (TreeRemoval::Remove):
+// the path is normalised whole first, and the root folder and paths ending in "." or ".." are refused.
 bool STD_FILE_DeleteDirA(std::string path);
 bool STD_FILE_DeleteDirW(std::wstring path);
 bool STD_FILE_DeleteEmptyDirA(std::string path);

@@ -14,6 +14,7 @@
 #include "BRApplicationInfo.h"
 #include "CSkin.h"
 #include "Launcher.h"
+#include "CWindowTranslucency.h"
 #include "PListParser.h"
 
 namespace
@@ -63,7 +64,7 @@ void LanguageSelectView::InitView()
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    CWindowTranslucency::Apply(this);
     ui->widget_2->setEnabledMouseDrag(this, QPoint(5, 5), true);
     ui->widget_2->setText(tr("Language"));
 

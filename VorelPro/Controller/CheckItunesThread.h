@@ -18,9 +18,10 @@ class CheckItunesThread : public QThread
 
 public:
     // Appends the lines of the running processes that mention iTunes ("pid tty time path ...")
-    // to the file.
+    // to the file; the default lists the current user's processes whose program file mentions it.
     typedef std::function<void(const QString& listingPath)> ListingSource;
-    // Ends the process with this id.
+    // Ends the process with this id; the default ends it only when it is the current user's
+    // and runs the watched program.
     typedef std::function<void(qint64 pid)> SignalSender;
 
     CheckItunesThread(void (*callback)(), QObject* parent);
@@ -28,6 +29,14 @@ public:
 
     void SetListingSource(ListingSource source);
     void SetSignalSender(SignalSender sender);
+    // The program file watched for; tests watch a program of their own. Before the thread starts.
+    void SetWatchedExecutable(const QString& executable);
+
+    // The default listing: one line per process of the current user whose program file's name
+    // contains that of `executable`, naming the program file, never the arguments.
+    static void AppendProcessListing(const QString& listingPath, const QString& executable);
+    // The default signal: SIGKILL, only to a process of the current user running `executable`.
+    static bool EndOwnProcess(qint64 pid, const QString& executable);
 
     // One round of the loop: count it, wait a second, run a cycle.
     void RunRound();
@@ -52,6 +61,7 @@ private:
     bool FindAndEndItunes(const QString& listingPath);
 
     void (*m_pfnCallback)();
+    QString m_strWatchedExecutable;
     std::atomic<bool> m_bRunning{true};
     bool m_bReported = false; // watcher thread
     ListingSource m_fnListingSource;

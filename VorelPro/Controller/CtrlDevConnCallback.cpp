@@ -45,8 +45,10 @@ int CCtrlDevConnCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, v
         state = eDevConnected;
     } else if (type == eNotifyNeedTrust) {
         state = eDevNeedTrust;
-    } else {
-        CController::GetInstance()->GetDevManager()->RemoveDeviceFromList(m_stDevice.pIBaseDevice);
+    } else if (!CController::GetInstance()->GetDevManager()->RemoveDeviceFromList(m_stDevice.pIBaseDevice)) {
+        // An unplug took the device off the list first: the job ended with it, and the unplug
+        // reaches the view on its own.
+        return eStateContinue;
     }
     if (m_pfnCallback) {
         m_pfnCallback(state, state == eDevInvalid ? 0 : handle);

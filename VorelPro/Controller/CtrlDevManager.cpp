@@ -60,15 +60,16 @@ void CCtrlDevManager::AddDeviceToList(IBaseDevice* device, IPhoneWipecore* pInte
     m_obLDevice.append(identity);
 }
 
-void CCtrlDevManager::RemoveDeviceFromList(IBaseDevice* device)
+bool CCtrlDevManager::RemoveDeviceFromList(IBaseDevice* device)
 {
     QMutexLocker locker(&m_mtxDevice);
     for (int i = 0; i < m_obLDevice.size(); ++i) {
         if (m_obLDevice.at(i).pIBaseDevice == device) {
             m_obLDevice.removeAt(i);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 DEVICE_IDENTITY CCtrlDevManager::GetDeviceFromList(int index)

@@ -31,7 +31,8 @@ public:
     void Close();
 
     void AddDeviceToList(IBaseDevice* device, IPhoneWipecore* pInterface);
-    void RemoveDeviceFromList(IBaseDevice* device);
+    // True when the device was listed and is now removed.
+    bool RemoveDeviceFromList(IBaseDevice* device);
     // A copy of the entry, or a pair of nulls past the end.
     DEVICE_IDENTITY GetDeviceFromList(int index);
 

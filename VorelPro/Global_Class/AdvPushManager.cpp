@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QVersionNumber>
 
 #include "PListParser.h"
@@ -25,28 +26,11 @@ bool s_bEnabled = false;
 const char kPluginFilter[] = "*NoticeHub*.so";
 const char kTrustedDigestsFile[] = "/../Resources/NoticeHub/conf/trusted_plugins.txt";
 
-// The plug-in found in one folder. Only its metadata is read until it is chosen; a downloaded
-// plug-in that loads but lacks the interface is marked invalid and removed from disk here.
-struct PluginInfo
+// A plug-in file of one folder and the version its metadata gives, read without loading it.
+struct PluginCandidate
 {
-    QPluginLoader loader;
-    QString version;
-    QString filePath;
-    bool valid = true;
-
-    PluginInfo() = default;
-    PluginInfo(const PluginInfo&) = delete;
-    PluginInfo& operator=(const PluginInfo&) = delete;
-
-    ~PluginInfo()
-    {
-        if (valid || !loader.isLoaded()) {
-            return;
-        }
-        loader.unload();
-        QFile::remove(filePath);
-        QDir().rmdir(QFileInfo(filePath).absolutePath()); // only when now empty
-    }
+    QString strFilePath;
+    QString strVersion;
 };
 
 // A folder we may read plug-ins from: a directory that is not a symbolic link.
@@ -83,11 +67,25 @@ QString DownloadedPluginFolder()
     return strDownloadPath + strName;
 }
 
-// Takes the first file in name order that is a Qt plug-in, reading its metadata without loading it.
-void FindPlugin(const QString& strFolder, PluginInfo& info)
+// The version in a plug-in's metadata; null when the file is no Qt plug-in.
+QString MetadataVersion(const QString& strFilePath)
 {
+    const QJsonObject metaData = QPluginLoader(strFilePath).metaData();
+    if (metaData.isEmpty()) {
+        return QString();
+    }
+    return metaData.value(QStringLiteral("MetaData"))
+        .toObject()
+        .value(QStringLiteral("ver"))
+        .toString(QStringLiteral(""));
+}
+
+// The folder's plug-in files in name order; links and files that are no Qt plug-in are left out.
+QList<PluginCandidate> FindPlugins(const QString& strFolder)
+{
+    QList<PluginCandidate> obLCandidates;
     if (!IsRealFolder(strFolder)) {
-        return;
+        return obLCandidates;
     }
     const QFileInfoList obLFiles = QDir(strFolder).entryInfoList(
         {QString::fromLatin1(kPluginFilter)}, QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks,
@@ -96,33 +94,22 @@ void FindPlugin(const QString& strFolder, PluginInfo& info)
         if (file.isSymLink()) {
             continue;
         }
-        info.loader.setFileName(file.absoluteFilePath());
-        const QJsonObject metaData = info.loader.metaData();
-        if (metaData.isEmpty()) {
-            continue;
+        const QString strVersion = MetadataVersion(file.absoluteFilePath());
+        if (!strVersion.isNull()) {
+            obLCandidates.append({file.absoluteFilePath(), strVersion});
         }
-        info.filePath = file.absoluteFilePath();
-        info.version =
-            metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("ver")).toString();
-        return;
     }
-    info.loader.setFileName(QString());
+    return obLCandidates;
 }
 
 // Downloaded code runs only when its SHA-256 digest is listed in the bundle's trusted-digests
 // setting: one lowercase hex digest per line, "#" starts a comment.
-bool IsTrustedPlugin(const QString& strFilePath)
+bool IsTrustedDigest(const QByteArray& baDigest)
 {
     QFile digests(QCoreApplication::applicationDirPath() + QLatin1String(kTrustedDigestsFile));
-    QFile plugin(strFilePath);
-    if (!digests.open(QIODevice::ReadOnly | QIODevice::Text) || !plugin.open(QIODevice::ReadOnly)) {
+    if (!digests.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return false;
     }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&plugin)) {
-        return false;
-    }
-    const QByteArray baDigest = hash.result().toHex();
     while (!digests.atEnd()) {
         QByteArray baLine = digests.readLine();
         const int nComment = baLine.indexOf('#');
@@ -136,49 +123,99 @@ bool IsTrustedPlugin(const QString& strFilePath)
     return false;
 }
 
-// Loads the chosen plug-in and casts its root object to the interface; null when either fails.
-NoticeHubInterface* TakeInterface(PluginInfo& info)
+// A copy, in a folder only this process uses, of exactly the bytes whose digest was checked, so
+// the file in the download folder cannot be swapped between the check and the load. Empty when
+// the file cannot be read, is not trusted or cannot be copied.
+QString TrustedPrivateCopy(const QString& strFilePath)
 {
-    if (!info.loader.load()) {
-        qDebug() << "NoticeHub: cannot load" << info.filePath << info.loader.errorString();
+    QFile plugin(strFilePath);
+    if (!plugin.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    const QByteArray baBytes = plugin.readAll();
+    if (!IsTrustedDigest(QCryptographicHash::hash(baBytes, QCryptographicHash::Sha256).toHex())) {
+        qDebug() << "NoticeHub: the downloaded plug-in is not trusted" << strFilePath;
+        return QString();
+    }
+    static QTemporaryDir s_privateFolder(QDir::tempPath() + QStringLiteral("/VorelProNoticeHub-XXXXXX"));
+    const QString strCopy = s_privateFolder.filePath(QFileInfo(strFilePath).fileName());
+    QFile::remove(strCopy);
+    QFile copy(strCopy);
+    if (!s_privateFolder.isValid() || !copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        copy.write(baBytes) != baBytes.size() || !copy.flush()) {
+        qDebug() << "NoticeHub: cannot copy the downloaded plug-in" << strFilePath;
+        copy.remove();
+        return QString();
+    }
+    return strCopy;
+}
+
+enum class LoadFailure
+{
+    eNone,
+    eNotLoadable,
+    eNoInterface,
+};
+
+// Loads the plug-in at strLoadPath and casts its root object to the interface; null when either
+// fails. A library that loads without the interface is unloaded again.
+NoticeHubInterface* TakeInterface(const QString& strLoadPath, const PluginCandidate& candidate,
+                                  LoadFailure& failure)
+{
+    QPluginLoader loader(strLoadPath);
+    if (!loader.load()) {
+        qDebug() << "NoticeHub: cannot load" << candidate.strFilePath << loader.errorString();
+        failure = LoadFailure::eNotLoadable;
         return nullptr;
     }
-    auto* pInterface = qobject_cast<NoticeHubInterface*>(info.loader.instance());
-    info.valid = pInterface != nullptr;
-    if (pInterface) {
-        qDebug() << "NoticeHub: using" << info.filePath << "version" << info.version;
+    auto* pInterface = qobject_cast<NoticeHubInterface*>(loader.instance());
+    if (!pInterface) {
+        loader.unload();
+        failure = LoadFailure::eNoInterface;
+        return nullptr;
     }
+    qDebug() << "NoticeHub: using" << candidate.strFilePath << "version" << candidate.strVersion;
     return pInterface;
 }
 
+// The downloaded candidates in name order, each only when it is not older than the bundled
+// plug-in and its very bytes are trusted; one that fails is passed over for the next.
 NoticeHubInterface* TakeDownloadedPlugin(const QString& strFolder, const QVersionNumber& localVersion)
 {
-    PluginInfo downloaded;
-    FindPlugin(strFolder, downloaded);
-    // A tie goes to the downloaded plug-in; one without a version is never used.
-    if (downloaded.version.isEmpty() ||
-        QVersionNumber::compare(QVersionNumber::fromString(downloaded.version), localVersion) < 0) {
-        return nullptr;
+    for (const PluginCandidate& candidate : FindPlugins(strFolder)) {
+        // A tie goes to the downloaded plug-in; one without a version is never used.
+        if (candidate.strVersion.isEmpty() ||
+            QVersionNumber::compare(QVersionNumber::fromString(candidate.strVersion), localVersion) < 0) {
+            continue;
+        }
+        const QString strCopy = TrustedPrivateCopy(candidate.strFilePath);
+        if (strCopy.isEmpty()) {
+            continue;
+        }
+        LoadFailure failure = LoadFailure::eNone;
+        if (NoticeHubInterface* pInterface = TakeInterface(strCopy, candidate, failure)) {
+            return pInterface;
+        }
+        QFile::remove(strCopy);
+        if (failure == LoadFailure::eNoInterface) {
+            // A download that is no message centre is removed, with its folder once empty.
+            QFile::remove(candidate.strFilePath);
+            QDir().rmdir(QFileInfo(candidate.strFilePath).absolutePath());
+        }
     }
-    if (!IsTrustedPlugin(downloaded.filePath)) {
-        qDebug() << "NoticeHub: the downloaded plug-in is not trusted" << downloaded.filePath;
-        return nullptr;
-    }
-    return TakeInterface(downloaded);
+    return nullptr;
 }
 
-NoticeHubInterface* TakeLocalPlugin(PluginInfo& local)
+// The bundle's candidates in name order; the bundle's files are never deleted.
+NoticeHubInterface* TakeLocalPlugin(const QList<PluginCandidate>& obLLocal)
 {
-    if (local.filePath.isEmpty()) {
-        return nullptr;
+    for (const PluginCandidate& candidate : obLLocal) {
+        LoadFailure failure = LoadFailure::eNone;
+        if (NoticeHubInterface* pInterface = TakeInterface(candidate.strFilePath, candidate, failure)) {
+            return pInterface;
+        }
     }
-    NoticeHubInterface* pInterface = TakeInterface(local);
-    if (!pInterface) {
-        // The bundle's file is never deleted, but a library that is not used is not kept loaded.
-        local.valid = true;
-        local.loader.unload();
-    }
-    return pInterface;
+    return nullptr;
 }
 
 // The plug-in leaves what it wants removed in "del"; a link there is removed, never followed.
@@ -237,16 +274,17 @@ void CAdvPushManager::LoadData(const QString& dir)
     PathConfig::InitWorkPath(dir);
     const QString strDownloadedFolder = DownloadedPluginFolder();
 
-    PluginInfo local;
-    FindPlugin(QCoreApplication::applicationDirPath() + QStringLiteral("/../Frameworks"), local);
-    const QVersionNumber localVersion = QVersionNumber::fromString(local.version);
+    const QList<PluginCandidate> obLLocal =
+        FindPlugins(QCoreApplication::applicationDirPath() + QStringLiteral("/../Frameworks"));
+    const QVersionNumber localVersion =
+        QVersionNumber::fromString(obLLocal.isEmpty() ? QString() : obLLocal.first().strVersion);
 
     NoticeHubInterface* pInterface = nullptr;
     if (!strDownloadedFolder.isEmpty()) {
         pInterface = TakeDownloadedPlugin(strDownloadedFolder, localVersion);
     }
     if (!pInterface) {
-        pInterface = TakeLocalPlugin(local);
+        pInterface = TakeLocalPlugin(obLLocal);
     }
     if (!pInterface) {
         return;

@@ -21,6 +21,7 @@
 
 #include "BRApplicationInfo.h"
 #include "CSimpleCrypt.h"
+#include "CXmlDocumentReader.h"
 #include "PListParser.h"
 #include "PlatformSystem.h"
 
@@ -104,7 +105,12 @@ void WriteRecords(const char* fileName, const SettingsKey<Record> (&keys)[N], It
 {
     QSettings settings(ProgramFolderFile(fileName), QSettings::IniFormat);
     for (; first != last; ++first) {
-        settings.beginGroup(CommonTools::IniGroupName(first->strDeviceKey));
+        // An empty group would write the values as top-level keys, which read back as no device.
+        const QString group = CommonTools::IniGroupName(first->strDeviceKey);
+        if (group.isEmpty()) {
+            continue;
+        }
+        settings.beginGroup(group);
         for (const SettingsKey<Record>& key : keys) {
             settings.setValue(QLatin1String(key.pszKey), (*first).*key.pField);
         }
@@ -140,15 +146,6 @@ std::unique_ptr<BRFoundation::CSimpleCrypt> MakeCrypt()
         return nullptr;
     }
     return std::make_unique<BRFoundation::CSimpleCrypt>(static_cast<quint64>(*key));
-}
-
-bool ReadDomFile(const QString& path, QDomDocument& document)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    return document.setContent(&file, false);
 }
 
 // Child elements of `parent` named `tagName` that have children, in document order.
@@ -420,9 +417,17 @@ void CommonTools::ReadXMLGetUrl(QString key, int& isShow, QString& url)
     if (!IsPlainFileName(language)) {
         return;
     }
-    const QString path = GetLanguageDefaultURL() + QLatin1Char('/') + language + QLatin1String("_URL.xml");
+    QFile file(GetLanguageDefaultURL() + QLatin1Char('/') + language + QLatin1String("_URL.xml"));
+    if (file.open(QIODevice::ReadOnly)) {
+        ReadXMLGetUrlFromData(file.readAll(), key, isShow, url);
+    }
+}
+
+void CommonTools::ReadXMLGetUrlFromData(const QByteArray& table, const QString& key, int& isShow,
+                                        QString& url)
+{
     QDomDocument document;
-    if (!QFileInfo::exists(path) || !ReadDomFile(path, document)) {
+    if (!CXmlDocumentReader::ReadDocument(table, document)) {
         return;
     }
     const QList<QDomElement> menus = ChildrenNamed(document.documentElement(), QStringLiteral("menu"));
@@ -489,8 +494,16 @@ void CommonTools::OpenXmlUrl(QString key)
 
 void CommonTools::CustomLink(QString key, int& isShow, QString& url)
 {
+    QFile file(QCoreApplication::applicationDirPath() + QLatin1String("/url.xml"));
+    if (file.open(QIODevice::ReadOnly)) {
+        CustomLinkFromData(file.readAll(), key, isShow, url);
+    }
+}
+
+void CommonTools::CustomLinkFromData(const QByteArray& table, const QString& key, int& isShow, QString& url)
+{
     QDomDocument document;
-    if (!ReadDomFile(QCoreApplication::applicationDirPath() + QLatin1String("/url.xml"), document)) {
+    if (!CXmlDocumentReader::ReadDocument(table, document)) {
         return;
     }
     const QList<QDomElement> menus = ChildrenNamed(document.documentElement(), QStringLiteral("menu"));

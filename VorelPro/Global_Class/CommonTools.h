@@ -84,6 +84,10 @@ public:
     // Opens the key's link in the browser when it deciphers to an http or https address.
     void OpenXmlUrl(QString key);
     static void CustomLink(QString key, int& isShow, QString& url);
+    // The two lookups above on a table already in memory; a table that does not parse or nests
+    // too deeply leaves the outputs as they are.
+    static void ReadXMLGetUrlFromData(const QByteArray& table, const QString& key, int& isShow, QString& url);
+    static void CustomLinkFromData(const QByteArray& table, const QString& key, int& isShow, QString& url);
     static void CheckPackageType();
     // Copies the folder's *.xml files into the target folder, keeping files already there.
     static void CopyLangXml(const QString& sourceFolder, const QString& targetFolder);

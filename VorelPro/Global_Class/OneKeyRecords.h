@@ -48,6 +48,17 @@ struct AppResultInfo
     bool operator==(const AppResultInfo& other) const { return strAppID == other.strAppID; }
 };
 
+// PHOTO_INFO::nKind: a photo or a video, or for WeChat attachments the message kind.
+enum PhotoKind : quint32
+{
+    ePhotoKindPhoto = 0,
+    ePhotoKindVideo = 1,
+    eWxImage = 3,
+    eWxVoice = 34,
+    eWxVideo = 43,
+    eWxFile = 100049
+};
+
 // One photo, video or file entry: private-data photos, the one-key photo list, fragment apps
 // and the scan result's WeChat attachments.
 struct PHOTO_INFO

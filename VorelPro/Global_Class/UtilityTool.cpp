@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "CXmlDocumentReader.h"
+
 namespace
 {
 
@@ -53,13 +55,18 @@ UtilityTool::~UtilityTool() = default;
 
 QString UtilityTool::ReadDeviceInfoFromXML(const QString& productType)
 {
-    QString name = QStringLiteral("iPhone");
     if (productType.isEmpty()) {
-        return name;
+        return DeviceNameFromTable(QByteArray(), productType);
     }
     QFile file(DeviceTableFile());
+    return DeviceNameFromTable(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), productType);
+}
+
+QString UtilityTool::DeviceNameFromTable(const QByteArray& table, const QString& productType)
+{
+    QString name = QStringLiteral("iPhone");
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)) {
+    if (productType.isEmpty() || !CXmlDocumentReader::ReadDocument(table, document)) {
         return name;
     }
     // Every "devices" element is searched: a later one that knows the type has the last word.

@@ -5,8 +5,6 @@
 #include "OneKeyCleanView.h"
 #include "OneKeyClearPageIndex.h"
 
-bool g_bIsOneKeyScan = false;
-
 BROneKeyClearModel* BROneKeyClearModel::m_pOneKeyClearModel = nullptr;
 
 namespace

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "CScaffoldModel.h"
+#include "OneKeyScanFlag.h"
 
 class OneKeyCleanView;
-
-// True while the one-key page on screen was opened from the quick-scan result.
-extern bool g_bIsOneKeyScan;
 
 // Scaffolding, replaced by the module's own pages: the one-key clean module with the real home
 // page as page 0 and placeholders for the other 31 pages, offering what the main window and the

@@ -5,6 +5,8 @@
 #include <QDomDocument>
 #include <QIODevice>
 
+#include "CXmlDocumentReader.h"
+
 namespace
 {
 
@@ -27,37 +29,42 @@ QVariant ParseReal(const QString& text)
     return bOk ? value : 0.0f;
 }
 
-} // namespace
+QVariant ParseValue(const QDomElement& element);
 
-QVariant PListParser::parsePList(QIODevice* device)
+QVariantMap ParseDict(const QDomElement& element)
 {
-    QDomDocument document;
-    QString strError;
-    int nLine = 0;
-    int nColumn = 0;
-    if (device == nullptr || !document.setContent(device, false, &strError, &nLine, &nColumn)) {
-        qDebug() << "PListParser Warning: Could not parse PList file!";
-        qDebug() << "Error message: " << strError;
-        qDebug() << "Error line: " << nLine;
-        qDebug() << "Error column: " << nColumn;
-        return QVariantMap();
+    QVariantMap map;
+    QString strKey;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (child.tagName() == QLatin1String("key")) {
+            strKey = child.text();
+        } else if (!strKey.isEmpty()) {
+            map[strKey] = ParseValue(child);
+        }
     }
-    const QDomElement root = document.documentElement();
-    if (root.attribute(QStringLiteral("version"), QStringLiteral("1.0")) != QLatin1String("1.0")) {
-        qDebug() << "PListParser Warning: plist is using an unknown format version, parsing might fail "
-                    "unexpectedly";
-    }
-    return parseElement(root.firstChildElement());
+    return map;
 }
 
-QVariant PListParser::parseElement(const QDomElement& element)
+QVariantList ParseArray(const QDomElement& element)
+{
+    QVariantList list;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        list.append(ParseValue(child));
+    }
+    return list;
+}
+
+// Recursive, so only called on elements whose depth has been checked.
+QVariant ParseValue(const QDomElement& element)
 {
     const QString tag = element.tagName();
     if (tag == QLatin1String("dict")) {
-        return parseDictElement(element);
+        return ParseDict(element);
     }
     if (tag == QLatin1String("array")) {
-        return parseArrayElement(element);
+        return ParseArray(element);
     }
     if (tag == QLatin1String("string")) {
         return element.text();
@@ -84,27 +91,49 @@ QVariant PListParser::parseElement(const QDomElement& element)
     return QVariant();
 }
 
+bool IsShallowEnough(const QDomElement& element)
+{
+    if (CXmlDocumentReader::IsElementWithinDepthLimit(element)) {
+        return true;
+    }
+    qDebug() << "PListParser Warning: elements nested deeper than" << CXmlDocumentReader::kMaxDepth;
+    return false;
+}
+
+} // namespace
+
+QVariant PListParser::parsePList(QIODevice* device)
+{
+    QDomDocument document;
+    QString strError;
+    int nLine = 0;
+    int nColumn = 0;
+    if (!CXmlDocumentReader::ReadDocument(device, document, &strError, &nLine, &nColumn)) {
+        qDebug() << "PListParser Warning: Could not parse PList file!";
+        qDebug() << "Error message: " << strError;
+        qDebug() << "Error line: " << nLine;
+        qDebug() << "Error column: " << nColumn;
+        return QVariantMap();
+    }
+    const QDomElement root = document.documentElement();
+    if (root.attribute(QStringLiteral("version"), QStringLiteral("1.0")) != QLatin1String("1.0")) {
+        qDebug() << "PListParser Warning: plist is using an unknown format version, parsing might fail "
+                    "unexpectedly";
+    }
+    return ParseValue(root.firstChildElement());
+}
+
+QVariant PListParser::parseElement(const QDomElement& element)
+{
+    return IsShallowEnough(element) ? ParseValue(element) : QVariant();
+}
+
 QVariantMap PListParser::parseDictElement(const QDomElement& element)
 {
-    QVariantMap map;
-    QString strKey;
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        if (child.tagName() == QLatin1String("key")) {
-            strKey = child.text();
-        } else if (!strKey.isEmpty()) {
-            map[strKey] = parseElement(child);
-        }
-    }
-    return map;
+    return IsShallowEnough(element) ? ParseDict(element) : QVariantMap();
 }
 
 QVariantList PListParser::parseArrayElement(const QDomElement& element)
 {
-    QVariantList list;
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        list.append(parseElement(child));
-    }
-    return list;
+    return IsShallowEnough(element) ? ParseArray(element) : QVariantList();
 }

@@ -233,7 +233,9 @@ void BRCustomNOButton::mousePressEvent(QMouseEvent* e)
 void BRCustomNOButton::mouseReleaseEvent(QMouseEvent* e)
 {
     const bool bInside = rect().contains(e->pos());
-    if (bInside && (e->button() == Qt::LeftButton || m_bRightClicked)) {
+    const bool bClickButton =
+        e->button() == Qt::LeftButton || (e->button() == Qt::RightButton && m_bRightClicked);
+    if (bInside && bClickButton) {
         ReportClick();
         return;
     }

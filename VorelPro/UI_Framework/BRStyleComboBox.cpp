@@ -17,9 +17,10 @@ void BRStyleComboBox::CreateList()
                           "QComboBox::down-arrow{image: url(%1);}"
                           "QComboBox::drop-down{border: none;}")
                       .arg(CKitSkin::Image("xlr.png")));
-    m_pList->setStyleSheet(QString("QListWidget::item:hover{border-image: url(%1);}"
-                                   "QListWidget::item:selected{border-image: url(%1);}")
-                               .arg(CKitSkin::Image("treeitem.png")));
+    // The highlight picture is pale, so highlighted entries keep the text colour to stay readable.
+    m_pList->setStyleSheet(QString("QListWidget::item:hover{border-image: url(%1); color: %2;}"
+                                   "QListWidget::item:selected{border-image: url(%1); color: %2;}")
+                               .arg(CKitSkin::Image("treeitem.png"), CKitSkin::Color(1).name()));
     const QFont font = CKitSkin::Font(6);
     m_pList->setFont(font);
     setFont(font);

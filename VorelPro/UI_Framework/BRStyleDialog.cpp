@@ -2,11 +2,15 @@
 
 #include <QGraphicsDropShadowEffect>
 
+#include "CWindowTranslucency.h"
+
 BRStyleDialog::BRStyleDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    if (!CWindowTranslucency::Apply(this)) {
+        return;
+    }
     QGraphicsDropShadowEffect* pShadow = new QGraphicsDropShadowEffect(this);
     pShadow->setOffset(0, 0);
     pShadow->setColor(QColor(62, 137, 255, 20));

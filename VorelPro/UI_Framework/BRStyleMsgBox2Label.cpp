@@ -5,6 +5,7 @@
 
 #include "CKitSkin.h"
 #include "CLinkOpener.h"
+#include "CWindowTranslucency.h"
 
 BRStyleMsgBox2Label::BRStyleMsgBox2Label(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::BRStyleMsgBox2Label>())
@@ -12,7 +13,7 @@ BRStyleMsgBox2Label::BRStyleMsgBox2Label(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    CWindowTranslucency::Apply(this);
     ui->widget_title->setEnabledMouseDrag(this, QPoint(5, 5), true);
     m_strSkinPath = CKitSkin::ImageFolder();
     InitImage();

@@ -16,6 +16,9 @@ namespace
 {
 constexpr int kFunctionCaptionTop = 30;
 constexpr int kFunctionCaptionTopB = 50;
+// The selected tab's picture draws a bar along its left edge; captions keep clear of it on both
+// sides so they stay centred.
+constexpr int kSelectionBarWidth = 6;
 } // namespace
 
 BRTabControlWidget::BRTabControlWidget(QWidget* parent) : BRTabControlWidget(parent, eTabVertical) {}
@@ -83,7 +86,8 @@ void BRTabControlWidget::AddFunctionTab(int nCaptionTop, const QString& text, co
     pButton->SetCustomButtonTextColor(grey, grey, blue, blue, grey);
     pButton->SetBtnTextFont(CKitSkin::Font(8));
     pButton->setText(text);
-    pButton->SetCustomButtonTextPos(QRect(QPoint(0, nCaptionTop), QPoint(m_nBtnWidth, m_nBtnHeight)));
+    pButton->SetCustomButtonTextPos(
+        QRect(QPoint(kSelectionBarWidth, nCaptionTop), QPoint(m_nBtnWidth - kSelectionBarWidth, m_nBtnHeight)));
     AppendTab(pButton, m_obLTabButtons.size());
 }
 
@@ -263,13 +267,13 @@ void BRTabControlWidget::DeleteGenreTabButtonByIndex(int n)
 
 void BRTabControlWidget::DeleteGenreTabButtonByPointer(void* button)
 {
-    const int nPos = m_obLTabButtons.indexOf(static_cast<BRCustomNOButton*>(button));
-    if (nPos < 0 || nPos >= m_pLayout->count())
+    BRCustomNOButton* pButton = static_cast<BRCustomNOButton*>(button);
+    if (!m_obLTabButtons.contains(pButton))
         return;
-    QLayoutItem* pItem = m_pLayout->takeAt(nPos);
-    if (pItem == m_pVerticalSpacer)
-        m_pVerticalSpacer = nullptr;
-    delete pItem;
+    // Labels and spacers share the layout, so the button's own item is looked up there.
+    const int nItem = m_pLayout->indexOf(pButton);
+    if (nItem >= 0)
+        delete m_pLayout->takeAt(nItem);
 }
 
 void BRTabControlWidget::ClearAllSubControl()

@@ -3,17 +3,30 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include "BRApplicationInfo.h"
 #include "CReviewManager.h"
+#include "CSkin.h"
+#include "CWindowTranslucency.h"
 
 namespace
 {
 
 constexpr int kStarCount = 5;
+constexpr int kShadowMargin = 5;
+constexpr int kTitleHeight = 36;
+const QColor kBorderColour(62, 137, 255, 60);
+const QColor kTitleColour(0xf5, 0xf7, 0xfa);
+
+QFont SkinFont(int nStyle)
+{
+    return BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(nStyle);
+}
 
 } // namespace
 
@@ -23,6 +36,28 @@ CReviewDialog::CReviewDialog(const QString& strTitle, qint64 nTimeoutMs, QWidget
     setObjectName("BRReviewDialog");
     setWindowTitle(strTitle);
     setModal(true);
+    // The kit's dialog frame: frameless, a title row with a close button, a white body and a
+    // soft border drawn by paintEvent (translucent only where a compositor blends it).
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    m_bTranslucent = CWindowTranslucency::Apply(this);
+    setMinimumWidth(420);
+
+    auto* pCaption = new QLabel(strTitle, this);
+    pCaption->setObjectName("labelReviewCaption");
+    pCaption->setTextFormat(Qt::PlainText);
+    pCaption->setAlignment(Qt::AlignCenter);
+    pCaption->setFont(SkinFont(CSkin::eFontBody));
+    auto* pBtnClose = new QPushButton(this);
+    pBtnClose->setObjectName("btnReviewClose");
+    pBtnClose->setFixedSize(16, 16);
+    pBtnClose->setFocusPolicy(Qt::NoFocus);
+    pBtnClose->setCursor(Qt::PointingHandCursor);
+    connect(pBtnClose, &QPushButton::clicked, this, &CReviewDialog::slotLater);
+    auto* pTitleRow = new QHBoxLayout;
+    pTitleRow->setContentsMargins(12, 0, 12, 0);
+    pTitleRow->addSpacing(16);
+    pTitleRow->addWidget(pCaption, 1);
+    pTitleRow->addWidget(pBtnClose);
 
     auto* pTitle = new QLabel(tr("Enjoying %1?").arg(strTitle), this);
     pTitle->setObjectName("labelReviewTitle");
@@ -69,13 +104,31 @@ CReviewDialog::CReviewDialog(const QString& strTitle, qint64 nTimeoutMs, QWidget
     pButtons->addWidget(pBtnLater);
     pButtons->addWidget(m_pBtnRate);
 
+    pTitle->setFont(SkinFont(CSkin::eFontPageTextBold));
+    pText->setFont(SkinFont(CSkin::eFontBody));
+    for (QPushButton* pButton : {m_pBtnRate, pBtnLater, pBtnNever})
+    {
+        pButton->setFont(SkinFont(CSkin::eFontControl));
+        pButton->setMinimumSize(pButton == pBtnNever ? 0 : 120, 32);
+    }
+
+    auto* pBody = new QVBoxLayout;
+    pBody->setContentsMargins(24, 16, 24, 20);
+    pBody->setSpacing(12);
+    pBody->addWidget(pTitle);
+    pBody->addWidget(pText);
+    pBody->addLayout(pStars);
+    pBody->addLayout(pButtons);
+
+    const int nMargin = m_bTranslucent ? kShadowMargin : 1;
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(24, 20, 24, 20);
-    pLayout->setSpacing(12);
-    pLayout->addWidget(pTitle);
-    pLayout->addWidget(pText);
-    pLayout->addLayout(pStars);
-    pLayout->addLayout(pButtons);
+    pLayout->setContentsMargins(nMargin, nMargin, nMargin, nMargin);
+    pLayout->setSpacing(0);
+    auto* pTitleBar = new QWidget(this);
+    pTitleBar->setFixedHeight(kTitleHeight);
+    pTitleBar->setLayout(pTitleRow);
+    pLayout->addWidget(pTitleBar);
+    pLayout->addLayout(pBody);
 
     if (nTimeoutMs > 0)
     {
@@ -83,6 +136,29 @@ CReviewDialog::CReviewDialog(const QString& strTitle, qint64 nTimeoutMs, QWidget
         QTimer::singleShot(static_cast<int>(qMin<qint64>(nTimeoutMs, 24 * 3600 * 1000)), this,
                            &CReviewDialog::slotLater);
     }
+}
+
+void CReviewDialog::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const int nMargin = m_bTranslucent ? kShadowMargin : 0;
+    const QRect body = rect().adjusted(nMargin, nMargin, -nMargin, -nMargin);
+    if (m_bTranslucent)
+    {
+        QColor ring = kBorderColour;
+        for (int i = 0; i < kShadowMargin; ++i)
+        {
+            ring.setAlpha(kBorderColour.alpha() * (i + 1) / (kShadowMargin * 2));
+            painter.setPen(ring);
+            painter.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
+        }
+    }
+    painter.fillRect(body, Qt::white);
+    painter.fillRect(QRect(body.topLeft(), QSize(body.width(), kTitleHeight + (m_bTranslucent ? 0 : 1))),
+                     kTitleColour);
+    painter.setPen(QColor(0xd6, 0xe6, 0xff));
+    painter.drawRect(body.adjusted(0, 0, -1, -1));
+    QDialog::paintEvent(event);
 }
 
 void CReviewDialog::slotStarClicked()

@@ -18,6 +18,9 @@ public:
     int GetAnswer() const { return m_nAnswer; }
     int GetRating() const { return m_nRating; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private slots:
     void slotStarClicked();
     void slotRate();
@@ -31,4 +34,5 @@ private:
     QPushButton* m_pBtnRate = nullptr;
     int m_nAnswer = 0;
     int m_nRating = 0;
+    bool m_bTranslucent = false;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "BRApplicationInfo.h"
 #include "BRCoreTitleBar.h"
 #include "CSkin.h"
+#include "CWindowTranslucency.h"
 
 namespace
 {
@@ -40,7 +42,7 @@ BRCoreWindow::BRCoreWindow(QWidget* parent, int nFlags) : QMainWindow(parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    CWindowTranslucency::Apply(this);
     BuildTitle(nFlags);
     BuildMenu();
     RetranslateTitle();
@@ -124,6 +126,14 @@ void BRCoreWindow::BuildMenu()
     m_pActLevel->setObjectName("action_level");
     m_pActFeedback->setObjectName("action_feedback");
     m_pActExit->setObjectName("action_exit");
+    // The open menu takes the mouse, so the button never sees the pointer leave; drop its
+    // highlight when the menu closes elsewhere.
+    connect(m_pMenu, &QMenu::aboutToHide, this, [this]() {
+        if (!m_pBtnMenu->rect().contains(m_pBtnMenu->mapFromGlobal(QCursor::pos()))) {
+            m_pBtnMenu->setAttribute(Qt::WA_UnderMouse, false);
+            m_pBtnMenu->update();
+        }
+    });
 }
 
 void BRCoreWindow::RetranslateTitle()

@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
-#include <sched.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "TreeRemoval.h"
 #include "std_file.h"
 
 #include "ScratchFiles.h"
+
+Q_DECLARE_METATYPE(DirEntries::EntryTypes)
 
 namespace
 {
@@ -30,31 +31,33 @@ QStringList ToQt(const std::vector<std::string>& paths)
     return list;
 }
 
-// Child exit codes of the isolated root-removal check.
-constexpr int kRootKept = 0;
-constexpr int kRootRemoved = 1;
-constexpr int kCannotIsolate = 77;
-
-// In a child process whose root is moved to an empty folder holding only a canary file, asks for the
-// removal of the root written several ways, so a faulty refusal can only harm that folder.
-int RemoveRootInIsolation(const QString& fakeRoot)
+// A scratch layout for hostile removal spellings: the listed target, a link to a folder elsewhere,
+// and canaries above, beside and behind the link.
+struct RemovalScratch
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        const std::string root = S(fakeRoot);
-        if (chroot(root.c_str()) != 0 && (unshare(CLONE_NEWUSER) != 0 || chroot(root.c_str()) != 0))
-            _exit(kCannotIsolate);
-        if (chdir("/") != 0)
-            _exit(kCannotIsolate);
-        for (const char* path : {"/", "//", "///", "\\", "/."})
-            STD_FILE_DeleteDirA(path);
-        _exit(access("/canary", F_OK) == 0 ? kRootKept : kRootRemoved);
+    QTemporaryDir dir;
+    QString work = dir.filePath("work");
+
+    bool Build() const
+    {
+        return QDir().mkpath(work + "/target/inner") && QDir().mkpath(work + "/elsewhere") &&
+               WriteFile(work + "/target/inner/file", "x") && WriteFile(dir.filePath("above-canary"), "x") &&
+               WriteFile(work + "/beside-canary", "x") && WriteFile(work + "/elsewhere/canary", "x") &&
+               QFile::link(work + "/elsewhere", work + "/link");
     }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
+
+    // The canaries that nothing may touch, whatever was listed.
+    QStringList MissingCanaries() const
+    {
+        QStringList missing;
+        for (const QString& canary :
+             {dir.filePath("above-canary"), work + "/beside-canary", work + "/elsewhere/canary"}) {
+            if (!QFileInfo::exists(canary))
+                missing << canary;
+        }
+        return missing;
+    }
+};
 
 } // namespace
 
@@ -202,40 +205,134 @@ private slots:
         QVERIFY(!QFileInfo::exists(outside));
     }
 
-    void deleteDir_refusesDotComponents_data()
+    void treeRemoval_removesTreeAndFollowsNoLink_data()
     {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("dot") << ".";
-        QTest::newRow("dot dot") << "..";
-        QTest::newRow("dot with separator") << "./";
-        QTest::newRow("inner dot") << "inner/.";
-        QTest::newRow("inner dot dot") << "inner/..";
-        QTest::newRow("absolute dot dot") << "%1/work/inner/../";
+        QTest::addColumn<DirEntries::EntryTypes>("types");
+        QTest::newRow("types from the directory entries") << DirEntries::EntryTypes::AsReported;
+        QTest::newRow("every entry of unknown type") << DirEntries::EntryTypes::Unknown;
     }
 
-    void deleteDir_refusesDotComponents()
+    void treeRemoval_removesTreeAndFollowsNoLink()
+    {
+        QFETCH(DirEntries::EntryTypes, types);
+        QTemporaryDir dir;
+        const QString tree = dir.filePath("tree");
+        const QString outside = dir.filePath("outside");
+        QVERIFY(QDir().mkpath(tree + "/a/b/c") && QDir().mkpath(tree + "/empty") && QDir().mkpath(outside));
+        QVERIFY(WriteFile(tree + "/a/b/c/file", "x") && WriteFile(tree + "/a/.hidden", "x"));
+        QVERIFY(WriteFile(outside + "/canary", "x"));
+        QVERIFY(QFile::link(outside, tree + "/a/b/to-folder"));
+        QVERIFY(QFile::link(outside + "/canary", tree + "/to-file"));
+        QVERIFY(QFile::link(dir.filePath("gone"), tree + "/a/dangling"));
+        QCOMPARE(mkfifo(QFile::encodeName(tree + "/a/pipe"), 0600), 0);
+
+        QVERIFY(TreeRemoval::Remove(S(tree), types));
+
+        QVERIFY(!QFileInfo::exists(tree) && !QFileInfo(tree).isSymLink());
+        QCOMPARE(ReadFile(outside + "/canary"), QByteArray("x"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{"outside"});
+    }
+
+    void removalPath_isNormalisedWholeAndRootIsRefused_data()
+    {
+        struct Row
+        {
+            const char* tag;
+            const char* path; // "%1" stands for a scratch folder holding the link "to-root"
+            const char* normalised;
+            bool refused;
+        };
+        static const Row kRows[] = {
+            {"root", "/", "/", true},
+            {"two separators", "//", "/", true},
+            {"five separators", "/////", "/", true},
+            {"backslash", "\\", "/", true},
+            {"mixed separators", "/\\//\\", "/", true},
+            {"root dot", "/.///", "/.", true},
+            {"root dot dot", "/..\\\\", "/..", true},
+            {"folder then up to root", "/usr/../", "/usr/..", true},
+            {"folder then up with backslashes", "\\usr\\..\\\\\\", "/usr/..", true},
+            {"dot with three separators", ".///", ".", true},
+            {"dot dot with three separators", "..///", "..", true},
+            {"inner dot dot", "a/..///", "a/..", true},
+            {"link to the root", "%1/to-root///", "%1/to-root", true},
+            {"link to the root by backslash", "%1\\to-root\\", "%1/to-root", true},
+            {"root through the process's own root", "/proc/self/root/", "/proc/self/root", true},
+            {"empty", "", "", false},
+            {"runs inside and at the end", "a//b\\\\c///", "a/b/c", false},
+            {"name that starts with dots", "a/..x//", "a/..x", false},
+            {"scratch folder", "%1//", "%1", false},
+        };
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("normalised");
+        QTest::addColumn<bool>("refused");
+        for (const Row& row : kRows)
+            QTest::newRow(row.tag) << QString(row.path) << QString(row.normalised) << row.refused;
+    }
+
+    // Root spellings are only ever given to the decision, never to a removal.
+    void removalPath_isNormalisedWholeAndRootIsRefused()
     {
         QFETCH(QString, path);
+        QFETCH(QString, normalised);
+        QFETCH(bool, refused);
         QTemporaryDir dir;
-        const QString work = dir.filePath("work");
-        QVERIFY(QDir().mkpath(work + "/inner"));
-        QVERIFY(WriteFile(work + "/inner/file", "x"));
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(work));
-        const bool removed = STD_FILE_DeleteDirA(S(path.contains("%1") ? path.arg(dir.path()) : path));
-        QVERIFY(QDir::setCurrent(previous));
-        QVERIFY(!removed);
-        QVERIFY(QFileInfo::exists(work + "/inner/file"));
+        QVERIFY(QFile::link("/", dir.filePath("to-root")));
+        const std::string result = TreeRemoval::NormalisedPath(S(QString(path).replace("%1", dir.path())));
+        QCOMPARE(QString::fromStdString(result), QString(normalised).replace("%1", dir.path()));
+        QCOMPARE(TreeRemoval::IsRefused(result), refused);
     }
 
-    void deleteDir_refusesRoot()
+    void deleteDir_hostileSpellingsRemoveOnlyTheListedEntry_data()
     {
-        QTemporaryDir dir;
-        QVERIFY(WriteFile(dir.filePath("canary"), "x"));
-        const int outcome = RemoveRootInIsolation(dir.path());
-        if (outcome == kCannotIsolate)
-            QSKIP("no way to give a child process a root folder of its own here");
-        QCOMPARE(outcome, kRootKept);
+        struct Row
+        {
+            const char* tag;
+            const char* path;    // "%1" stands for the work folder
+            const char* removed; // "target", "link" or "" for nothing
+        };
+        static const Row kRows[] = {
+            {"target with three separators", "%1/target///", "target"},
+            {"target with backslashes", "%1\\target\\\\\\", "target"},
+            {"target with inner runs", "%1//\\target/\\/", "target"},
+            {"link with three separators", "%1/link///", "link"},
+            {"link with a backslash", "%1/link\\", "link"},
+            {"relative link with mixed separators", "../link/\\/", "link"},
+            {"dot", ".", ""},
+            {"dot dot", "..", ""},
+            {"dot with separator", "./", ""},
+            {"dot with three separators", ".///", ""},
+            {"dot dot with three separators", "..///", ""},
+            {"inner dot", "inner/.", ""},
+            {"inner dot dot", "inner/..", ""},
+            {"inner dot dot with three separators", "%1/target/inner/..///", ""},
+            {"inner dot dot with backslashes", "%1\\target\\inner\\..\\\\\\", ""},
+            {"link then dot", "%1/link/.//", ""},
+        };
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("removed");
+        for (const Row& row : kRows)
+            QTest::newRow(row.tag) << QString(row.path) << QString(row.removed);
+    }
+
+    // Relative spellings are taken from inside the target folder.
+    void deleteDir_hostileSpellingsRemoveOnlyTheListedEntry()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, removed);
+        RemovalScratch scratch;
+        QVERIFY(scratch.Build());
+        const QString target = scratch.work + "/target";
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(target));
+        const bool result = STD_FILE_DeleteDirA(S(QString(path).replace("%1", scratch.work)));
+        QVERIFY(QDir::setCurrent(previous));
+
+        QCOMPARE(result, !removed.isEmpty());
+        QCOMPARE(scratch.MissingCanaries(), QStringList());
+        QCOMPARE(QFileInfo::exists(target + "/inner/file"), removed != "target");
+        QCOMPARE(QFileInfo(scratch.work + "/link").isSymLink(), removed != "link");
     }
 
     void deleteSingleEntries_removeOnlyWhatTheyMayRemove()

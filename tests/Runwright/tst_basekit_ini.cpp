@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "IniObj.h"
 #include "iniparser_patch.h"
 
@@ -121,6 +123,8 @@ private slots:
         QTest::newRow("overlong blank lines are blank lines")
             << "[g]\n" + QByteArray(1500, ' ') + "\n" + QByteArray(1100, ' ') + "k=v\n"
             << QByteArray("g:k") << QByteArray("v") << 2;
+        QTest::newRow("comments may hold a NUL byte")
+            << Bytes("; a\0b\n# c\0d\n[g]\nk = v\n") << QByteArray("g:k") << QByteArray("v") << 2;
         QTest::newRow("file shorter than a mark")
             << QByteArray("k=") << QByteArray(":k") << QByteArray("<missing>") << 0;
     }
@@ -153,6 +157,15 @@ private slots:
         QTest::newRow("nothing before equals") << QByteArray("=v\n") << QByteArray("(1):\n-> =v\n");
         QTest::newRow("key line cut by the read limit") << "[g]\ntemp1=" + kLongPath + "\n"
                                                         << "(2):\n-> temp1=" + kLongPath.left(1017) + "\n";
+        QTest::newRow("key line holding a NUL byte")
+            << Bytes("[g]\ntemp1=/data/keep\0/more\n") << QByteArray("(2):\n-> temp1=/data/keep\n");
+        QTest::newRow("NUL byte before a key line")
+            << Bytes("[g]\n\0temp1=/x\n") << QByteArray("(2):\n-> \n");
+        QTest::newRow("group header holding a NUL byte")
+            << Bytes("[g\0x]\nk=v\n") << QByteArray("(1):\n-> [g\n");
+        QTest::newRow("cut key line holding a NUL byte")
+            << "[g]\ntemp1=" + kLongPath + Bytes("\0") + kLongPath + "\n"
+            << "(2):\n-> temp1=" + kLongPath.left(1017) + "\n";
         QTest::newRow("cut line without equals") << "[g]\n" + kLongPath + "\n"
                                                  << "(2):\n-> " + kLongPath.left(1023) + "\n";
     }
@@ -168,11 +181,17 @@ private slots:
         QCOMPARE(g_messages, "iniparser: syntax error in " + path.toUtf8() + " " + messages);
     }
 
+    // Paths that are not regular files; relative ones are made in the scratch folder.
     void loader_reportsFileThatCannotBeOpened_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("file in a missing folder") << "missing/file.ini";
         QTest::newRow("folder") << "folder.ini";
+        QTest::newRow("FIFO") << "fifo.ini";
+        QTest::newRow("link to a FIFO") << "to-fifo.ini";
+        QTest::newRow("dangling link") << "dangling.ini";
+        QTest::newRow("device that reads nothing") << "/dev/null";
+        QTest::newRow("device that never ends") << "/dev/zero";
     }
 
     void loader_reportsFileThatCannotBeOpened()
@@ -180,11 +199,16 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder.ini"));
-        const QString path = dir.filePath(name);
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("fifo.ini")), 0600), 0);
+        QVERIFY(QFile::link(dir.filePath("fifo.ini"), dir.filePath("to-fifo.ini")));
+        QVERIFY(QFile::link(dir.filePath("gone/target.ini"), dir.filePath("dangling.ini")));
+        QVERIFY(QDir(dir.path()).mkdir("gone"));
+        const QString path = name.startsWith('/') ? name : dir.filePath(name);
         QVERIFY(!iniparser_patch_load(S(path).c_str()));
         QCOMPARE(g_messages, "iniparser: cannot open " + path.toUtf8() + "\n");
         CIniObj ini;
         QVERIFY(!ini.load(S(path)));
+        QVERIFY2(!QFileInfo::exists(dir.filePath("gone/target.ini")), "nothing is created through a link");
     }
 
     void writer_sortsGroupsAndSkipsEntriesWithoutGroup()
@@ -208,6 +232,45 @@ private slots:
         const QByteArray written(bytes, int(size));
         std::free(bytes);
         QCOMPARE(written, QByteArray("[a]\nx = 1\nz = 3\n\n[b]\ny = 2\n\n"));
+    }
+
+    void writer_keyStartingWithBracketReadsBackAsThatKey_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("value ends with a bracket")
+            << QByteArray("[a = \"b]\"") << QByteArray("[a") << QByteArray("b]");
+        QTest::newRow("bracketed key") << QByteArray("[x] = \"y]\"") << QByteArray("[x]") << QByteArray("y]");
+        QTest::newRow("brackets only") << QByteArray("[ = \"]\"") << QByteArray("[") << QByteArray("]");
+        QTest::newRow("quoted on writing")
+            << QByteArray("[q = \"a;b]\"") << QByteArray("[q") << QByteArray("a;b]");
+        QTest::newRow("plain value") << QByteArray("[p = v") << QByteArray("[p") << QByteArray("v");
+    }
+
+    void writer_keyStartingWithBracketReadsBackAsThatKey()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.ini");
+        QVERIFY(WriteFile(path, "[g]\n" + line + "\n[h]\nk = 1\n"));
+        {
+            CIniObj ini;
+            QVERIFY(ini.load(S(path)));
+            QCOMPARE(QByteArray::fromStdString(ini.getIni_string("g", key.toStdString(), "<missing>")),
+                     value);
+            ini.save();
+        }
+        dictionary* reread = iniparser_patch_load(S(path).c_str());
+        QVERIFY2(reread, ReadFile(path).constData());
+        const QByteArray found = Entry(reread, "g:" + key);
+        const int count = reread->n;
+        iniparser_freedict(reread);
+        QCOMPARE(found, value);
+        QCOMPARE(count, 4); // the groups g and h and their keys, no group made of the line
+        QCOMPARE(g_messages, QByteArray());
     }
 
     void iniObj_givesDefaultsWithoutDictionary()

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "ScratchFiles.h"
 
 namespace
@@ -145,6 +147,8 @@ private slots:
             << QByteArray("  not a key line ") << QByteArray("not a key line");
         const QByteArray longLine = "temp2=/" + QByteArray(1500, 'x');
         QTest::newRow("key line cut by the read limit") << longLine << longLine.left(1023);
+        // Read up to the NUL byte, the line would name the listed folder's parent.
+        QTest::newRow("key line holding a NUL byte") << Bytes("temp1=%1\0/inner") << QByteArray("temp1=%1");
     }
 
     void deleteFile_syntaxErrorKeepsEveryFolder()
@@ -153,6 +157,8 @@ private slots:
         QFETCH(QByteArray, reportedLine);
         QTemporaryDir dir;
         const QString folder = dir.filePath("keep");
+        badLine.replace("%1", folder.toUtf8());
+        reportedLine.replace("%1", folder.toUtf8());
         QVERIFY(MakeFolderTree(folder));
         const QString ini = dir.filePath("list.ini");
         QVERIFY(WriteFile(ini, "[DELETE_DIR]\nCounts=1\ntemp1=" + folder.toUtf8() + "\n" + badLine + "\n"));
@@ -194,19 +200,73 @@ private slots:
         QVERIFY(!QFileInfo::exists(ini));
     }
 
-    void deleteFile_refusesParentFolderEntry()
+    void deleteFile_hostileEntriesRemoveNothingOutsideThem_data()
     {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("linkRemoved");
+        QTest::newRow("parent folder") << ".." << false;
+        QTest::newRow("parent folder with three separators") << "..///" << false;
+        QTest::newRow("working folder with three separators") << ".///" << false;
+        QTest::newRow("inner parent with backslashes") << "%1/inner/..\\\\\\" << false;
+        QTest::newRow("link with three separators") << "%1/link///" << true;
+    }
+
+    // Relative entries are taken from work/inner; the link leads to a folder outside work.
+    void deleteFile_hostileEntriesRemoveNothingOutsideThem()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, linkRemoved);
         QTemporaryDir dir;
         const QString work = dir.filePath("work");
-        QVERIFY(QDir().mkpath(work + "/inner"));
-        QVERIFY(WriteFile(work + "/data.txt", "data"));
+        const QString outside = dir.filePath("outside");
+        QVERIFY(MakeFolderTree(work) && MakeFolderTree(outside));
+        QVERIFY(WriteFile(work + "/beside.txt", "data") && WriteFile(dir.filePath("above.txt"), "data"));
+        QVERIFY(QFile::link(outside, work + "/link"));
         const QString ini = dir.filePath("list.ini");
-        QVERIFY(WriteFile(ini, IniWithFolders("Counts=1", {".."})));
+        QVERIFY(WriteFile(ini, IniWithFolders("Counts=1", {QString(entry).replace("%1", work)})));
 
         QCOMPARE(RunProgram({"-deletefile|" + ini}, work + "/inner").exitCode, 0);
 
-        QVERIFY(QFileInfo::exists(work + "/data.txt"));
+        for (const QString& canary : {work + "/inner/data.txt", work + "/beside.txt",
+                                      dir.filePath("above.txt"), outside + "/inner/data.txt"})
+            QVERIFY2(QFileInfo::exists(canary), qPrintable(canary));
+        QCOMPARE(QFileInfo(work + "/link").isSymLink(), !linkRemoved);
         QVERIFY(!QFileInfo::exists(ini));
+    }
+
+    void deleteFile_iniPathThatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("linkTarget"); // empty for the FIFO itself
+        QTest::newRow("FIFO") << "list.ini" << QString();
+        QTest::newRow("link to a FIFO") << "to-fifo.ini"
+                                        << "list.ini";
+        QTest::newRow("dangling link") << "dangling.ini"
+                                       << "absent.ini";
+    }
+
+    // Neither blocks on the FIFO nor creates the file a dangling link names; the entry named is deleted.
+    void deleteFile_iniPathThatIsNoRegularFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, linkTarget);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("keep");
+        QVERIFY(MakeFolderTree(folder));
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("list.ini")), 0600), 0);
+        const QString ini = dir.filePath(name);
+        if (!linkTarget.isEmpty())
+            QVERIFY(QFile::link(dir.filePath(linkTarget), ini));
+
+        const RunResult result = RunProgram({"-deletefile|" + ini});
+
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.err, "iniparser: cannot open " + ini.toUtf8() + "\n");
+        QVERIFY(QFileInfo::exists(folder + "/inner/data.txt"));
+        QVERIFY(!QFileInfo::exists(ini) && !QFileInfo(ini).isSymLink());
+        QVERIFY2(!QFileInfo::exists(dir.filePath("absent.ini")), "nothing is created through a link");
+        if (!linkTarget.isEmpty())
+            QVERIFY2(QFileInfo::exists(dir.filePath("list.ini")), "a link is deleted, not its target");
     }
 
     void deleteFile_missingIniFile_data()

@@ -145,6 +145,7 @@ private slots:
     void eraseAllCallback_followsTheCancelAllFlagAndClearsItWhenMade();
     void connectCallback_needTrustKeepsTheDevice();
     void connectCallback_failureRemovesTheDeviceItConnected();
+    void connectCallback_failureAfterAnUnplugReportsNothing();
 
 private:
     CRecordingProcessControl m_processControl;
@@ -463,6 +464,21 @@ void TestEngineParts::connectCallback_failureRemovesTheDeviceItConnected()
     QCOMPARE(list->GetDeviceFromList(0).pIBaseDevice, FakeHandle(8));
     QCOMPARE(list->GetDeviceFromList(1).pIBaseDevice, nullptr);
     list->RemoveDeviceFromList(FakeHandle(8));
+}
+
+void TestEngineParts::connectCallback_failureAfterAnUnplugReportsNothing()
+{
+    // The unplug took the device off the list before the job ended: not an invalid device.
+    CCtrlDevManager* list = CController::GetInstance()->GetDevManager();
+    list->AddDeviceToList(FakeHandle(8), nullptr);
+    DEVICE_IDENTITY device;
+    device.pIBaseDevice = FakeHandle(9);
+    CCtrlDevConnCallback callback(RecordConnState, device);
+    QCOMPARE(callback.OnStateChange(eNotifyTaskStopped, 0, 0, nullptr), 0);
+    QVERIFY(g_obLConnStates.empty());
+    QCOMPARE(list->GetDeviceFromList(0).pIBaseDevice, FakeHandle(8));
+    QVERIFY(list->RemoveDeviceFromList(FakeHandle(8)));
+    QVERIFY(!list->RemoveDeviceFromList(FakeHandle(8)));
 }
 
 QTEST_GUILESS_MAIN(TestEngineParts)

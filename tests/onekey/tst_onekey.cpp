@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +25,7 @@
 #include "TaskCallback.h"
 
 #include "EngineStarter.h"
+#include "MessageRecorder.h"
 #include "SimDeviceFixture.h"
 #include "WaitUntil.h"
 
@@ -230,49 +230,6 @@ private slots:
     }
 };
 
-// Collects the debug lines written while it lives, on any thread; other messages go on to the
-// handler it replaced.
-class CDebugLines
-{
-public:
-    CDebugLines()
-    {
-        QMutexLocker locker(&s_mutex);
-        s_pActive = this;
-        m_pPrevious = qInstallMessageHandler(&CDebugLines::Handle);
-    }
-    ~CDebugLines()
-    {
-        QMutexLocker locker(&s_mutex);
-        qInstallMessageHandler(m_pPrevious);
-        s_pActive = nullptr;
-    }
-
-    QStringList Lines() const
-    {
-        QMutexLocker locker(&s_mutex);
-        return m_obLLines;
-    }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        QMutexLocker locker(&s_mutex);
-        if (type == QtDebugMsg && s_pActive) {
-            s_pActive->m_obLLines << message;
-        } else if (s_pActive && s_pActive->m_pPrevious) {
-            s_pActive->m_pPrevious(type, context, message);
-        }
-    }
-
-    static QMutex s_mutex;
-    static CDebugLines* s_pActive;
-    QtMessageHandler m_pPrevious = nullptr;
-    QStringList m_obLLines;
-};
-
-QMutex CDebugLines::s_mutex;
-CDebugLines* CDebugLines::s_pActive = nullptr;
 
 STOneKeyScanResult& Lists()
 {
@@ -466,7 +423,7 @@ void TestOneKey::SetState(const char* assignment)
 
 void TestOneKey::quickScan_queuesTenKindsInOrderWithTheDevicesCounts()
 {
-    const CDebugLines debug;
+    const CMessageRecorder debug({QtDebugMsg});
     int page = 0;
     QCOMPARE(CController::GetInstance()->PostOneKeyScanTask(static_cast<ONE_KEY_TASK_FLAG>(31), &page), 10);
     QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 10; }, kWaitMs));
@@ -886,7 +843,7 @@ void TestOneKey::appSizes_storeTheAskedAppsUnderTheirNamesAndFollowTheDevice()
     store->m_mapAppSize.insert(QStringLiteral("Earlier"), 1);
     const QStringList asked{"wechat", "WhatsApp", "Snapchat"};
     {
-        const CDebugLines debug;
+        const CMessageRecorder debug({QtDebugMsg});
         CController::GetInstance()->PostLoadAppSizeTask(asked);
         QVERIFY(WaitUntil([&] { return m_pRecorder->m_nAppSizeReports == 1; }, kWaitMs));
         const QStringList lines{"name:WeChat data size:5000", "name:WhatsApp data size:4000",

@@ -6,6 +6,12 @@
 
 #include "NoticeHubInterface.h"
 
+#ifdef NOTICEHUB_UNLOADABLE
+// Defined nowhere: its metadata reads, but the dynamic loader refuses the library.
+extern "C" int vorel_test_symbol_defined_nowhere;
+extern "C" __attribute__((used)) int* g_pUnresolvedSymbol = &vorel_test_symbol_defined_nowhere;
+#endif
+
 // A stand-in message centre. Every call is appended, prefixed with the build's tag, to the
 // application object's "noticeHubCalls" property, so the test process can read what reached
 // which plug-in and in which order. Lives on the GUI thread.

@@ -54,23 +54,31 @@ QString Canonical(const QString& strPath)
 
 // ---- the child: one scenario in a fresh process -------------------------------------------
 
-// Files of this test's bundle that the process has mapped, i.e. the plug-ins actually loaded.
-QJsonArray MappedPlugins()
+// The plug-ins the process has mapped: files of this test's bundle and the loader's private
+// copies of downloads, each with the SHA-256 digest of what it holds.
+QJsonObject MappedPlugins()
 {
     QFile maps("/proc/self/maps");
     QStringList obLFiles;
+    QStringList obLDigests;
     if (maps.open(QIODevice::ReadOnly)) {
         const QString strPrefix = Canonical(BundleFolder()) + "/";
         const QString strProgram = Canonical(QCoreApplication::applicationFilePath());
         for (const QByteArray& baLine : maps.readAll().split('\n')) {
             const int nSlash = baLine.indexOf('/');
             const QString strFile = nSlash < 0 ? QString() : QString::fromLocal8Bit(baLine.mid(nSlash));
-            if (strFile.startsWith(strPrefix) && strFile != strProgram && !obLFiles.contains(strFile)) {
+            const bool bPrivateCopy = QFileInfo(strFile).dir().dirName().startsWith("VorelProNoticeHub-");
+            if ((strFile.startsWith(strPrefix) || bPrivateCopy) && strFile != strProgram &&
+                !obLFiles.contains(strFile)) {
                 obLFiles << strFile;
+                QFile file(strFile);
+                file.open(QIODevice::ReadOnly);
+                obLDigests << QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
             }
         }
     }
-    return QJsonArray::fromStringList(obLFiles);
+    return {{"files", QJsonArray::fromStringList(obLFiles)},
+            {"digests", QJsonArray::fromStringList(obLDigests)}};
 }
 
 int RunChild(int argc, char** argv)
@@ -106,7 +114,8 @@ int RunChild(int argc, char** argv)
         {"enabled", obLEnabled},
         {"calls",
          QJsonArray::fromStringList(QCoreApplication::instance()->property("noticeHubCalls").toStringList())},
-        {"mapped", MappedPlugins()},
+        {"mapped", MappedPlugins()["files"]},
+        {"mappedDigests", MappedPlugins()["digests"]},
         {"readState", obLReadState},
         {"openCount", nOpenCount}};
     QFile out;
@@ -125,11 +134,16 @@ void WriteFile(const QString& strPath, const QByteArray& baContent)
     file.write(baContent);
 }
 
-void WriteInfoPlist(const QString& strProductType)
+// With nDepth, the file also holds a value nested that deep, beyond what the reader accepts.
+void WriteInfoPlist(const QString& strProductType, int nDepth = 0)
 {
     QByteArray baEntry;
     if (!strProductType.isNull()) {
         baEntry = "<key>ProductCustomType</key><string>" + strProductType.toUtf8() + "</string>";
+    }
+    if (nDepth > 0) {
+        baEntry += "<key>Deep</key>" + QByteArray("<array>").repeated(nDepth) +
+                   QByteArray("</array>").repeated(nDepth);
     }
     WriteFile(BundleFolder() + "/Info.plist",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
@@ -185,6 +199,42 @@ QStringList Strings(const QJsonValue& value)
     return obLTexts;
 }
 
+QByteArray DigestOf(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
+               : QByteArray();
+}
+
+// Whether a mapped file is the plug-in: the bundle's file itself, or for a download a private
+// copy of its very bytes outside the bundle.
+bool IsMappedAs(const QString& strMapped, const QString& strDigest, const QString& strPlugin,
+                bool bDownloaded)
+{
+    if (!bDownloaded) {
+        return strMapped == Canonical(strPlugin);
+    }
+    return !strMapped.startsWith(Canonical(BundleFolder()) + "/") &&
+           strDigest.toLatin1() == DigestOf(strPlugin);
+}
+
+// Whether the run mapped the plug-in and, when bOnly, nothing else.
+bool Mapped(const QJsonObject& report, const QString& strPlugin, bool bDownloaded, bool bOnly = true)
+{
+    const QStringList obLMapped = Strings(report["mapped"]);
+    const QStringList obLDigests = Strings(report["mappedDigests"]);
+    bool bFound = false;
+    for (int i = 0; i < obLMapped.size() && i < obLDigests.size(); ++i) {
+        bFound = bFound || IsMappedAs(obLMapped.at(i), obLDigests.at(i), strPlugin, bDownloaded);
+    }
+    if (!bFound || (bOnly && obLMapped.size() != 1)) {
+        qWarning() << "mapped:" << obLMapped;
+        return false;
+    }
+    return true;
+}
+
 // What a run that took the given plug-in build reports, in call order.
 QStringList CallsOf(const QString& strTag)
 {
@@ -219,6 +269,8 @@ private slots:
     void loadData_loadsDownloadedPluginOnlyWhenTrusted_data();
     void loadData_loadsDownloadedPluginOnlyWhenTrusted();
     void loadData_takesFirstRealPluginInNameOrder();
+    void loadData_triesTheNextCandidateOfTheFolder_data();
+    void loadData_triesTheNextCandidateOfTheFolder();
     void loadData_ignoresLastCheckedOutsideDownloadFolder_data();
     void loadData_ignoresLastCheckedOutsideDownloadFolder();
     void loadData_removesDelFolderWithoutFollowingLinks_data();
@@ -279,7 +331,7 @@ void TestPluginLoader::loadData_takesNewerPluginAndWiresIt()
 
     const QString strTaken = bTakesDownloaded ? DownloadedPath() : LocalPath();
     QCOMPARE(Strings(report["calls"]), CallsOf(bTakesDownloaded ? strDownloaded : strLocal));
-    QCOMPARE(Strings(report["mapped"]), QStringList{Canonical(strTaken)});
+    QVERIFY(Mapped(report, strTaken, bTakesDownloaded));
     QCOMPARE(report["readState"].toArray(), QJsonArray{true});
     QCOMPARE(report["openCount"].toInt(), 1);
     if (!strDownloaded.isEmpty()) {
@@ -339,7 +391,7 @@ void TestPluginLoader::loadData_loadsDownloadedPluginOnlyWhenTrusted()
     const QJsonObject report = RunScenario();
 
     QCOMPARE(Strings(report["calls"]), CallsOf(bTrusted ? "p3410" : "p341"));
-    QCOMPARE(Strings(report["mapped"]), QStringList{Canonical(bTrusted ? strDownloaded : LocalPath())});
+    QVERIFY(Mapped(report, bTrusted ? strDownloaded : LocalPath(), bTrusted));
     QVERIFY(QFileInfo::exists(strDownloaded));
 }
 
@@ -356,6 +408,48 @@ void TestPluginLoader::loadData_takesFirstRealPluginInNameOrder()
 
     QCOMPARE(Strings(report["calls"]), CallsOf("p341"));
     QCOMPARE(Strings(report["mapped"]), QStringList{Canonical(FrameworksFolder() + "/libnoticehubA.so")});
+}
+
+void TestPluginLoader::loadData_triesTheNextCandidateOfTheFolder_data()
+{
+    QTest::addColumn<bool>("bDownloads");
+    QTest::addColumn<QString>("strFirst");
+    QTest::addColumn<bool>("bTrustFirst");
+    QTest::addColumn<bool>("bFirstKept");
+
+    QTest::newRow("download fails its digest") << true << "p3410" << false << true;
+    QTest::newRow("download without the interface") << true << "pnoiface" << true << false;
+    QTest::newRow("download that cannot be loaded") << true << "punloadable" << true << true;
+    QTest::newRow("bundled without the interface") << false << "pnoiface" << false << true;
+    QTest::newRow("bundled that cannot be loaded") << false << "punloadable" << false << true;
+}
+
+void TestPluginLoader::loadData_triesTheNextCandidateOfTheFolder()
+{
+    QFETCH(bool, bDownloads);
+    QFETCH(QString, strFirst);
+    QFETCH(bool, bTrustFirst);
+    QFETCH(bool, bFirstKept);
+
+    // The first candidate of the folder in name order fails; the second is a good build.
+    const QString strFolder = bDownloads ? DownloadFolder() + "/v2" : FrameworksFolder();
+    if (bDownloads) {
+        Install("p341", LocalPath());
+        SetLastChecked("v2");
+    }
+    const QString strFirstPath = Install(strFirst, strFolder + "/libNoticeHub_a.so");
+    const QString strSecondPath = Install("p349", strFolder + "/libNoticeHub_b.so");
+    if (bTrustFirst) {
+        Trust(strFirstPath);
+    }
+    Trust(strSecondPath);
+    const QJsonObject report = RunScenario();
+
+    QCOMPARE(Strings(report["calls"]), CallsOf("p349"));
+    // A library that loaded without the interface may stay mapped: its code is never called.
+    QVERIFY(Mapped(report, strSecondPath, bDownloads, false));
+    QCOMPARE(QFileInfo::exists(strFirstPath), bFirstKept);
+    QVERIFY(QFileInfo::exists(strSecondPath));
 }
 
 void TestPluginLoader::loadData_ignoresLastCheckedOutsideDownloadFolder_data()
@@ -423,26 +517,32 @@ void TestPluginLoader::isEnabled_customPackageOrMarkerDisables_data()
 {
     QTest::addColumn<QString>("strProductType");
     QTest::addColumn<QString>("strMarker");
+    QTest::addColumn<int>("nDepth");
     QTest::addColumn<bool>("bEnabled");
 
-    QTest::newRow("standard") << "Standard" << QString() << true;
-    QTest::newRow("no ProductCustomType") << QString() << QString() << true;
-    QTest::newRow("agent package in lower case") << "agentpackage" << QString() << false;
-    QTest::newRow("advertising package") << "AdvertisingPackage" << QString() << false;
+    QTest::newRow("standard") << "Standard" << QString() << 0 << true;
+    QTest::newRow("no ProductCustomType") << QString() << QString() << 0 << true;
+    QTest::newRow("agent package in lower case") << "agentpackage" << QString() << 0 << false;
+    QTest::newRow("advertising package") << "AdvertisingPackage" << QString() << 0 << false;
+    QTest::newRow("agent package in a shallow file") << "AgentPackage" << QString() << 100 << false;
+    // A file nested too deeply reads as no file: the defaults apply.
+    QTest::newRow("agent package in a file nested too deeply")
+        << "AgentPackage" << QString() << 50000 << true;
     QTest::newRow("marker file") << "Standard"
-                                 << "file" << false;
+                                 << "file" << 0 << false;
     QTest::newRow("marker folder") << "Standard"
-                                   << "folder" << false;
+                                   << "folder" << 0 << false;
 }
 
 void TestPluginLoader::isEnabled_customPackageOrMarkerDisables()
 {
     QFETCH(QString, strProductType);
     QFETCH(QString, strMarker);
+    QFETCH(int, nDepth);
     QFETCH(bool, bEnabled);
 
     Install("p341", LocalPath());
-    WriteInfoPlist(strProductType);
+    WriteInfoPlist(strProductType, nDepth);
     if (strMarker == "file") {
         WriteFile(MarkerPath(), "");
     } else if (strMarker == "folder") {

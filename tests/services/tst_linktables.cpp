@@ -6,6 +6,7 @@
 #include "CSimpleCrypt.h"
 
 #include "CommonTools.h"
+#include "NestedXml.h"
 #include "OpenedUrlRecorder.h"
 #include "TempBundle.h"
 
@@ -171,6 +172,35 @@ private slots:
         const Lookup partial = Find("Partial");
         QCOMPARE(partial.strUrl, QStringLiteral("untouched"));
         QCOMPARE(partial.nShow, 4);
+    }
+
+    void linkTables_leaveOutputsForTablesNestedTooDeeply_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        const QByteArray entry = Entry("Facebook", "deep");
+        QTest::newRow("50 000 menus") << NestedXml("<links>", 50000, "<menu>", entry, "</menu>", "</links>");
+        QTest::newRow("deep after a good entry")
+            << NestedXml("<links><menu>" + entry + "</menu>", 50000, "<x>", "", "</x>", "</links>");
+        QTest::newRow("50 000 unclosed") << NestedXml("<links>", 50000, "<menu>", "", "", "");
+    }
+
+    void linkTables_leaveOutputsForTablesNestedTooDeeply()
+    {
+        QFETCH(QByteArray, table);
+        QVERIFY(WriteBundleTable(table));
+        QCOMPARE(Find("Facebook").strUrl, QStringLiteral("untouched"));
+        QVERIFY(m_pBundle->WriteFile(QStringLiteral("MacOS/url.xml"), table));
+        QCOMPARE(FindCustom("Facebook").strUrl, QStringLiteral("untouched"));
+        int nShow = -5;
+        QString strUrl = QStringLiteral("untouched");
+        CommonTools::ReadXMLGetUrlFromData(table, QStringLiteral("Facebook"), nShow, strUrl);
+        CommonTools::CustomLinkFromData(table, QStringLiteral("Facebook"), nShow, strUrl);
+        QCOMPARE(strUrl, QStringLiteral("untouched"));
+        QCOMPARE(nShow, -5);
+        // The same entry in a shallow table is found.
+        CommonTools::ReadXMLGetUrlFromData(Table({Entry("Facebook", "shallow")}), QStringLiteral("Facebook"),
+                                           nShow, strUrl);
+        QCOMPARE(strUrl, QStringLiteral("shallow"));
     }
 
     void customLink_takesEntriesOfThreeChildrenAndTheLastMenu()

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QDomDocument>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -7,30 +8,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CXmlDocumentReader.h"
+#include "NestedXml.h"
 #include "PListParser.h"
 #include "PListSerializer.h"
 
+#include "MessageRecorder.h"
+
 namespace
 {
-
-QStringList g_obLMessages;
-
-void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    g_obLMessages.append(message);
-}
-
-// Collects the debug output of one scope instead of printing it.
-class CMessageCollector
-{
-public:
-    CMessageCollector() : m_pPrevious(qInstallMessageHandler(CollectMessage)) { g_obLMessages.clear(); }
-    ~CMessageCollector() { qInstallMessageHandler(m_pPrevious); }
-    QString All() const { return g_obLMessages.join(QLatin1Char('\n')); }
-
-private:
-    QtMessageHandler m_pPrevious;
-};
 
 QVariant Parse(const QByteArray& text)
 {
@@ -150,7 +136,7 @@ private slots:
 
     void parser_readsNumbersAndDictsByTheirRules()
     {
-        CMessageCollector messages;
+        CMessageRecorder messages;
         const QVariantMap map = Parse(PList("<dict>"
                                             "<string>before any key</string>"
                                             "<key>wide</key><integer>9223372036854775807</integer>"
@@ -174,7 +160,7 @@ private slots:
 
     void parser_warnsOfOtherVersionsOnly()
     {
-        CMessageCollector messages;
+        CMessageRecorder messages;
         QCOMPARE(Parse("<plist><string>no version</string></plist>").toString(),
                  QStringLiteral("no version"));
         QVERIFY(messages.All().isEmpty());
@@ -184,13 +170,81 @@ private slots:
 
     void parser_givesAnEmptyMapForTextThatIsNotXml()
     {
-        CMessageCollector messages;
+        CMessageRecorder messages;
         const QVariant value = Parse("this is { not xml");
         QCOMPARE(value.userType(), int(QMetaType::QVariantMap));
         QVERIFY(value.toMap().isEmpty());
         QVERIFY(messages.All().contains(QLatin1String("PListParser Warning: Could not parse PList file!")));
         QVERIFY(messages.All().contains(QLatin1String("Error line: ")));
         QVERIFY(PListParser::parsePList(nullptr).toMap().isEmpty());
+    }
+
+    void parser_refusesDocumentsNestedTooDeeply_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("bRead");
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">";
+        const QByteArray tail = "</plist>";
+        const int nLimit = CXmlDocumentReader::kMaxDepth;
+        // The plist element and the innermost value are levels too.
+        QTest::newRow("arrays at the limit")
+            << NestedXml(head, nLimit - 2, "<array>", "<true/>", "</array>", tail) << true;
+        QTest::newRow("arrays one past the limit")
+            << NestedXml(head, nLimit - 1, "<array>", "<true/>", "</array>", tail) << false;
+        QTest::newRow("50 000 arrays") << NestedXml(head, 50000, "<array>", "", "</array>", tail) << false;
+        QTest::newRow("50 000 dicts")
+            << NestedXml(head, 50000, "<dict><key>k</key>", "<string>x</string>", "</dict>", tail) << false;
+        QTest::newRow("50 000 unknown tags") << NestedXml(head, 50000, "<x>", "", "</x>", tail) << false;
+        QTest::newRow("50 000 unclosed arrays") << NestedXml(head, 50000, "<array>", "", "", "") << false;
+        QTest::newRow("deep through an entity")
+            << NestedXml("<?xml version=\"1.0\"?>\n<!DOCTYPE plist [<!ENTITY deep \"" +
+                             NestedXml("", 600, "<array>", "", "</array>", "") + "\">]>\n<plist>",
+                         0, "", "&deep;", "", tail)
+            << false;
+    }
+
+    void parser_refusesDocumentsNestedTooDeeply()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(bool, bRead);
+        CMessageRecorder messages;
+        const QVariant value = Parse(document);
+        if (bRead) {
+            QCOMPARE(value.userType(), int(QMetaType::QVariantList));
+            QVERIFY(!messages.All().contains(QLatin1String("Could not parse")));
+        } else {
+            QCOMPARE(value.userType(), int(QMetaType::QVariantMap));
+            QVERIFY(value.toMap().isEmpty());
+            QVERIFY(
+                messages.All().contains(QLatin1String("PListParser Warning: Could not parse PList file!")));
+        }
+        QDomDocument dom;
+        QCOMPARE(CXmlDocumentReader::ReadDocument(document, dom), bRead);
+        QCOMPARE(dom.documentElement().isNull(), !bRead);
+    }
+
+    void parseElement_refusesElementsNestedTooDeeply()
+    {
+        // A tree built in memory never passed the document check, so the element readers check it.
+        QDomDocument document;
+        QDomElement outer = document.createElement(QStringLiteral("array"));
+        document.appendChild(outer);
+        QDomElement inner = outer;
+        for (int i = 1; i < CXmlDocumentReader::kMaxDepth; ++i) {
+            inner = inner.appendChild(document.createElement(QStringLiteral("array"))).toElement();
+        }
+        QDomElement sibling = outer.appendChild(document.createElement(QStringLiteral("true"))).toElement();
+        QCOMPARE(PListParser::parseElement(outer).toList().size(), 2);
+        QCOMPARE(PListParser::parseArrayElement(outer).size(), 2);
+
+        CMessageRecorder messages;
+        inner.appendChild(document.createElement(QStringLiteral("dict")));
+        QVERIFY(!PListParser::parseElement(outer).isValid());
+        QVERIFY(PListParser::parseArrayElement(outer).isEmpty());
+        QVERIFY(PListParser::parseDictElement(outer).isEmpty());
+        QVERIFY(messages.All().contains(QLatin1String("nested deeper than")));
+        // A shallow part of the same tree still reads.
+        QCOMPARE(PListParser::parseElement(sibling).toBool(), true);
     }
 
     void writers_reportFilesThatCannotBeOpened()

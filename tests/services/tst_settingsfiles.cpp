@@ -210,6 +210,29 @@ private slots:
         QCOMPARE(records[0].strLastDevUsedSpaceSize, QString());
     }
 
+    void emptyDeviceKey_writesNoRecord_data()
+    {
+        QTest::addColumn<bool>("history");
+        QTest::newRow("clean.ini") << true;
+        QTest::newRow("CleanSizeConfig.ini") << false;
+    }
+
+    void emptyDeviceKey_writesNoRecord()
+    {
+        QFETCH(bool, history);
+        const char* name = history ? "clean.ini" : "CleanSizeConfig.ini";
+        if (history) {
+            CommonTools::WriteDevHistoryRecord(
+                {DEV_HISTORY_RECORD(), DEV_HISTORY_RECORD(QStringLiteral("KEPT"))});
+        } else {
+            CommonTools::WriteTimeConfig({tagLCInfo(), tagLCInfo(QStringLiteral("KEPT"))});
+        }
+        QSettings file(ProgramFile(name), QSettings::IniFormat);
+        QCOMPARE(file.childGroups(), QStringList{QStringLiteral("KEPT")});
+        QVERIFY(file.childKeys().isEmpty()); // nothing at the top level, where no device reads it
+        QCOMPARE(history ? ReadHistory().size() : ReadLastCleans().size(), size_t(1));
+    }
+
     void deviceKeyWithSeparators_isOneGroup()
     {
         CommonTools::WriteDevHistoryRecord({DEV_HISTORY_RECORD(QStringLiteral("a/b\\c"))});

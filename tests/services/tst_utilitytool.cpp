@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "TempBundle.h"
+#include "NestedXml.h"
 #include "UtilityTool.h"
 
 namespace
@@ -91,6 +92,28 @@ private slots:
         QVERIFY(m_pBundle->Remove(QStringLiteral("MacOS/deviceType_config.xml")));
         QVERIFY(m_pBundle->Remove(QStringLiteral("MacOS/deviceTypeConfig.xml")));
         QCOMPARE(UtilityTool::ReadDeviceInfoFromXML(QStringLiteral("iPhone10,6")), QStringLiteral("iPhone"));
+    }
+
+    void readDeviceInfoFromXML_givesTheDefaultForTablesNestedTooDeeply_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        const QByteArray entry = "<devieType><n>Deep</n><t>iPhone10,6</t></devieType>";
+        QTest::newRow("50 000 devices levels")
+            << NestedXml("<t>", 50000, "<devices>", entry, "</devices>", "</t>");
+        QTest::newRow("deep beside a good entry")
+            << NestedXml("<t><devices>" + entry + "</devices>", 50000, "<x>", "", "</x>", "</t>");
+        QTest::newRow("50 000 unclosed") << NestedXml("<t>", 50000, "<devices>", "", "", "");
+    }
+
+    void readDeviceInfoFromXML_givesTheDefaultForTablesNestedTooDeeply()
+    {
+        QFETCH(QByteArray, table);
+        QVERIFY(m_pBundle->WriteFile(QStringLiteral("MacOS/deviceType_config.xml"), table));
+        QCOMPARE(UtilityTool::ReadDeviceInfoFromXML(QStringLiteral("iPhone10,6")), QStringLiteral("iPhone"));
+        QCOMPARE(UtilityTool::DeviceNameFromTable(table, QStringLiteral("iPhone10,6")),
+                 QStringLiteral("iPhone"));
+        QCOMPARE(UtilityTool::DeviceNameFromTable(kTable, QStringLiteral("iPhone10,6")),
+                 QStringLiteral("iPhone X"));
     }
 
     void shippedTable_namesCommonDevicesDespitePrefixTypes_data()

@@ -115,6 +115,8 @@ private slots:
     void deviceRoad_plugShowsHomePageAndUnplugReturnsToConnectionPage();
     void deviceRoad_lockedDeviceAsksForTrustUntilUnplugged();
     void deviceRoad_invalidDeviceShowsConnectionError();
+    void deviceRoad_unplugWhileConnectingLeavesNoConnectionError_data();
+    void deviceRoad_unplugWhileConnectingLeavesNoConnectionError();
     void restart_movesModuleToFillOrFinishedPage_data();
     void restart_movesModuleToFillOrFinishedPage();
     void restart_unplugRestartsTimeoutOnlyInSelectiveModules_data();
@@ -166,7 +168,7 @@ void TestMainView::initTestCase()
 void TestMainView::cleanup()
 {
     for (const char* pKey : {"SHELL-ROAD", "SHELL-LOCKED", "SHELL-INVALID", "SHELL-RESTART", "SHELL-AWAY", "SHELL-TABS",
-                             "SHELL-ENABLE"})
+                             "SHELL-ENABLE", "SHELL-LEAVING-0", "SHELL-LEAVING-1", "SHELL-LEAVING-2"})
     {
         if (IBaseDevice* pDevice = CSimDeviceControl::FindDevice(pKey))
         {
@@ -355,6 +357,68 @@ void TestMainView::deviceRoad_invalidDeviceShowsConnectionError()
     QVERIFY(!TabEnabled(0));
     Unplug(pDevice);
     QCOMPARE(answerer.UnexpectedBoxes(), 0);
+}
+
+namespace
+{
+int OpenMessageBoxes()
+{
+    int nOpen = 0;
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+    {
+        nOpen += qobject_cast<BRMessageBox*>(pWidget) && pWidget->isVisible();
+    }
+    return nOpen;
+}
+} // namespace
+
+void TestMainView::deviceRoad_unplugWhileConnectingLeavesNoConnectionError_data()
+{
+    QTest::addColumn<bool>("bUnplugReportLate");
+    QTest::newRow("unplug reported before the connect result") << false;
+    QTest::newRow("connect result before the unplug report") << true;
+}
+
+void TestMainView::deviceRoad_unplugWhileConnectingLeavesNoConnectionError()
+{
+    QFETCH(bool, bUnplugReportLate);
+    int nMostOpen = 0;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&nMostOpen]() { nMostOpen = qMax(nMostOpen, OpenMessageBoxes()); });
+    watcher.start(2);
+    // Each round plugs a device that is unplugged while "Connecting the device" is shown.
+    for (int nRound = 0; nRound < 3; ++nRound)
+    {
+        const QString strKey = QString("SHELL-LEAVING-%1").arg(nRound);
+        IBaseDevice* pDevice = CSimDeviceControl::PlugJson(DeviceProfile(strKey, "Leaving Phone").toStdString());
+        QVERIFY(pDevice);
+        CSimFault unplug;
+        unplug.strJob = "connect";
+        unplug.nAction = CSimFault::eUnplug;
+        unplug.nAtPercent = 100;
+        CSimDeviceControl::InjectFault(pDevice, unplug);
+        bool bReleased = !bUnplugReportLate;
+        if (bUnplugReportLate)
+        {
+            // The plug is delivered; the unplug the connect job causes waits a while.
+            QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(5000));
+            CSimDeviceControl::HoldHotPlugReports(true);
+            QTimer::singleShot(300, [&bReleased]() {
+                CSimDeviceControl::HoldHotPlugReports(false);
+                bReleased = true;
+            });
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!CSimDeviceControl::IsPlugged(pDevice), 10000);
+        QTRY_VERIFY(bReleased);
+        QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(OpenMessageBoxes(), 0, 5000);
+        QTest::qWait(50);
+        QCOMPARE(OpenMessageBoxes(), 0);
+        QTRY_COMPARE(StackOf(eDeviceConnectModel)->currentIndex(), 0);
+        QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    }
+    QCOMPARE(nMostOpen, bUnplugReportLate ? 1 : 0);
+    QVERIFY(!TabEnabled(0));
 }
 
 void TestMainView::restart_movesModuleToFillOrFinishedPage_data()

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,9 +19,12 @@ private slots:
     void initTestCase();
     void secondCopy_exitsWithMinusOneAndOpensNoWindow();
     void killedCopy_doesNotBlockTheNextStart();
+    void killedCopy_stillCountedAttachedDoesNotBlockTheNextStart();
+    void languageFileNestedTooDeeply_doesNotStopTheStart();
 
 private:
-    void Start(QProcess& process);
+    // `strTempFolder`, when given, is the copy's temporary folder, where its lock's key file lives.
+    void Start(QProcess& process, const QString& strTempFolder = QString());
     // Whether the copy got past the lock and built its main window.
     static bool WaitForWindow(QProcess& process, int nTimeoutMs);
     // Waits until no process is attached to the lock's segment any more.
@@ -47,7 +51,7 @@ void TestSingleInstance::initTestCase()
     QVERIFY(m_home.isValid());
 }
 
-void TestSingleInstance::Start(QProcess& process)
+void TestSingleInstance::Start(QProcess& process, const QString& strTempFolder)
 {
     // An empty home of its own: the device folder holds only the demo device and no other test's
     // settings are touched.
@@ -56,6 +60,10 @@ void TestSingleInstance::Start(QProcess& process)
     environment.insert("XDG_CONFIG_HOME", m_home.path() + "/.config");
     environment.insert("XDG_DATA_HOME", m_home.path() + "/.local/share");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!strTempFolder.isEmpty())
+    {
+        environment.insert("TMPDIR", strTempFolder);
+    }
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(m_strProgram, QStringList());
@@ -141,6 +149,62 @@ void TestSingleInstance::killedCopy_doesNotBlockTheNextStart()
     QCOMPARE(next.state(), QProcess::Running);
     next.kill();
     QVERIFY(next.waitForFinished(30000));
+}
+
+void TestSingleInstance::killedCopy_stillCountedAttachedDoesNotBlockTheNextStart()
+{
+    // A fresh temporary folder for this pair of copies, started one right after the other.
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QProcess killed;
+    Start(killed, temp.path());
+    QVERIFY(WaitForWindow(killed, 60000));
+
+    // An attachment the dead copy's segment keeps counting, as the kernel's own may for a while
+    // after the kill, or another copy's that is checking the lock at that moment.
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    QSharedMemory segment("Vorel Pro");
+    const bool bAttached = segment.attach(QSharedMemory::ReadOnly);
+    qputenv("TMPDIR", previousTemp);
+    QVERIFY2(bAttached, qPrintable(segment.errorString()));
+    killed.kill();
+    QVERIFY(killed.waitForFinished(30000));
+
+    QProcess next;
+    Start(next, temp.path());
+    QVERIFY(WaitForWindow(next, 60000));
+    QCOMPARE(next.state(), QProcess::Running);
+
+    // The new copy holds the lock for real: a third is refused.
+    QProcess third;
+    Start(third, temp.path());
+    QVERIFY(third.waitForFinished(60000));
+    QCOMPARE(third.exitCode(), 255);
+    next.kill();
+    QVERIFY(next.waitForFinished(30000));
+    segment.detach();
+}
+
+void TestSingleInstance::languageFileNestedTooDeeply_doesNotStopTheStart()
+{
+    const QString strFile = m_home.path() + "/.config/com.Brintor.Vorel Pro.language.plist";
+    QVERIFY(QDir().mkpath(QFileInfo(strFile).absolutePath()));
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const int nDepth = 50000;
+    file.write("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CurrentLanguage</key><array>" +
+               QByteArray("<array>").repeated(nDepth) + QByteArray("</array>").repeated(nDepth) +
+               "</array></dict></plist>");
+    file.close();
+
+    QProcess copy;
+    Start(copy);
+    QVERIFY(WaitForWindow(copy, 60000));
+    QCOMPARE(copy.state(), QProcess::Running);
+    copy.kill();
+    QVERIFY(copy.waitForFinished(30000));
+    QVERIFY(QFile::remove(strFile));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

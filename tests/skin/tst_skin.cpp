@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMovie>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -85,6 +86,7 @@ private slots:
     void manifest_rejectsMalformedLines_data();
     void manifest_rejectsMalformedLines();
     void manifest_keepsTheFirstOfConflictingDefinitions();
+    void generator_outputHoldsExactlyWhatTheManifestsList();
     void painter_drawsEveryKindAtItsSize_data();
     void painter_drawsEveryKindAtItsSize();
 };
@@ -266,6 +268,67 @@ void TstSkin::manifest_keepsTheFirstOfConflictingDefinitions()
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().contains("b.txt:3"));
     QVERIFY(!manifest.AddFile(dir.filePath("missing.txt"), errors, notes));
+}
+
+namespace
+{
+QStringList FilesUnder(const QString& strFolder)
+{
+    QStringList files;
+    QDirIterator it(strFolder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files << QDir(strFolder).relativeFilePath(it.next());
+    }
+    files.sort();
+    return files;
+}
+
+bool WriteText(const QString& strPath, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(strPath).absolutePath());
+    QFile file(strPath);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+int RunGenerator(const QString& strOut, const QString& strManifest)
+{
+    QProcess generator;
+    generator.start(QStringLiteral(VOREL_SKINGEN), {"--out", strOut, strManifest});
+    if (!generator.waitForFinished(60000)) {
+        generator.kill();
+        generator.waitForFinished();
+        return -1;
+    }
+    return generator.exitStatus() == QProcess::NormalExit ? generator.exitCode() : -1;
+}
+} // namespace
+
+void TstSkin::generator_outputHoldsExactlyWhatTheManifestsList()
+{
+    QTemporaryDir scratch;
+    const QString strOut = scratch.filePath("out");
+    const QString strManifest = scratch.filePath("manifest.txt");
+    const QString strCanary = scratch.filePath("canary.png");
+    QVERIFY(WriteText(strCanary, "beside the output"));
+    for (const char* stale : {"stale.png", "sub/old.png", "gone/deeper/x.gif", ".hidden.png"}) {
+        QVERIFY(WriteText(strOut + "/" + stale, "an earlier build"));
+    }
+    QVERIFY(QFile::link(strCanary, strOut + "/link.png"));
+    QVERIFY(WriteText(strManifest, "keep.png 10x10 button #ff0000\nsub/inner.png 12x12 button #00ff00\n"));
+
+    QCOMPARE(RunGenerator(strOut, strManifest), 0);
+    QCOMPARE(FilesUnder(strOut), (QStringList{"keep.png", "sub/inner.png"}));
+    QVERIFY(!QFileInfo::exists(strOut + "/gone"));
+    QCOMPARE(QImage(strOut + "/sub/inner.png").size(), QSize(12, 12));
+
+    // A picture dropped from the manifest is gone after the next build.
+    QVERIFY(WriteText(strManifest, "sub/inner.png 12x12 button #00ff00\n"));
+    QCOMPARE(RunGenerator(strOut, strManifest), 0);
+    QCOMPARE(FilesUnder(strOut), QStringList{"sub/inner.png"});
+    QFile canary(strCanary);
+    QVERIFY(canary.open(QIODevice::ReadOnly));
+    QCOMPARE(canary.readAll(), QByteArray("beside the output"));
 }
 
 void TstSkin::painter_drawsEveryKindAtItsSize_data()

@@ -15,6 +15,7 @@
 #include "BRApplicationInfo.h"
 #include "BRCoreWindow.h"
 #include "CSkin.h"
+#include "NestedXml.h"
 #include "OpenedUrlRecorder.h"
 #include "PListParser.h"
 #include "PListSerializer.h"
@@ -84,6 +85,7 @@ private slots:
     void backupPath_refusesTheBackupCache();
     void backupPath_storedInsideTheCacheFallsBackToDefault();
     void language_keptInThePropertyList();
+    void language_fileNestedTooDeeplyGivesTheDefault();
     void fontsAndColours_coverEveryNumberTheScreensUse();
     void feedback_opensOnlyWebAddresses_data();
     void feedback_opensOnlyWebAddresses();
@@ -352,6 +354,23 @@ void TstUiFramework::language_keptInThePropertyList()
     // What the language dialog writes is what the library reads.
     QVERIFY(PListSerializer::WriteLanguageToPList(QVariantMap{{"CurrentLanguage", "French"}}));
     QCOMPARE(BRApplicationInfo::GetCurrentLanguage(), QString("French"));
+    QFile::remove(strFile);
+}
+
+void TstUiFramework::language_fileNestedTooDeeplyGivesTheDefault()
+{
+    // Such a file once crashed every start; it now reads as no choice and is replaced on change.
+    const QString strFile = BRApplicationInfo::LanguageFile();
+    QVERIFY(QDir().mkpath(QFileInfo(strFile).absolutePath()));
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(NestedXml("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CurrentLanguage</key>"
+                         "<string>German</string><key>deep</key>",
+                         50000, "<array>", "", "</array>", "</dict></plist>"));
+    file.close();
+    QCOMPARE(BRApplicationInfo::GetCurrentLanguage(), QString("English"));
+    QVERIFY(BRApplicationInfo::SetCurrentLanguage("French"));
+    QCOMPARE(ReadPList(strFile), (QVariantMap{{"CurrentLanguage", "French"}}));
     QFile::remove(strFile);
 }
 

@@ -95,6 +95,11 @@ private slots:
         QTest::newRow("right without mark") << int(Qt::RightButton) << false << true << 0;
         QTest::newRow("right with mark") << int(Qt::RightButton) << true << true << 1;
         QTest::newRow("right with mark outside") << int(Qt::RightButton) << true << false << 0;
+        // Only the left button, and the right one when marked, ever click.
+        for (const Qt::MouseButton other : {Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
+            QTest::addRow("button %d without mark", int(other)) << int(other) << false << true << 0;
+            QTest::addRow("button %d with mark", int(other)) << int(other) << true << true << 0;
+        }
     }
 
     void customButton_release_reportsUserDataOnceAndRaisesButton()
@@ -264,6 +269,10 @@ private slots:
         SendMouse(pButton, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(6, 6));
         SendMouse(pButton, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(5, 5), Qt::LeftButton);
         SendMouse(pButton, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(100, 6));
+        for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton, Qt::BackButton}) {
+            SendMouse(pButton, QEvent::MouseButtonPress, other, QPoint(5, 5), other);
+            SendMouse(pButton, QEvent::MouseButtonRelease, other, QPoint(6, 6));
+        }
         SendEvent(pButton, QEvent::Leave);
 
         QCOMPARE(clicks.count(), 1);

@@ -10,6 +10,7 @@
 #include "BRStyleMsgBox2Label.h"
 #include "BRStyleShadow.h"
 #include "BRStyleWidgetTitle.h"
+#include "CWindowTranslucency.h"
 #include "KitTestSkin.h"
 #include "ModalAnswerer.h"
 #include "OpenedUrlRecorder.h"
@@ -275,12 +276,9 @@ private slots:
 
     void shadow_paintsWhiteBodyAndLeavesOuterFrame()
     {
-        ShadowProbe probe;
-        probe.setAttribute(Qt::WA_TranslucentBackground);
-        probe.resize(100, 60);
-        QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        probe.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        CWindowTranslucency::SetForcedForTests(1);
+        const QImage image = RenderShadowProbe();
+        CWindowTranslucency::SetForcedForTests(-1);
 
         QCOMPARE(image.pixelColor(50, 30), QColor(Qt::white));
         QCOMPARE(image.pixelColor(10, 30), QColor(Qt::white));
@@ -291,6 +289,50 @@ private slots:
         // The rings fade outward.
         QVERIFY(qAlpha(image.pixel(4, 30)) > qAlpha(image.pixel(2, 30)));
         QVERIFY(qAlpha(image.pixel(2, 30)) > 0);
+    }
+
+    // Without a compositor a translucent margin shows black, so nothing may stay transparent.
+    void shadow_withoutTranslucency_paintsEveryPixelOpaque()
+    {
+        CWindowTranslucency::SetForcedForTests(0);
+        const QImage image = RenderShadowProbe();
+        CWindowTranslucency::SetForcedForTests(-1);
+
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(qAlpha(image.pixel(x, y)) == 255, qPrintable(QString("%1,%2").arg(x).arg(y)));
+        QCOMPARE(image.pixelColor(50, 30), QColor(Qt::white));
+        // The margin keeps a light shadow tone over white, darker inward, never black.
+        const QColor outer = image.pixelColor(0, 30);
+        const QColor inner = image.pixelColor(4, 30);
+        QVERIFY(outer.lightness() > 200);
+        QVERIFY(inner.lightness() < outer.lightness());
+        QVERIFY(inner.blue() > inner.red());
+    }
+
+    void translucency_isUnavailableOnTheOffscreenPlatform()
+    {
+        CWindowTranslucency::SetForcedForTests(-1);
+        QVERIFY(!CWindowTranslucency::IsAvailable());
+        QWidget widget;
+        QVERIFY(!CWindowTranslucency::Apply(&widget));
+        QVERIFY(!widget.testAttribute(Qt::WA_TranslucentBackground));
+        CWindowTranslucency::SetForcedForTests(1);
+        QVERIFY(CWindowTranslucency::Apply(&widget));
+        QVERIFY(widget.testAttribute(Qt::WA_TranslucentBackground));
+        CWindowTranslucency::SetForcedForTests(-1);
+    }
+
+private:
+    static QImage RenderShadowProbe()
+    {
+        ShadowProbe probe;
+        CWindowTranslucency::Apply(&probe);
+        probe.resize(100, 60);
+        QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        probe.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
     }
 };
 

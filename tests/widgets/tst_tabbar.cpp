@@ -152,6 +152,36 @@ private slots:
         QCOMPARE(DrawnStates(bar), QList<int>({0, 3, 0}));
     }
 
+    void deleteGenreTabByPointer_takesOutThatButtonsItem()
+    {
+        // Labels and spacers before the tabs shift their layout positions away from the tab numbers.
+        BRTabControlWidget bar(nullptr);
+        bar.SetCustomButtonGeometry(120, 30);
+        bar.AddQLabelControl("Genres");
+        bar.AddHorizontalSpacer();
+        for (const char* name : {"a", "b", "c"})
+            bar.AddGenreTabButton(name, "n.png", "h.png", "p.png", "s.png", "d.png");
+        QLayout* pLayout = bar.layout();
+        const int nItems = pLayout->count();
+        BRCustomNOButton* pNamed = bar.GetTabBtnPointer(1);
+        QVERIFY(pLayout->indexOf(pNamed) >= 0);
+
+        bar.DeleteGenreTabButtonByPointer(pNamed);
+
+        QCOMPARE(pLayout->count(), nItems - 1);
+        QCOMPARE(pLayout->indexOf(pNamed), -1);
+        for (int i : {0, 2})
+            QVERIFY(pLayout->indexOf(bar.GetTabBtnPointer(i)) >= 0);
+        QVERIFY(pLayout->itemAt(0)->widget() && pLayout->itemAt(0)->widget()->inherits("QLabel"));
+        QCOMPARE(bar.GetTabControlBtnNum(), 3); // the button itself stays the bar's
+
+        // A pointer the bar does not hold changes nothing.
+        BRCustomNOButton stranger;
+        bar.DeleteGenreTabButtonByPointer(&stranger);
+        bar.DeleteGenreTabButtonByPointer(nullptr);
+        QCOMPARE(pLayout->count(), nItems - 1);
+    }
+
     void genreTab_rightClickSwitchesAndEditorReportsItsButton()
     {
         BRTabControlWidget bar(nullptr);

@@ -1,10 +1,13 @@
 // skingen: draws the skin's pictures listed in the manifests into the skin image folder.
 //   skingen --out <folder> [--stamp <file>] <manifest.txt>...
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -39,6 +42,37 @@ void Print(const QString& strText)
     std::fprintf(stderr, "skingen: %s\n", qPrintable(strText));
 }
 
+// Leaves in the folder only the pictures the manifests list, so a name dropped from them can
+// never be served by a file an earlier build drew. Links are removed, never followed.
+void RemoveUnlisted(const QString& strOut, const QVector<SkinItem>& items, QStringList& errors)
+{
+    QSet<QString> listed;
+    for (const SkinItem& item : items) {
+        listed.insert(QDir::cleanPath(item.strName));
+    }
+    const QDir out(strOut);
+    QDirIterator files(strOut, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString strPath = files.next();
+        if (!listed.contains(out.relativeFilePath(strPath)) && !QFile::remove(strPath)) {
+            errors << QString("cannot remove %1").arg(strPath);
+        }
+    }
+    QStringList folders;
+    QDirIterator subfolders(strOut, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+    while (subfolders.hasNext()) {
+        folders << subfolders.next();
+    }
+    // Deepest first; a folder that still holds a picture stays.
+    std::sort(folders.begin(), folders.end(),
+              [](const QString& a, const QString& b) { return a.count('/') > b.count('/'); });
+    for (const QString& strFolder : folders) {
+        out.rmdir(strFolder);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +101,7 @@ int main(int argc, char** argv)
             errors << QString("%1: %2").arg(item.strOrigin, strError);
         }
     }
+    RemoveUnlisted(options.strOut, manifest.Items(), errors);
     for (const QString& strNote : notes) {
         Print(strNote);
     }

@@ -1,0 +1,120 @@
+#include "CImageShowWid.h"
+
+#include <QScrollBar>
+
+#include "BRApplicationInfo.h"
+#include "BRCheckBoxStyleSheet.h"
+#include "CSkin.h"
+#include "CommonTools.h"
+
+namespace
+{
+
+constexpr int kFiveColumns = -1;
+
+} // namespace
+
+CImageShowWid::CImageShowWid(int mode, QList<PHOTO_INFO>* list, QWidget* parent)
+    : QWidget(parent), m_nMode(mode), m_pPhotoList(list)
+{
+    ui.setupUi(this);
+    CSkin* skin = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject();
+    ui.label->setFont(skin->GetFontStyle(11));
+    ui.comboBox->setFont(skin->GetFontStyle(4));
+    const QString files[6] = {"checkState1.png", "checkState4.png", "checkState5.png",
+                              "checkState2.png", "checkState3.png", "checkState6.png"};
+    ui.checkBox_selectAll->setStyleSheet(
+        BRCheckBoxStyleSheet::Build("QCheckBox::indicator:unchecked { border-image: url(%1);}", files, 12));
+    ui.checkBox_selectAll->setChecked(true);
+    ui.comboBox->setStyleSheet(
+        QString("QComboBox{border:1px solid #b2d7fd;border-radius:3px;background:#ffffff;}"
+                "QComboBox QAbstractItemView::item{min-height:20px;}"
+                "QComboBox::down-arrow{image:url(%1);}"
+                "QComboBox::drop-down{border:none;}")
+            .arg(CommonTools::GetGSkinImagePath() + "BrintorClean/Resources/xlr.png"));
+    ui.graphicsView->verticalScrollBar()->setStyleSheet("QScrollBar::add-line{background-color:transparent}");
+    if (m_nMode == 0) {
+        ui.widget->hide();
+        ui.widget_2->hide();
+        ui.graphicsView->setForNoSelected(true);
+        ui.graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    connect(ui.checkBox_selectAll, &QCheckBox::clicked, this, &CImageShowWid::slotCheckBoxSelectAll);
+    connect(ui.checkBox_selectAll, &QCheckBox::stateChanged, this, &CImageShowWid::SlotStateChanged);
+    connect(ui.graphicsView, &ImageListGraphicsView::selectionChanged, this,
+            &CImageShowWid::selectionChanged);
+    connect(ui.comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CImageShowWid::slotComboBox);
+}
+
+CImageShowWid::~CImageShowWid()
+{
+    // The grid lets go of its entries before they are freed.
+    ui.graphicsView->clear();
+}
+
+void CImageShowWid::HandlePhotosDate(QList<QString>& dates)
+{
+    if (m_pPhotoList) {
+        CPhotoDateMap::CollectDates(*m_pPhotoList, dates);
+    }
+}
+
+QList<PHOTO_DATA*> CImageShowWid::HandlePhotosByDate(QList<PHOTO_INFO>* list, QString date)
+{
+    return m_photoMap.AddDay(list, date, CPhotoDateMap::ePathLocal);
+}
+
+void CImageShowWid::InitData()
+{
+    HandlePhotosDate(m_listDate);
+    if (!m_listDate.isEmpty()) {
+        ui.comboBox->AddItems(m_listDate);
+    }
+    ui.graphicsView->clear();
+    m_photoMap.Clear();
+    for (const QString& date : qAsConst(m_listDate)) {
+        HandlePhotosByDate(m_pPhotoList, date);
+    }
+    ui.graphicsView->setDefaultColumnsVariable(kFiveColumns);
+    ui.graphicsView->loadPhotos(m_photoMap.Map());
+}
+
+void CImageShowWid::RefreshCheckBoxInit(bool checked)
+{
+    ui.checkBox_selectAll->setChecked(checked);
+    slotCheckBoxSelectAll(checked);
+}
+
+void CImageShowWid::slotCheckBoxSelectAll(bool checked)
+{
+    ui.checkBox_selectAll->setChecked(checked);
+    // Every record follows, with or without a tile, so what the page shows is what is erased.
+    if (m_pPhotoList) {
+        for (PHOTO_INFO& record : *m_pPhotoList) {
+            record.bIsChecked = checked;
+        }
+    }
+    ui.graphicsView->selectAll(checked);
+}
+
+void CImageShowWid::slotComboBox(int index)
+{
+    // A refilled box reports -1, and an index may lie beyond the days; neither names a day.
+    if (index >= 0 && index < m_listDate.size()) {
+        ui.graphicsView->scrollTo(m_listDate.at(index));
+    }
+}
+
+void CImageShowWid::selectionChanged()
+{
+    const int nSelected = ui.graphicsView->selectedItems().size();
+    const int nRecords = m_pPhotoList ? m_pPhotoList->size() : 0;
+    Qt::CheckState state = Qt::Unchecked;
+    if (nSelected == nRecords) {
+        state = Qt::Checked;
+    } else if (nSelected != 0) {
+        state = Qt::PartiallyChecked;
+    }
+    ui.checkBox_selectAll->setCheckState(state);
+}

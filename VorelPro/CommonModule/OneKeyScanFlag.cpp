@@ -1,0 +1,3 @@
+#include "OneKeyScanFlag.h"
+
+bool g_bIsOneKeyScan = false;

@@ -1,0 +1,339 @@
+#include "PhotoView.h"
+
+#include <QDate>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+#include "BRApplicationInfo.h"
+#include "BRCheckBoxStyleSheet.h"
+#include "CPhotoDateMap.h"
+#include "CSkin.h"
+#include "ImagePreviewControls.h"
+
+namespace
+{
+
+constexpr int kFirstLoad = 30;
+constexpr int kScrollLoad = 20;
+constexpr int kDayLoad = 40;
+constexpr int kScrollStep = 270;
+
+const char kSpacingRule[] = "QCheckBox{spacing: 10px;color: QColor(78, 78, 78);}";
+const char kSizeRule[] = "QCheckBox::indicator{width: 12px; height: 12px;}";
+
+QString SixRules()
+{
+    const QString files[6] = {"checkState1.png", "checkState4.png", "checkState2.png",
+                              "checkState5.png", "checkState3.png", "checkState6.png"};
+    QString sheet =
+        BRCheckBoxStyleSheet::Build("QCheckBox::indicator:unchecked { border-image: url(%1);}", files, 12);
+    return sheet.left(sheet.lastIndexOf(kSizeRule));
+}
+
+Qt::CheckState HeaderState(int nState)
+{
+    if (nState == Qt::Unchecked) {
+        return Qt::Unchecked;
+    }
+    return nState == Qt::Checked ? Qt::Checked : Qt::PartiallyChecked;
+}
+
+} // namespace
+
+PhotoView::PhotoView(QWidget* parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+}
+
+PhotoView::PhotoView(int mode, QList<PHOTO_INFO>* list, QWidget* parent) : QWidget(parent)
+{
+    Build(mode, list, 0);
+}
+
+PhotoView::PhotoView(int mode, QList<PHOTO_INFO>* list, int indexId, QWidget* parent) : QWidget(parent)
+{
+    Build(mode, list, indexId);
+}
+
+void PhotoView::Build(int mode, QList<PHOTO_INFO>* list, int indexId)
+{
+    ui.setupUi(this);
+    m_nIndexId = indexId;
+    m_nEraseType = mode;
+    m_pPhotoList = list;
+    m_nShowMode = m_nLoadCount = m_nCurrentIndex = 0;
+    InitCtrl();
+    InitComboBox();
+    InitData();
+    CSkin* skin = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject();
+    ui.checkBox_selectAll->setFont(skin->GetFontStyle(7));
+    ui.comboBox->setFont(skin->GetFontStyle(6));
+    // Account pages keep the default indicator size.
+    const bool bAccountPage = m_nIndexId != 0;
+    const QString rules = SixRules();
+    ui.checkBox_selectAll->setStyleSheet(rules + kSpacingRule + (bAccountPage ? "" : kSizeRule));
+    ui.checkBox_currentDatePhoto->setStyleSheet(rules + (bAccountPage ? "" : kSizeRule));
+}
+
+QString PhotoView::DayOfRecord(const PHOTO_INFO& record)
+{
+    if (record.nDate != 0) {
+        return CPhotoDateMap::DayOf(record.nDate);
+    }
+    if (!record.strDate.isEmpty()) {
+        return CPhotoDateMap::DayOf(record.strDate.toULongLong());
+    }
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+int PhotoView::ThumbnailCount() const
+{
+    int nCount = 0;
+    for (ImagePreviewControls* block : m_listPreviewControls) {
+        nCount += block->thumbnailCount();
+    }
+    return nCount;
+}
+
+void PhotoView::InitCtrl()
+{
+    m_pContentLayout = new QVBoxLayout(ui.scrollAreaWidgetContents);
+    ui.scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (IsHideChildWidgetCheckBox()) {
+        ui.widget_12->setFixedHeight(0);
+        ui.checkBox_currentDatePhoto->hide();
+    }
+    connect(ui.scrollArea, &BRStyleScrollArea::signalScrollPoint, this, &PhotoView::onSliderChanged);
+    connect(ui.comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PhotoView::slotComboBox);
+    connect(ui.checkBox_currentDatePhoto, &QCheckBox::clicked, this, &PhotoView::slotCheckBoxCurrentDate);
+    connect(ui.checkBox_selectAll, &QCheckBox::clicked, this, &PhotoView::slotCheckBoxSelectAll);
+}
+
+void PhotoView::InitComboBox()
+{
+    m_listDate.clear();
+    m_listDateCount.clear();
+    clearGridLayout();
+    if (!m_pPhotoList || m_pPhotoList->isEmpty()) {
+        return;
+    }
+    for (PHOTO_INFO& record : *m_pPhotoList) {
+        record.strDate = DayOfRecord(record);
+        record.bIsChecked = true;
+        if (!m_listDate.contains(record.strDate)) {
+            m_listDate.append(record.strDate);
+            m_listDateCount.append(0);
+        }
+    }
+    CPhotoDateMap::SortNewestFirst(m_listDate);
+    for (const PHOTO_INFO& record : qAsConst(*m_pPhotoList)) {
+        const int nIndex = m_listDate.indexOf(record.strDate);
+        if (nIndex >= 0) {
+            ++m_listDateCount[nIndex];
+        }
+    }
+    ui.comboBox->AddItems(QStringList(tr("All Files")) + QStringList(m_listDate));
+    ui.checkBox_currentDatePhoto->setCheckState(Qt::Checked);
+    ui.checkBox_selectAll->setCheckState(Qt::Checked);
+}
+
+ImagePreviewControls* PhotoView::CreateBlock(int nDay)
+{
+    auto* block = new ImagePreviewControls(m_pPhotoList, m_listDate.at(nDay), m_listDateCount.at(nDay),
+                                           ImagePreviewControls::eKindErase, m_nEraseType, this, this);
+    m_listPreviewControls.append(block);
+    m_pContentLayout->addWidget(block, 0, Qt::AlignTop);
+    return block;
+}
+
+void PhotoView::InitData()
+{
+    clearGridLayout();
+    for (int i = 0; i < m_listDate.size(); ++i) {
+        CreateBlock(i)->hide();
+    }
+    int nTotal = 0;
+    for (int i = 0; i < m_listPreviewControls.size() && nTotal < kFirstLoad; ++i) {
+        nTotal += m_listPreviewControls.at(i)->initData(0, BatchOf(m_listDateCount.at(i), kFirstLoad));
+        m_listPreviewControls.at(i)->show();
+    }
+    ++m_nLoadCount;
+    ui.scrollArea->verticalScrollBar()->setValue(0);
+}
+
+void PhotoView::clearGridLayout()
+{
+    const int nCount = m_pContentLayout ? qMin(m_listPreviewControls.size(), m_pContentLayout->count()) : 0;
+    for (int i = 0; i < nCount; ++i) {
+        ImagePreviewControls* block = m_listPreviewControls.at(i);
+        block->deleteImageControl();
+        m_pContentLayout->removeWidget(block);
+        delete block;
+    }
+    m_listPreviewControls.clear();
+}
+
+void PhotoView::onSliderChanged(int x, int y)
+{
+    Q_UNUSED(x);
+    if (m_nShowMode == 1) {
+        if (y != -ui.scrollArea->verticalScrollBar()->maximum()) {
+            return;
+        }
+    } else if (y > -kScrollStep * m_nLoadCount) {
+        return;
+    }
+    if (m_listDate.isEmpty() || m_listPreviewControls.isEmpty()) {
+        return;
+    }
+    if (m_nShowMode == 1) {
+        ImagePreviewControls* block = m_listPreviewControls.value(m_nCurrentIndex);
+        if (block && !block->loadFinshed()) {
+            block->initData(0, BatchOf(m_listDateCount.at(m_nCurrentIndex), kScrollLoad));
+        }
+        return;
+    }
+    int nTotal = 0;
+    for (int i = 0; i < m_listDate.size() && nTotal < kScrollLoad; ++i) {
+        ImagePreviewControls* block =
+            i < m_listPreviewControls.size() ? m_listPreviewControls.at(i) : CreateBlock(i);
+        if (block->loadFinshed()) {
+            continue;
+        }
+        nTotal += block->initData(0, BatchOf(m_listDateCount.at(i), kScrollLoad));
+        block->show();
+    }
+    ++m_nLoadCount;
+}
+
+void PhotoView::slotComboBox(int index)
+{
+    // A refilled box reports -1; that names no day.
+    if (index < 0 || index > m_listPreviewControls.size()) {
+        return;
+    }
+    if (index == 0) {
+        for (ImagePreviewControls* block : qAsConst(m_listPreviewControls)) {
+            block->show();
+        }
+        setPhotoDataCheck();
+        m_nShowMode = 0;
+    } else {
+        m_nCurrentIndex = index - 1;
+        for (ImagePreviewControls* block : qAsConst(m_listPreviewControls)) {
+            block->hide();
+        }
+        ImagePreviewControls* block = m_listPreviewControls.at(m_nCurrentIndex);
+        if (!block->loadFinshed()) {
+            block->initData(0, BatchOf(m_listDateCount.at(m_nCurrentIndex), kDayLoad));
+        }
+        ui.checkBox_currentDatePhoto->setCheckState(HeaderState(block->getPreviewControlCheckBoxStates()));
+        m_nShowMode = 1;
+        block->show();
+    }
+    ui.scrollArea->verticalScrollBar()->setValue(0);
+}
+
+Qt::CheckState PhotoView::BlocksState() const
+{
+    int nChecked = 0;
+    int nUnchecked = 0;
+    for (ImagePreviewControls* block : m_listPreviewControls) {
+        const int nState = block->getPreviewControlCheckBoxStates();
+        nChecked += nState == Qt::Checked ? 1 : 0;
+        nUnchecked += nState == Qt::Unchecked ? 1 : 0;
+    }
+    const int nBlocks = m_listPreviewControls.size();
+    if (nChecked == nBlocks) {
+        return Qt::Checked;
+    }
+    return nUnchecked == nBlocks ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
+void PhotoView::setPhotoDataCheck()
+{
+    ui.checkBox_currentDatePhoto->setCheckState(BlocksState());
+}
+
+void PhotoView::getImagePreviewControlStates()
+{
+    const Qt::CheckState state = BlocksState();
+    ui.checkBox_selectAll->setCheckState(state);
+    if (m_nIndexId < 1) {
+        emit checkCheckSignal(state);
+    } else {
+        emit checkCheckSignal(state, m_nIndexId);
+    }
+}
+
+void PhotoView::setTwoCheckBoxStates()
+{
+    const int nIndex = ui.comboBox->currentIndex();
+    if (nIndex < 0 || nIndex > m_listPreviewControls.size()) {
+        return;
+    }
+    if (nIndex == 0) {
+        setPhotoDataCheck();
+    } else {
+        ui.checkBox_currentDatePhoto->setCheckState(
+            HeaderState(m_listPreviewControls.at(nIndex - 1)->getPreviewControlCheckBoxStates()));
+    }
+    getImagePreviewControlStates();
+}
+
+void PhotoView::slotCheckBoxSelectAll(bool checked)
+{
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    ui.checkBox_currentDatePhoto->setCheckState(state);
+    ui.checkBox_selectAll->setCheckState(state);
+    for (ImagePreviewControls* block : qAsConst(m_listPreviewControls)) {
+        block->setImageControlStates(checked);
+        block->setImagePreviewControlCheckBoxStates(checked);
+    }
+    update();
+}
+
+void PhotoView::slotCheckBoxCurrentDate(bool checked)
+{
+    if (IsHideChildWidgetCheckBox()) {
+        ui.checkBox_currentDatePhoto->setCheckState(Qt::Checked);
+        return;
+    }
+    const int nIndex = ui.comboBox->currentIndex();
+    if (nIndex < 0 || nIndex > m_listPreviewControls.size()) {
+        return;
+    }
+    QList<ImagePreviewControls*> blocks = m_listPreviewControls;
+    if (nIndex > 0) {
+        blocks = {m_listPreviewControls.at(nIndex - 1)};
+    }
+    for (ImagePreviewControls* block : qAsConst(blocks)) {
+        block->setImagePreviewControlCheckBoxStates(checked);
+        block->setImageControlStates(checked);
+    }
+    getImagePreviewControlStates();
+}
+
+void PhotoView::RefreshCheckBoxInit(bool checked)
+{
+    if (!checked && !IsHideChildWidgetCheckBox()) {
+        receiveLeftCheckBoxState(false);
+    }
+}
+
+void PhotoView::receiveLeftCheckBoxState(bool checked)
+{
+    if (!IsHideChildWidgetCheckBox()) {
+        slotCheckBoxSelectAll(checked);
+    }
+}
+
+void PhotoView::receiveLeftCheckBoxState(bool checked, int indexId)
+{
+    if (indexId == m_nIndexId) {
+        receiveLeftCheckBoxState(checked);
+        return;
+    }
+    qDebug() << "m_nIndexId========" << m_nIndexId << "=====indexId====" << indexId;
+}

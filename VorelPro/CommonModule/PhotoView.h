@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include "OneKeyRecords.h"
+#include "ui_PhotoView.h"
+
+class ImagePreviewControls;
+class QVBoxLayout;
+
+// The erase scans' page for the attachment files of one data kind: thumbnails grouped by day,
+// newest first, a day filter, "Select All" and a box for the day shown, reporting its
+// selection state to the scan result. Thumbnails are made in batches as the user scrolls.
+// Erase type 0 makes it view-only. GUI thread.
+class PhotoView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PhotoView(QWidget* parent = nullptr);
+    PhotoView(int mode, QList<PHOTO_INFO>* list, QWidget* parent = nullptr);
+    PhotoView(int mode, QList<PHOTO_INFO>* list, int indexId, QWidget* parent = nullptr);
+
+    void RefreshCheckBoxInit(bool checked);
+    // Called by the blocks whenever their state changes.
+    void setTwoCheckBoxStates();
+    bool IsHideChildWidgetCheckBox() const { return m_nEraseType == 0; }
+    int GetEraseType() const { return m_nEraseType; }
+
+    const QList<QString>& DateList() const { return m_listDate; }
+    const QList<int>& DateCounts() const { return m_listDateCount; }
+    const QList<ImagePreviewControls*>& PreviewBlocks() const { return m_listPreviewControls; }
+    int ThumbnailCount() const;
+
+    // The day a record is grouped under: from nDate, else from strDate read as seconds, else
+    // today; all local time.
+    static QString DayOfRecord(const PHOTO_INFO& record);
+
+    Ui_PhotoView ui;
+
+signals:
+    void checkCheckSignal(int check);
+    void checkCheckSignal(int check, int indexId);
+
+public slots:
+    void slotCheckBoxSelectAll(bool checked);
+    void slotComboBox(int index);
+    void slotCheckBoxCurrentDate(bool checked);
+    void onSliderChanged(int x, int y);
+    void receiveLeftCheckBoxState(bool checked);
+    void receiveLeftCheckBoxState(bool checked, int indexId);
+
+private:
+    void Build(int mode, QList<PHOTO_INFO>* list, int indexId);
+    void InitCtrl();
+    void InitComboBox();
+    void InitData();
+    void clearGridLayout();
+    ImagePreviewControls* CreateBlock(int nDay);
+    void setPhotoDataCheck();
+    void getImagePreviewControlStates();
+    // Checked when every block is checked (or there is none), unchecked when every block is
+    // unchecked, else partly checked.
+    Qt::CheckState BlocksState() const;
+    static int BatchOf(int nCount, int nLimit) { return nCount >= nLimit ? nLimit : nCount; }
+
+    int m_nShowMode = 0;
+    int m_nLoadCount = 0;
+    int m_nEraseType = 0;
+    QList<PHOTO_INFO>* m_pPhotoList = nullptr;
+    QList<ImagePreviewControls*> m_listPreviewControls;
+    QVBoxLayout* m_pContentLayout = nullptr;
+    QList<QString> m_listDate;
+    QList<int> m_listDateCount;
+    int m_nCurrentIndex = 0;
+    int m_nIndexId = 0;
+};

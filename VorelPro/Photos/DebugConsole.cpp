@@ -1,0 +1,10 @@
+#include "DebugConsole.h"
+
+namespace Utils
+{
+
+DebugConsole::DebugConsole() = default;
+
+DebugConsole::~DebugConsole() = default;
+
+} // namespace Utils

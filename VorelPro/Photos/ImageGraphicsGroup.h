@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QList>
+#include <QString>
+
+class ImageGraphicsItem;
+class ImageListGraphicsView;
+
+// The 30-pixel header of one day in the photo grid: a tri-state box for the whole day, the
+// date and a badge with the day's photo count. Owns the day's items and keeps how many are
+// selected; the grid places the items. GUI thread.
+class ImageGraphicsGroup : public QGraphicsItem
+{
+public:
+    ImageGraphicsGroup(const QString& date, ImageListGraphicsView* view);
+    ~ImageGraphicsGroup() override;
+
+    void setHeaderWidth(int nWidth);
+    int headerWidth() const { return m_nHeaderWidth; }
+    void setDate(const QString& date);
+    QString date() const { return m_strDate; }
+    void setForNoSelected(bool bNoSelection);
+
+    void addImage(ImageGraphicsItem* item);
+    // Removes the item from the scene and the day and deletes it; used for selected items.
+    void removeImage(ImageGraphicsItem* item);
+    ImageGraphicsItem* imageItem(int nIndex) const;
+    int imageCount() const { return m_obLItems.size(); }
+    bool isEmpty() const { return m_obLItems.isEmpty(); }
+    QList<ImageGraphicsItem*>& allImages() { return m_obLItems; }
+
+    int checkState() const { return m_nCheckState; }
+    int checkedCount() const { return m_nCheckedCount; }
+    // The items raise and lower the count as their selection changes.
+    void addCheckedCount(int nDelta) { m_nCheckedCount += nDelta; }
+
+    void updateCheckState();
+    // A whole-day change that notifies once, through the last item.
+    void selectAll(bool bSelect);
+    // A whole-day change without any notification (the grid's select-all).
+    void selectAllData(bool bSelect);
+
+    // Where the badge's count text starts, for a day of n photos.
+    static int CountTextX(int nHeaderWidth, int nCount);
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    void ForceState(bool bSelect);
+
+    ImageListGraphicsView* m_pView;
+    QList<ImageGraphicsItem*> m_obLItems;
+    QString m_strDate;
+    int m_nCheckState = 0;
+    int m_nHeaderWidth = 690;
+    int m_nCheckedCount = 0;
+    bool m_bNoSelection = false;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+#include <QGraphicsItem>
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include "OneKeyRecords.h"
+
+class ImageGraphicsGroup;
+
+// One 115 x 115 thumbnail tile of the photo grid. Its selection is its own and is written
+// through to the PHOTO_DATA entry and the PHOTO_INFO record behind it. It asks for its
+// thumbnail when painted without one; the loader thread delivers it with setPixmap. Lives on the
+// GUI thread; setPixmap, setLoadFailed and path() are also called on the loader thread.
+class ImageGraphicsItem : public QObject, public QGraphicsItem
+{
+    Q_OBJECT
+    Q_INTERFACES(QGraphicsItem)
+
+public:
+    using LoadCallback = std::function<void(ImageGraphicsItem*)>;
+
+    ImageGraphicsItem(ImageGraphicsGroup* group, PHOTO_DATA* data);
+
+    ImageGraphicsGroup* group() const { return m_pGroup; }
+    PHOTO_DATA* dataPtr() const { return m_pData; }
+    quint64 fileSize() const;
+    QString path() const { return m_strPath; }
+    bool isSelected() const { return m_bSelected; }
+    bool isVideo() const { return m_bVideo; }
+
+    void setSelected(bool bSelected);
+    // As setSelected without the signal and without the group's recount (whole-day changes).
+    void setSelectedForAll(bool bSelected);
+    void setStaticForSelected(bool bStatic);
+
+    // The decoded 110 x 110 thumbnail. The loader hands it over as an image because pixmaps
+    // belong to the GUI thread. Loader thread.
+    void setPixmap(const QImage& thumbnail);
+    // The picture could not be decoded: the item shows its placeholder and asks no more.
+    void setLoadFailed();
+    bool hasThumbnail() const;
+    QImage thumbnail() const;
+    bool loadFailed() const { return m_bLoadFailed.load(); }
+
+    void setImageLoadCallback(LoadCallback callback);
+    void openInDefaultEditor() const;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    static constexpr int kTileSize = 115;
+
+signals:
+    void selectionChanged();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    bool StoreSelection(bool bSelected);
+
+    QImage m_thumbnail; // guarded by m_mutex
+    const QString m_strPath;
+    const bool m_bVideo;
+    mutable QMutex m_mutex;
+    std::atomic<bool> m_bLoadFailed{false};
+    PHOTO_DATA* m_pData;
+    ImageGraphicsGroup* m_pGroup;
+    bool m_bHoverMark = false;
+    bool m_bSelected = false;
+    bool m_bStatic = false;
+    LoadCallback m_loadCallback;
+};

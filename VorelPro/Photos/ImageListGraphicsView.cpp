@@ -1,0 +1,293 @@
+#include "ImageListGraphicsView.h"
+
+#include <QContextMenuEvent>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+
+#include "ImageGraphicsGroup.h"
+#include "ImageGraphicsItem.h"
+#include "ImageItemLoader.h"
+#include "QtSignalLocker.h"
+
+namespace
+{
+
+constexpr int kLeft = 20;
+constexpr int kColumnStep = 115;
+constexpr int kRowStep = 115;
+constexpr int kHeaderHeight = 30;
+constexpr int kItemOffset = 10;
+constexpr int kBaseHeaderWidth = 690;
+// updateLayout keeps six columns whatever the columns variable says.
+constexpr int kLayoutLastColumnX = 595;
+
+const char kMenuStyle[] = "QMenu{background-color:white;border:1px solid white;}"
+                          "QMenu::item{background-color:transparent;padding:4px 10px;margin:2px 2px;"
+                          "border-bottom:0px solid #DBDBDB;}"
+                          "QMenu::item:selected{background-color:#88aaff;}";
+
+} // namespace
+
+ImageListGraphicsView::ImageListGraphicsView(QWidget* parent)
+    : QGraphicsView(parent), m_pScene(new QGraphicsScene(this)), m_pLoader(new ImageItemLoader(this))
+{
+    setScene(m_pScene);
+    connect(m_pLoader, &ImageItemLoader::imageLoadFinished, this, [this] { updateViewport(); });
+    connect(m_pScene, &QGraphicsScene::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
+    setMouseTracking(true);
+}
+
+ImageListGraphicsView::~ImageListGraphicsView()
+{
+    m_pLoader->stop();
+    // Groups delete their own items; the scene must not delete them a second time.
+    for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
+        for (ImageGraphicsItem* item : group->allImages()) {
+            m_pScene->removeItem(item);
+        }
+        m_pScene->removeItem(group);
+    }
+    qDeleteAll(m_obLGroups);
+    m_obLGroups.clear();
+}
+
+void ImageListGraphicsView::ResetLoader()
+{
+    m_pLoader->clear();
+    m_pLoader->stop();
+    m_pLoader->start();
+}
+
+void ImageListGraphicsView::SetSceneHeight(int nContentHeight)
+{
+    const int nHeight = nContentHeight < height() - 5 ? height() - 5 : nContentHeight;
+    m_pScene->setSceneRect(0, 0, width(), nHeight);
+}
+
+quint64 ImageListGraphicsView::loadPhotos(const PhotoDateMap& photos)
+{
+    clear();
+    quint64 nTotal = 0;
+    int y = 0;
+    const int c = m_nColumnsVariable;
+    const int nLastColumnX = (c + 5) * kColumnStep + kLeft;
+    for (auto it = photos.constEnd(); it != photos.constBegin();) {
+        --it;
+        auto* group = new ImageGraphicsGroup(it.key(), this);
+        group->setForNoSelected(m_bNoSelection);
+        m_pScene->addItem(group);
+        m_obLGroups.append(group);
+        int x = kLeft;
+        group->setPos(kLeft, y);
+        y += kHeaderHeight;
+        group->setHeaderWidth(c * kColumnStep + kBaseHeaderWidth);
+        for (PHOTO_DATA* data : it.value()) {
+            auto* item = new ImageGraphicsItem(group, data);
+            item->setStaticForSelected(m_bNoSelection);
+            connect(item, &ImageGraphicsItem::selectionChanged, this,
+                    &ImageListGraphicsView::selectionChanged);
+            ImageItemLoader* loader = m_pLoader;
+            item->setImageLoadCallback(
+                [loader](ImageGraphicsItem* target) { loader->doLoadImageItem(target); });
+            group->addImage(item);
+            m_pScene->addItem(item);
+            item->setPos(x + kItemOffset, y);
+            nTotal += data->nSize;
+            if (x == nLastColumnX) {
+                x = kLeft;
+                y += kRowStep;
+            } else {
+                x += kColumnStep;
+            }
+            item->setSelected(data->bIsChecked);
+        }
+        emit selectionChanged();
+        if (group->imageCount() % (c + 6) != 0) {
+            y += kRowStep;
+        }
+    }
+    SetSceneHeight(y);
+    return nTotal;
+}
+
+void ImageListGraphicsView::clear()
+{
+    ResetLoader();
+    for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
+        for (ImageGraphicsItem* item : group->allImages()) {
+            m_pScene->removeItem(item);
+        }
+        m_pScene->removeItem(group);
+    }
+    qDeleteAll(m_obLGroups);
+    m_obLGroups.clear();
+    m_pScene->clear();
+    m_pScene->setSceneRect(0, 0, width() - 5, height() - 5);
+}
+
+void ImageListGraphicsView::updateViewport()
+{
+    viewport()->update();
+}
+
+void ImageListGraphicsView::scrollTo(const QString& date)
+{
+    for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
+        if (group->date() == date) {
+            verticalScrollBar()->setValue(static_cast<int>(group->pos().y()));
+            return;
+        }
+    }
+}
+
+void ImageListGraphicsView::selectAll(bool bSelect)
+{
+    {
+        Utils::QtSignalLocker locker(m_pScene);
+        for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
+            group->selectAllData(bSelect);
+        }
+    }
+    updateViewport();
+    emit selectionChanged();
+}
+
+void ImageListGraphicsView::selectGroup(const QString& date, bool bSelect)
+{
+    {
+        Utils::QtSignalLocker locker(m_pScene);
+        for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
+            if (group->date() == date) {
+                group->selectAll(bSelect);
+                break;
+            }
+        }
+    }
+    emit selectionChanged();
+}
+
+QList<ImageGraphicsItem*> ImageListGraphicsView::selectedItems() const
+{
+    QList<ImageGraphicsItem*> selected;
+    for (ImageGraphicsGroup* group : m_obLGroups) {
+        for (ImageGraphicsItem* item : group->allImages()) {
+            if (item->isSelected()) {
+                selected.append(item);
+            }
+        }
+    }
+    return selected;
+}
+
+quint64 ImageListGraphicsView::getSelectedItemsSize()
+{
+    quint64 nTotal = 0;
+    for (ImageGraphicsItem* item : selectedItems()) {
+        nTotal += item->fileSize();
+    }
+    return nTotal;
+}
+
+quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& items)
+{
+    // The loader may hold one of them; it lets go before anything is deleted.
+    ResetLoader();
+    Utils::QtSignalLocker locker(m_pScene);
+    quint64 nTotal = 0;
+    for (ImageGraphicsItem* item : items) {
+        ImageGraphicsGroup* group = item->group();
+        if (!group || !m_obLGroups.contains(group) || !group->allImages().contains(item)) {
+            continue;
+        }
+        nTotal += item->fileSize();
+        group->removeImage(item);
+        if (group->isEmpty()) {
+            m_pScene->removeItem(group);
+            m_obLGroups.removeOne(group);
+            delete group;
+        } else {
+            group->updateCheckState();
+        }
+    }
+    return nTotal;
+}
+
+void ImageListGraphicsView::removeSelectedItems(int& nCount, unsigned long long& nSize)
+{
+    const int nScroll = verticalScrollBar()->value();
+    const QList<ImageGraphicsItem*> selected = selectedItems();
+    nSize -= removeItems(selected);
+    updateLayout();
+    verticalScrollBar()->setValue(nScroll);
+    nCount -= selected.size();
+}
+
+void ImageListGraphicsView::updateLayout()
+{
+    int y = 0;
+    QStringList dates;
+    for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
+        int x = kLeft;
+        group->setPos(kLeft, y);
+        y += kHeaderHeight;
+        dates.append(group->date());
+        for (ImageGraphicsItem* item : group->allImages()) {
+            item->setPos(x, y);
+            if (x == kLayoutLastColumnX) {
+                x = kLeft;
+                y += kRowStep;
+            } else {
+                x += kColumnStep;
+            }
+        }
+        if (group->imageCount() % 6 != 0) {
+            y += kRowStep;
+        }
+    }
+    SetSceneHeight(y);
+    emit loadFinished(dates);
+}
+
+void ImageListGraphicsView::setDefaultColumnsVariable(int nValue)
+{
+    m_nColumnsVariable = nValue;
+}
+
+void ImageListGraphicsView::setForNoSelected(bool bNoSelection)
+{
+    m_bNoSelection = bNoSelection;
+}
+
+void ImageListGraphicsView::mousePressEvent(QMouseEvent* event)
+{
+    if (itemAt(event->pos())) {
+        QGraphicsView::mousePressEvent(event);
+    }
+}
+
+void ImageListGraphicsView::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (event->key() == Qt::Key_A && (event->modifiers() & Qt::ControlModifier)) {
+        selectAll(true);
+    }
+}
+
+void ImageListGraphicsView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Only a photo offers the menu; headers and empty space show nothing.
+    if (!dynamic_cast<ImageGraphicsItem*>(itemAt(event->pos()))) {
+        return;
+    }
+    // The menu belongs to the view and frees itself once it closes.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setStyleSheet(kMenuStyle);
+    QAction* selectAllAction = menu->addAction(tr("Select All"));
+    QAction* clearAction = menu->addAction(tr("Cancel All Selections"));
+    connect(selectAllAction, &QAction::triggered, this, [this] { selectAll(true); });
+    connect(clearAction, &QAction::triggered, this, [this] { selectAll(false); });
+    menu->popup(mapToGlobal(event->pos()));
+}

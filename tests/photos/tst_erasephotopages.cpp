@@ -1,0 +1,502 @@
+// The erase scans' photo pages: the thumbnail page in batches as the user scrolls, its day
+// texts, the check states it reports, view-only and account pages, and the grid-based photo
+// list page; with the thumbnail label and the date bar they are built from.
+
+#include <QDate>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "BRStyleLabel.h"
+#include "CImageShowWid.h"
+#include "CPhotoTimeCheckBar.h"
+#include "CommonTools.h"
+#include "ImageControls.h"
+#include "ImageExportBrowseView.h"
+#include "EraseImageControls.h"
+#include "ImageGraphicsGroup.h"
+#include "ImageGraphicsItem.h"
+#include "ImagePreviewControls.h"
+#include "PhotoView.h"
+
+namespace
+{
+
+constexpr quint64 kSecondsPerDay = 86400;
+// 2023-03-09 02:00 UTC, still 2023-03-08 in New York.
+constexpr quint64 kLateEvening = 700020000;
+
+// nCount records per day, day i being i days before kLateEvening; files that do not exist, so
+// every tile shows its default picture.
+QList<PHOTO_INFO> Days(const QList<int>& counts)
+{
+    QList<PHOTO_INFO> records;
+    for (int day = 0; day < counts.size(); ++day) {
+        for (int i = 0; i < counts.at(day); ++i) {
+            PHOTO_INFO record;
+            record.nDate = kLateEvening - day * kSecondsPerDay;
+            record.strPath = QStringLiteral("/nowhere/%1-%2.jpg").arg(day).arg(i);
+            record.nSize = 100;
+            record.bIsChecked = i % 2 == 0;
+            records << record;
+        }
+    }
+    return records;
+}
+
+int CheckedCount(const QList<PHOTO_INFO>& records)
+{
+    int nCount = 0;
+    for (const PHOTO_INFO& record : records) {
+        nCount += record.bIsChecked ? 1 : 0;
+    }
+    return nCount;
+}
+
+EraseImageControls* FirstTile(PhotoView& page)
+{
+    return qobject_cast<EraseImageControls*>(page.PreviewBlocks().at(0)->thumbnail(0));
+}
+
+void Show(QWidget& page)
+{
+    page.resize(802, 590);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+}
+
+} // namespace
+
+class TestErasePhotoPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void photoView_loadsFortyFiveFirstThenTheScrollStep();
+    void photoView_dayChoiceLoadsFortyAndTheBottomTwenty();
+    void photoView_groupsByLocalDayWithItsFallbacks();
+    void photoView_reportsCheckedPartlyAndNone();
+    void photoView_selectAllOffReachesRecordsWithoutATile();
+    void photoView_viewOnlyChangesNothingAndReportsNothing();
+    void photoView_accountPageObeysOnlyItsOwnIndex();
+    void photoView_refilledDayBoxIsIgnored();
+    void block_createsBatchesInRowsOfFive_data();
+    void block_createsBatchesInRowsOfFive();
+    void block_headerStateDecidesNewThumbnails();
+    void block_exportKindReportsToItsPage();
+    void imageShowWid_groupsNewestFirstAndFollowsTheGrid();
+    void imageShowWid_categoryBoxClearsEveryRecord();
+    void imageShowWid_viewOnlyHidesTheBarsAndMarks();
+    void label_fadesSelectedPicturesAndTogglesOnLeftClick();
+    void label_defaultPictureByKind_data();
+    void label_defaultPictureByKind();
+    void dateBar_reportsItsDateAndLeavesAClickedBoxChecked();
+};
+
+void TestErasePhotoPages::initTestCase()
+{
+    CommonTools::SetGSkinImagePath(QStringLiteral(VOREL_SKIN_IMAGE_DIR) + "/");
+    // The zone the day texts below are written for.
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(kLateEvening + 978307200).date(), QDate(2023, 3, 8));
+}
+
+void TestErasePhotoPages::photoView_loadsFortyFiveFirstThenTheScrollStep()
+{
+    QList<PHOTO_INFO> records = Days({10, 5, 40});
+    PhotoView page(1, &records);
+    Show(page);
+    QCOMPARE(page.DateList(), QList<QString>({"2023-03-08", "2023-03-07", "2023-03-06"}));
+    QCOMPARE(page.DateCounts(), QList<int>({10, 5, 40}));
+    // Each day asks for up to 30 until 30 are reached: 10 + 5 + 30.
+    QCOMPARE(page.ThumbnailCount(), 45);
+    for (ImagePreviewControls* block : page.PreviewBlocks()) {
+        QVERIFY(block->isVisible());
+    }
+    QCOMPARE(page.PreviewBlocks().at(2)->thumbnailCount(), 30);
+    QCoreApplication::processEvents();
+
+    QScrollBar* scroll = page.ui.scrollArea->verticalScrollBar();
+    QVERIFY(scroll->maximum() >= 300);
+    scroll->setValue(200);
+    QCOMPARE(page.ThumbnailCount(), 45);
+    scroll->setValue(300);
+    QCOMPARE(page.ThumbnailCount(), 55);
+    QVERIFY(page.PreviewBlocks().at(2)->loadFinshed());
+}
+
+void TestErasePhotoPages::photoView_dayChoiceLoadsFortyAndTheBottomTwenty()
+{
+    QList<PHOTO_INFO> records = Days({3, 100});
+    PhotoView page(1, &records);
+    Show(page);
+    ImagePreviewControls* big = page.PreviewBlocks().at(1);
+    // The small day does not shorten the next day's request.
+    QCOMPARE(big->thumbnailCount(), 30);
+    page.ui.comboBox->setCurrentIndex(2);
+    QCOMPARE(big->thumbnailCount(), 70);
+    QVERIFY(!page.PreviewBlocks().at(0)->isVisible());
+    QVERIFY(big->isVisible());
+    QCoreApplication::processEvents();
+    QScrollBar* scroll = page.ui.scrollArea->verticalScrollBar();
+    scroll->setValue(scroll->maximum() / 2);
+    QCOMPARE(big->thumbnailCount(), 70);
+    scroll->setValue(scroll->maximum());
+    QCOMPARE(big->thumbnailCount(), 90);
+}
+
+void TestErasePhotoPages::photoView_groupsByLocalDayWithItsFallbacks()
+{
+    QList<PHOTO_INFO> records{PHOTO_INFO(), PHOTO_INFO(), PHOTO_INFO()};
+    records[0].nDate = kLateEvening;
+    // A whole day after 2001-01-01 00:00 UTC is still the first of January in New York.
+    records[1].strDate = QString::number(kSecondsPerDay);
+    records[2].strDate.clear();
+    for (PHOTO_INFO& record : records) {
+        record.strPath = "/nowhere/fallback.jpg";
+    }
+    PhotoView page(1, &records);
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    QCOMPARE(records[0].strDate, QString("2023-03-08"));
+    QCOMPARE(records[1].strDate, QString("2001-01-01"));
+    QCOMPARE(records[2].strDate, today);
+    QCOMPARE(page.DateList(), QList<QString>({today, "2023-03-08", "2001-01-01"}));
+}
+
+void TestErasePhotoPages::photoView_reportsCheckedPartlyAndNone()
+{
+    QList<PHOTO_INFO> records = Days({2, 2, 2});
+    PhotoView page(1, &records);
+    Show(page);
+    // The page starts with every record selected.
+    QCOMPARE(CheckedCount(records), 6);
+    QCOMPARE(page.ui.checkBox_selectAll->checkState(), Qt::Checked);
+    QSignalSpy states(&page, QOverload<int>::of(&PhotoView::checkCheckSignal));
+
+    EraseImageControls* tile = FirstTile(page);
+    QVERIFY(tile->ui.checkBox->isVisible());
+    QTest::mouseClick(tile->ui.label, Qt::LeftButton);
+    QVERIFY(!records[0].bIsChecked);
+    QVERIFY(!tile->ui.checkBox->isVisible());
+    QCOMPARE(tile->ui.label->pixmap(Qt::ReturnByValue).toImage().pixelColor(50, 50).alpha(), 255);
+    QCOMPARE(states.last().at(0).toInt(), 1);
+    QCOMPARE(page.ui.checkBox_selectAll->checkState(), Qt::PartiallyChecked);
+
+    QTest::mouseClick(page.ui.checkBox_selectAll, Qt::LeftButton);
+    QCOMPARE(CheckedCount(records), 6);
+    QCOMPARE(states.last().at(0).toInt(), 2);
+    QTest::mouseClick(page.ui.checkBox_selectAll, Qt::LeftButton);
+    QCOMPARE(CheckedCount(records), 0);
+    QCOMPARE(states.last().at(0).toInt(), 0);
+    QCOMPARE(page.ui.checkBox_selectAll->checkState(), Qt::Unchecked);
+    QCOMPARE(page.PreviewBlocks().at(1)->getPreviewControlCheckBoxStates(), int(Qt::Unchecked));
+}
+
+void TestErasePhotoPages::photoView_selectAllOffReachesRecordsWithoutATile()
+{
+    QList<PHOTO_INFO> records = Days({100});
+    PhotoView page(1, &records);
+    QCOMPARE(page.ThumbnailCount(), 30);
+    page.RefreshCheckBoxInit(false);
+    QCOMPARE(CheckedCount(records), 0);
+    page.receiveLeftCheckBoxState(true);
+    QCOMPARE(CheckedCount(records), 100);
+    // A day's box reaches its records without a tile as well.
+    page.ui.comboBox->setCurrentIndex(1);
+    page.slotCheckBoxCurrentDate(false);
+    QCOMPARE(CheckedCount(records), 0);
+}
+
+void TestErasePhotoPages::photoView_viewOnlyChangesNothingAndReportsNothing()
+{
+    QList<PHOTO_INFO> records = Days({3, 3});
+    PhotoView page(0, &records);
+    Show(page);
+    QSignalSpy states(&page, QOverload<int>::of(&PhotoView::checkCheckSignal));
+    QCOMPARE(page.ui.widget_12->height(), 0);
+    QVERIFY(!page.ui.checkBox_currentDatePhoto->isVisible());
+    QVERIFY(!page.PreviewBlocks().at(0)->ui.checkBox_Date->isVisible());
+    EraseImageControls* tile = FirstTile(page);
+    QVERIFY(!tile->ui.checkBox->isVisible());
+    QTest::mouseClick(tile->ui.label, Qt::LeftButton);
+    page.receiveLeftCheckBoxState(false);
+    page.RefreshCheckBoxInit(false);
+    QCOMPARE(CheckedCount(records), 6);
+    QVERIFY(!tile->ui.checkBox->isVisible());
+    QCOMPARE(tile->ui.label->pixmap(Qt::ReturnByValue).toImage().pixelColor(50, 50).alpha(), 255);
+    QCOMPARE(states.count(), 0);
+}
+
+void TestErasePhotoPages::photoView_accountPageObeysOnlyItsOwnIndex()
+{
+    QList<PHOTO_INFO> records = Days({4});
+    PhotoView page(1, &records, 2);
+    QSignalSpy single(&page, QOverload<int>::of(&PhotoView::checkCheckSignal));
+    QSignalSpy account(&page, QOverload<int, int>::of(&PhotoView::checkCheckSignal));
+    page.receiveLeftCheckBoxState(false, 3);
+    QCOMPARE(CheckedCount(records), 4);
+    QCOMPARE(account.count(), 0);
+    page.receiveLeftCheckBoxState(false, 2);
+    QCOMPARE(CheckedCount(records), 0);
+    QCOMPARE(account.last(), QList<QVariant>({0, 2}));
+    QCOMPARE(single.count(), 0);
+}
+
+void TestErasePhotoPages::photoView_refilledDayBoxIsIgnored()
+{
+    QList<PHOTO_INFO> records = Days({3, 3});
+    PhotoView page(1, &records);
+    Show(page);
+    page.ui.comboBox->setCurrentIndex(1);
+    QVERIFY(!page.PreviewBlocks().at(1)->isVisible());
+    // Refilling reports -1 first; no day is chosen by it.
+    page.ui.comboBox->AddItems(QStringList());
+    QVERIFY(page.PreviewBlocks().at(0)->isVisible());
+    QVERIFY(!page.PreviewBlocks().at(1)->isVisible());
+}
+
+void TestErasePhotoPages::block_createsBatchesInRowsOfFive_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("batches");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("three") << 3 << QList<int>{3} << "3 photos";
+    QTest::newRow("forty-seven") << 47 << QList<int>{20, 20, 7} << "47 photos";
+    QTest::newRow("one") << 1 << QList<int>{1} << "1 photos";
+}
+
+void TestErasePhotoPages::block_createsBatchesInRowsOfFive()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, batches);
+    QFETCH(QString, label);
+    QList<PHOTO_INFO> records = Days({count});
+    for (PHOTO_INFO& record : records) {
+        record.strDate = "2023-03-08";
+    }
+    ImagePreviewControls block(&records, "2023-03-08", count, ImagePreviewControls::eKindErase, 1, nullptr,
+                               nullptr);
+    QCOMPARE(block.ui.label_DateNum->text(), label);
+    for (int i = 0; i < batches.size(); ++i) {
+        QVERIFY(!block.loadFinshed());
+        QCOMPARE(block.initData(0, 20), batches.at(i));
+    }
+    QVERIFY(block.loadFinshed());
+    QCOMPARE(block.initData(0, 20), 0);
+    QCOMPARE(block.initData(20, 20), -1);
+    const int nLast = count - 1;
+    int nRow = -1;
+    int nColumn = -1;
+    int nSpan = 0;
+    int nColumnSpan = 0;
+    block.ui.gridLayout->getItemPosition(block.ui.gridLayout->indexOf(block.thumbnail(nLast)), &nRow,
+                                         &nColumn, &nSpan, &nColumnSpan);
+    QCOMPARE(QPoint(nColumn, nRow), QPoint(nLast % 5, nLast / 5));
+    // A day of fewer than five fills the rest of its row with a spacer.
+    QCOMPARE(block.ui.gridLayout->count(), count < 5 ? count + 1 : count);
+    if (count < 5) {
+        QCOMPARE(block.ui.gridLayout->contentsMargins(), QMargins(10, 10, 20, 0));
+    }
+}
+
+void TestErasePhotoPages::block_headerStateDecidesNewThumbnails()
+{
+    QList<PHOTO_INFO> records = Days({30});
+    for (PHOTO_INFO& record : records) {
+        record.strDate = "2023-03-08";
+        record.bIsChecked = true;
+    }
+    ImagePreviewControls block(&records, "2023-03-08", 30, ImagePreviewControls::eKindErase, 1, nullptr,
+                               nullptr);
+    block.initData(0, 10);
+    QTest::mouseClick(block.ui.checkBox_Date, Qt::LeftButton);
+    QCOMPARE(block.getPreviewControlCheckBoxStates(), int(Qt::Unchecked));
+    QCOMPARE(CheckedCount(records), 0);
+    block.initData(0, 10);
+    auto tileAt = [&block](int i) { return qobject_cast<EraseImageControls*>(block.thumbnail(i)); };
+    QVERIFY(!tileAt(15)->getCheckboxState());
+    QCOMPARE(CheckedCount(records), 0);
+    // With the header partly checked the next thumbnails come checked.
+    QTest::mouseClick(tileAt(0)->ui.label, Qt::LeftButton);
+    QCOMPARE(block.getPreviewControlCheckBoxStates(), int(Qt::PartiallyChecked));
+    block.initData(0, 10);
+    QVERIFY(tileAt(25)->getCheckboxState());
+    QCOMPARE(CheckedCount(records), 11);
+}
+
+void TestErasePhotoPages::block_exportKindReportsToItsPage()
+{
+    QList<PHOTO_INFO> records = Days({4});
+    for (PHOTO_INFO& record : records) {
+        record.strDate = "2023-03-08";
+        record.bIsChecked = true;
+    }
+    ImageExportBrowseView page;
+    page.setExportBrowseData(&records);
+    page.InitComboBox();
+    ImagePreviewControls block(&records, "2023-03-08", 4, &page, nullptr);
+    QVERIFY(!block.ui.label_DateNum_2->isVisibleTo(&block));
+    QCOMPARE(block.initData(0, 20), 4);
+    auto* tile = qobject_cast<ImageControls*>(block.thumbnail(1));
+    QVERIFY(tile);
+    QTest::mouseClick(tile->ui.checkBox, Qt::LeftButton);
+    QVERIFY(!records[1].bIsChecked);
+    QCOMPARE(block.getPreviewControlCheckBoxStates(), int(Qt::PartiallyChecked));
+    QCOMPARE(page.ui.label_checkCount->text(), QString("3"));
+    QCOMPARE(page.ui.label_checkSize->text(), QString("300.00Byte"));
+}
+
+void TestErasePhotoPages::imageShowWid_groupsNewestFirstAndFollowsTheGrid()
+{
+    QList<PHOTO_INFO> records = Days({2, 1, 3});
+    std::reverse(records.begin(), records.end());
+    for (PHOTO_INFO& record : records) {
+        record.strDate = QDateTime::fromSecsSinceEpoch(record.nDate + 978307200).toString("yyyy-MM-dd");
+        record.bIsChecked = true;
+    }
+    CImageShowWid page(1, &records);
+    Show(page);
+    QSignalSpy states(&page, &CImageShowWid::SlotStateChanged);
+    page.InitData();
+    QCOMPARE(page.ui.graphicsView->groupCount(), 3);
+    QCOMPARE(page.ui.graphicsView->groups().at(0)->date(), QString("2023-03-08"));
+    QCOMPARE(page.ui.graphicsView->groups().at(0)->headerWidth(), 575);
+    QCOMPARE(page.ui.comboBox->count(), 3);
+    QCOMPARE(page.ui.checkBox_selectAll->checkState(), Qt::Checked);
+
+    page.ui.graphicsView->groups().at(0)->imageItem(0)->setSelected(false);
+    QCOMPARE(states.last().at(0).toInt(), 1);
+    page.ui.graphicsView->selectAll(false);
+    QCOMPARE(states.last().at(0).toInt(), 0);
+    // A refilled day box reports -1, which scrolls nowhere.
+    page.ui.comboBox->AddItems(QStringList{"1999-01-01"});
+    QCOMPARE(page.ui.graphicsView->verticalScrollBar()->value(), 0);
+}
+
+void TestErasePhotoPages::imageShowWid_categoryBoxClearsEveryRecord()
+{
+    QList<PHOTO_INFO> records = Days({4, 4});
+    for (PHOTO_INFO& record : records) {
+        record.strDate = QDateTime::fromSecsSinceEpoch(record.nDate + 978307200).toString("yyyy-MM-dd");
+    }
+    CImageShowWid page(1, &records);
+    page.InitData();
+    page.slotCheckBoxSelectAll(false);
+    QCOMPARE(CheckedCount(records), 0);
+    QCOMPARE(page.ui.checkBox_selectAll->checkState(), Qt::Unchecked);
+    page.slotCheckBoxSelectAll(true);
+    QCOMPARE(CheckedCount(records), 8);
+
+    QList<PHOTO_INFO> none;
+    CImageShowWid empty(1, &none);
+    empty.InitData();
+    QCOMPARE(empty.ui.comboBox->count(), 0);
+    QCOMPARE(empty.ui.graphicsView->groupCount(), 0);
+    QCOMPARE(empty.ui.checkBox_selectAll->checkState(), Qt::Checked);
+}
+
+void TestErasePhotoPages::imageShowWid_viewOnlyHidesTheBarsAndMarks()
+{
+    QList<PHOTO_INFO> records = Days({2});
+    records[0].strDate = records[1].strDate = "2023-03-08";
+    CImageShowWid page(0, &records);
+    Show(page);
+    page.InitData();
+    QVERIFY(!page.ui.widget->isVisible());
+    QVERIFY(!page.ui.widget_2->isVisible());
+    ImageGraphicsItem* item = page.ui.graphicsView->groups().at(0)->imageItem(1);
+    const bool bBefore = records[1].bIsChecked;
+    QTest::mouseClick(page.ui.graphicsView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page.ui.graphicsView->mapFromScene(item->mapToScene(QPointF(60, 60))));
+    QCOMPARE(records[1].bIsChecked, bBefore);
+}
+
+void TestErasePhotoPages::label_fadesSelectedPicturesAndTogglesOnLeftClick()
+{
+    BRStyleLabel label;
+    label.setEraseType(1);
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString path = QDir::tempPath() + "/label-picture.png";
+    QVERIFY(picture.save(path));
+    label.loadPhotoData(path, 0, 0, 100, 100, false, 0, 1);
+    // Squeezed to the tile without cropping.
+    QCOMPARE(label.normalPixmap().size(), QSize(100, 100));
+    QCOMPARE(label.checkedPixmap().toImage().pixelColor(10, 10).alpha(), BRStyleLabel::kFadedAlpha);
+    QCOMPARE(label.pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10).alpha(), BRStyleLabel::kFadedAlpha);
+
+    QSignalSpy changed(&label, &BRStyleLabel::changeLabelSignal);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QCOMPARE(changed.last().at(0).toBool(), false);
+    QCOMPARE(label.pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10).alpha(), 255);
+    QTest::mouseClick(&label, Qt::RightButton);
+    QCOMPARE(changed.count(), 1);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QCOMPARE(changed.last().at(0).toBool(), true);
+    // View-only shows the full picture whatever the flag.
+    label.setEraseType(0);
+    label.slotCheckBox(true);
+    QCOMPARE(label.pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10).alpha(), 255);
+}
+
+void TestErasePhotoPages::label_defaultPictureByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("photo") << 0 << ""
+                           << "default_photo.png";
+    QTest::newRow("video") << 1 << ""
+                           << "default_video.png";
+    QTest::newRow("voice") << 34 << ""
+                           << "default_audio.png";
+    QTest::newRow("upper-case word") << 100049 << "DOCX"
+                                     << "default_word.png";
+    QTest::newRow("pdf before zip") << 100049 << "pdf.zip"
+                                    << "default_pdf.png";
+    QTest::newRow("text document") << 100049 << "txt"
+                                   << "";
+    QTest::newRow("unknown kind") << 7 << ""
+                                  << "";
+}
+
+void TestErasePhotoPages::label_defaultPictureByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, suffix);
+    QFETCH(QString, picture);
+    QCOMPARE(BRStyleLabel::DefaultPicture(kind, suffix), picture);
+    BRStyleLabel label;
+    label.SetFileSuffixName(suffix);
+    label.loadPhotoData("/nowhere/missing.jpg", 0, 0, 100, 100, false, kind, 0);
+    QCOMPARE(label.normalPixmap().isNull(), picture.isEmpty());
+}
+
+void TestErasePhotoPages::dateBar_reportsItsDateAndLeavesAClickedBoxChecked()
+{
+    QString date = "2023-03-08";
+    CPhotoTimeCheckBar hidden(0, date);
+    hidden.show();
+    QVERIFY(!hidden.ui.checkBox_currentDatePhoto->isVisible());
+    QSignalSpy hiddenClicks(&hidden, &CPhotoTimeCheckBar::SignalCheckboxClicked);
+    hidden.EmitCheckSignals(false);
+    QCOMPARE(hiddenClicks.last(), QList<QVariant>({date, false}));
+
+    CPhotoTimeCheckBar bar(1, date);
+    bar.show();
+    bar.SetPhotoNum(-3);
+    QCOMPARE(bar.ui.label_num->text(), QString("-3"));
+    QSignalSpy clicks(&bar, &CPhotoTimeCheckBar::SignalCheckboxClicked);
+    bar.SetCheckState(Qt::PartiallyChecked);
+    QCOMPARE(bar.GetCheckState(), 1);
+    QTest::mouseClick(bar.ui.checkBox_currentDatePhoto, Qt::LeftButton);
+    QCOMPARE(clicks.last(), QList<QVariant>({date, true}));
+    QCOMPARE(bar.ui.checkBox_currentDatePhoto->checkState(), Qt::Checked);
+    QTest::mouseClick(bar.ui.checkBox_currentDatePhoto, Qt::LeftButton);
+    QCOMPARE(clicks.last(), QList<QVariant>({date, false}));
+    QCOMPARE(bar.GetCheckState(), 0);
+}
+
+QTEST_MAIN(TestErasePhotoPages)
+#include "tst_erasephotopages.moc"

@@ -1,0 +1,350 @@
+// The photo grid: layout for six and five columns, selection written through to the records,
+// the click regions of headers and tiles, the count badge, the context menu and the keys.
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "CPhotoDateMap.h"
+#include "CommonTools.h"
+#include "ImageGraphicsGroup.h"
+#include "ImageGraphicsItem.h"
+#include "ImageListGraphicsView.h"
+
+namespace
+{
+
+// Records of the given days (day text to photo count), in list order, 1000 bytes each.
+QList<PHOTO_INFO> Records(const QList<QPair<QString, int>>& days)
+{
+    QList<PHOTO_INFO> records;
+    for (const auto& day : days) {
+        for (int i = 0; i < day.second; ++i) {
+            PHOTO_INFO record;
+            record.strDate = day.first;
+            record.strPath = QStringLiteral("/nowhere/%1-%2.jpg").arg(day.first).arg(i);
+            record.nSize = 1000 + i;
+            record.bIsChecked = false;
+            records.append(record);
+        }
+    }
+    return records;
+}
+
+// A grid of a fixed size, shown, loaded from records.
+struct Grid
+{
+    explicit Grid(QList<PHOTO_INFO>& records, int nColumnsVariable = 0, bool bNoSelection = false)
+    {
+        view.resize(760, 500);
+        view.setDefaultColumnsVariable(nColumnsVariable);
+        view.setForNoSelected(bNoSelection);
+        view.show();
+        QList<QString> dates;
+        CPhotoDateMap::CollectDates(records, dates);
+        for (const QString& date : dates) {
+            map.AddDay(&records, date, CPhotoDateMap::ePathLocal);
+        }
+        nTotal = view.loadPhotos(map.Map());
+    }
+    ~Grid() { view.clear(); }
+
+    ImageGraphicsItem* Item(int nGroup, int nIndex) const
+    {
+        return view.groups().at(nGroup)->imageItem(nIndex);
+    }
+    QPoint ViewportPoint(QGraphicsItem* item, const QPointF& local) const
+    {
+        return view.mapFromScene(item->mapToScene(local));
+    }
+    void Click(QGraphicsItem* item, const QPointF& local, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(view.viewport(), button, Qt::NoModifier, ViewportPoint(item, local));
+    }
+
+    ImageListGraphicsView view;
+    CPhotoDateMap map;
+    quint64 nTotal = 0;
+};
+
+} // namespace
+
+class TestPhotoGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void layout_placesDaysNewestFirstInRowsOfTheColumnCount_data();
+    void layout_placesDaysNewestFirstInRowsOfTheColumnCount();
+    void layout_emptyMapLeavesAnEmptyScene();
+    void selection_isWrittenThroughToTheRecordsAndCountedByTheDay();
+    void itemClicks_selectAnywhereButClearOnlyInside_data();
+    void itemClicks_selectAnywhereButClearOnlyInside();
+    void headerClicks_selectOrClearTheDayOnlyOnTheBox();
+    void noSelection_ignoresClicksButCtrlASelectsAll();
+    void badge_countTextMovesLeftWithMoreDigits_data();
+    void badge_countTextMovesLeftWithMoreDigits();
+    void contextMenu_opensOnlyOverItemsAndSelects();
+    void scrollTo_bringsTheDayToTheTopAndIgnoresUnknownDates();
+    void removeSelected_lastItemOfADayTakesItsHeader();
+
+private:
+    QList<PHOTO_INFO> m_records;
+};
+
+void TestPhotoGrid::initTestCase()
+{
+    CommonTools::SetGSkinImagePath(QStringLiteral(VOREL_SKIN_IMAGE_DIR) + "/");
+}
+
+void TestPhotoGrid::layout_placesDaysNewestFirstInRowsOfTheColumnCount_data()
+{
+    QTest::addColumn<int>("columnsVariable");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("headerWidth");
+    QTest::newRow("six columns") << 0 << 6 << 690;
+    QTest::newRow("five columns") << -1 << 5 << 575;
+}
+
+void TestPhotoGrid::layout_placesDaysNewestFirstInRowsOfTheColumnCount()
+{
+    QFETCH(int, columnsVariable);
+    QFETCH(int, columns);
+    QFETCH(int, headerWidth);
+    // The older day comes first in the list; the grid shows the newer one on top.
+    m_records = Records({{"2019-05-03", 7}, {"2020-01-01", columns}});
+    Grid grid(m_records, columnsVariable);
+
+    QCOMPARE(grid.nTotal, quint64(7 * 1000 + 21 + columns * 1000 + (columns - 1) * columns / 2));
+    QCOMPARE(grid.view.groupCount(), 2);
+    ImageGraphicsGroup* newest = grid.view.groups().at(0);
+    ImageGraphicsGroup* older = grid.view.groups().at(1);
+    QCOMPARE(newest->date(), QString("2020-01-01"));
+    QCOMPARE(older->date(), QString("2019-05-03"));
+    QCOMPARE(newest->headerWidth(), headerWidth);
+    QCOMPARE(newest->pos(), QPointF(20, 0));
+    // One full row: the next header starts one header and one row lower.
+    QCOMPARE(older->pos(), QPointF(20, 30 + 115));
+    for (int i = 0; i < columns; ++i) {
+        QCOMPARE(grid.Item(0, i)->pos(), QPointF(30 + 115 * i, 30));
+    }
+    // Seven photos wrap after the last column and take two rows.
+    QCOMPARE(grid.Item(1, columns - 1)->pos(), QPointF(30 + 115 * (columns - 1), 175));
+    QCOMPARE(grid.Item(1, columns)->pos(), QPointF(30, 175 + 115));
+    const int nContent = 145 + 30 + 2 * 115;
+    const int nHeight = nContent < grid.view.height() - 5 ? grid.view.height() - 5 : nContent;
+    QCOMPARE(grid.view.sceneRect(), QRectF(0, 0, grid.view.width(), nHeight));
+}
+
+void TestPhotoGrid::layout_emptyMapLeavesAnEmptyScene()
+{
+    ImageListGraphicsView view;
+    view.resize(700, 400);
+    QCOMPARE(view.loadPhotos(PhotoDateMap()), quint64(0));
+    QCOMPARE(view.groupCount(), 0);
+    QCOMPARE(view.scene()->items().size(), 0);
+    QCOMPARE(view.sceneRect(), QRectF(0, 0, view.width(), view.height() - 5));
+}
+
+void TestPhotoGrid::selection_isWrittenThroughToTheRecordsAndCountedByTheDay()
+{
+    m_records = Records({{"2021-03-04", 6}});
+    m_records[1].bIsChecked = true;
+    Grid grid(m_records);
+    ImageGraphicsGroup* day = grid.view.groups().at(0);
+    QVERIFY(grid.Item(0, 1)->isSelected());
+    QCOMPARE(day->checkState(), 1);
+
+    QSignalSpy changed(&grid.view, &ImageListGraphicsView::selectionChanged);
+    grid.Item(0, 0)->setSelected(true);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(m_records[0].bIsChecked);
+    QVERIFY(grid.Item(0, 0)->dataPtr()->bIsChecked);
+    // The same value again changes nothing and says nothing.
+    grid.Item(0, 0)->setSelected(true);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(day->checkedCount(), 2);
+
+    grid.view.selectAll(true);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(day->checkState(), 2);
+    QCOMPARE(grid.view.selectedItems().size(), 6);
+    for (const PHOTO_INFO& record : m_records) {
+        QVERIFY(record.bIsChecked);
+    }
+    grid.view.selectAll(false);
+    QCOMPARE(day->checkState(), 0);
+    QCOMPARE(grid.view.getSelectedItemsSize(), quint64(0));
+    for (const PHOTO_INFO& record : m_records) {
+        QVERIFY(!record.bIsChecked);
+    }
+}
+
+void TestPhotoGrid::itemClicks_selectAnywhereButClearOnlyInside_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<bool>("clears");
+    QTest::newRow("left rim") << QPointF(5, 60) << false;
+    QTest::newRow("bottom rim") << QPointF(60, 110) << false;
+    QTest::newRow("inside") << QPointF(60, 60) << true;
+}
+
+void TestPhotoGrid::itemClicks_selectAnywhereButClearOnlyInside()
+{
+    QFETCH(QPointF, at);
+    QFETCH(bool, clears);
+    m_records = Records({{"2021-03-04", 2}});
+    Grid grid(m_records);
+    ImageGraphicsItem* item = grid.Item(0, 0);
+    // An unselected tile is selected by a click near its corner.
+    grid.Click(item, QPointF(110, 110));
+    QVERIFY(item->isSelected());
+    QVERIFY(m_records[0].bIsChecked);
+    grid.Click(item, at);
+    QCOMPARE(item->isSelected(), !clears);
+    QCOMPARE(m_records[0].bIsChecked, !clears);
+    // Another button does nothing.
+    const bool bBefore = item->isSelected();
+    grid.Click(item, QPointF(60, 60), Qt::RightButton);
+    QCOMPARE(item->isSelected(), bBefore);
+}
+
+void TestPhotoGrid::headerClicks_selectOrClearTheDayOnlyOnTheBox()
+{
+    m_records = Records({{"2021-03-04", 6}});
+    Grid grid(m_records);
+    ImageGraphicsGroup* day = grid.view.groups().at(0);
+    grid.Item(0, 2)->setSelected(true);
+    QCOMPARE(day->checkState(), 1);
+    // Beside the box nothing happens.
+    grid.Click(day, QPointF(100, 15));
+    QCOMPARE(day->checkedCount(), 1);
+    // A partly selected day is selected whole, a whole day cleared.
+    grid.Click(day, QPointF(20, 15));
+    QCOMPARE(day->checkState(), 2);
+    QCOMPARE(grid.view.selectedItems().size(), 6);
+    grid.Click(day, QPointF(20, 15));
+    QCOMPARE(day->checkState(), 0);
+    for (const PHOTO_INFO& record : m_records) {
+        QVERIFY(!record.bIsChecked);
+    }
+}
+
+void TestPhotoGrid::noSelection_ignoresClicksButCtrlASelectsAll()
+{
+    m_records = Records({{"2021-03-04", 3}});
+    Grid grid(m_records, 0, true);
+    grid.Click(grid.Item(0, 0), QPointF(60, 60));
+    grid.Click(grid.view.groups().at(0), QPointF(20, 15));
+    QCOMPARE(grid.view.selectedItems().size(), 0);
+    QVERIFY(!m_records[0].bIsChecked);
+
+    grid.view.setFocus();
+    QTest::keyClick(&grid.view, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(grid.view.selectedItems().size(), 3);
+    QVERIFY(m_records[2].bIsChecked);
+    // Other keys do not scroll the grid.
+    const int nScroll = grid.view.verticalScrollBar()->value();
+    QTest::keyClick(&grid.view, Qt::Key_PageDown);
+    QCOMPARE(grid.view.verticalScrollBar()->value(), nScroll);
+}
+
+void TestPhotoGrid::badge_countTextMovesLeftWithMoreDigits_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("9") << 9 << 3;
+    QTest::newRow("10") << 10 << 7;
+    QTest::newRow("100") << 100 << 12;
+    QTest::newRow("1000") << 1000 << 17;
+    QTest::newRow("10000") << 10000 << 27;
+    QTest::newRow("100000") << 100000 << 36;
+}
+
+void TestPhotoGrid::badge_countTextMovesLeftWithMoreDigits()
+{
+    QFETCH(int, count);
+    QFETCH(int, offset);
+    QCOMPARE(ImageGraphicsGroup::CountTextX(690, count), 690 - offset);
+}
+
+void TestPhotoGrid::contextMenu_opensOnlyOverItemsAndSelects()
+{
+    m_records = Records({{"2021-03-04", 4}});
+    Grid grid(m_records);
+    auto openMenuAt = [&grid](QGraphicsItem* item, const QPointF& local) {
+        const QPoint at = grid.ViewportPoint(item, local);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid.view.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid.view.viewport(), &event);
+        QMenu* shown = nullptr;
+        for (QMenu* menu : grid.view.findChildren<QMenu*>()) {
+            shown = menu->isVisible() ? menu : shown;
+        }
+        return shown;
+    };
+
+    QVERIFY(!openMenuAt(grid.view.groups().at(0), QPointF(100, 15)));
+    QMenu* menu = openMenuAt(grid.Item(0, 1), QPointF(50, 50));
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().at(0)->text(), QString("Select All"));
+    QCOMPARE(menu->actions().at(1)->text(), QString("Cancel All Selections"));
+    menu->actions().at(0)->trigger();
+    QCOMPARE(grid.view.selectedItems().size(), 4);
+    menu->close();
+    // The closed menu frees itself.
+    QTRY_COMPARE(grid.view.findChildren<QMenu*>().size(), 0);
+
+    menu = openMenuAt(grid.Item(0, 3), QPointF(50, 50));
+    QVERIFY(menu);
+    menu->actions().at(1)->trigger();
+    QCOMPARE(grid.view.selectedItems().size(), 0);
+    menu->close();
+}
+
+void TestPhotoGrid::scrollTo_bringsTheDayToTheTopAndIgnoresUnknownDates()
+{
+    m_records = Records({{"2021-01-01", 12}, {"2021-01-02", 12}, {"2021-01-03", 12}});
+    Grid grid(m_records);
+    grid.view.scrollTo("2021-01-01");
+    const int nExpected =
+        qMin(static_cast<int>(grid.view.groups().at(2)->pos().y()), grid.view.verticalScrollBar()->maximum());
+    QVERIFY(nExpected > 0);
+    QCOMPARE(grid.view.verticalScrollBar()->value(), nExpected);
+    grid.view.scrollTo("1999-12-31");
+    QCOMPARE(grid.view.verticalScrollBar()->value(), nExpected);
+}
+
+void TestPhotoGrid::removeSelected_lastItemOfADayTakesItsHeader()
+{
+    m_records = Records({{"2021-01-01", 1}, {"2021-01-02", 7}});
+    Grid grid(m_records);
+    QCOMPARE(grid.view.groupCount(), 2);
+    ImageGraphicsItem* lonely = grid.Item(1, 0);
+    ImageGraphicsItem* other = grid.Item(0, 6);
+    lonely->setSelected(true);
+    other->setSelected(true);
+    int nCount = 8;
+    unsigned long long nSize = grid.nTotal;
+    const quint64 nRemoved = lonely->fileSize() + other->fileSize();
+    QSignalSpy finished(&grid.view, &ImageListGraphicsView::loadFinished);
+    grid.view.removeSelectedItems(nCount, nSize);
+
+    QCOMPARE(nCount, 6);
+    QCOMPARE(nSize, grid.nTotal - nRemoved);
+    QCOMPARE(grid.view.groupCount(), 1);
+    QCOMPARE(grid.view.groups().at(0)->imageCount(), 6);
+    QCOMPARE(grid.view.groups().at(0)->checkState(), 0);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toStringList(), QStringList{"2021-01-02"});
+    // Six left fill one row of six.
+    QCOMPARE(grid.Item(0, 5)->pos(), QPointF(595, 30));
+}
+
+QTEST_MAIN(TestPhotoGrid)
+#include "tst_photogrid.moc"
