@@ -900,6 +900,9 @@ void TestChatPages::wechat_messageKindsAndCards_data()
     QTest::newRow("emoji without a file") << 47 << 1 << "" << 0 << "label_content"
                                           << ""
                                           << "[emoji]" << QSize() << "label_send" << 5;
+    QTest::newRow("document named with markup") << 100049 << 1 << "<i>a</i>.pdf" << 0 << "label_document"
+                                                << "wechat_receive_pdf.png"
+                                                << "<i>a</i>.pdf" << QSize() << "label_send" << 80;
     QTest::newRow("unknown kind is text") << 12345 << 1 << "as text" << 0 << "label_content"
                                           << ""
                                           << "as text" << QSize() << "label_send" << 5;
@@ -953,6 +956,11 @@ void TestChatPages::wechat_messageKindsAndCards()
         QCOMPARE(drawing->maximumSize(), size);
     }
     QCOMPARE(show->findChild<QLabel*>(tail)->maximumWidth(), tailWidth);
+    // Device texts show as they are.
+    for (const QLabel* shown : show->findChildren<QLabel*>()) {
+        if (shown->text().contains('<'))
+            QCOMPARE(shown->textFormat(), Qt::PlainText);
+    }
     // The box that selects the message sits on its own side.
     QCOMPARE(show->findChild<QCheckBox*>("checkBox_2")->isVisibleTo(show), direction != 1);
     QCOMPARE(show->findChild<QCheckBox*>("checkBox")->isVisibleTo(show), direction != 0);
