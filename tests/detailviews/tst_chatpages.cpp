@@ -1288,11 +1288,25 @@ void TestChatPages::downloads_reachOnlyTheirOwnCellOrLabel()
     OpenRow(page, emoji);
     OpenRow(page, pick);
     OpenRow(page, emoji);
+
+    // A late result for whatever widget had a cell's or a label's address before this page was
+    // built carries that address; it must not land in the new cell or label.
+    const QString stale = m_files.filePath("stale.jpg");
+    {
+        QFile file(stale);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PictureBytes(Qt::magenta, "JPG"));
+    }
+    for (int row = 0; row < rows; ++row)
+        emit CHeadDownload::GetInitance()->SignalImageLoadEnd(true, stale, CellOf(page, row));
+    for (WeChatContentShow* show : PaneBubbles<WeChatContentShow>(page, "verticalLayout_5"))
+        emit CHeadDownload::GetInitance()->SignalImageLoadEnd(
+            true, stale, show->findChild<WeChatContentLabel*>("label_content"));
     QVERIFY(drain());
     Settle();
     // Every row of both pages and every emoji label of both fills asked once (the emoji chat may
     // also be the one each page opens on).
-    QVERIFY(results.count() - 1 >= 2 * rows + 6);
+    QVERIFY(results.count() - 1 >= 2 * rows + 6 + rows + 3);
 
     for (int row = 0; row < rows; ++row) {
         BRStyleTabelWidgetCheckBox* cell = CellOf(page, row);
@@ -1300,9 +1314,14 @@ void TestChatPages::downloads_reachOnlyTheirOwnCellOrLabel()
         const QColor colour = CentreColour(cell->findChild<BRDrawLabel*>());
         QCOMPARE(Near(colour, Qt::red), row == pick);
         QCOMPARE(Near(colour, Qt::blue), row == emoji);
+        QVERIFY(!Near(colour, Qt::magenta));
     }
     const QList<WeChatContentShow*> shows = PaneBubbles<WeChatContentShow>(page, "verticalLayout_5");
     QCOMPARE(shows.size(), 3);
+    for (WeChatContentShow* show : shows)
+        QVERIFY(!Near(
+            show->findChild<QLabel*>("label_content")->pixmap(Qt::ReturnByValue).toImage().pixelColor(50, 50),
+            Qt::magenta));
     const auto labelOf = [&shows](int message) {
         return shows.at(2 - message)->findChild<WeChatContentLabel*>("label_content");
     };
@@ -1312,10 +1331,6 @@ void TestChatPages::downloads_reachOnlyTheirOwnCellOrLabel()
     QVERIFY(Near(labelOf(2)->pixmap(Qt::ReturnByValue).toImage().pixelColor(50, 50), Qt::yellow));
     for (const QString& request : m_pServer->m_obLRequests)
         QVERIFY2(request.contains("/avatar/") || request.contains("/emoji/"), qPrintable(request));
-
-    // A result carrying a cell's or a label's own address is not its ticket any more.
-    emit CHeadDownload::GetInitance()->SignalImageLoadEnd(true, m_files.filePath("none.jpg"), labelOf(1));
-    QCOMPARE(labelOf(1)->text(), QString("[emoji]"));
 }
 
 void TestChatPages::deviceMarkup_showsLiterally()
