@@ -297,5 +297,7 @@ void BrOtherappView::onSliderChanged(int, int y)
 
 void BrOtherappView::SetScrollBar()
 {
-    m_pPane->AnchorScroll();
+    // A page built with its form only has no pane to anchor.
+    if (m_pPane)
+        m_pPane->AnchorScroll();
 }

@@ -320,7 +320,9 @@ void MessageView::onSliderChanged(int, int y)
 
 void MessageView::SetScrollBar()
 {
-    m_pPane->AnchorScroll();
+    // A page built with its form only has no pane to anchor.
+    if (m_pPane)
+        m_pPane->AnchorScroll();
 }
 
 void MessageView::SlotSellectAllCheckboxStateChanged(bool check)

@@ -333,6 +333,7 @@ private slots:
     void notes_titlesPaneAndSelectionReachTheDevice();
     void downloads_reachOnlyTheirOwnCellOrLabel();
     void deviceMarkup_showsLiterally();
+    void formOnlyPages_areInert();
 
 private:
     void LoadChatDevice();
@@ -1388,6 +1389,30 @@ void TestChatPages::deviceMarkup_showsLiterally()
         // The list cell, the name bar and the bubble each show the markup as text.
         QVERIFY2(literal >= 2, qPrintable(opened.strKey));
     }
+}
+
+void TestChatPages::formOnlyPages_areInert()
+{
+    // Pages and message widgets made with only a parent have their form and nothing else.
+    for (CDetailTablePage* page : std::initializer_list<CDetailTablePage*>{
+             new MessageView(m_pArea.get()), new Note(m_pArea.get()), new BrOtherappView(m_pArea.get())}) {
+        QSignalSpy reports(page, SIGNAL(checkCheckSignal(int)));
+        page->LoadStartData();
+        for (const char* slot : {"headerClicked_Slot", "receiveLeftCheckBoxState"})
+            QMetaObject::invokeMethod(page, slot, Q_ARG(bool, true));
+        for (const char* slot : {"isCheckedRow", "onSliderChanged", "UpdateDetailForClicked"})
+            QMetaObject::invokeMethod(page, slot, Q_ARG(int, 0), Q_ARG(int, 0));
+        for (const char* slot : {"LoadData", "IsHideBtn", "synchronizeMsgCheckSlot"})
+            QMetaObject::invokeMethod(page, slot, Q_ARG(int, 5));
+        QMetaObject::invokeMethod(page, "SetScrollBar");
+        QCOMPARE(reports.count(), 0);
+        QCOMPARE(TableOf(page)->rowCount(), 0);
+    }
+    WeChatContentShow show(nullptr);
+    show.slotCheckBox(Qt::Checked);
+    show.slotLabelClicked();
+    show.setCheckedContent(true);
+    QVERIFY(show.getCheckBoxState());
 }
 
 QTEST_MAIN(TestChatPages)
