@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QPainter>
 
+#include "CImageRequestTicket.h"
+
 BRStyleTabelWidgetCheckBox::BRStyleTabelWidgetCheckBox(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::BRStyleTabelWidgetCheckBox>())
 {
@@ -89,11 +91,17 @@ void BRStyleTabelWidgetCheckBox::ClickedTable()
 
 void BRStyleTabelWidgetCheckBox::LoadPix(bool, const QString& icon, void* pTaskIndex)
 {
-    if (pTaskIndex != this || m_bAvatarTaken)
+    if (pTaskIndex != m_pDownloadTicket || m_bAvatarTaken)
         return;
     if (m_pixAvatar.load(icon))
         ui->widget->SetIcon(PixmapToRound(m_pixAvatar));
     m_bAvatarTaken = true;
+}
+
+void* BRStyleTabelWidgetCheckBox::NewDownloadTicket()
+{
+    m_pDownloadTicket = CImageRequestTicket::Next();
+    return m_pDownloadTicket;
 }
 
 QPixmap BRStyleTabelWidgetCheckBox::PixmapToRound(QPixmap& source)

@@ -42,6 +42,9 @@ public:
     static QPixmap PixmapToRound(QPixmap& source);
 
     bool AvatarTaken() const { return m_bAvatarTaken; }
+    // A fresh requester value for an avatar download this cell asks for; from then on only
+    // results carrying it are taken (the cell's address may be reused by a later cell).
+    void* NewDownloadTicket();
     BRStyleCheckBoxDH* GetCheckBox() const;
 
 signals:
@@ -52,7 +55,8 @@ signals:
 
 public slots:
     void ClickedTable();
-    // Takes the downloader's result when pTaskIndex is this cell and no result was taken yet.
+    // Takes the downloader's result when pTaskIndex is this cell's ticket (the cell itself until
+    // it asks for one) and no result was taken yet.
     void LoadPix(bool isSuccess, const QString& icon, void* pTaskIndex);
 
 private:
@@ -61,4 +65,5 @@ private:
     int m_nColumn = 0;
     bool m_bAvatarTaken = false;
     QPixmap m_pixAvatar;
+    void* m_pDownloadTicket = this;
 };

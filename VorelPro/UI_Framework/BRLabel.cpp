@@ -17,15 +17,25 @@ void BRLabel::SetPaddingWidth(int padding)
 
 bool BRLabel::IsChinese(unsigned short c)
 {
+    return IsChineseUnit(c);
+}
+
+bool BRLabel::IsChineseUnit(unsigned short c)
+{
     return c >= 0x4E00 && c < 0x9FA6;
 }
 
 bool BRLabel::IsBreak(QChar c)
 {
-    return IsChinese(c.unicode()) || c == QLatin1Char(' ') || c == QLatin1Char('\n');
+    return IsChineseUnit(c.unicode()) || c == QLatin1Char(' ') || c == QLatin1Char('\n');
 }
 
 void BRLabel::GetWords(QVector<QString>& words, QString text)
+{
+    SplitWords(words, text);
+}
+
+void BRLabel::SplitWords(QVector<QString>& words, const QString& text)
 {
     int nStart = -1;
     for (int i = 0; i < text.size(); ++i) {
@@ -48,43 +58,48 @@ int BRLabel::GetStrWidth(QString s)
     return fontMetrics().horizontalAdvance(s);
 }
 
-void BRLabel::SetContent(QString text)
+QString BRLabel::WrapText(const QString& text, int width, const QFontMetrics& metrics)
 {
     QString result;
-    int nRemain = m_nContentWidth;
+    int nRemain = width;
     QVector<QString> words;
-    GetWords(words, text);
+    SplitWords(words, text);
     for (const QString& word : words) {
-        const int nWidth = GetStrWidth(word);
+        const int nWidth = metrics.horizontalAdvance(word);
         if (word == QLatin1String("\n")) {
             result += word;
-            nRemain = m_nContentWidth;
+            nRemain = width;
         } else if (nWidth <= nRemain) {
             result += word;
             nRemain -= nWidth;
-        } else if (nWidth <= m_nContentWidth) {
+        } else if (nWidth <= width) {
             result += QLatin1Char('\n') + word;
-            nRemain = m_nContentWidth - nWidth;
+            nRemain = width - nWidth;
         } else {
             // A word wider than a whole line is laid out character by character.
-            if (nRemain != m_nContentWidth) {
+            if (nRemain != width) {
                 result += QLatin1Char('\n');
-                nRemain = m_nContentWidth;
+                nRemain = width;
             }
             for (const QChar c : word) {
-                const int nCharWidth = GetStrWidth(QString(c));
+                const int nCharWidth = metrics.horizontalAdvance(QString(c));
                 if (nCharWidth > nRemain) {
                     result += QLatin1Char('\n');
-                    nRemain = m_nContentWidth;
+                    nRemain = width;
                 }
                 result += c;
                 nRemain -= nCharWidth;
             }
         }
     }
+    return result;
+}
+
+void BRLabel::SetContent(QString text)
+{
     // The breaks are plain line feeds, and the text may come from the device.
     setTextFormat(Qt::PlainText);
-    setText(result);
+    setText(WrapText(text, m_nContentWidth, fontMetrics()));
 }
 
 void BRLabel::mouseReleaseEvent(QMouseEvent*)

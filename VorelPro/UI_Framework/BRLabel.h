@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QString>
 #include <QVector>
@@ -27,6 +28,13 @@ public:
     int GetStrWidth(QString s);
     bool IsChinese(unsigned short c);
 
+    // The line breaking every wrapping label of the program shares: tokens are runs of other
+    // characters, each space, each line feed and each ideograph from U+4E00 to U+9FA5; lines
+    // are filled greedily to width pixels, a token wider than a line unit by unit.
+    static QString WrapText(const QString& text, int width, const QFontMetrics& metrics);
+    static void SplitWords(QVector<QString>& words, const QString& text);
+    static bool IsChineseUnit(unsigned short c);
+
 signals:
     void Signal_LabelClicked();
     void Signal_DoubleClicked();
@@ -37,7 +45,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    bool IsBreak(QChar c);
+    static bool IsBreak(QChar c);
 
     SE_CONTROL_SHAPE m_eShape = eShapeNormal;
     int m_nContentWidth;

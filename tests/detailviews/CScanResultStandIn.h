@@ -32,6 +32,14 @@ signals:
     void checkBoxChangeSafariCookieSignal(bool checked);
     void checkBoxChangeSafariCacheSignal(bool checked);
     void checkBoxChangeVoiceMemoSignal(bool checked);
+    void checkBoxChangeMessageSignal(bool checked);
+    void checkBoxChangeNotesSignal(bool checked);
+    void checkBoxChangeWhatsAppSignal(bool checked);
+    void checkBoxChangeKikSignal(bool checked);
+    void checkBoxChangeViberSignal(bool checked);
+    void checkBoxChangeLineSignal(bool checked);
+    void checkBoxChangeWechatSignal(bool checked);
+    void checkBoxChangeWechatListSignal(bool checked, int index);
 
 public slots:
     void synchronizeBookmarkCheckSlot(int state) { Note("Bookmark", state); }
@@ -42,6 +50,24 @@ public slots:
     void synchronizeSafariCookieCheckSlot(int state) { Note("SafariCookie", state); }
     void synchronizeSafariCacheCheckSlot(int state) { Note("SafariCache", state); }
     void synchronizeVoiceMemoCheckSlot(int state) { Note("VoiceMemo", state); }
+    // The chat kinds; WeChat reports the account too: 0 is the first account's box, the list
+    // slot takes the further accounts.
+    void synchronizeMsgCheckSlot(int state) { Note("Message", state); }
+    void synchronizeNotesCheckSlot(int state) { Note("Notes", state); }
+    void synchronizeWhatsAppCheckSlot(int state) { Note("WhatsApp", state); }
+    void synchronizeKikCheckSlot(int state) { Note("Kik", state); }
+    void synchronizeViberCheckSlot(int state) { Note("Viber", state); }
+    void synchronizeLineCheckSlot(int state) { Note("Line", state); }
+    void synchronizeWechatCheckSlot(int state, int index)
+    {
+        if (index == 0)
+            Note("Wechat", state);
+    }
+    void synchronizeWechatListCheckSlot(int state, int index)
+    {
+        if (index >= 1)
+            Note(QString("WechatList%1").arg(index), state);
+    }
 
 private:
     void Note(const QString& kind, int state);

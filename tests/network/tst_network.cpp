@@ -3,14 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImage>
 #include <QPixmap>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
 #include <QtTest>
 
 #include <curl/curl.h>
@@ -21,82 +17,11 @@
 #include "DefaultDownloadTask.h"
 #include "HeadDownload.h"
 #include "ImageLoadTask.h"
+#include "LocalHttpServer.h"
 
 namespace
 {
-// One answer of the test server.
-struct Route
-{
-    int nStatus = 200;
-    QByteArray baContentType;
-    QByteArray baBody;
-    int nDelayMs = 0;
-};
-
-// A minimal HTTP/1.1 server on 127.0.0.1 that answers each path as configured and records every
-// connection and request line. Lives on the test's GUI thread.
-class CTestHttpServer : public QObject
-{
-public:
-    CTestHttpServer()
-    {
-        QVERIFY(m_server.listen(QHostAddress::LocalHost));
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* pSocket = m_server.nextPendingConnection()) {
-                ++m_nConnections;
-                connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket] { OnReadyRead(pSocket); });
-                connect(pSocket, &QTcpSocket::disconnected, pSocket, &QObject::deleteLater);
-            }
-        });
-    }
-
-    QString Url(const QString& strPath) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(strPath);
-    }
-
-    void SetRoute(const QString& strPath, const Route& route) { m_hashRoutes.insert(strPath, route); }
-
-    int m_nConnections = 0;
-    QStringList m_obLRequests;
-
-private:
-    void OnReadyRead(QTcpSocket* pSocket)
-    {
-        QByteArray& baRequest = m_hashPending[pSocket];
-        baRequest += pSocket->readAll();
-        if (!baRequest.contains("\r\n\r\n")) {
-            return;
-        }
-        const QList<QByteArray> obLWords = baRequest.left(baRequest.indexOf("\r\n")).split(' ');
-        m_hashPending.remove(pSocket);
-        const QByteArray baMethod = obLWords.value(0);
-        const QString strPath = QString::fromLatin1(obLWords.value(1));
-        m_obLRequests << QString::fromLatin1(baMethod) + QLatin1Char(' ') + strPath;
-        const Route route = m_hashRoutes.value(strPath, Route{404, "text/html", "missing", 0});
-        QPointer<QTcpSocket> pGuard(pSocket);
-        QTimer::singleShot(route.nDelayMs, this, [pGuard, route, baMethod] {
-            if (!pGuard || pGuard->state() != QAbstractSocket::ConnectedState) {
-                return;
-            }
-            QByteArray baAnswer = "HTTP/1.1 " + QByteArray::number(route.nStatus) + " Answer\r\n";
-            if (!route.baContentType.isEmpty()) {
-                baAnswer += "Content-Type: " + route.baContentType + "\r\n";
-            }
-            baAnswer += "Content-Length: " + QByteArray::number(route.baBody.size()) + "\r\n";
-            baAnswer += "Connection: close\r\n\r\n";
-            if (baMethod != "HEAD") {
-                baAnswer += route.baBody;
-            }
-            pGuard->write(baAnswer);
-            pGuard->disconnectFromHost();
-        });
-    }
-
-    QTcpServer m_server;
-    QHash<QString, Route> m_hashRoutes;
-    QHash<QTcpSocket*, QByteArray> m_hashPending;
-};
+using Route = CLocalHttpServer::Route;
 
 struct Result
 {
@@ -146,7 +71,7 @@ private slots:
 private:
     Result WaitForResult(void* pTag);
 
-    CTestHttpServer* m_pServer = nullptr;
+    CLocalHttpServer* m_pServer = nullptr;
     QSignalSpy* m_pSpy = nullptr;
     int m_obTags[16] = {};
 };
@@ -159,8 +84,8 @@ void TestNetwork::initTestCase()
         qunsetenv(pName);
     }
     qputenv("no_proxy", "*");
-    m_pServer = new CTestHttpServer;
-    m_pServer->setParent(this);
+    m_pServer = new CLocalHttpServer(this);
+    QVERIFY(m_pServer->IsListening());
     m_pSpy = new QSignalSpy(CHeadDownload::GetInitance(), &CHeadDownload::SignalImageLoadEnd);
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+
+#include <QList>
+#include <QString>
+
+#include "CChatPane.h"
+#include "CDetailTablePage.h"
+#include "MessageRecords.h"
+
+class MyMessageControl;
+class QTableWidgetItem;
+
+namespace Ui
+{
+class MessageView;
+} // namespace Ui
+
+// The address of a process-wide list of conversation indices the page fills and nothing reads.
+QList<int>* getCheckList();
+
+// The scan result's page of the text-message conversations: a table of conversations (check
+// cell, default avatar, name with the newest message) and, on the right, the chosen
+// conversation as chat bubbles, 20 messages a page, older pages added above when the pane is
+// scrolled to its top. GUI thread only.
+class MessageView : public CDetailTablePage
+{
+    Q_OBJECT
+
+public:
+    MessageView(int eraseType, QList<SMS_SESSION>* list, QWidget* parent);
+    explicit MessageView(QWidget* parent);
+    ~MessageView() override;
+
+    void LoadStartData() override;
+
+signals:
+    void checkBoxChangeMessageSignal(bool checked);
+
+protected slots:
+    void LoadData(int value) override;
+    void ChangeDetailShow(QTableWidgetItem* item);
+    void onSliderChanged(int x, int y);
+    void SlotSellectAllCheckboxStateChanged(bool check);
+    void synchronizeMsgCheckSlot(int state);
+    void SetScrollBar();
+
+protected:
+    void InsertRow(int record, int row) override;
+    void OtherColumnClicked(int row, int column) override;
+
+private:
+    static Traits MessageTraits();
+    void InitCtrl();
+    void InitMsgCheckList();
+    void InitMiddleTable();
+    void InitHead();
+    void InsertItemToTable(SMS_SESSION session, int row);
+    void UpdateDetailTable();
+    SMS_SESSION GetCurrentMsg(QString key);
+    void LoadDetailTable(SMS_SESSION session);
+    void LoadFirstMsg();
+    MyMessageControl* NewBubble(const SMS_MESSAGE& message, const QString& date);
+    // Fixed to its content and put at the top of the pane.
+    void PlaceBubble(MyMessageControl* bubble);
+    // The name bar's text, font and tool tip for a conversation; numbers bold when asked.
+    void ShowName(const SMS_SESSION& session, bool boldNumbers);
+
+    std::unique_ptr<Ui::MessageView> ui;
+    QString m_strSkinPath;
+    QList<SMS_SESSION>* m_pDataList = nullptr;
+    QString m_strCurrentKey;
+    int m_nLoadedRows = 0;
+    // The pane's bubbles, page start and last scroll maximum.
+    std::unique_ptr<CChatPane<MyMessageControl>> m_pPane;
+};
