@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include <QDateTime>
+#include <QLocale>
 
 namespace
 {
@@ -13,6 +14,91 @@ constexpr quint32 kLastLibraryLocalSecond = 2145916799u; // 2037-12-31 23:59:59 
 QString QtLocalText(quint32 unixSeconds, const QString& pattern)
 {
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(unixSeconds)).toString(pattern);
+}
+
+// A field of a numeric pattern: its letter, how many of them, and the value they show.
+int FieldValue(QChar letter, int count, const tm& local)
+{
+    struct Field
+    {
+        char cLetter;
+        int nMinCount;
+        int nMaxCount;
+        int tm::*value;
+        int nAdd;
+    };
+    // Without "a"/"A" in the pattern "h" shows the 24-hour value, as "H" does.
+    static const Field kFields[] = {
+        {'y', 4, 4, &tm::tm_year, 1900}, {'M', 1, 2, &tm::tm_mon, 1},  {'d', 1, 2, &tm::tm_mday, 0},
+        {'H', 1, 2, &tm::tm_hour, 0},    {'h', 1, 2, &tm::tm_hour, 0}, {'m', 1, 2, &tm::tm_min, 0},
+        {'s', 1, 2, &tm::tm_sec, 0},
+    };
+    for (const Field& field : kFields) {
+        if (letter == QLatin1Char(field.cLetter)) {
+            return count >= field.nMinCount && count <= field.nMaxCount ? local.*field.value + field.nAdd
+                                                                        : -1;
+        }
+    }
+    return -1;
+}
+
+// Writes the value in Latin digits, zero-padded to the width; where the text goes on.
+QChar* WriteNumber(QChar* out, int value, int width)
+{
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int pad = count; pad < width; ++pad) {
+        *out++ = QLatin1Char('0');
+    }
+    while (count > 0) {
+        *out++ = QLatin1Char(digits[--count]);
+    }
+    return out;
+}
+
+// Writes a pattern made only of numeric fields and separators the way Qt's formatting does with
+// Latin digits; false for anything else (names, zones, quotes, am/pm, other digits), which Qt
+// formats itself.
+bool NumericText(const tm& local, const QString& pattern, QString& text)
+{
+    if (QLocale::system().zeroDigit() != QLatin1Char('0')) {
+        return false;
+    }
+    // A field never shows more than four digits, nor more than two for each of its letters.
+    constexpr int kLongestText = 64;
+    const int length = pattern.size();
+    if (2 * length > kLongestText) {
+        return false;
+    }
+    QChar written[kLongestText];
+    QChar* out = written;
+    for (int i = 0; i < length;) {
+        const QChar letter = pattern.at(i);
+        if (letter == QLatin1Char('\'') || letter.unicode() >= 0x80) {
+            return false;
+        }
+        if (!letter.isLetter()) {
+            *out++ = letter;
+            ++i;
+            continue;
+        }
+        int count = 1;
+        while (i + count < length && pattern.at(i + count) == letter) {
+            ++count;
+        }
+        const int value = FieldValue(letter, count, local);
+        if (value < 0 || value > 9999) {
+            return false;
+        }
+        out = WriteNumber(out, value, count);
+        i += count;
+    }
+    text = QString(written, int(out - written));
+    return true;
 }
 
 // The same text as Qt's local-time conversion gives, without its two rereads of the time zone
@@ -30,6 +116,10 @@ QString LocalText(quint32 unixSeconds, const QString& pattern)
     const QTime time(local.tm_hour, local.tm_min, local.tm_sec);
     if (!date.isValid() || !time.isValid()) {
         return QtLocalText(unixSeconds, pattern);
+    }
+    QString text;
+    if (NumericText(local, pattern, text)) {
+        return text;
     }
     return QDateTime(date, time, Qt::UTC).toString(pattern);
 }

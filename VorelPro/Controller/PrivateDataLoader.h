@@ -161,9 +161,26 @@ protected:
     {
         Messages& held = chat.*messages;
         if (!held.isEmpty()) {
-            std::stable_sort(held.begin(), held.end(), less);
+            StableSort(held, less);
             list.append(chat);
         }
+    }
+    // Sorts as std::stable_sort does. Devices list messages oldest first: a list in the opposite order
+    // throughout, with no two equal, only needs reversing, and a sorted one nothing.
+    template <typename Messages, typename Less> static void StableSort(Messages& held, Less less)
+    {
+        using Message = typename Messages::value_type;
+        const auto notAfter = [&less](const Message& earlier, const Message& later) {
+            return !less(later, earlier);
+        };
+        if (std::is_sorted(held.begin(), held.end(), less)) {
+            return;
+        }
+        if (std::adjacent_find(held.begin(), held.end(), notAfter) == held.end()) {
+            std::reverse(held.begin(), held.end());
+            return;
+        }
+        std::stable_sort(held.begin(), held.end(), less);
     }
 
     VOID_TASK_CALLBACK m_pfnCallback;

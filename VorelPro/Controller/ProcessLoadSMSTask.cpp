@@ -92,6 +92,7 @@ void CProcessLoadSMSTask::ProcessTask()
                 session.strNumbers = QString::fromStdString(thread->GetRecipients());
                 session.strNames = NamesOf(session.strNumbers, book);
                 const int messages = thread->GetCount();
+                session.obLMessages.reserve(messages);
                 for (int k = 0; k < messages; ++k) {
                     if (ISmsMessage* message = thread->GetItem(k)) {
                         session.obLMessages.append(MessageOf(message));

@@ -512,8 +512,11 @@ void TestEngineParts::loaderDateText_isQtsLocalTimeText()
         qputenv("TZ", zone);
     CLoaderText::ReadTimeZone();
 
-    const QStringList patterns = {"MM/dd/yyyy HH:mm:ss", "yyyy-MM-dd", "MM/dd/yyyy hh:mm:ss",
-                                  "yyyy-MM-dd hh:mm:ss", "ddd d MMM yy h:m:s t"};
+    // The loaders' patterns first, then ones Qt formats apart (names, quotes, am/pm, one "y").
+    const QStringList patterns = {"MM/dd/yyyy HH:mm:ss",  "yyyy-MM-dd",        "MM/dd/yyyy hh:mm:ss",
+                                  "yyyy/M/d hh:mm:ss",    "yyyy/M/d H:m:s",    "yyyy-MM-dd hh:mm:ss",
+                                  "ddd d MMM yy h:m:s t", "dd.MM.yyyy 'at' h", "h:mm AP, y",
+                                  "yyyyy MMM dddd hhh"};
     int mismatches = 0;
     const auto check = [&](quint32 unixSeconds, const QString& pattern) {
         const quint64 deviceSeconds = quint32(unixSeconds - CLoaderText::kEpochOffset);
@@ -544,7 +547,8 @@ void TestEngineParts::loaderDateText_isQtsLocalTimeText()
     quint32 previous = 0;
     for (quint64 at = 0; at <= UINT32_MAX; at += kStep) {
         const quint32 now = quint32(at);
-        check(now, patterns.first());
+        for (const QString& pattern : patterns)
+            check(now, pattern);
         if (now > 0 && offsetAt(now) != offsetAt(previous)) {
             // The first second of the new offset.
             quint32 low = previous, high = now;

@@ -129,6 +129,8 @@ private slots:
     void cleanup();
 
     void load_fillsEveryKindAsTheDeviceHoldsIt();
+    void messages_newestFirstWithTiesInDeviceOrder_data();
+    void messages_newestFirstWithTiesInDeviceOrder();
     void messengers_keepOnlyTheMessagesOfTheMode_data();
     void messengers_keepOnlyTheMessagesOfTheMode();
     void loadSignals_arriveOncePerScan_data();
@@ -421,6 +423,45 @@ void TestPrivateData::load_fillsEveryKindAsTheDeviceHoldsIt()
         static_cast<const WeChatSMSInfo*>(account.vWeChatSessions.at(1)->vWeChatMsgs.at(0).data());
     QCOMPARE(link->vXmlItems.size(), 1);
     QCOMPARE(link->vXmlItems.at(0)->strTitle, QStringLiteral("Link"));
+}
+
+void TestPrivateData::messages_newestFirstWithTiesInDeviceOrder_data()
+{
+    QTest::addColumn<QList<int>>("dates");  // in device order; a message's text is its place there
+    QTest::addColumn<QStringList>("shown"); // the texts in the order the conversation shows them
+    QTest::newRow("oldest first") << QList<int>{100, 200, 300} << QStringList{"2", "1", "0"};
+    QTest::newRow("newest first") << QList<int>{300, 200, 100} << QStringList{"0", "1", "2"};
+    QTest::newRow("oldest first with a tie")
+        << QList<int>{100, 200, 200, 300} << QStringList{"3", "1", "2", "0"};
+    QTest::newRow("newest first with a tie")
+        << QList<int>{300, 200, 200, 100} << QStringList{"0", "1", "2", "3"};
+    QTest::newRow("all equal") << QList<int>{50, 50, 50} << QStringList{"0", "1", "2"};
+    QTest::newRow("mixed") << QList<int>{200, 100, 300, 100, 250} << QStringList{"2", "4", "0", "1", "3"};
+    QTest::newRow("one") << QList<int>{7} << QStringList{"0"};
+}
+
+void TestPrivateData::messages_newestFirstWithTiesInDeviceOrder()
+{
+    QFETCH(QList<int>, dates);
+    QFETCH(QStringList, shown);
+    QJsonArray messages;
+    for (int i = 0; i < dates.size(); ++i)
+        messages.append(QJsonObject{{"date", dates.at(i)}, {"text", QString::number(i)}});
+    QJsonObject profile = Fixture(NextKey());
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("messages", QJsonArray{QJsonObject{{"recipients", "555"}, {"messages", messages}}});
+    profile.insert("data", data);
+    QVERIFY(Plug(profile));
+    const int before = m_pCounter->Of("signalLoadSMSData");
+    CController::GetInstance()->PostLoadSMSDataTask();
+    QVERIFY(WaitUntil([&] { return m_pCounter->Of("signalLoadSMSData") > before; }));
+
+    const CGlobalData* store = CGlobalData::GetInstance();
+    QCOMPARE(store->m_obLSmsSession.size(), 1);
+    QStringList texts;
+    for (const SMS_MESSAGE& message : store->m_obLSmsSession.first().obLMessages)
+        texts << message.strText;
+    QCOMPARE(texts, shown);
 }
 
 void TestPrivateData::messengers_keepOnlyTheMessagesOfTheMode_data()
