@@ -8,21 +8,6 @@ set(VOREL_RESOURCES_DIR "${VOREL_BUNDLE_DIR}/Resources")
 set(VOREL_TOOLS_DIR "${CMAKE_BINARY_DIR}/bin")
 file(MAKE_DIRECTORY "${VOREL_MACOS_DIR}" "${VOREL_FRAMEWORKS_DIR}" "${VOREL_RESOURCES_DIR}" "${VOREL_TOOLS_DIR}")
 
-# vorel_add_subdirectories(<base> <name>...): adds <base>/<name> for each name that has a CMakeLists.txt.
-function(vorel_add_subdirectories base)
-    foreach(name IN LISTS ARGN)
-        if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${base}/${name}/CMakeLists.txt")
-            add_subdirectory("${base}/${name}")
-        endif()
-    endforeach()
-endfunction()
-
-# vorel_sources(<var>): every .cpp, .h and .ui directly in the calling folder.
-macro(vorel_sources var)
-    file(GLOB ${var} CONFIGURE_DEPENDS
-        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/*.ui")
-endmacro()
-
 # A shared library of the bundle's Frameworks folder.
 function(vorel_framework target)
     set_target_properties(${target} PROPERTIES
