@@ -165,6 +165,11 @@ void AppManagerView::SetAppList(const QList<AppResultInfo>& apps)
 {
     SetRemoveEnabled(false);
     m_obLAppList = apps;
+    // The rows start unticked; so do the store's records, which the removal reads.
+    for (AppResultInfo& app : m_obLAppList) {
+        app.bIsChecked = false;
+        WriteStoreTick(app, false);
+    }
     AppSortList(m_obLAppList);
 }
 

@@ -393,6 +393,18 @@ bool LargeFilesCleanView::AcceptFolder()
     if (!CBackupFolderPrompt::Ask(this)) {
         return false;
     }
+    // A file the filter hides is not one the user sees going: it stays out of the clear.
+    {
+        QMutexLocker locker(&OneKeyLock());
+        const int nCount = m_pLargeFilesList ? qMin(m_pLargeFilesList->size(), RowCount()) : 0;
+        for (int i = 0; i < nCount; ++i) {
+            ScanResultInfo& record = (*m_pLargeFilesList)[i];
+            if (record.bViewFlag) {
+                record.bIsChecked = false;
+                m_pModelItems->at(i)->bChecked = false;
+            }
+        }
+    }
     if (MainView* pWindow = MainView::GetMainView()) {
         pWindow->SetControlWidgetEnabled(false);
     }
