@@ -304,6 +304,7 @@ private slots:
     void largeFileFilter_sizeFieldAndFormat();
     void largeFileFilter_hiddenRowsStayOutOfTheClear();
     void largeFiles_refusedFolderPostsNothing();
+    void home_showsTheLastCleanOfAKeyWithSlashes();
 
 private:
     IBaseDevice* PlugAndConnect(const QJsonObject& profile);
@@ -365,7 +366,7 @@ void TestOneKeyClear::cleanup()
 void TestOneKeyClear::UnplugAll()
 {
     for (const char* pKey : {"ONEKEY-SCAN", "ONEKEY-JUNK", "ONEKEY-LOCK", "ONEKEY-TEMP", "ONEKEY-OTHER",
-                             "ONEKEY-FILES", "ONEKEY-APPS"}) {
+                             "ONEKEY-FILES", "ONEKEY-APPS", "ONEKEY/SLASH\\KEY"}) {
         if (IBaseDevice* pDevice = CSimDeviceControl::FindDevice(pKey)) {
             CSimDeviceControl::Unplug(pDevice);
         }
@@ -1288,6 +1289,21 @@ void TestOneKeyClear::largeFiles_refusedFolderPostsNothing()
     QVERIFY(JobsEndingIn(".cleanFiles").isEmpty());
     QCOMPARE(BRUIFramework::BRApplicationInfo::GetSkinObject()->GetBackupPath(), strStored);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::home_showsTheLastCleanOfAKeyWithSlashes()
+{
+    {
+        QSettings config(m_bundle.PathOf("MacOS/CleanSizeConfig.ini"), QSettings::IniFormat);
+        config.setValue("ONEKEY_SLASH_KEY/LastAllCleanDate", "03-04-2025 05:06:07");
+        config.setValue("ONEKEY_SLASH_KEY/AllCleanSize", "2048");
+        config.setValue("ONEKEY_SLASH_KEY/LastDevUsedSpaceSize", "0");
+    }
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY/SLASH\\KEY", 0)));
+    QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
+    QVERIFY(
+        WaitUntil([] { return LabelText(Page(ePageOneKeyHome), "labelDate2") == "03-04-2025 05:06:07"; }));
+    QCOMPARE(LabelText(Page(ePageOneKeyHome), "labelSize2"), Size(2048));
 }
 
 QTEST_MAIN(TestOneKeyClear)
