@@ -164,6 +164,10 @@ QString AppManagerView::IconPathOf(const AppResultInfo& app)
 void AppManagerView::SetAppList(const QList<AppResultInfo>& apps)
 {
     SetRemoveEnabled(false);
+    // A rebuilt list starts afresh: a run that never completed (the device left) is over.
+    m_bRemoving = false;
+    m_obLUninstallList.clear();
+    ui.pushButton_back->SetCustomButtonEnable(true);
     m_obLAppList = apps;
     // The rows start unticked; so do the store's records, which the removal reads.
     for (AppResultInfo& app : m_obLAppList) {

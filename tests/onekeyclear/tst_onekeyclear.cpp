@@ -1107,6 +1107,13 @@ void TestOneKeyClear::exportAndBackup_countOnlyWhatTheDeviceFreed()
         QCOMPARE(FreeBytes(pDevice), dFreeBefore);
         QVERIFY(!CleanSizeConfig()->contains("ONEKEY-FILES/AllCleanSize"));
     }
+    if (!photos && !backup) {
+        // One report per exported file moves the bar; 100 shows as 99.
+        auto* pExporting = qobject_cast<LargeFilesProcessView*>(Page(ePageLargeFileExporting));
+        QCOMPARE(pExporting->ShownPercent(), done * 100 / 2);
+        QCOMPARE(LabelText(pExporting->findChild<QWidget*>("widgetPro"), "label"),
+                 QString("%1%").arg(done == 2 ? 99 : done * 50));
+    }
     QVERIFY(folder.CanaryKept());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
