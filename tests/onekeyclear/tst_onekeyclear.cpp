@@ -300,6 +300,7 @@ private slots:
     void exportAndBackup_countOnlyWhatTheDeviceFreed_data();
     void exportAndBackup_countOnlyWhatTheDeviceFreed();
     void appRemoval_removesTheTickedAppsOneAfterTheOther();
+    void appRemoval_aRunCutByAnUnplugEndsWithTheNextList();
     void largeFileFilter_sizeFieldAndFormat_data();
     void largeFileFilter_sizeFieldAndFormat();
     void largeFileFilter_hiddenRowsStayOutOfTheClear();
@@ -1311,6 +1312,39 @@ void TestOneKeyClear::home_showsTheLastCleanOfAKeyWithSlashes()
     QVERIFY(
         WaitUntil([] { return LabelText(Page(ePageOneKeyHome), "labelDate2") == "03-04-2025 05:06:07"; }));
     QCOMPARE(LabelText(Page(ePageOneKeyHome), "labelSize2"), Size(2048));
+}
+
+void TestOneKeyClear::appRemoval_aRunCutByAnUnplugEndsWithTheNextList()
+{
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-APPS", 0));
+    QVERIFY(pDevice);
+    ScanFrom("pushButton_Apps", ePageAppList);
+    AppManagerView* pPage = AppList();
+    QTest::mouseClick(pPage->CheckCell(0)->findChild<QCheckBox*>("checkBox"), Qt::LeftButton);
+    CSimDeviceControl::SetTimeScale(1);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    QTest::mouseClick(pPage->ui.pushButton_uninstall, Qt::LeftButton);
+    QVERIFY(pPage->IsRemoving());
+    QVERIFY(!pPage->ui.pushButton_back->isEnabled());
+    CSimDeviceControl::Unplug(pDevice);
+    QVERIFY(WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel; }));
+    CSimDeviceControl::SetTimeScale(0);
+
+    pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-APPS", 0));
+    QVERIFY(pDevice);
+    ScanFrom("pushButton_Apps", ePageAppList);
+    QVERIFY(!pPage->IsRemoving());
+    QVERIFY(pPage->ui.pushButton_back->isEnabled());
+    // The list is what the device holds now, whether or not the cut removal got through.
+    const int nApps = DeviceList(pDevice, "apps").size();
+    QVERIFY(nApps >= 1);
+    QCOMPARE(pPage->ui.tableWidget->rowCount(), nApps);
+    QTest::mouseClick(pPage->CheckCell(0)->findChild<QCheckBox*>("checkBox"), Qt::LeftButton);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    QTest::mouseClick(pPage->ui.pushButton_uninstall, Qt::LeftButton);
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageAppRemoveDone; }));
+    QCOMPARE(DeviceList(pDevice, "apps").size(), nApps - 1);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 
 QTEST_MAIN(TestOneKeyClear)
