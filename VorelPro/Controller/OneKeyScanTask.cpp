@@ -4,6 +4,9 @@
 #include "IOneKeyCleaner.h"
 #include "IPhoneWipecore.h"
 
+#include "BRApplicationInfo.h"
+#include "CSkin.h"
+
 #include "Controller.h"
 #include "CtrlOneKeyScanCallback.h"
 #include "OneKeyComponents.h"
@@ -19,6 +22,10 @@ COneKeyScanTask::COneKeyScanTask(NOTIFY_TASK_CALLBACK fn, ONE_KEY_TASK_FLAG flag
     ITask* job = nullptr;
     if (flag == eOneKeyApps) {
         if (IAppManager* manager = COneKeyComponents::AppManager(device)) {
+            // The app list reads each app's icon from there.
+            const QString folder =
+                BRUIFramework::BRApplicationInfo::GetSkinObject()->GetTempFilePath() + "appIconTemp/";
+            manager->SetIconFolder(folder.toUtf8().toStdString());
             job = manager->Scan(callback);
         }
     } else if (IOneKeyCleaner* cleaner = COneKeyComponents::Cleaner(device, flag)) {

@@ -21,12 +21,16 @@
 #include "CtrlDevManager.h"
 #include "TaskCallback.h"
 
+#include "AppManagerView.h"
 #include "BRMessageBox.h"
 #include "BRStyleScanProcessView.h"
-#include "CScaffoldPage.h"
 #include "CacheCleanProcessView.h"
 #include "ImageCompressionFinshed.h"
+#include "ImageCompressionScanReslut.h"
+#include "ImageExportBrowseView.h"
 #include "JunkCleanScanResultView.h"
+#include "LargeFilesCleanView.h"
+#include "LargeFilesProcessView.h"
 #include "MainView.h"
 #include "OneKeyCleanResultView.h"
 #include "OneKeyCleanView.h"
@@ -172,13 +176,12 @@ ImageCompressionFinshed* BROneKeyClearModel::AddResultPage(int nIndex)
     return pPage;
 }
 
-// Pages built by the photo, large-file and app flows stand here until those flows land.
-void BROneKeyClearModel::AddPlaceholder(int nIndex)
+LargeFilesProcessView* BROneKeyClearModel::AddProcessPage(int nIndex)
 {
-    auto* pPage = new CScaffoldPage(tr("1-Click Free Up Space"), this);
-    connect(pPage, &CScaffoldPage::SignalSwitchPage, this, &BRModel::SwitchPage);
-    pPage->EnableBack(ePageOneKeyHome);
+    auto* pPage = new LargeFilesProcessView(this, static_cast<OneKeyClearPageIndex>(nIndex));
     AddWidget(nIndex, pPage);
+    connect(pPage, SIGNAL(onShowNextView(int)), this, SLOT(SwitchPage(int)));
+    return pPage;
 }
 
 ImageCompressionFinshed* BROneKeyClearModel::ResultPage(int nIndex) const
@@ -235,7 +238,12 @@ void BROneKeyClearModel::InitCacheClean()
 void BROneKeyClearModel::InitImageCompression()
 {
     AddScanPage(ePagePhotoScan, "photos_scanning.gif");
-    AddPlaceholder(ePagePhotoScanResult);
+    m_pPhotoResultView = new ImageCompressionScanReslut(this);
+    m_pPhotoResultView->InitResult();
+    AddWidget(ePagePhotoScanResult, m_pPhotoResultView);
+    connect(m_pPhotoResultView, SIGNAL(onShowBackView(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pPhotoResultView, SIGNAL(onCompressView(int)), this, SLOT(SlotInitExpressionImage(int)));
+    connect(m_pPhotoResultView, SIGNAL(onExportView(int)), this, SLOT(SlotInitExporeImage(int)));
     m_pBackingUpView = new TaskExecuteView(this, ePagePhotoBackingUp);
     AddWidget(ePagePhotoBackingUp, m_pBackingUpView);
     connect(m_pBackingUpView, SIGNAL(onClickedCancel(int)), this, SLOT(slotClickedCancel(int)));
@@ -244,9 +252,13 @@ void BROneKeyClearModel::InitImageCompression()
     connect(m_pCompressingView, SIGNAL(onClickedCancel(int)), this, SLOT(slotClickedCancel(int)));
     connect(AddResultPage(ePageCompressDone), SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
     connect(AddResultPage(ePageCompressStopped), SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
-    AddPlaceholder(ePagePhotoExportBrowse);
-    AddPlaceholder(ePagePhotoExporting);
-    AddPlaceholder(ePagePhotoDeleting);
+    m_pExportBrowseView = new ImageExportBrowseView(this);
+    AddWidget(ePagePhotoExportBrowse, m_pExportBrowseView);
+    connect(m_pExportBrowseView, SIGNAL(onBackScanReslutView(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pExportBrowseView, SIGNAL(onStartExport(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pExportBrowseView, SIGNAL(onStartDelete(int)), this, SLOT(SwitchPage(int)));
+    AddProcessPage(ePagePhotoExporting);
+    AddProcessPage(ePagePhotoDeleting);
     connect(AddResultPage(ePagePhotoDeleteDone), SIGNAL(onShowEndView(int)), this, SLOT(slotScanPhotos()));
     connect(AddResultPage(ePagePhotoExportDone), SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
 }
@@ -255,9 +267,14 @@ void BROneKeyClearModel::InitLargeFileClean()
 {
     AddScanPage(ePageLargeFileScan, "files_scanning.gif");
     connect(AddResultPage(ePageNoLargeFiles), SIGNAL(onShowEndView(int)), this, SLOT(SwitchPage(int)));
-    AddPlaceholder(ePageLargeFileList);
-    AddPlaceholder(ePageLargeFileExporting);
-    AddPlaceholder(ePageLargeFileDeleting);
+    m_pLargeFilesView = new LargeFilesCleanView(this);
+    AddWidget(ePageLargeFileList, m_pLargeFilesView);
+    connect(m_pLargeFilesView, SIGNAL(onShowBackView(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pLargeFilesView, SIGNAL(onShowNextLargeFilesExportView(int)), this,
+            SLOT(slotLargeFilesExport(int)));
+    connect(m_pLargeFilesView, SIGNAL(onShowNextLargeFilesDeleteView(int)), this, SLOT(SwitchPage(int)));
+    m_pLargeExportView = AddProcessPage(ePageLargeFileExporting);
+    AddProcessPage(ePageLargeFileDeleting);
     connect(AddResultPage(ePageLargeFileExportDone), SIGNAL(onShowEndView(int)), this,
             SLOT(slotFreshData(int)));
     connect(AddResultPage(ePageLargeFileDeleteDone), SIGNAL(onShowEndView(int)), this,
@@ -267,7 +284,10 @@ void BROneKeyClearModel::InitLargeFileClean()
 void BROneKeyClearModel::InitAppUninstall()
 {
     AddScanPage(ePageAppScan, "apps_uninstall_sanning.gif");
-    AddPlaceholder(ePageAppList);
+    m_pAppListView = new AppManagerView(this);
+    AddWidget(ePageAppList, m_pAppListView);
+    connect(m_pAppListView, SIGNAL(onShowBackView(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pAppListView, SIGNAL(onUninstallCheckedApp(int)), this, SLOT(SwitchPage(int)));
     ImageCompressionFinshed* pDone = AddResultPage(ePageAppRemoveDone);
     connect(pDone, SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
     connect(pDone, SIGNAL(onShowNextView(int)), this, SLOT(SwitchPage(int)));
@@ -359,6 +379,7 @@ void BROneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
     case kQuickScanResponses:
         SwitchPage(ePageQuickScanResult);
         m_pQuickResultView->UpdateClearSize(0, 0);
+        LoadExportPage();
         g_bIsOneKeyScan = true;
         break;
     case kJunkScanResponses:
@@ -374,7 +395,13 @@ void BROneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
         }
         break;
     case kPhotoScanResponses:
-        SwitchPage(bStopped ? ePageOneKeyHome : ePagePhotoScanResult);
+        if (bStopped) {
+            SwitchPage(ePageOneKeyHome);
+            break;
+        }
+        SwitchPage(ePagePhotoScanResult);
+        m_pPhotoResultView->InitResult();
+        LoadExportPage();
         break;
     default:
         break;
@@ -383,9 +410,34 @@ void BROneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
     GetScanResult();
 }
 
-// The photo result, the large-file list and the app list refresh themselves from the store
-// here; they join with the flows that build them.
-void BROneKeyClearModel::GetScanResult() {}
+void BROneKeyClearModel::GetScanResult()
+{
+    m_pPhotoResultView->InitResult();
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    // The large-file page keeps the store's list and takes the one-key lock itself.
+    m_pLargeFilesView->SetLargeFilesList(&pStore->m_obLScanResult.obLLargeFiles);
+    m_pLargeFilesView->initCheckBox();
+    QList<AppResultInfo> apps;
+    {
+        QMutexLocker locker(&pStore->m_mtxOneKey);
+        apps = pStore->m_obLScanResult.obLApps;
+    }
+    m_pAppListView->initCheckBox();
+    m_pAppListView->SetAppList(apps);
+}
+
+// The export page works on the store's photo list, which no task writes while it is shown.
+void BROneKeyClearModel::LoadExportPage()
+{
+    m_pExportBrowseView->setExportBrowseData(&CGlobalData::GetInstance()->m_obLScanResult.obLPhotoList);
+    m_pExportBrowseView->InitComboBox();
+    m_pExportBrowseView->initData();
+}
+
+void BROneKeyClearModel::SetOpenDir(QString sub)
+{
+    m_strOpenDir = CGlobalData::GetInstance()->GetDeviceDetail().strDeviceKey + sub;
+}
 
 // ---- preparing clears ----------------------------------------------------------------------
 
@@ -424,12 +476,26 @@ void BROneKeyClearModel::SlotInitExpressionImage(int nPage)
 
 void BROneKeyClearModel::SlotInitExporeImage(int nPage)
 {
+    LoadExportPage();
     SwitchPage(nPage);
 }
 
 void BROneKeyClearModel::slotLargeFilesExport(int nPage)
 {
     m_nLargeExportCount = 0;
+    int nChecked = 0;
+    {
+        CGlobalData* pStore = CGlobalData::GetInstance();
+        QMutexLocker locker(&pStore->m_mtxOneKey);
+        const QList<ScanResultInfo>& files = pStore->m_obLScanResult.obLLargeFiles;
+        nChecked = static_cast<int>(std::count_if(
+            files.cbegin(), files.cend(), [](const ScanResultInfo& file) { return file.bIsChecked; }));
+    }
+    m_pLargeExportView->SetInitProgressBar();
+    m_pLargeExportView->SetTotalExport(nChecked);
+    // One connection, however many exports: each report moves the bar once.
+    connect(this, SIGNAL(signalLargeExport(int)), m_pLargeExportView, SLOT(SetLargeFileView(int)),
+            Qt::UniqueConnection);
     SwitchPage(nPage);
     CController::GetInstance()->PostOneKeyClearTask(eOneKeyLargeFiles | eOneKeyExportOnly);
 }
@@ -440,8 +506,7 @@ void BROneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void* 
 {
     const ClearReportRecord record(nScanFlags, nNtStatus, pData);
     if (nScanFlags & eOneKeyApps) {
-        // One report per removed app; the app list decides when the run is over.
-        m_nClearSize += record.AppSize();
+        OnAppRemoved(record.AppSize());
         return;
     }
     if (nNtStatus != eOneKeyClearFinished) {
@@ -456,6 +521,37 @@ void BROneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void* 
     }
     OnTaskEnd(nScanFlags);
     EnableTabs(true);
+}
+
+// One report per removed app; the app list decides when the run is over.
+void BROneKeyClearModel::OnAppRemoved(quint64 nSize)
+{
+    // A report with no run on the list (a late one) belongs to no run: nothing to count.
+    if (!m_pAppListView->IsRemoving()) {
+        return;
+    }
+    m_nClearSize += nSize;
+    if (m_pAppListView->UpdateView()) {
+        return;
+    }
+    m_nTotalClearSize += m_nClearSize;
+    setLastClearInfo(m_nTotalClearSize);
+    m_pQuickResultView->UpdateClearSize(m_nClearSize, 1);
+    m_nClearSize = 0;
+    ResultPage(ePageAppRemoveDone)->setViewData(m_pAppListView->getAllUninstallSize());
+    QList<AppResultInfo> apps;
+    {
+        CGlobalData* pStore = CGlobalData::GetInstance();
+        QMutexLocker locker(&pStore->m_mtxOneKey);
+        apps = pStore->m_obLScanResult.obLApps;
+    }
+    m_pAppListView->initCheckBox();
+    m_pAppListView->SetAppList(apps);
+    m_pAppListView->setEnabled(true);
+    SwitchPage(ePageAppRemoveDone);
+    m_pAppListView->SLOT_UninstallFinshed();
+    EnableTabs(true);
+    emit signalScanReturn(eOneKeyApps);
 }
 
 void BROneKeyClearModel::OnItemReport(int nScanFlags, int nNtStatus, quint64 nSize)
@@ -489,35 +585,57 @@ void BROneKeyClearModel::OnTaskEnd(int nScanFlags)
     }
     switch (nScanFlags) {
     case eOneKeyPhotoCompression: {
+        m_pPhotoResultView->SetCompressData(m_nCompressSaveSize);
         m_pQuickResultView->UpdateClearSize(m_nCompressSaveSize, 1);
         m_nTotalClearSize += m_nCompressSaveSize;
         setLastClearInfo(m_nTotalClearSize);
         m_nCompressSaveSize = 0;
         SwitchPage(ePageCompressDone);
         ImageCompressionFinshed* pDone = ResultPage(ePageCompressDone);
+        SetOpenDir("/Compress");
+        pDone->setExpendDir(m_strOpenDir);
         pDone->EndUpdate();
         pDone->setResultText(tr("Congratulations! Compressed successfully."), tr("has been released!"));
         pDone->SetLargeIcon("succeed_icon.gif");
         break;
     }
-    case eOneKeyLargeFiles | eOneKeyExportOnly:
-        ResultPage(ePageLargeFileExportDone)->setViewData(m_nClearSize);
-        m_nClearSize = 0;
-        SwitchPage(ePageLargeFileExportDone);
-        break;
-    case eOneKeyPhotoList | eOneKeyExportOnly:
-        ResultPage(ePagePhotoExportDone)->setViewData(m_nClearSize);
-        m_nClearSize = 0;
-        SwitchPage(ePagePhotoExportDone);
-        break;
-    case eOneKeyLargeFiles | eOneKeyBackupDelete:
-        EndFreeing(eOneKeyLargeFiles, ePageLargeFileDeleteDone);
-        break;
-    case eOneKeyPhotoList | eOneKeyBackupDelete:
-        EndFreeing(eOneKeyPhotoList, ePagePhotoDeleteDone);
-        break;
     default:
+        EndExportOrBackup(nScanFlags);
         break;
+    }
+}
+
+// The end of an export (nothing freed, nothing recorded) or of a backup and delete (the files
+// the device reported done are counted and recorded).
+void BROneKeyClearModel::EndExportOrBackup(int nScanFlags)
+{
+    struct FileClearEnd
+    {
+        int nScanFlags;
+        int nResultPage;
+        const char* pSub;
+        int nScanReturn; // 0: an export, which frees nothing
+    };
+    static const FileClearEnd kEnds[] = {
+        {eOneKeyLargeFiles | eOneKeyExportOnly, ePageLargeFileExportDone, "/Large", 0},
+        {eOneKeyPhotoList | eOneKeyExportOnly, ePagePhotoExportDone, "/Export", 0},
+        {eOneKeyLargeFiles | eOneKeyBackupDelete, ePageLargeFileDeleteDone, "/Large", eOneKeyLargeFiles},
+        {eOneKeyPhotoList | eOneKeyBackupDelete, ePagePhotoDeleteDone, "/Export", eOneKeyPhotoList},
+    };
+    for (const FileClearEnd& end : kEnds) {
+        if (end.nScanFlags != nScanFlags) {
+            continue;
+        }
+        SetOpenDir(end.pSub);
+        ResultPage(end.nResultPage)->setExpendDir(m_strOpenDir);
+        if (end.nScanReturn != 0) {
+            EndFreeing(end.nScanReturn, end.nResultPage);
+            return;
+        }
+        ResultPage(end.nResultPage)->setViewData(m_nClearSize);
+        m_nClearSize = 0;
+        SwitchPage(end.nResultPage);
+        return;
     }
 }
 
@@ -628,6 +746,10 @@ void BROneKeyClearModel::setLastClearInfo(quint64 total)
 
 void BROneKeyClearModel::slotClickedCancel(int nPage)
 {
+    SetOpenDir("/Compress");
+    if (ImageCompressionFinshed* pStopped = ResultPage(nPage)) {
+        pStopped->setExpendDir(m_strOpenDir);
+    }
     CController::GetInstance()->PostCancalAllTask();
     EnableTabs(true);
     m_nTotalClearSize += m_nCompressSaveSize;
@@ -645,6 +767,7 @@ void BROneKeyClearModel::slotCacheClickedCancel(int nPage)
 
 void BROneKeyClearModel::slotClearFinishView(int nPage)
 {
+    m_pLargeFilesView->initCheckBox();
     g_bIsOneKeyScan = true;
     SwitchPage(nPage);
 }

@@ -5,10 +5,15 @@
 #include "BRModel.h"
 #include "OneKeyScanFlag.h"
 
+class AppManagerView;
 class BRStyleScanProcessView;
 class CacheCleanProcessView;
 class ImageCompressionFinshed;
+class ImageCompressionScanReslut;
+class ImageExportBrowseView;
 class JunkCleanScanResultView;
+class LargeFilesCleanView;
+class LargeFilesProcessView;
 class OneKeyCleanResultView;
 class OneKeyCleanView;
 class TaskExecuteView;
@@ -40,6 +45,8 @@ public:
     void ResetTotalSize();
     void GetScanResult();
     void setLastClearInfo(quint64 total);
+    // The folder the result pages are told the files went to: the device key and sub.
+    void SetOpenDir(QString sub);
 
 signals:
     void signalExport(int nCount);
@@ -68,7 +75,10 @@ public slots:
 private:
     BRStyleScanProcessView* AddScanPage(int nIndex, const char* pGif);
     ImageCompressionFinshed* AddResultPage(int nIndex);
-    void AddPlaceholder(int nIndex);
+    LargeFilesProcessView* AddProcessPage(int nIndex);
+    void LoadExportPage();
+    void OnAppRemoved(quint64 nSize);
+    void EndExportOrBackup(int nScanFlags);
     ImageCompressionFinshed* ResultPage(int nIndex) const;
     void StartScan(int nPage, int nFlags, bool bQuickScan);
     void OnItemReport(int nScanFlags, int nNtStatus, quint64 nSize);
@@ -98,6 +108,12 @@ private:
     CacheCleanProcessView* m_pCacheCleanView = nullptr;
     TaskExecuteView* m_pBackingUpView = nullptr;
     TaskExecuteView* m_pCompressingView = nullptr;
+    ImageCompressionScanReslut* m_pPhotoResultView = nullptr;
+    ImageExportBrowseView* m_pExportBrowseView = nullptr;
+    LargeFilesCleanView* m_pLargeFilesView = nullptr;
+    LargeFilesProcessView* m_pLargeExportView = nullptr;
+    AppManagerView* m_pAppListView = nullptr;
+    QString m_strOpenDir;
 
     static BROneKeyClearModel* m_pOneKeyClearModel;
 };

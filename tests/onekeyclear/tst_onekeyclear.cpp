@@ -7,6 +7,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +29,7 @@
 #include "CallBackType.h"
 
 #include "BRApplicationInfo.h"
+#include "CSkin.h"
 #include "CommonTools.h"
 #include "GlobalData.h"
 
@@ -31,7 +37,11 @@
 #include "CtrlOneKeyScanCallback.h"
 #include "TaskCallback.h"
 
+#include "AppManagerSubWidget.h"
+#include "AppManagerView.h"
 #include "BRCustomNOButton.h"
+#include "BRCustomWidget.h"
+#include "BRTableSubWidget.h"
 #include "BRMessageBox.h"
 #include "BRModel.h"
 #include "BROneKeyClearModel.h"
@@ -39,6 +49,8 @@
 #include "BRTabControlWidget.h"
 #include "CacheCleanProcessView.h"
 #include "ImageCompressionFinshed.h"
+#include "LargeFilesCleanView.h"
+#include "LargeFilesProcessView.h"
 #include "MainView.h"
 #include "OneKeyCleanResultView.h"
 #include "OneKeyClearPageIndex.h"
@@ -47,6 +59,7 @@
 #include "TaskExecuteView.h"
 #include "ThreadForLockState.h"
 
+#include "FolderChooserAnswer.h"
 #include "ModalAnswerer.h"
 #include "SimDeviceFixture.h"
 #include "TempBundle.h"
@@ -188,6 +201,68 @@ QList<int> AnswersTo(const char* pJob, int nType)
     return answers;
 }
 
+QJsonArray DeviceList(IBaseDevice* pDevice, const char* pList)
+{
+    return SimDeviceFixture::Snapshot(pDevice).value("data").toObject().value(pList).toArray();
+}
+
+double FreeBytes(IBaseDevice* pDevice)
+{
+    return SimDeviceFixture::Snapshot(pDevice).value("capacity").toObject().value("freeBytes").toDouble();
+}
+
+// Sizes of the listed device records by name.
+QMap<QString, double> SizesByName(const QJsonArray& records)
+{
+    QMap<QString, double> sizes;
+    for (const QJsonValue& value : records) {
+        sizes.insert(value.toObject().value("name").toString(), value.toObject().value("size").toDouble());
+    }
+    return sizes;
+}
+
+QStringList FilesIn(const QString& strFolder)
+{
+    return QDir(strFolder).entryList(QDir::Files, QDir::Name);
+}
+
+// A scratch folder for exports with a canary beside what the device writes.
+struct ExportFolder
+{
+    ExportFolder()
+    {
+        QFile canary(dir.filePath("canary.txt"));
+        canary.open(QIODevice::WriteOnly);
+        canary.write("keep");
+    }
+    bool CanaryKept() const { return QFile::exists(dir.filePath("canary.txt")); }
+    QString Path() const { return dir.path(); }
+
+    QTemporaryDir dir;
+};
+
+LargeFilesCleanView* LargeList()
+{
+    return qobject_cast<LargeFilesCleanView*>(Page(ePageLargeFileList));
+}
+
+AppManagerView* AppList()
+{
+    return qobject_cast<AppManagerView*>(Page(ePageAppList));
+}
+
+QStringList ShownLargeFiles()
+{
+    QStringList shown;
+    LargeFilesCleanView* pPage = LargeList();
+    for (int i = 0; i < pPage->Model()->rowCount(); ++i) {
+        if (!pPage->ui.tableView->isRowHidden(i)) {
+            shown << pPage->Model()->index(i, 2).data().toString();
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 class TestOneKeyClear : public QObject
@@ -220,6 +295,17 @@ private slots:
     void quickResult_freshPageShowsNothingToClean();
     void summaryTile_showsSizesInTwoDecimals_data();
     void summaryTile_showsSizesInTwoDecimals();
+    void photoCompression_savesThreeQuartersAndMarksThePhotos_data();
+    void photoCompression_savesThreeQuartersAndMarksThePhotos();
+    void exportAndBackup_countOnlyWhatTheDeviceFreed_data();
+    void exportAndBackup_countOnlyWhatTheDeviceFreed();
+    void appRemoval_removesTheTickedAppsOneAfterTheOther();
+    void appRemoval_aRunCutByAnUnplugEndsWithTheNextList();
+    void largeFileFilter_sizeFieldAndFormat_data();
+    void largeFileFilter_sizeFieldAndFormat();
+    void largeFileFilter_hiddenRowsStayOutOfTheClear();
+    void largeFiles_refusedFolderPostsNothing();
+    void home_showsTheLastCleanOfAKeyWithSlashes();
 
 private:
     IBaseDevice* PlugAndConnect(const QJsonObject& profile);
@@ -228,6 +314,7 @@ private:
     void StartTempFilesClean();
     bool DuringTheWait(const std::function<void()>& action);
     QSettings* CleanSizeConfig();
+    void ScanFrom(const char* pTile, int nResultPage);
     bool TabEnabled(int nTab) const;
 
     TempBundle m_bundle;
@@ -279,7 +366,8 @@ void TestOneKeyClear::cleanup()
 
 void TestOneKeyClear::UnplugAll()
 {
-    for (const char* pKey : {"ONEKEY-SCAN", "ONEKEY-JUNK", "ONEKEY-LOCK", "ONEKEY-TEMP", "ONEKEY-OTHER"}) {
+    for (const char* pKey : {"ONEKEY-SCAN", "ONEKEY-JUNK", "ONEKEY-LOCK", "ONEKEY-TEMP", "ONEKEY-OTHER",
+                             "ONEKEY-FILES", "ONEKEY-APPS", "ONEKEY/SLASH\\KEY"}) {
         if (IBaseDevice* pDevice = CSimDeviceControl::FindDevice(pKey)) {
             CSimDeviceControl::Unplug(pDevice);
         }
@@ -801,6 +889,13 @@ void TestOneKeyClear::progressPages_totalOfZeroShowsZero()
     QVERIFY(LabelText(Page(ePagePhotoCompressing), "labelInfo").contains(Size(1536)));
     QCOMPARE(LabelText(Page(ePagePhotoCompressing)->findChild<QWidget*>("widgetPro"), "label"),
              QString("0%"));
+    // A large-file export with no file ticked: its reports leave the bar at 0.
+    Module()->slotLargeFilesExport(ePageLargeFileExporting);
+    QCOMPARE(CurrentPage(), int(ePageLargeFileExporting));
+    emit Module()->signalLargeExport(1);
+    auto* pExporting = qobject_cast<LargeFilesProcessView*>(Page(ePageLargeFileExporting));
+    QCOMPARE(pExporting->ShownPercent(), 0);
+    QCOMPARE(LabelText(pExporting->findChild<QWidget*>("widgetPro"), "label"), QString("0%"));
     Module()->SwitchPage(ePageOneKeyHome);
 }
 
@@ -854,6 +949,402 @@ void TestOneKeyClear::summaryTile_showsSizesInTwoDecimals()
     QCOMPARE(clean.count(), 1);
     tile.SetButtonHide();
     QVERIFY(pButton->isHidden());
+}
+
+void TestOneKeyClear::ScanFrom(const char* pTile, int nResultPage)
+{
+    Click(Page(ePageOneKeyHome), pTile);
+    QVERIFY(WaitUntil([nResultPage] { return CurrentPage() == nResultPage; }));
+}
+
+void TestOneKeyClear::photoCompression_savesThreeQuartersAndMarksThePhotos_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("finished") << false;
+    QTest::newRow("stopped while backing up") << true;
+}
+
+void TestOneKeyClear::photoCompression_savesThreeQuartersAndMarksThePhotos()
+{
+    QFETCH(bool, stop);
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-FILES", 0));
+    QVERIFY(pDevice);
+    ScanFrom("pushButton_Photos", ePagePhotoScanResult);
+    const quint64 nSaved = kPhotos * 3 / 4;
+    QVERIFY2(LabelText(Page(ePagePhotoScanResult), "label_compress_size").contains(Size(nSaved)),
+             qPrintable(LabelText(Page(ePagePhotoScanResult), "label_compress_size")));
+    QVERIFY(LabelText(Page(ePagePhotoScanResult), "label_export_size").contains(Size(kPhotos)));
+
+    ExportFolder folder;
+    FolderChooserAnswer chooser(folder.Path());
+    if (stop) {
+        CSimDeviceControl::SetTimeScale(1);
+    }
+    Click(Page(ePagePhotoScanResult), "pushButton_compress");
+    QCOMPARE(CurrentPage(), int(ePagePhotoBackingUp));
+    if (stop) {
+        Click(Page(ePagePhotoBackingUp), "pushButton");
+        QCOMPARE(CurrentPage(), int(ePageCompressStopped));
+        QVERIFY(TabEnabled(eEraseAllDataModel));
+        QTest::qWait(300);
+        CSimDeviceControl::SetTimeScale(0);
+        for (const QJsonValue& photo : DeviceList(pDevice, "photos")) {
+            QVERIFY(!photo.toObject().value("compressed").toBool());
+        }
+        QVERIFY(!CleanSizeConfig()->contains("ONEKEY-FILES/AllCleanSize"));
+        Click(Page(ePageCompressStopped), "pushButton_done");
+        QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
+        return;
+    }
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageCompressDone; }));
+    QCOMPARE(LabelText(Page(ePageCompressDone), "label_compression_size"), Size(nSaved));
+    QVERIFY(LabelText(Page(ePagePhotoScanResult), "label_compress_size").contains(Size(nSaved)));
+    QCOMPARE(CleanSizeConfig()->value("ONEKEY-FILES/AllCleanSize").toString(), QString::number(nSaved));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+    const QJsonArray photos = DeviceList(pDevice, "photos");
+    QCOMPARE(photos.size(), 2);
+    for (const QJsonValue& photo : photos) {
+        QVERIFY(photo.toObject().value("compressed").toBool());
+    }
+    QCOMPARE(SizesByName(photos).value("IMG_1.JPG"), 500000.0);
+    QCOMPARE(SizesByName(photos).value("IMG_2.JPG"), 250000.0);
+    QCOMPARE(FilesIn(folder.Path() + "/Compress").size(), 2);
+    QVERIFY(folder.CanaryKept());
+
+    // A new scan shows the photos at a quarter and nothing left to compress.
+    Click(Page(ePageCompressDone), "pushButton_done");
+    QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
+    ScanFrom("pushButton_Photos", ePagePhotoScanResult);
+    QVERIFY(LabelText(Page(ePagePhotoScanResult), "label_export_size").contains(Size(kPhotos / 4)));
+    QVERIFY(LabelText(Page(ePagePhotoScanResult), "label_compress_size").contains(Size(0)));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::exportAndBackup_countOnlyWhatTheDeviceFreed_data()
+{
+    QTest::addColumn<bool>("photos");
+    QTest::addColumn<bool>("backup");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("blocked"); // the backup folder cannot be written
+    QTest::addColumn<int>("done");
+
+    QTest::newRow("photos, export") << true << false << QString() << false << 2;
+    QTest::newRow("photos, export stopped") << true << false << "photos.export" << false << 1;
+    QTest::newRow("photos, backup") << true << true << QString() << false << 2;
+    QTest::newRow("photos, backup stopped") << true << true << "photos.cleanFiles" << false << 1;
+    QTest::newRow("photos, backup not written") << true << true << QString() << true << 0;
+    QTest::newRow("large files, export") << false << false << QString() << false << 2;
+    QTest::newRow("large files, export stopped") << false << false << "largeFiles.export" << false << 1;
+    QTest::newRow("large files, backup") << false << true << QString() << false << 2;
+    QTest::newRow("large files, backup stopped") << false << true << "largeFiles.cleanFiles" << false << 1;
+    QTest::newRow("large files, backup not written") << false << true << QString() << true << 0;
+}
+
+void TestOneKeyClear::exportAndBackup_countOnlyWhatTheDeviceFreed()
+{
+    QFETCH(bool, photos);
+    QFETCH(bool, backup);
+    QFETCH(QString, fault);
+    QFETCH(bool, blocked);
+    QFETCH(int, done);
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-FILES", 0));
+    QVERIFY(pDevice);
+    const char* pList = photos ? "photos" : "largeFiles";
+    const QString strSub = photos ? "/Export" : "/Large";
+    const QMap<QString, double> sizes = SizesByName(DeviceList(pDevice, pList));
+    const double dFreeBefore = FreeBytes(pDevice);
+    ExportFolder folder;
+    if (blocked) {
+        QFile block(folder.Path() + strSub);
+        QVERIFY(block.open(QIODevice::WriteOnly));
+    }
+    if (!fault.isEmpty()) {
+        CSimFault stop;
+        stop.strJob = fault.toStdString();
+        stop.nAction = CSimFault::eFail;
+        stop.nCode = eNotifyTaskStopped;
+        stop.nAtPercent = 50;
+        CSimDeviceControl::InjectFault(pDevice, stop);
+    }
+    FolderChooserAnswer chooser(folder.Path());
+
+    int nResultPage = 0;
+    if (photos) {
+        ScanFrom("pushButton_Photos", ePagePhotoScanResult);
+        Click(Page(ePagePhotoScanResult), "pushButton_export");
+        QCOMPARE(CurrentPage(), int(ePagePhotoExportBrowse));
+        Click(Page(ePagePhotoExportBrowse), backup ? "pushButton_start" : "pushButton_exportOnly");
+        nResultPage = backup ? ePagePhotoDeleteDone : ePagePhotoExportDone;
+    } else {
+        ScanFrom("pushButton_Large", ePageLargeFileList);
+        QTest::mouseClick(LargeList()->TitleCheckBox(), Qt::LeftButton);
+        QCOMPARE(LargeList()->TitleCheckBox()->checkState(), Qt::Checked);
+        Click(Page(ePageLargeFileList), backup ? "PushButtonNext" : "pushButton_exportOnly");
+        nResultPage = backup ? ePageLargeFileDeleteDone : ePageLargeFileExportDone;
+    }
+    QCOMPARE(chooser.nAsked, 1);
+    QVERIFY(WaitUntil([nResultPage] { return CurrentPage() == nResultPage; }));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+
+    const QStringList written = blocked ? QStringList() : FilesIn(folder.Path() + strSub);
+    QCOMPARE(written.size(), done);
+    double dWritten = 0;
+    for (const QString& strName : written) {
+        QVERIFY2(sizes.contains(strName), qPrintable(strName));
+        dWritten += sizes.value(strName);
+    }
+    const QMap<QString, double> left = SizesByName(DeviceList(pDevice, pList));
+    QCOMPARE(LabelText(Page(nResultPage), "label_compression_size"), Size(quint64(dWritten)));
+    if (backup) {
+        QCOMPARE(left.size(), sizes.size() - done);
+        for (const QString& strName : written) {
+            QVERIFY2(!left.contains(strName), qPrintable(strName));
+        }
+        QCOMPARE(FreeBytes(pDevice), dFreeBefore + dWritten);
+        QCOMPARE(CleanSizeConfig()->value("ONEKEY-FILES/AllCleanSize").toString(),
+                 QString::number(quint64(dWritten)));
+    } else {
+        QCOMPARE(left, sizes);
+        QCOMPARE(FreeBytes(pDevice), dFreeBefore);
+        QVERIFY(!CleanSizeConfig()->contains("ONEKEY-FILES/AllCleanSize"));
+    }
+    if (!photos && !backup) {
+        // One report per exported file moves the bar; 100 shows as 99.
+        auto* pExporting = qobject_cast<LargeFilesProcessView*>(Page(ePageLargeFileExporting));
+        QCOMPARE(pExporting->ShownPercent(), done * 100 / 2);
+        QCOMPARE(LabelText(pExporting->findChild<QWidget*>("widgetPro"), "label"),
+                 QString("%1%").arg(done == 2 ? 99 : done * 50));
+    }
+    QVERIFY(folder.CanaryKept());
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::appRemoval_removesTheTickedAppsOneAfterTheOther()
+{
+    QJsonObject profile = OneKeyProfile("ONEKEY-APPS", 0);
+    QJsonObject data = profile.value("data").toObject();
+    QJsonArray apps = data.value("apps").toArray();
+    apps.append(QJsonObject{{"id", "com.example.maps"},
+                            {"name", "Maps"},
+                            {"version", "2.1"},
+                            {"appSize", 100},
+                            {"dataSize", 900}});
+    data.insert("apps", apps);
+    profile.insert("data", data);
+    IBaseDevice* pDevice = PlugAndConnect(profile);
+    QVERIFY(pDevice);
+    ScanFrom("pushButton_Apps", ePageAppList);
+    AppManagerView* pPage = AppList();
+    QTableWidget* pTable = pPage->ui.tableWidget;
+    QCOMPARE(pTable->rowCount(), 3);
+    // The device left each app's icon where the list reads it.
+    auto* pAppCell = qobject_cast<BRTableSubWidget*>(pTable->cellWidget(2, 1));
+    QCOMPARE(pAppCell->AppName(), QString("Maps"));
+    QVERIFY2(pAppCell->AppIcon().endsWith("appIconTemp/Maps.png"), qPrintable(pAppCell->AppIcon()));
+    QVERIFY(!QPixmap(pAppCell->AppIcon()).isNull());
+    QVERIFY(!pPage->ui.pushButton_uninstall->isEnabled());
+
+    // The header ticks every app and clears them again; single ticks make it partly ticked.
+    QTest::mouseClick(pPage->CheckAllBox(), Qt::LeftButton);
+    QVERIFY(pPage->ui.pushButton_uninstall->isEnabled());
+    {
+        CGlobalData* pStore = CGlobalData::GetInstance();
+        QMutexLocker locker(&pStore->m_mtxOneKey);
+        for (const AppResultInfo& app : pStore->m_obLScanResult.obLApps) {
+            QVERIFY(app.bIsChecked);
+        }
+    }
+    QTest::mouseClick(pPage->CheckAllBox(), Qt::LeftButton);
+    QCOMPARE(pPage->CheckAllBox()->checkState(), Qt::Unchecked);
+    QVERIFY(!pPage->ui.pushButton_uninstall->isEnabled());
+    for (int nRow : {0, 2}) {
+        QTest::mouseClick(pPage->CheckCell(nRow)->findChild<QCheckBox*>("checkBox"), Qt::LeftButton);
+    }
+    QCOMPARE(pPage->CheckAllBox()->checkState(), Qt::PartiallyChecked);
+    QVERIFY(pPage->ui.pushButton_uninstall->isEnabled());
+
+    CSimDeviceControl::SetTimeScale(0.2);
+    CSimDeviceControl::ClearJobLog();
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    QTest::mouseClick(pPage->ui.pushButton_uninstall, Qt::LeftButton);
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    QCOMPARE(m_pAnswerer->Boxes().first().strText, QString("Remove the selected apps?"));
+    QVERIFY(!TabEnabled(eEraseAllDataModel));
+    QVERIFY(pTable->cellWidget(0, 4) && pTable->cellWidget(0, 4)->objectName() == "labelRemoving");
+
+    // While the run is on, the header writes only into the apps the store still lists.
+    QTest::mouseClick(pPage->CheckAllBox(), Qt::LeftButton);
+    QVERIFY(!pPage->ui.pushButton_uninstall->isEnabled());
+    QTest::mouseClick(pPage->CheckAllBox(), Qt::LeftButton);
+
+    QVERIFY(WaitUntil([pDevice] { return DeviceList(pDevice, "apps").size() == 2; }));
+    QTest::qWait(50);
+    QCOMPARE(CurrentPage(), int(ePageAppList));
+    QVERIFY(!TabEnabled(eEraseAllDataModel));
+    QCOMPARE(pTable->cellWidget(0, 4)->objectName(), QString("labelRemoved"));
+    QCOMPARE(pTable->cellWidget(2, 4)->objectName(), QString("labelRemoving"));
+
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageAppRemoveDone; }));
+    CSimDeviceControl::SetTimeScale(0);
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+    QCOMPARE(JobsEndingIn("apps.uninstall").size(), 2);
+    const QJsonArray left = DeviceList(pDevice, "apps");
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.first().toObject().value("id").toString(), QString("com.example.notes"));
+    const quint64 nRemoved = (300 + 5000) + (100 + 900);
+    QCOMPARE(LabelText(Page(ePageAppRemoveDone), "label_compression_size"), Size(nRemoved));
+    QCOMPARE(CleanSizeConfig()->value("ONEKEY-APPS/AllCleanSize").toString(), QString::number(nRemoved));
+    QCOMPARE(pTable->rowCount(), 1);
+    QVERIFY(!pPage->CheckCell(0)->getCheckedState());
+    QVERIFY(!pPage->ui.pushButton_uninstall->isEnabled());
+    QVERIFY(pPage->ui.pushButton_back->isEnabled());
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::largeFileFilter_sizeFieldAndFormat_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList both{"Holiday.mov", "Podcast.mp3"};
+    QTest::newRow("empty") << QString() << QString() << QString() << both;
+    QTest::newRow("5") << "5"
+                       << "5" << QString() << QStringList{"Holiday.mov"};
+    QTest::newRow("5.5 keeps the digits") << "5.5"
+                                          << "55" << QString() << QStringList();
+    QTest::newRow("junk text is refused") << "abc" << QString() << QString() << both;
+    QTest::newRow("format only") << QString() << QString() << ".MP3" << QStringList{"Podcast.mp3"};
+    QTest::newRow("format and size") << "1"
+                                     << "1"
+                                     << ".MOV" << QStringList{"Holiday.mov"};
+}
+
+void TestOneKeyClear::largeFileFilter_sizeFieldAndFormat()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    QFETCH(QString, format);
+    QFETCH(QStringList, shown);
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-FILES", 0)));
+    ScanFrom("pushButton_Large", ePageLargeFileList);
+    LargeFilesCleanView* pPage = LargeList();
+    QCOMPARE(ShownLargeFiles(), QStringList({"Holiday.mov", "Podcast.mp3"}));
+    QTest::keyClicks(pPage->ui.lineEdit_size, typed);
+    QCOMPARE(pPage->ui.lineEdit_size->text(), field);
+    if (!format.isEmpty()) {
+        const int nEntry = pPage->ui.comboBox->findText(format);
+        QVERIFY(nEntry > 0);
+        pPage->ui.comboBox->setCurrentIndex(nEntry);
+        // The table changes only with the search.
+        QCOMPARE(ShownLargeFiles().size(), 2);
+    }
+    QTest::mouseClick(pPage->ui.pushButton_Search, Qt::LeftButton);
+    QCOMPARE(ShownLargeFiles(), shown);
+    QCOMPARE(pPage->TitleCheckBox()->isEnabled(), true);
+}
+
+void TestOneKeyClear::largeFileFilter_hiddenRowsStayOutOfTheClear()
+{
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-FILES", 0));
+    QVERIFY(pDevice);
+    ScanFrom("pushButton_Large", ePageLargeFileList);
+    LargeFilesCleanView* pPage = LargeList();
+    QTest::mouseClick(pPage->TitleCheckBox(), Qt::LeftButton);
+    // With a format chosen the search keeps the ticks, also of the row it hides.
+    pPage->ui.comboBox->setCurrentIndex(pPage->ui.comboBox->findText(".MP3"));
+    QTest::mouseClick(pPage->ui.pushButton_Search, Qt::LeftButton);
+    QCOMPARE(ShownLargeFiles(), QStringList{"Podcast.mp3"});
+    QCOMPARE(pPage->TitleCheckBox()->checkState(), Qt::Checked);
+
+    ExportFolder folder;
+    FolderChooserAnswer chooser(folder.Path());
+    Click(pPage, "PushButtonNext");
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageLargeFileDeleteDone; }));
+    QCOMPARE(FilesIn(folder.Path() + "/Large"), QStringList{"Podcast.mp3"});
+    QCOMPARE(SizesByName(DeviceList(pDevice, "largeFiles")).keys(), QStringList{"Holiday.mov"});
+    QCOMPARE(LabelText(Page(ePageLargeFileDeleteDone), "label_compression_size"), Size(1572864));
+
+    // Done refills the list with what the device kept.
+    Click(Page(ePageLargeFileDeleteDone), "pushButton_done");
+    QCOMPARE(ShownLargeFiles(), QStringList{"Holiday.mov"});
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::largeFiles_refusedFolderPostsNothing()
+{
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-FILES", 0)));
+    ScanFrom("pushButton_Large", ePageLargeFileList);
+    LargeFilesCleanView* pPage = LargeList();
+    QTest::mouseClick(pPage->TitleCheckBox(), Qt::LeftButton);
+    const QString strStored = BRUIFramework::BRApplicationInfo::GetSkinObject()->GetBackupPath();
+    CSimDeviceControl::ClearJobLog();
+    // A relative folder is one the backup-folder setting refuses.
+    FolderChooserAnswer chooser("relative/folder");
+    for (const char* pButton : {"pushButton_exportOnly", "PushButtonNext"}) {
+        m_pAnswerer->ClickButton(eMsgBoxYes);
+        Click(pPage, pButton);
+        QCOMPARE(CurrentPage(), int(ePageLargeFileList));
+    }
+    QCOMPARE(chooser.nAsked, 2);
+    QCOMPARE(m_pAnswerer->Boxes().size(), 2);
+    QCOMPARE(m_pAnswerer->Boxes().last().strText,
+             QString("There is no write permission for this folder, please change to another one."));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+    QTest::qWait(50);
+    QVERIFY(JobsEndingIn(".export").isEmpty());
+    QVERIFY(JobsEndingIn(".cleanFiles").isEmpty());
+    QCOMPARE(BRUIFramework::BRApplicationInfo::GetSkinObject()->GetBackupPath(), strStored);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::home_showsTheLastCleanOfAKeyWithSlashes()
+{
+    {
+        QSettings config(m_bundle.PathOf("MacOS/CleanSizeConfig.ini"), QSettings::IniFormat);
+        config.setValue("ONEKEY_SLASH_KEY/LastAllCleanDate", "03-04-2025 05:06:07");
+        config.setValue("ONEKEY_SLASH_KEY/AllCleanSize", "2048");
+        config.setValue("ONEKEY_SLASH_KEY/LastDevUsedSpaceSize", "0");
+    }
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY/SLASH\\KEY", 0)));
+    QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
+    QVERIFY(
+        WaitUntil([] { return LabelText(Page(ePageOneKeyHome), "labelDate2") == "03-04-2025 05:06:07"; }));
+    QCOMPARE(LabelText(Page(ePageOneKeyHome), "labelSize2"), Size(2048));
+}
+
+void TestOneKeyClear::appRemoval_aRunCutByAnUnplugEndsWithTheNextList()
+{
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-APPS", 0));
+    QVERIFY(pDevice);
+    ScanFrom("pushButton_Apps", ePageAppList);
+    AppManagerView* pPage = AppList();
+    QTest::mouseClick(pPage->CheckCell(0)->findChild<QCheckBox*>("checkBox"), Qt::LeftButton);
+    CSimDeviceControl::SetTimeScale(1);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    QTest::mouseClick(pPage->ui.pushButton_uninstall, Qt::LeftButton);
+    QVERIFY(pPage->IsRemoving());
+    QVERIFY(!pPage->ui.pushButton_back->isEnabled());
+    CSimDeviceControl::Unplug(pDevice);
+    QVERIFY(WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel; }));
+    CSimDeviceControl::SetTimeScale(0);
+
+    pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-APPS", 0));
+    QVERIFY(pDevice);
+    ScanFrom("pushButton_Apps", ePageAppList);
+    QVERIFY(!pPage->IsRemoving());
+    QVERIFY(pPage->ui.pushButton_back->isEnabled());
+    // The list is what the device holds now, whether or not the cut removal got through.
+    const int nApps = DeviceList(pDevice, "apps").size();
+    QVERIFY(nApps >= 1);
+    QCOMPARE(pPage->ui.tableWidget->rowCount(), nApps);
+    QTest::mouseClick(pPage->CheckCell(0)->findChild<QCheckBox*>("checkBox"), Qt::LeftButton);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    QTest::mouseClick(pPage->ui.pushButton_uninstall, Qt::LeftButton);
+    QVERIFY(WaitUntil([] { return CurrentPage() == ePageAppRemoveDone; }));
+    QCOMPARE(DeviceList(pDevice, "apps").size(), nApps - 1);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 
 QTEST_MAIN(TestOneKeyClear)

@@ -27,7 +27,6 @@
 #include "GlobalData.h"
 #include "TaskCallback.h"
 
-#include "CFolderChooser.h"
 #include "ImageCompressionScanReslut.h"
 #include "ImageExportBrowseView.h"
 #include "ImageGraphicsGroup.h"
@@ -36,6 +35,7 @@
 #include "ModelIndex.h"
 #include "OneKeyScanFlag.h"
 
+#include "FolderChooserAnswer.h"
 #include "ModalAnswerer.h"
 #include "SimDeviceFixture.h"
 #include "TempBundle.h"
@@ -134,26 +134,6 @@ private:
             m_obLFinished << nFlag;
         }
     }
-};
-
-// Answers the folder chooser and keeps what it was asked.
-struct ChooserAnswer
-{
-    explicit ChooserAnswer(const QString& answer)
-    {
-        CFolderChooser::SetChooserForTests(
-            [this, answer](QWidget*, const QString& caption, const QString& start) {
-                ++nAsked;
-                strCaption = caption;
-                strStart = start;
-                return answer;
-            });
-    }
-    ~ChooserAnswer() { CFolderChooser::SetChooserForTests(nullptr); }
-
-    int nAsked = 0;
-    QString strCaption;
-    QString strStart;
 };
 
 } // namespace
@@ -354,7 +334,7 @@ void TestOneKeyPhotoPages::exportPage_cancelledOrRefusedFolderPostsNothing()
     QSignalSpy deletes(&page, &ImageExportBrowseView::onStartDelete);
     ModalAnswerer answerer;
     answerer.ClickButton(eMsgBoxYes);
-    ChooserAnswer chooser(answer);
+    FolderChooserAnswer chooser(answer);
     QTest::mouseClick(page.ui.pushButton_start, Qt::LeftButton);
     QDir::setCurrent(previousFolder);
 
@@ -386,7 +366,7 @@ void TestOneKeyPhotoPages::exportPage_exportOnlyCopiesTheSelectionAndKeepsTheDev
     const QJsonArray before = DevicePhotos(m_pDevice);
     const quint64 nFreeBefore = FreeBytesOf(m_pDevice);
     QSignalSpy exports(&page, &ImageExportBrowseView::onStartExport);
-    ChooserAnswer chooser(Scratch("export-only"));
+    FolderChooserAnswer chooser(Scratch("export-only"));
     QVERIFY(QDir().mkpath(Scratch("export-only")));
 
     QTest::mouseClick(page.ui.pushButton_exportOnly, Qt::LeftButton);
@@ -414,7 +394,7 @@ void TestOneKeyPhotoPages::exportPage_backupAndDeleteMovesTheSelectionOffTheDevi
     page.ui.graphicsView->groups().at(1)->imageItem(0)->setSelected(false);
     const quint64 nFreeBefore = FreeBytesOf(m_pDevice);
     QSignalSpy deletes(&page, &ImageExportBrowseView::onStartDelete);
-    ChooserAnswer chooser(Scratch("backup"));
+    FolderChooserAnswer chooser(Scratch("backup"));
     QVERIFY(QDir().mkpath(Scratch("backup")));
 
     QTest::mouseClick(page.ui.pushButton_start, Qt::LeftButton);
@@ -455,7 +435,7 @@ void TestOneKeyPhotoPages::exportPage_emptyListKeepsNothingOfTheLastPreparation(
     QVERIFY(!page.ui.pushButton_start->isEnabled());
     QVERIFY(!page.ui.pushButton_exportOnly->isEnabled());
     // A click with nothing listed asks nothing and posts nothing.
-    ChooserAnswer chooser(Scratch("stored"));
+    FolderChooserAnswer chooser(Scratch("stored"));
     page.slotExportOnly();
     QVERIFY(OtherTabsEnabled());
 }
@@ -482,7 +462,7 @@ void TestOneKeyPhotoPages::compressionPage_sumsTruncatedPerRecordAndCompresses()
     QCOMPARE(exportView.last().at(0).toInt(), 17);
 
     QSignalSpy compressView(&page, &ImageCompressionScanReslut::onCompressView);
-    ChooserAnswer chooser(Scratch("compress"));
+    FolderChooserAnswer chooser(Scratch("compress"));
     QVERIFY(QDir().mkpath(Scratch("compress")));
     QTest::mouseClick(page.ui.pushButton_compress, Qt::LeftButton);
     QCOMPARE(compressView.last().at(0).toInt(), 13);

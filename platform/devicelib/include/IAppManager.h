@@ -5,11 +5,16 @@
 class CCallBack;
 class ITask;
 
+#include <string>
+
 // The installed apps: Scan reports each app as 17 with its CScanAppInfo.
 class IAppManager
 {
 public:
     virtual ITask* Scan(CCallBack* callback) = 0;
+    // Where a scan leaves each app's icon, as "<folder><app name>.png" (folder ends with "/",
+    // UTF-8); empty: no icons. Takes effect for the scans created after it.
+    virtual void SetIconFolder(const std::string& folder) = 0;
     virtual ITask* Uninstall(CCallBack* callback, CScanAppInfo* app) = 0;
 
 protected:

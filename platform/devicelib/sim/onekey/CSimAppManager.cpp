@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include <QColor>
+#include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSaveFile>
 
 #include "CSimDataKinds.h"
 #include "CSimDevice.h"
@@ -18,6 +22,33 @@ namespace
 constexpr int kScanMs = 1500;
 constexpr int kUninstallMs = 1500;
 constexpr int kLockPollMs = 500;
+constexpr int kIconSide = 58;
+
+// A plain tile coloured after the app's name with a lighter disc in its middle: a neutral
+// picture that tells apps apart. Names that are not one plain file name get no icon.
+void WriteIcon(const std::string& strFolder, const std::string& strName)
+{
+    const QString name = QString::fromStdString(strName);
+    if (strFolder.empty() || name.isEmpty() || name.contains('/') || name == "." || name == "..")
+        return;
+    const QString folder = QString::fromStdString(strFolder);
+    QDir().mkpath(folder);
+    const QColor tile = QColor::fromHsv(static_cast<int>(qHash(name) % 360), 150, 210);
+    const QColor disc = tile.lighter(150);
+    QImage image(kIconSide, kIconSide, QImage::Format_ARGB32);
+    const double centre = (kIconSide - 1) / 2.0;
+    const double radius = kIconSide / 4.0;
+    for (int y = 0; y < kIconSide; ++y) {
+        for (int x = 0; x < kIconSide; ++x) {
+            const double dx = x - centre;
+            const double dy = y - centre;
+            image.setPixel(x, y, (dx * dx + dy * dy <= radius * radius ? disc : tile).rgba());
+        }
+    }
+    QSaveFile file(folder + name + ".png");
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "png") || !file.commit())
+        qWarning("simulated device: cannot write the icon of %s", strName.c_str());
+}
 
 int64_t SizeOf(const QJsonObject& app, const char* key)
 {
@@ -77,8 +108,19 @@ const char* CSimAppManager::ComponentName()
 
 ITask* CSimAppManager::Scan(CCallBack* callback)
 {
+    std::string strIconFolder;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        strIconFolder = m_strIconFolder;
+    }
     return CSimJob::Create(m_pDevice, std::string(ComponentName()) + ".scan", callback,
-                           [this](CSimJob& job) { RunScan(job); });
+                           [this, strIconFolder](CSimJob& job) { RunScan(job, strIconFolder); });
+}
+
+void CSimAppManager::SetIconFolder(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_strIconFolder = folder;
 }
 
 ITask* CSimAppManager::Uninstall(CCallBack* callback, CScanAppInfo* app)
@@ -90,7 +132,7 @@ ITask* CSimAppManager::Uninstall(CCallBack* callback, CScanAppInfo* app)
                            [this, strAppID](CSimJob& job) { RunUninstall(job, strAppID); });
 }
 
-void CSimAppManager::RunScan(CSimJob& job)
+void CSimAppManager::RunScan(CSimJob& job, const std::string& strIconFolder)
 {
     const std::vector<CScanAppInfo> apps = AppsOf(m_pDevice->Profile());
     const int nStepMs = CSimJobSteps::StepMs(
@@ -102,6 +144,7 @@ void CSimAppManager::RunScan(CSimJob& job)
         if (WaitForUnlock(job) == eEnded)
             return;
         CScanAppInfo app = apps[nReported];
+        WriteIcon(strIconFolder, app.strAppName);
         if (job.Notify(eNotifyItemFound, nReported + 1, apps.size(), &app) == eStateStop) {
             ++nReported;
             break;
