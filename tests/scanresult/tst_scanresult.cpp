@@ -1,3 +1,5 @@
+// The scan result through the main window in both selective modules: analysis, loads, rows, selection and
+// Erase Now.
 #include <atomic>
 
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// The selective erase's per-kind posting table for erase deleted files and erase private data.
 #include <memory>
 
 #include <QtTest>

@@ -1,3 +1,4 @@
+// The erase private fragments module through the main window on the simulated device.
 #include <algorithm>
 #include <vector>
 

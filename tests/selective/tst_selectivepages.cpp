@@ -1,3 +1,4 @@
+// The selective erase's flow pages: erasing, restart, fill, stop and failures on a stand-alone module.
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
