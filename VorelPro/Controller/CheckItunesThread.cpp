@@ -217,5 +217,6 @@ void CheckItunesThread::Stop()
     }
     if (QThread::currentThread() != this) {
         wait();
+        m_endWatch.WaitForEnd();
     }
 }

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include "ThreadEndWatch.h"
+
 // Ends a running iTunes once a second and reports it, at most once within each window of 20
 // rounds. Owned by the controller on the GUI thread; run() is its own thread. Where the process
 // listing comes from and how a process is ended are replaceable, so tests neither list nor end
@@ -68,6 +70,7 @@ private:
     SignalSender m_fnSignalSender;
     QMutex m_mtxWait;
     QWaitCondition m_waitCondition;
+    CThreadEndWatch m_endWatch{this};
 
     static std::atomic<double> s_dTimeScale;
 };

@@ -1,15 +1,24 @@
 #include "TaskCallback.h"
 
-CTaskCallback* CTaskCallback::m_pTaskCallback = nullptr;
+#include <QCoreApplication>
+#include <QThread>
+
 std::atomic<int> CTaskCallback::m_icheckState{0};
 
 CTaskCallback* CTaskCallback::GetInstance()
 {
-    // The first call comes from the GUI thread before any engine thread exists.
-    if (!m_pTaskCallback) {
-        m_pTaskCallback = new CTaskCallback;
-    }
-    return m_pTaskCallback;
+    // Made once, whichever thread asks first: the hot-plug thread may report a device before the
+    // GUI thread asks, and a second instance would take the connections made to the first. It
+    // belongs to the application's thread all the same. Never deleted: engine threads may still
+    // report while the process ends.
+    static CTaskCallback* const s_pInstance = [] {
+        auto* callback = new CTaskCallback;
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            callback->moveToThread(app->thread());
+        }
+        return callback;
+    }();
+    return s_pInstance;
 }
 
 void CTaskCallback::SetMakeSure(int answer)

@@ -111,7 +111,6 @@ signals:
 private:
     CTaskCallback() = default;
 
-    static CTaskCallback* m_pTaskCallback;
     // Written by the GUI thread, consumed by the scan callback on the library's thread.
     static std::atomic<int> m_icheckState;
 };

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include "ThreadEndWatch.h"
+
 // A thread that runs queued tasks of type Task one at a time in posting order; the subclass's
 // run() takes them with TakeNextTask(). Owned and stopped on the thread that made it; tasks are
 // queued from any thread, and the queue and the run flag are guarded by m_mutex.
@@ -14,7 +16,7 @@
 template <typename Task> class CQueueThread : public QThread
 {
 public:
-    explicit CQueueThread(QObject* parent = nullptr) : QThread(parent) {}
+    explicit CQueueThread(QObject* parent = nullptr) : QThread(parent), m_endWatch(this) {}
     ~CQueueThread() override { StopAndJoin(); }
 
 protected:
@@ -70,6 +72,7 @@ protected:
             m_waitCondition.wakeAll();
         }
         wait();
+        m_endWatch.WaitForEnd();
         DropQueuedTasks();
     }
 
@@ -78,4 +81,5 @@ private:
     QWaitCondition m_waitCondition;
     bool m_bRunning = true; // guarded by m_mutex
     std::list<Task*> m_obLTask;
+    CThreadEndWatch m_endWatch;
 };

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <pwd.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -265,6 +267,25 @@ CProcessControl& ProcessControl()
 void SetProcessControl(CProcessControl* control)
 {
     g_pControl.store(control);
+}
+
+long CurrentThreadId()
+{
+    return static_cast<long>(::syscall(SYS_gettid));
+}
+
+bool WaitForThreadEnd(long nThreadId, int nTimeoutMs)
+{
+    // The folder of a thread goes once the system has ended it, after its last exit step.
+    const std::string folder = "/proc/self/task/" + std::to_string(nThreadId);
+    struct stat info;
+    for (int nWaitedMs = 0; ::stat(folder.c_str(), &info) == 0; ++nWaitedMs) {
+        if (nWaitedMs >= nTimeoutMs) {
+            return false;
+        }
+        ::usleep(1000);
+    }
+    return true;
 }
 
 } // namespace PlatformSystem

@@ -30,6 +30,13 @@ int TerminateProcessesNamed(const std::string& name);
 // wait for it. Returns false when the program could not be started.
 bool StartDetachedProcess(const std::string& program, const std::vector<std::string>& arguments);
 
+// The calling thread's id as the system numbers it.
+long CurrentThreadId();
+
+// Waits at most nTimeoutMs until the thread nThreadId of this process has ended; true once it
+// has. A detached thread (every QThread) still runs its exit after its wait() returned.
+bool WaitForThreadEnd(long nThreadId, int nTimeoutMs);
+
 // The one way the programs start and end other processes, so tests can record those requests
 // instead of acting on them. The defaults do the real work above. Used from any thread.
 class CProcessControl

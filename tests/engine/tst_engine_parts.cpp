@@ -26,6 +26,7 @@
 #include "LoaderText.h"
 #include "ProcessTask.h"
 #include "Task.h"
+#include "TaskCallback.h"
 
 namespace
 {
@@ -131,6 +132,9 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    // First: the result object must not exist yet.
+    void taskCallback_isOneObjectOnTheAppThreadWhicheverThreadAsksFirst();
+
     void worker_runsTasksInPostingOrderAndDeletesEach();
     void worker_stopDropsQueuedTasks();
     void deviceList_keepsArrivalOrderAndRemovesFirstMatchOnly();
@@ -159,6 +163,31 @@ private:
 void TestEngineParts::initTestCase()
 {
     PlatformSystem::SetProcessControl(&m_processControl);
+}
+
+void TestEngineParts::taskCallback_isOneObjectOnTheAppThreadWhicheverThreadAsksFirst()
+{
+    // The hot-plug thread may report a device while the GUI thread connects to the results.
+    std::atomic<bool> bGo{false};
+    std::vector<CTaskCallback*> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (CTaskCallback*& slot : seen) {
+        threads.emplace_back([&bGo, &slot] {
+            while (!bGo) {
+                std::this_thread::yield();
+            }
+            slot = CTaskCallback::GetInstance();
+        });
+    }
+    bGo = true;
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    CTaskCallback* callback = CTaskCallback::GetInstance();
+    for (CTaskCallback* one : seen) {
+        QCOMPARE(one, callback);
+    }
+    QCOMPARE(callback->thread(), QCoreApplication::instance()->thread());
 }
 
 void TestEngineParts::init()

@@ -1,14 +1,17 @@
 // The queue-thread base of the worker threads: posting order, and a stop that lets the running
 // task finish, joins, and deletes every queued or later task unrun.
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
+#include <QFileInfo>
 #include <QMutex>
 #include <QSemaphore>
 #include <QStringList>
 #include <QtTest>
 
+#include "PlatformSystem.h"
 #include "QueueThread.h"
 
 #include "WaitUntil.h"
@@ -90,6 +93,7 @@ private slots:
     void tasks_runOneAtATimeInPostingOrder();
     void stop_finishesTheRunningTaskAndDropsTheQueuedOnesAfterTheJoin();
     void destruction_freesTheTasksStillQueued();
+    void stop_returnsOnceTheSystemThreadHasEnded();
 };
 
 void TestQueueThread::tasks_runOneAtATimeInPostingOrder()
@@ -162,6 +166,29 @@ void TestQueueThread::destruction_freesTheTasksStillQueued()
     QVERIFY(events.contains(QStringLiteral("deleted 1")));
     QVERIFY(events.contains(QStringLiteral("deleted 2")));
     QCOMPARE(events.size(), events.contains(QStringLiteral("ran 2")) ? 4 : 3);
+}
+
+void TestQueueThread::stop_returnsOnceTheSystemThreadHasEnded()
+{
+    // An exit step after run(): QThread::wait() alone returns while it still runs.
+    struct CSlowExit
+    {
+        ~CSlowExit() { QThread::msleep(200); }
+    };
+    std::atomic<long> nThreadId{0};
+    CRecordingThread thread;
+    QObject::connect(
+        &thread, &QThread::started, &thread,
+        [&nThreadId] {
+            static thread_local CSlowExit slowExit;
+            (void)slowExit;
+            nThreadId = PlatformSystem::CurrentThreadId();
+        },
+        Qt::DirectConnection);
+    thread.start();
+    QVERIFY(WaitUntil([&nThreadId] { return nThreadId != 0; }));
+    thread.Stop();
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/self/task/%1").arg(nThreadId.load())));
 }
 
 QTEST_GUILESS_MAIN(TestQueueThread)
