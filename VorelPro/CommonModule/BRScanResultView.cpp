@@ -1546,7 +1546,7 @@ void BRScanResultView::OnClickedStopBtn()
 
 void BRScanResultView::SlotChickStopTask()
 {
-    CController::GetInstance()->CancelTask(eTaskBackup);
+    CController::GetInstance()->AbandonTask(eTaskBackup);
     CController::GetInstance()->PostCancalAllTask();
     SlotReturnHome();
 }

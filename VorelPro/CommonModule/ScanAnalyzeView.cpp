@@ -97,6 +97,7 @@ void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
     const int nSerial = m_nStopSerial;
     QTimer::singleShot(ScreenTimeScale::Ms(kReturnHomeMs), this, [this, nSerial]() {
         if (nSerial == m_nStopSerial) {
+            CController::GetInstance()->AbandonTask(eTaskBackup);
             SlotReturnHome();
         }
     });

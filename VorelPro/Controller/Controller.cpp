@@ -538,6 +538,20 @@ void CController::CancelTask(ENTaskType type)
     m_nCancelMask |= 1u << type;
 }
 
+void CController::AbandonTask(ENTaskType type)
+{
+    if (!IsCancellable(type)) {
+        return;
+    }
+    CancelTask(type);
+    ++m_nAbandonCount[type];
+}
+
+unsigned int CController::AbandonCount(ENTaskType type) const
+{
+    return IsCancellable(type) ? m_nAbandonCount[type].load() : 0;
+}
+
 void CController::CancelExecutingTask()
 {
     CommonTools::KillProcess(QString::fromLatin1(kBackupProcess));

@@ -85,6 +85,12 @@ public:
 
     void PostCancalAllTask();
     void CancelTask(ENTaskType type);
+    // Gives up on the jobs of the type posted so far (their stop timed out): cancels them, and
+    // whatever they still report is dropped and answered with a stop, so a late report cannot
+    // end a job posted afterwards.
+    void AbandonTask(ENTaskType type);
+    // Changes with every give-up of the type; a job's callback keeps the value of its post.
+    unsigned int AbandonCount(ENTaskType type) const;
     void CancelExecutingTask();
 
     const DeviceDetailInfo& GetIOSDeviceDetailInfo();
@@ -123,6 +129,7 @@ private:
     CCtrlDevManager* m_pDevManager = nullptr; // owned
     std::atomic<bool> m_bStopTask{false};
     std::atomic<unsigned int> m_nCancelMask{0};
+    std::atomic<unsigned int> m_nAbandonCount[eTaskFill + 1] = {};
     CCtrlThread* m_pCtrlThread = nullptr;              // owned
     CheckItunesThread* m_pCheckItunesThread = nullptr; // owned
     bool m_bShutDown = false;                          // GUI thread

@@ -207,7 +207,7 @@ void EraseAllDataProcessView::BackupStopTime()
 
 void EraseAllDataProcessView::SlotEraseStopTask()
 {
-    CController::GetInstance()->CancelTask(eTaskBackup);
+    CController::GetInstance()->AbandonTask(eTaskBackup);
     SlotEraseReturnHome();
 }
 

@@ -631,7 +631,7 @@ void BREraseFragmentDataModel::slotEraseStop(int page)
 
 void BREraseFragmentDataModel::SlotCancelAllTask()
 {
-    CController::GetInstance()->CancelTask(eTaskBackup);
+    CController::GetInstance()->AbandonTask(eTaskBackup);
     CController::GetInstance()->PostCancalAllTask();
 }
 

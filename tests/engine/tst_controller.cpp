@@ -177,6 +177,7 @@ private slots:
     void attachAndDetach_areSafeAgainstPostsFromGuiAndWorker();
     void eraseAllChain_leavesTheDeviceEmptyAcrossARestart();
     void cancelBackup_givesOneStopAndAUserCancel();
+    void abandonBackup_dropsItsLateReportsButNotTheNextBackups();
     void cancelFillOrRestore_stopsWithoutFurtherSignal_data();
     void cancelFillOrRestore_stopsWithoutFurtherSignal();
     void cancelAll_stopsAnEraseStepButNotABackup();
@@ -720,6 +721,41 @@ void TestController::cancelBackup_givesOneStopAndAUserCancel()
     controller->PostBackupDevDataTask();
     QVERIFY(WaitUntil([&] { return HasPair(spies.backup, eNotifyBackupSuccess, 0); }));
     QVERIFY(!Column(spies.backup, 0).contains(eNotifyBackupFailed));
+}
+
+void TestController::abandonBackup_dropsItsLateReportsButNotTheNextBackups()
+{
+    QVERIFY(Plug(SimDeviceFixture::Profile(NextKey())));
+    CController* controller = CController::GetInstance();
+    // Given up while running, as a stop that timed out does.
+    m_obLHooks.push_back(connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, CTaskCallback::GetInstance(),
+        [controller](int type, int value) {
+            if (type == eNotifyBackupProgress && value == 10) {
+                controller->AbandonTask(eTaskBackup);
+            }
+        },
+        Qt::DirectConnection));
+    Spies spies;
+    controller->PostBackupDevDataTask();
+    QVERIFY(WaitUntil([] {
+        const std::vector<int> answers = SimDeviceFixture::AnswersOf("backup");
+        return std::count(answers.begin(), answers.end(), -1) == 1;
+    }));
+    Settle();
+    // Its progress up to the give-up arrived; the user-cancel report after it did not.
+    QCOMPARE(spies.backup.last().at(1).toInt(), 10);
+    QVERIFY(!Column(spies.backup, 0).contains(eNotifyBackupFailed));
+    QVERIFY(!Column(spies.backup, 0).contains(eNotifyBackupSuccess));
+    // The job did send that report.
+    QCOMPARE(SimDeviceFixture::LogOf("backup").back().nType, int(eNotifyBackupFailed));
+
+    QObject::disconnect(m_obLHooks.back());
+    m_obLHooks.pop_back();
+    spies.backup.clear();
+    controller->PostBackupDevDataTask();
+    QVERIFY(WaitUntil([&] { return HasPair(spies.backup, eNotifyBackupSuccess, 0); }));
+    QVERIFY(Column(spies.backup, 0).contains(eNotifyBackupProgress));
 }
 
 void TestController::cancelFillOrRestore_stopsWithoutFurtherSignal_data()

@@ -1,5 +1,6 @@
 // The scan result through the main window in both selective modules: analysis, loads, rows, selection and
 // Erase Now.
+#include <algorithm>
 #include <atomic>
 
 #include <QElapsedTimer>
@@ -27,6 +28,7 @@
 #include "CSimDeviceControl.h"
 #include "CStrangeCheckbox.h"
 #include "CallLogView.h"
+#include "Controller.h"
 #include "CommonTools.h"
 #include "GlobalData.h"
 #include "MainView.h"
@@ -144,6 +146,7 @@ private slots:
     void analysisFailure_showsTextOfCode_data();
     void analysisFailure_showsTextOfCode();
     void load_forTheOtherModuleChangesNothing();
+    void stop_duringAnalysisReturnsHomeAndSparesTheNextScan_data();
     void stop_duringAnalysisReturnsHomeAndSparesTheNextScan();
     void stop_duringLoadingEndsTheScanWithWhatWasLoaded();
     void unplug_duringTheEndWaitLeavesEraseNowDisabled();
@@ -453,10 +456,23 @@ void TestScanResult::load_forTheOtherModuleChangesNothing()
     QCOMPARE(pDeleted->ui.treeWidget_Scan_Type->topLevelItemCount(), 14);
 }
 
+void TestScanResult::stop_duringAnalysisReturnsHomeAndSparesTheNextScan_data()
+{
+    QTest::addColumn<double>("screenScale");
+    QTest::addColumn<int>("backupMs");
+    // The cancel report takes the page home and the stop's time-out comes later, in the next
+    // scan; or the time-out gives up first and the stopped analysis reports in the next scan.
+    QTest::newRow("report first") << 0.1 << 2000;
+    QTest::newRow("time-out first") << 0.001 << 60000;
+}
+
 void TestScanResult::stop_duringAnalysisReturnsHomeAndSparesTheNextScan()
 {
+    QFETCH(double, screenScale);
+    QFETCH(int, backupMs);
+    ScreenTimeScale::SetForTests(screenScale);
     CSimDeviceControl::SetTimeScale(1);
-    QVERIFY(StartScan(eEraseDeletedDataModel, Profile(QString("STOPA-%1").arg(++m_nPlugs), 5000)));
+    QVERIFY(StartScan(eEraseDeletedDataModel, Profile(QString("STOPA-%1").arg(++m_nPlugs), backupMs)));
     BRScanResultView* pPage = Page(eEraseDeletedDataModel);
     m_pAnswerer->ClickButton(eMsgBoxYes);
     pPage->ui.pushButton_2->click();
@@ -466,7 +482,7 @@ void TestScanResult::stop_duringAnalysisReturnsHomeAndSparesTheNextScan()
     QVERIFY(
         WaitUntil([this]() { return Stack(eEraseDeletedDataModel)->currentIndex() == 0; }, kFlowTimeoutMs));
     QVERIFY(TabBarEnabled());
-    // A new scan at once: the first Stop's time-out must not end it.
+    // A new scan at once: neither the first Stop's time-out nor its analysis may end it.
     CSimDeviceControl::SetTimeScale(0);
     Stack(eEraseDeletedDataModel)->widget(0)->findChild<QPushButton*>("pushButton_scan")->click();
     QCOMPARE(Stack(eEraseDeletedDataModel)->currentIndex(), 2);
@@ -475,14 +491,24 @@ void TestScanResult::stop_duringAnalysisReturnsHomeAndSparesTheNextScan()
     QCOMPARE(Stack(eEraseDeletedDataModel)->currentIndex(), 2);
     QVERIFY(pPage->ui.btnEraseNow->isEnabled());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    const std::vector<int> answers = SimDeviceFixture::AnswersOf("backup");
+    QCOMPARE(std::count(answers.begin(), answers.end(), -1), 1L);
 }
 
 void TestScanResult::stop_duringLoadingEndsTheScanWithWhatWasLoaded()
 {
-    CSimDeviceControl::SetTimeScale(1);
-    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("STOPL-%1").arg(++m_nPlugs), 0, 150)));
+    // The WeChat load, the last one, waits while the device is locked: it is running at the stop.
+    const QJsonObject profile = Profile(QString("STOPL-%1").arg(++m_nPlugs));
+    m_pDevice = m_fixture.PlugAndConnect(QJsonDocument(profile).toJson());
+    QVERIFY(m_pDevice);
+    CSimFault lock;
+    lock.strJob = "wechat:Load";
+    lock.nAction = CSimFault::eLock;
+    CSimDeviceControl::InjectFault(m_pDevice, lock);
+    QVERIFY(StartScan(eErasePrivateDataModel, profile));
     BRScanResultView* pPage = Page(eErasePrivateDataModel);
-    QVERIFY(WaitUntil([pPage]() { return pPage->m_bMsgLoaded; }, kFlowTimeoutMs));
+    QVERIFY(WaitUntil([pPage]() { return pPage->m_bKikLoaded; }, kFlowTimeoutMs));
+    QVERIFY(CController::GetInstance()->TestDevLockState());
     m_pAnswerer->ClickButton(eMsgBoxYes);
     pPage->ui.pushButton_2->click();
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
