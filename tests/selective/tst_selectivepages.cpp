@@ -15,7 +15,6 @@
 #include "BRMessageBox.h"
 #include "BRModel.h"
 #include "BRTabControlWidget.h"
-#include "CScaffoldPage.h"
 #include "CSimDeviceControl.h"
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
@@ -24,7 +23,7 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "ScreenTimeScale.h"
-#include "SelectiveEraseFlowPages.h"
+#include "SelectiveErasePages.h"
 #include "TaskCallback.h"
 #include "WaitUntil.h"
 
@@ -33,8 +32,8 @@ namespace
 
 constexpr int kFlowTimeoutMs = 20000;
 
-const SelectiveEraseFlowPages::ModuleTexts kTexts = {"BREraseDeletedFilesModel", "Erase Deleted Files",
-                                                     "erase_deleted_files_icon.png"};
+const SelectiveErasePages::ModuleTexts kTexts = {"BREraseDeletedFilesModel", "Erase Deleted Files ", "",
+                                                 "Erase Deleted Files", "erase_deleted_files_icon.png"};
 
 int JobsCreated(const QString& strPrefix)
 {
@@ -82,7 +81,7 @@ private:
     ModalAnswerer* m_pAnswerer = nullptr;
     IBaseDevice* m_pDevice = nullptr;
     BRModel* m_pModule = nullptr;
-    SelectiveEraseFlowPages::FlowPages m_pages;
+    SelectiveErasePages::FlowPages m_pages;
     QStringList m_obLChosen; // the kinds the posting erases
 };
 
@@ -154,9 +153,9 @@ void TestSelectivePages::BuildModule()
     QVERIFY(m_fixture.SwitchToModule(eEraseDeletedDataModel));
     m_pModule = new BRModel;
     m_pModule->AddWidget(0, new QWidget);
-    SelectiveEraseFlowPages::AddAnalyzePage(m_pModule, eEraseDeletedDataModel, kTexts);
+    SelectiveErasePages::AddAnalyzePage(m_pModule, eEraseDeletedDataModel, kTexts);
     m_pModule->AddWidget(2, new QWidget);
-    m_pages = SelectiveEraseFlowPages::AddFlowPages(
+    m_pages = SelectiveErasePages::AddFlowPages(
         m_pModule, eEraseDeletedDataModel, kTexts, [this](QMap<QString, bool>& kinds) {
             for (const QString& strKind : m_obLChosen) {
                 if (strKind == "Note") {
