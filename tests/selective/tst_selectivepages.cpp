@@ -23,6 +23,7 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "ScreenTimeScale.h"
+#include "SimJobLog.h"
 #include "SelectiveErasePages.h"
 #include "TaskCallback.h"
 #include "WaitUntil.h"
@@ -34,18 +35,6 @@ constexpr int kFlowTimeoutMs = 20000;
 
 const SelectiveErasePages::ModuleTexts kTexts = {"BREraseDeletedFilesModel", "Erase Deleted Files ", "",
                                                  "Erase Deleted Files", "erase_deleted_files_icon.png"};
-
-int JobsCreated(const QString& strPrefix)
-{
-    int nCount = 0;
-    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
-        if (entry.nKind == CSimLogEntry::eJobCreated &&
-            QString::fromStdString(entry.strJob).startsWith(strPrefix)) {
-            ++nCount;
-        }
-    }
-    return nCount;
-}
 
 } // namespace
 
@@ -196,9 +185,9 @@ void TestSelectivePages::erase_postsRestoreOnceAndShowsItsFailure()
     m_pAnswerer->ClickButton(eMsgBoxOk);
     QVERIFY(WaitUntil([this]() { return CurrentPage() == 8; }, kFlowTimeoutMs));
     QTest::qWait(100);
-    QCOMPARE(JobsCreated("notes:Erase"), 1);
-    QCOMPARE(JobsCreated("messages:Erase"), 1);
-    QCOMPARE(JobsCreated("restore"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("notes:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("messages:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
     const ModalAnswerer::Box box = m_pAnswerer->Boxes().last();
     QCOMPARE(box.strTitle, QString("Data Erasing Failed"));
     QCOMPARE(box.strText,
@@ -223,7 +212,7 @@ void TestSelectivePages::stopOnErasingPage_endsTheRunAndASecondRunPostsItsOwnRes
     QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
     // Whatever the stopped erase still reports, that run posts no restore.
     QTest::qWait(800);
-    QCOMPARE(JobsCreated("restore"), 0);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
     QCOMPARE(CurrentPage(), 7);
     On<QPushButton>(7, "pushButton")->click();
     QCOMPARE(CurrentPage(), 0);
@@ -237,8 +226,8 @@ void TestSelectivePages::stopOnErasingPage_endsTheRunAndASecondRunPostsItsOwnRes
     m_pAnswerer->ClickButton(eMsgBoxOk);
     QVERIFY(WaitUntil([this]() { return CurrentPage() == 8; }, kFlowTimeoutMs));
     QVERIFY(obLPages.contains(5));
-    QCOMPARE(JobsCreated("messages:Erase"), 1);
-    QCOMPARE(JobsCreated("restore"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("messages:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
 }
 
 void TestSelectivePages::fill_twoPassesShowHalvesThenFinish()
@@ -264,7 +253,7 @@ void TestSelectivePages::fill_twoPassesShowHalvesThenFinish()
     QCOMPARE(pLabel->text(), QString("0 %"));
     CController::GetInstance()->PostFillDataTask();
     QVERIFY(WaitUntil([this]() { return CurrentPage() == 9; }, kFlowTimeoutMs));
-    QCOMPARE(JobsCreated("fill"), 2);
+    QCOMPARE(SimJobLog::JobsCreated("fill"), 2);
     int nPassesDone = 0;
     for (const Shown& shown : obLShown) {
         if (shown.nType == 14) {
