@@ -22,6 +22,7 @@
 #include "CSimDeviceControl.h"
 #include "CallBackType.h"
 #include "CStrangeCheckbox.h"
+#include "DeviceRestartView.h"
 #include "EraseSafeConfirm.h"
 #include "GlobalData.h"
 #include "MainView.h"
@@ -162,6 +163,8 @@ private slots:
     void failures_endOnTheFailurePage_data();
     void failures_endOnTheFailurePage();
     void stopOnErasingPage_thenASecondRunPostsItsOwnRestore();
+    void restart_timeoutBoxOpensOnceAtATime_data();
+    void restart_timeoutBoxOpensOnceAtATime();
     void confirm_typedWordAndFindMyIPhonePostNothing_data();
     void confirm_typedWordAndFindMyIPhonePostNothing();
 
@@ -571,6 +574,50 @@ void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
     QCOMPARE(m_obLPages, (QList<int>{eErasing, eRestart, eFinished}));
     QCOMPARE(EraseJobs(), QStringList{"messages:EraseSelected"});
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
+}
+
+void TestSelectiveErase::restart_timeoutBoxOpensOnceAtATime_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::newRow("erase deleted files") << int(eEraseDeletedDataModel);
+    QTest::newRow("erase private data") << int(eErasePrivateDataModel);
+}
+
+void TestSelectiveErase::restart_timeoutBoxOpensOnceAtATime()
+{
+    QFETCH(int, module);
+    m_nModule = module;
+    // The device stays away past the restart time-out (3 s here), not past a second one.
+    QVERIFY(Plug(QJsonObject(), QJsonArray(), QJsonObject{{"restartAwayMs", 4500}}));
+    Scan();
+    KeepOnly({"Note"});
+    OpenConfirmPage();
+    ChooseLevel(eSafeLevelLow);
+    DeviceRestartView* pRestart = module == eEraseDeletedDataModel
+                                      ? BREraseDeletedFilesModel::GetInstance()->pRestartView
+                                      : BRErasePrivateDataModel::GetInstance()->pRestartView;
+    // A time-out while the box is open opens no second one.
+    const int nBefore = m_pAnswerer->Boxes().size();
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    int nBoxesWhileOpen = -1;
+    m_pAnswerer->Run([&](QWidget* pBox) {
+        QMetaObject::invokeMethod(pRestart, "SlotTimeoutDone");
+        nBoxesWhileOpen = m_pAnswerer->Boxes().size();
+        ModalAnswerer::Click(pBox, eMsgBoxOk);
+    });
+    TypeAndErase("delete");
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == eFinished; }, kFlowTimeoutMs));
+    QCOMPARE(m_obLPages, (QList<int>{eErasing, eRestart, eFinished}));
+    // The estimate's question, then one time-out box.
+    QCOMPARE(nBoxesWhileOpen, nBefore + 2);
+    QCOMPARE(m_pAnswerer->Boxes().size(), nBefore + 2);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_pAnswerer->Boxes().last().strTitle, QString("Warning"));
+    QCOMPARE(
+        m_pAnswerer->Boxes().last().strText,
+        QString("Connection timeout! Please disconnect your device and reconnect it. Then unlock your device "
+                "and click \"OK\" to continue. "));
+    QVERIFY(!pRestart->findChild<QTimer*>("restartTimer")->isActive());
 }
 
 void TestSelectiveErase::confirm_typedWordAndFindMyIPhonePostNothing_data()
