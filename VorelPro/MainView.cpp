@@ -31,7 +31,6 @@
 #include "BRStyleShadow.h"
 #include "BRTabControlWidget.h"
 #include "CReviewManager.h"
-#include "CScaffoldPage.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Controller.h"

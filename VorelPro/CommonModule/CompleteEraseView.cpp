@@ -10,7 +10,6 @@
 #include "BRErasePrivateDataModel.h"
 #include "BRMessageBox.h"
 #include "CSkin.h"
-#include "CScaffoldPage.h"
 #include "CallBackType.h"
 #include "CommonTools.h"
 #include "Controller.h"

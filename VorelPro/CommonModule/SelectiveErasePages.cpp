@@ -1,59 +1,125 @@
 #include "SelectiveErasePages.h"
 
+#include <QCoreApplication>
+
 #include "BRModel.h"
 #include "BRScanResultView.h"
-#include "CScaffoldPage.h"
+#include "CompleteEraseView.h"
+#include "DeviceRestartView.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
 #include "EraseTabPage.h"
+#include "ErasingReturnView.h"
 #include "MainView.h"
+#include "ScanAnalyzeView.h"
+#include "SelectiveErasePosting.h"
 
 namespace
 {
 
-CScaffoldPage* AddPlaceholder(BRModel* module, int nIndex, const QString& strCaption)
+enum ErasePageIndex
 {
-    auto* pPage = new CScaffoldPage(strCaption, module);
-    QObject::connect(pPage, &CScaffoldPage::SignalSwitchPage, module, &BRModel::SwitchPage);
-    pPage->EnableBack(0);
-    module->AddWidget(nIndex, pPage);
+    ePageEraseStart = 0,
+    ePageEraseAnalyze = 1,
+    ePageEraseScanResult = 2,
+    ePageEraseConfirm = 3,
+    ePageEraseErasing = 4,
+    ePageEraseRestart = 5,
+    ePageEraseFill = 6,
+    ePageEraseStopped = 7,
+    ePageEraseFailed = 8,
+    ePageEraseFinished = 9
+};
+
+QString Translated(const SelectiveErasePages::ModuleTexts& texts, const char* pText)
+{
+    return QCoreApplication::translate(texts.pContext, pText);
+}
+
+// Connects the page's page requests to the module and adds it at its index.
+template <class Page> Page* Add(BRModel* pModule, int nIndex, Page* pPage)
+{
+    QObject::connect(pPage, &Page::SignalSwitchPage, pModule, &BRModel::SwitchPage);
+    pModule->AddWidget(nIndex, pPage);
     return pPage;
+}
+
+BRScanResultView* AddScanResult(BRModel* pModule, ModelIndex index, int nMode)
+{
+    auto* pView = new BRScanResultView(nMode, index, nullptr);
+    QObject::connect(pView, SIGNAL(SignalSwitchPage(int)), pModule, SLOT(SwitchPage(int)));
+    if (MainView* pShell = MainView::GetMainView()) {
+        QObject::connect(pShell, SIGNAL(SignalSwitchToDiscView()), pView, SLOT(SlotSwtichToDiscView()));
+    }
+    pModule->AddWidget(ePageEraseScanResult, pView);
+    return pView;
 }
 
 } // namespace
 
-SelectiveErasePages SelectiveErasePages::Build(BRModel* module, ModelIndex index, int mode,
-                                               const Texts& texts)
+SelectiveErasePages::Pages SelectiveErasePages::Build(BRModel* pModule, ModelIndex index, int nMode,
+                                                      const ModuleTexts& texts)
 {
-    SelectiveErasePages pages;
-    pages.pEraseTabPage = new EraseTabPage(module, index);
-    pages.pEraseTabPage->initView(BRModel::tr("Scan"), texts.strStartTitle, texts.strStartDescription);
-    QObject::connect(pages.pEraseTabPage, &EraseTabPage::SignalSwitchPage, module, &BRModel::SwitchPage);
-    module->AddWidget(0, pages.pEraseTabPage);
-    module->SwitchPage(0);
+    Pages pages;
+    pages.pEraseTabPage = new EraseTabPage(pModule, index);
+    pages.pEraseTabPage->initView(Translated(texts, "Scan"), Translated(texts, texts.pStartTitle),
+                                  Translated(texts, texts.pStartDescription));
+    Add(pModule, ePageEraseStart, pages.pEraseTabPage);
+    pModule->SwitchPage(ePageEraseStart);
 
-    AddPlaceholder(module, 1, texts.strStartTitle);
+    AddAnalyzePage(pModule, index, texts);
+    pages.pScanResultView = AddScanResult(pModule, index, nMode);
 
-    pages.pScanResultView = new BRScanResultView(mode, index, nullptr);
-    QObject::connect(pages.pScanResultView, SIGNAL(SignalSwitchPage(int)), module, SLOT(SwitchPage(int)));
-    if (MainView* pShell = MainView::GetMainView()) {
-        QObject::connect(pShell, SIGNAL(SignalSwitchToDiscView()), pages.pScanResultView,
-                         SLOT(SlotSwtichToDiscView()));
-    }
-    module->AddWidget(2, pages.pScanResultView);
+    static_cast<FlowPages&>(pages) = AddFlowPages(pModule, index, texts, nullptr);
+    BRScanResultView* pView = pages.pScanResultView;
+    DeviceRestartView* pErasing = pages.pErasingView;
+    pages.pEraseSafeConfirm->SetKindPosting([pView, pErasing, index](QMap<QString, bool>& kinds) {
+        SelectiveErasePosting<BRScanResultView>::PostAll(pView, index, kinds);
+        pView->InitWhileLeave();
+        pErasing->ResetData(&kinds);
+    });
+    return pages;
+}
 
-    pages.pEraseSafeConfirm = AddPlaceholder(module, 3, texts.strConfirmTitle);
-    pages.pErasingView = AddPlaceholder(module, 4, texts.strConfirmTitle);
-    pages.pRestartView = AddPlaceholder(module, 5, texts.strConfirmTitle);
-    AddPlaceholder(module, 6, texts.strConfirmTitle);
-    AddPlaceholder(module, 7, texts.strConfirmTitle);
+void SelectiveErasePages::AddAnalyzePage(BRModel* pModule, ModelIndex index, const ModuleTexts& texts)
+{
+    auto* pAnalyze = new ScanAnalyzeView(index);
+    pAnalyze->StartGfi();
+    pAnalyze->SetNextStepText(Translated(texts, "Next Process: Analyze Data"));
+    pModule->AddWidget(ePageEraseAnalyze, pAnalyze);
+}
 
-    auto* pFailure = new EraseAllDataFailureView(module);
-    QObject::connect(pFailure, &EraseAllDataFailureView::SignalSwitchPage, module, &BRModel::SwitchPage);
-    module->AddWidget(8, pFailure);
-    auto* pFinished = new EraseAllDataFinishedView(module);
-    pFinished->setLabelText(texts.strFinished);
-    QObject::connect(pFinished, &EraseAllDataFinishedView::SignalSwitchPage, module, &BRModel::SwitchPage);
-    module->AddWidget(9, pFinished);
+SelectiveErasePages::FlowPages SelectiveErasePages::AddFlowPages(BRModel* pModule, ModelIndex index,
+                                                                 const ModuleTexts& texts,
+                                                                 EraseSafeConfirm::KindPosting posting)
+{
+    FlowPages pages;
+    pages.pEraseSafeConfirm = new EraseSafeConfirm(index, pModule);
+    pages.pEraseSafeConfirm->SetEraseTitleText(Translated(texts, texts.pConfirmTitle));
+    pages.pEraseSafeConfirm->SetChangeIcon(texts.pConfirmPicture);
+    pages.pEraseSafeConfirm->SetKindPosting(std::move(posting));
+    Add(pModule, ePageEraseConfirm, pages.pEraseSafeConfirm);
+
+    pages.pErasingView = new DeviceRestartView(index, eEraseStage, pModule);
+    pages.pErasingView->SetNextStepText(Translated(texts, "Next Process: Analyze Data"));
+    Add(pModule, ePageEraseErasing, pages.pErasingView);
+
+    pages.pRestartView = new DeviceRestartView(index, eRestartStage, pModule);
+    pages.pRestartView->SetNextStepText(Translated(texts, "Next Process: Restart Device"));
+    Add(pModule, ePageEraseRestart, pages.pRestartView);
+
+    auto* pFill = new CompleteEraseView(index, pModule);
+    pFill->SetNextStepText(Translated(texts, "Next Process: Finish"));
+    Add(pModule, ePageEraseFill, pFill);
+
+    auto* pStopped = new ErasingReturnView(pModule);
+    pStopped->SetReturnShowImage(0);
+    Add(pModule, ePageEraseStopped, pStopped);
+
+    Add(pModule, ePageEraseFailed, new EraseAllDataFailureView(pModule));
+
+    auto* pFinished = new EraseAllDataFinishedView(pModule);
+    pFinished->setLabelText(Translated(texts, "Selected files have been erased thoroughly."));
+    Add(pModule, ePageEraseFinished, pFinished);
     return pages;
 }

@@ -1,34 +1,51 @@
 #pragma once
 
-#include <QString>
-
+#include "EraseSafeConfirm.h"
 #include "ModelIndex.h"
 
 class BRModel;
 class BRScanResultView;
-class CScaffoldPage;
+class DeviceRestartView;
 class EraseTabPage;
 
 // The ten pages of the erase-deleted-files and erase-private-data modules, which differ only by
-// their texts, their module index and the scan result's mode. The pages of the selective erase
-// flow still to come (confirmation, erasing, restart, fill, stopped) are placeholders at their
-// own positions. GUI thread.
-struct SelectiveErasePages
+// their texts, their module index and the scan result's mode. Every page is connected to the
+// module's SwitchPage and added at its index. GUI thread.
+class SelectiveErasePages
 {
-    struct Texts
+public:
+    // What differs between the two modules; the texts are translated in the module's context.
+    struct ModuleTexts
     {
-        QString strStartTitle;
-        QString strStartDescription;
-        QString strConfirmTitle;
-        QString strFinished;
+        const char* pContext;          // the module's class name
+        const char* pStartTitle;       // "Erase Deleted Files "
+        const char* pStartDescription; // below the start title
+        const char* pConfirmTitle;     // "Erase Deleted Files"
+        const char* pConfirmPicture;   // skin image of the confirmation page
     };
 
-    // Builds the pages into the module in index order and shows page 0.
-    static SelectiveErasePages Build(BRModel* module, ModelIndex index, int mode, const Texts& texts);
+    // The pages the module keeps in its members.
+    struct FlowPages
+    {
+        EraseSafeConfirm* pEraseSafeConfirm = nullptr; // page 3
+        DeviceRestartView* pErasingView = nullptr;     // page 4
+        DeviceRestartView* pRestartView = nullptr;     // page 5
+    };
 
-    EraseTabPage* pEraseTabPage = nullptr;       // 0
-    BRScanResultView* pScanResultView = nullptr; // 2
-    CScaffoldPage* pEraseSafeConfirm = nullptr;  // 3
-    CScaffoldPage* pErasingView = nullptr;       // 4
-    CScaffoldPage* pRestartView = nullptr;       // 5
+    struct Pages : FlowPages
+    {
+        EraseTabPage* pEraseTabPage = nullptr;       // page 0
+        BRScanResultView* pScanResultView = nullptr; // page 2
+    };
+
+    // Builds all ten pages into the module in index order, page 0 current once page 0 is added.
+    // The confirmation posts the module's kinds from the scan result on page 2.
+    static Pages Build(BRModel* pModule, ModelIndex index, int nMode, const ModuleTexts& texts);
+
+    // Page 1; call right after page 0 is added.
+    static void AddAnalyzePage(BRModel* pModule, ModelIndex index, const ModuleTexts& texts);
+    // Pages 3 to 9; call right after page 2 is added. The posting fills the erase kind map when
+    // the user confirms the erase.
+    static FlowPages AddFlowPages(BRModel* pModule, ModelIndex index, const ModuleTexts& texts,
+                                  EraseSafeConfirm::KindPosting posting);
 };

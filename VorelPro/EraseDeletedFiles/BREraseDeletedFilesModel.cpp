@@ -17,10 +17,13 @@ BREraseDeletedFilesModel* BREraseDeletedFilesModel::GetInstance()
 
 void BREraseDeletedFilesModel::InitModel()
 {
-    const SelectiveErasePages pages = SelectiveErasePages::Build(
-        this, eEraseDeletedDataModel, 0,
-        {tr("Erase Deleted Files "), tr("Erase deleted files outright and your secrets are gone forever."),
-         tr("Erase Deleted Files"), tr("Selected files have been erased thoroughly.")});
+    static const SelectiveErasePages::ModuleTexts kTexts = {
+        "BREraseDeletedFilesModel", QT_TRANSLATE_NOOP("BREraseDeletedFilesModel", "Erase Deleted Files "),
+        QT_TRANSLATE_NOOP("BREraseDeletedFilesModel",
+                          "Erase deleted files outright and your secrets are gone forever."),
+        QT_TRANSLATE_NOOP("BREraseDeletedFilesModel", "Erase Deleted Files"), "erase_deleted_files_icon.png"};
+    const SelectiveErasePages::Pages pages =
+        SelectiveErasePages::Build(this, eEraseDeletedDataModel, 0, kTexts);
     pEraseTabPage = pages.pEraseTabPage;
     pScanDeleteFileResultView = pages.pScanResultView;
     pEraseSafeConfirm = pages.pEraseSafeConfirm;

@@ -3,11 +3,12 @@
 #include "BRModel.h"
 
 class BRScanResultView;
-class CScaffoldPage;
+class DeviceRestartView;
+class EraseSafeConfirm;
 class EraseTabPage;
 
 // The erase deleted files module: the start tab, the scan result of the records the device keeps
-// as deleted, and the pages of the selective erase (placeholders until they are built). One
+// as deleted, and the pages of the selective erase. One
 // instance, made by the main window. Lives on the GUI thread.
 class BREraseDeletedFilesModel : public BRModel
 {
@@ -24,9 +25,9 @@ public:
 
     EraseTabPage* pEraseTabPage = nullptr;                 // page 0
     BRScanResultView* pScanDeleteFileResultView = nullptr; // page 2
-    CScaffoldPage* pEraseSafeConfirm = nullptr;            // page 3
-    CScaffoldPage* pErasingView = nullptr;                 // page 4
-    CScaffoldPage* pRestartView = nullptr;                 // page 5
+    EraseSafeConfirm* pEraseSafeConfirm = nullptr;         // page 3
+    DeviceRestartView* pErasingView = nullptr;             // page 4
+    DeviceRestartView* pRestartView = nullptr;             // page 5
 
 private:
     static BREraseDeletedFilesModel* m_pEraseDeletedModel;

@@ -22,11 +22,13 @@ BRErasePrivateDataModel* BRErasePrivateDataModel::GetInstance()
 
 void BRErasePrivateDataModel::InitModel()
 {
-    const SelectiveErasePages pages = SelectiveErasePages::Build(
-        this, eErasePrivateDataModel, 1,
-        {tr("Erase Private Data "),
-         tr("Erase paivate data securely and don't worry about security breaches."), tr("Erase Private Data"),
-         tr("Selected files have been erased thoroughly.")});
+    static const SelectiveErasePages::ModuleTexts kTexts = {
+        "BRErasePrivateDataModel", QT_TRANSLATE_NOOP("BRErasePrivateDataModel", "Erase Private Data "),
+        QT_TRANSLATE_NOOP("BRErasePrivateDataModel",
+                          "Erase paivate data securely and don't worry about security breaches."),
+        QT_TRANSLATE_NOOP("BRErasePrivateDataModel", "Erase Private Data"), "erase_private_data_icon.png"};
+    const SelectiveErasePages::Pages pages =
+        SelectiveErasePages::Build(this, eErasePrivateDataModel, 1, kTexts);
     pEraseTabPage = pages.pEraseTabPage;
     pScanPrivateFileResultView = pages.pScanResultView;
     pEraseSafeConfirm = pages.pEraseSafeConfirm;

@@ -3,11 +3,12 @@
 #include "BRModel.h"
 
 class BRScanResultView;
-class CScaffoldPage;
+class DeviceRestartView;
+class EraseSafeConfirm;
 class EraseTabPage;
 
 // The erase private data module: the start tab, the scan result of the records the device still
-// holds, and the pages of the selective erase (placeholders until they are built). One instance,
+// holds, and the pages of the selective erase. One instance,
 // made by the main window. Lives on the GUI thread.
 class BRErasePrivateDataModel : public BRModel
 {
@@ -24,9 +25,9 @@ public:
 
     EraseTabPage* pEraseTabPage = nullptr;                  // page 0
     BRScanResultView* pScanPrivateFileResultView = nullptr; // page 2
-    CScaffoldPage* pEraseSafeConfirm = nullptr;             // page 3
-    CScaffoldPage* pErasingView = nullptr;                  // page 4
-    CScaffoldPage* pRestartView = nullptr;                  // page 5
+    EraseSafeConfirm* pEraseSafeConfirm = nullptr;          // page 3
+    DeviceRestartView* pErasingView = nullptr;              // page 4
+    DeviceRestartView* pRestartView = nullptr;              // page 5
 
 private:
     static BRErasePrivateDataModel* m_pErasePrivateModel;

@@ -32,6 +32,7 @@
 #include "ModelIndex.h"
 #include "SafeLevel.h"
 #include "ScreenTimeScale.h"
+#include "SimJobLog.h"
 #include "SimDeviceFixture.h"
 #include "WaitUntil.h"
 
@@ -104,30 +105,6 @@ QJsonArray Chats(const QString& strPrefix)
         QJsonObject{{"date", 1}, {"sent", true}, {"text", strPrefix + " kept"}, {"deleted", false}},
         QJsonObject{{"date", 2}, {"sent", false}, {"text", strPrefix + " gone"}, {"deleted", true}}};
     return QJsonArray{QJsonObject{{"name", strPrefix}, {"displayName", strPrefix}, {"messages", messages}}};
-}
-
-int JobsCreated(const QString& strPrefix)
-{
-    int nCount = 0;
-    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
-        if (entry.nKind == CSimLogEntry::eJobCreated &&
-            QString::fromStdString(entry.strJob).startsWith(strPrefix)) {
-            ++nCount;
-        }
-    }
-    return nCount;
-}
-
-// The jobs created, in order.
-QStringList JobOrder()
-{
-    QStringList jobs;
-    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
-        if (entry.nKind == CSimLogEntry::eJobCreated) {
-            jobs << QString::fromStdString(entry.strJob);
-        }
-    }
-    return jobs;
 }
 
 int IndexOf(const QStringList& jobs, const QString& strPrefix, int nFrom = 0)
@@ -371,8 +348,8 @@ void TestFragmentErase::appList_showsFiguresFromHistory()
 {
     QVERIFY(Plug());
     ScanToAppList();
-    QCOMPARE(JobsCreated("apps.scan"), 1);
-    QCOMPARE(JobsCreated("backup"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("apps.scan"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("backup"), 1);
     for (const AppCase& app : kAppCases) {
         auto* pTile = PageAt(eApps)->findChild<AppShowWidget*>(QString("app_") + app.pKey);
         QVERIFY2(pTile, app.pKey);
@@ -427,11 +404,11 @@ void TestFragmentErase::eraseHigh_fillsErasesRestartsAndRecordsChosenApps()
 
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(obLPages.mid(0, 4), (QList<int>{eFill, eErasing, eRestart, eFinished}));
-    QCOMPARE(JobsCreated("fill"), 2);
-    QCOMPARE(JobsCreated("whatsapp:Erase"), 1);
-    QCOMPARE(JobsCreated("kik:Erase"), 1);
-    QCOMPARE(JobsCreated("viber:Erase"), 0);
-    QCOMPARE(JobsCreated("restore"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("fill"), 2);
+    QCOMPARE(SimJobLog::JobsCreated("whatsapp:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("kik:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("viber:Erase"), 0);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
     QCOMPARE(On<QLabel>(eFinished, "label_row1")->text(),
              QString("Seleted data have been erased completely."));
 
@@ -468,12 +445,12 @@ void TestFragmentErase::eraseLow_measuresBeforeErasing()
     m_pAnswerer->ClickButton(eMsgBoxYes);
     TypeAndErase("delete");
     QVERIFY(WaitUntil([this]() { return CurrentPage() == eFinished; }, kFlowTimeoutMs));
-    QCOMPARE(JobsCreated("fill"), 0);
-    const QStringList jobs = JobOrder();
+    QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
+    const QStringList jobs = SimJobLog::JobOrder();
     const int nMeasure = IndexOf(jobs, "apps.scan", IndexOf(jobs, "backup"));
     QVERIFY(nMeasure > 0);
     QVERIFY(nMeasure < IndexOf(jobs, "whatsapp:Erase"));
-    QCOMPARE(JobsCreated("restore"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
 }
 
 void TestFragmentErase::eraseWithoutChatApps_postsRestoreAtOnceOnce()
@@ -486,13 +463,13 @@ void TestFragmentErase::eraseWithoutChatApps_postsRestoreAtOnceOnce()
     m_pAnswerer->ClickButton(eMsgBoxYes);
     TypeAndErase("delete");
     QVERIFY(WaitUntil([this]() { return CurrentPage() == eFinished; }, kFlowTimeoutMs));
-    QCOMPARE(JobsCreated("fill"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("fill"), 1);
     for (const char* pJob : {"whatsapp:Erase", "kik:Erase", "viber:Erase", "wechat"}) {
-        QCOMPARE(JobsCreated(pJob), 0);
+        QCOMPARE(SimJobLog::JobsCreated(pJob), 0);
     }
-    QCOMPARE(JobsCreated("restore"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
     // Posted with the erase, before the measure that follows it.
-    const QStringList jobs = JobOrder();
+    const QStringList jobs = SimJobLog::JobOrder();
     const int nRestore = IndexOf(jobs, "restore");
     QVERIFY(nRestore > IndexOf(jobs, "fill"));
     QVERIFY(nRestore < IndexOf(jobs, "apps.scan", IndexOf(jobs, "backup")));
@@ -544,7 +521,7 @@ void TestFragmentErase::failures_endOnTheirPages()
         QCOMPARE(boxes.last().strText, text);
     }
     QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
-    QCOMPARE(JobsCreated("restore"), job == "restore" ? 1 : 0);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), job == "restore" ? 1 : 0);
 }
 
 void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
@@ -572,7 +549,7 @@ void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
         },
         kFlowTimeoutMs));
     QTest::qWait(200);
-    QCOMPARE(JobsCreated("backup"), 0);
+    QCOMPARE(SimJobLog::JobsCreated("backup"), 0);
     QCOMPARE(CurrentPage(), int(eStart));
     QVERIFY(m_fixture.Window()->GetTabControl());
 }
@@ -582,7 +559,7 @@ void TestFragmentErase::confirm_typedWordAndFindMyIPhoneAndEstimate()
     QVERIFY(Plug());
     ScanToAppList();
     OpenConfirmPage();
-    const QStringList jobsBefore = JobOrder();
+    const QStringList jobsBefore = SimJobLog::JobOrder();
 
     for (const QString& strWord : {QString("de lete"), QString("deletee"), QString()}) {
         m_pAnswerer->ClickButton(eMsgBoxOk);
@@ -621,7 +598,7 @@ void TestFragmentErase::confirm_typedWordAndFindMyIPhoneAndEstimate()
     QCOMPARE(CurrentPage(), int(eConfirm));
 
     QCoreApplication::processEvents();
-    QCOMPARE(JobOrder(), jobsBefore);
+    QCOMPARE(SimJobLog::JobOrder(), jobsBefore);
     // Back returns to the app list.
     On<QPushButton>(eConfirm, "CancelBtn")->click();
     QCOMPARE(CurrentPage(), int(eApps));

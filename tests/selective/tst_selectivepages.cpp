@@ -16,7 +16,6 @@
 #include "BRMessageBox.h"
 #include "BRModel.h"
 #include "BRTabControlWidget.h"
-#include "CScaffoldPage.h"
 #include "CSimDeviceControl.h"
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
@@ -25,7 +24,8 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "ScreenTimeScale.h"
-#include "SelectiveEraseFlowPages.h"
+#include "SimJobLog.h"
+#include "SelectiveErasePages.h"
 #include "TaskCallback.h"
 #include "WaitUntil.h"
 
@@ -34,20 +34,8 @@ namespace
 
 constexpr int kFlowTimeoutMs = 20000;
 
-const SelectiveEraseFlowPages::ModuleTexts kTexts = {"BREraseDeletedFilesModel", "Erase Deleted Files",
-                                                     "erase_deleted_files_icon.png"};
-
-int JobsCreated(const QString& strPrefix)
-{
-    int nCount = 0;
-    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
-        if (entry.nKind == CSimLogEntry::eJobCreated &&
-            QString::fromStdString(entry.strJob).startsWith(strPrefix)) {
-            ++nCount;
-        }
-    }
-    return nCount;
-}
+const SelectiveErasePages::ModuleTexts kTexts = {"BREraseDeletedFilesModel", "Erase Deleted Files ", "",
+                                                 "Erase Deleted Files", "erase_deleted_files_icon.png"};
 
 } // namespace
 
@@ -83,7 +71,7 @@ private:
     ModalAnswerer* m_pAnswerer = nullptr;
     IBaseDevice* m_pDevice = nullptr;
     BRModel* m_pModule = nullptr;
-    SelectiveEraseFlowPages::FlowPages m_pages;
+    SelectiveErasePages::FlowPages m_pages;
     QStringList m_obLChosen; // the kinds the posting erases
 };
 
@@ -155,9 +143,9 @@ void TestSelectivePages::BuildModule()
     QVERIFY(m_fixture.SwitchToModule(eEraseDeletedDataModel));
     m_pModule = new BRModel;
     m_pModule->AddWidget(0, new QWidget);
-    SelectiveEraseFlowPages::AddAnalyzePage(m_pModule, eEraseDeletedDataModel, kTexts);
+    SelectiveErasePages::AddAnalyzePage(m_pModule, eEraseDeletedDataModel, kTexts);
     m_pModule->AddWidget(2, new QWidget);
-    m_pages = SelectiveEraseFlowPages::AddFlowPages(
+    m_pages = SelectiveErasePages::AddFlowPages(
         m_pModule, eEraseDeletedDataModel, kTexts, [this](QMap<QString, bool>& kinds) {
             for (const QString& strKind : m_obLChosen) {
                 if (strKind == "Note") {
@@ -198,9 +186,9 @@ void TestSelectivePages::erase_postsRestoreOnceAndShowsItsFailure()
     m_pAnswerer->ClickButton(eMsgBoxOk);
     QVERIFY(WaitUntil([this]() { return CurrentPage() == 8; }, kFlowTimeoutMs));
     QTest::qWait(100);
-    QCOMPARE(JobsCreated("notes:Erase"), 1);
-    QCOMPARE(JobsCreated("messages:Erase"), 1);
-    QCOMPARE(JobsCreated("restore"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("notes:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("messages:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
     const ModalAnswerer::Box box = m_pAnswerer->Boxes().last();
     QCOMPARE(box.strTitle, QString("Data Erasing Failed"));
     QCOMPARE(box.strText,
@@ -225,7 +213,7 @@ void TestSelectivePages::stopOnErasingPage_endsTheRunAndASecondRunPostsItsOwnRes
     QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
     // Whatever the stopped erase still reports, that run posts no restore.
     QTest::qWait(800);
-    QCOMPARE(JobsCreated("restore"), 0);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
     QCOMPARE(CurrentPage(), 7);
     On<QPushButton>(7, "pushButton")->click();
     QCOMPARE(CurrentPage(), 0);
@@ -239,8 +227,8 @@ void TestSelectivePages::stopOnErasingPage_endsTheRunAndASecondRunPostsItsOwnRes
     m_pAnswerer->ClickButton(eMsgBoxOk);
     QVERIFY(WaitUntil([this]() { return CurrentPage() == 8; }, kFlowTimeoutMs));
     QVERIFY(obLPages.contains(5));
-    QCOMPARE(JobsCreated("messages:Erase"), 1);
-    QCOMPARE(JobsCreated("restore"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("messages:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
 }
 
 void TestSelectivePages::fill_twoPassesShowHalvesThenFinish()
@@ -266,7 +254,7 @@ void TestSelectivePages::fill_twoPassesShowHalvesThenFinish()
     QCOMPARE(pLabel->text(), QString("0 %"));
     CController::GetInstance()->PostFillDataTask();
     QVERIFY(WaitUntil([this]() { return CurrentPage() == 9; }, kFlowTimeoutMs));
-    QCOMPARE(JobsCreated("fill"), 2);
+    QCOMPARE(SimJobLog::JobsCreated("fill"), 2);
     int nPassesDone = 0;
     for (const Shown& shown : obLShown) {
         if (shown.nType == 14) {

@@ -21,13 +21,13 @@
 #include "BREraseDeletedFilesModel.h"
 #include "BREraseFragmentDataModel.h"
 #include "BRErasePrivateDataModel.h"
+#include "EraseSafeConfirm.h"
 #include "BRScanResultView.h"
 #include "BRCustomNOButton.h"
 #include "BRMessageBox.h"
 #include "BRStyleMsgBox2Label.h"
 #include "BRTabControlWidget.h"
 #include "CReviewManager.h"
-#include "CScaffoldPage.h"
 #include "DeviceRestartView.h"
 #include "CSimDeviceControl.h"
 #include "Controller.h"
@@ -39,6 +39,7 @@
 #include "DemoDeviceProfile.h"
 #include "MainWindowFixture.h"
 #include "TaskCallback.h"
+#include "WaitUntil.h"
 
 namespace
 {
@@ -450,6 +451,7 @@ void TestMainView::restart_movesModuleToFillOrFinishedPage()
     QFETCH(int, page);
     QFETCH(int, fills);
     QFETCH(bool, tabsEnabled);
+    ModalAnswerer answerer;
     IBaseDevice* pDevice = PlugAndConnect("SHELL-RESTART", "Restart Phone");
     QVERIFY(pDevice);
     Invoke("SwitchModel", module);
@@ -479,6 +481,12 @@ void TestMainView::restart_movesModuleToFillOrFinishedPage()
         QVERIFY(clean.childGroups().contains("HISTORY-KEY"));
     }
     BREraseFragmentDataModel::GetInstance()->m_vDevHistory.clear();
+    if (fills > 0 && (module == eEraseDeletedDataModel || module == eErasePrivateDataModel)) {
+        // The module's fill page runs its passes on to the finished page.
+        QVERIFY(WaitUntil([this, module]() { return StackOf(module)->currentIndex() == 9; }, 20000));
+        QCOMPARE(FillJobsCreated(), passes);
+        QCOMPARE(answerer.UnexpectedBoxes(), 0);
+    }
     Unplug(pDevice);
 }
 

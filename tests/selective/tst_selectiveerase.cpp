@@ -1,0 +1,682 @@
+// The erase-deleted-files and erase-private-data modules end to end through the main window on
+// the simulated device: scan, choose, confirm, erase, restart, fill and a new scan.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "BRCustomNOButton.h"
+#include "BREraseDeletedFilesModel.h"
+#include "BRErasePrivateDataModel.h"
+#include "BRMessageBox.h"
+#include "BRScanResultView.h"
+#include "BRTabControlWidget.h"
+#include "CSimDeviceControl.h"
+#include "CallBackType.h"
+#include "CStrangeCheckbox.h"
+#include "DeviceRestartView.h"
+#include "EraseSafeConfirm.h"
+#include "GlobalData.h"
+#include "MainView.h"
+#include "MainWindowFixture.h"
+#include "MessageView.h"
+#include "MixedProfile.h"
+#include "ModalAnswerer.h"
+#include "SafeLevel.h"
+#include "ScanResultDetailPages.h"
+#include "ScreenTimeScale.h"
+#include "SimJobLog.h"
+#include "TaskCallback.h"
+#include "WaitUntil.h"
+
+namespace
+{
+
+constexpr int kFlowTimeoutMs = 20000;
+constexpr double kGiB = 1024.0 * 1024.0 * 1024.0;
+
+enum Page
+{
+    eStart = 0,
+    eResult = 2,
+    eConfirm = 3,
+    eErasing = 4,
+    eRestart = 5,
+    eFill = 6,
+    eStopped = 7,
+    eFailed = 8,
+    eFinished = 9
+};
+
+QJsonObject Conversation(const QString& strNumber, const QString& strText, bool bWithDeleted)
+{
+    QJsonArray messages{QJsonObject{{"date", 700000100}, {"text", strText + " kept"}}};
+    if (bWithDeleted) {
+        messages.append(QJsonObject{{"date", 700000200}, {"text", strText + " gone"}, {"deleted", true}});
+    }
+    return QJsonObject{{"recipients", strNumber}, {"messages", messages}};
+}
+
+// The mixed profile with three conversations (each with a deleted message), a deleted WeChat
+// picture, 64 GiB of which 20 GiB are free, and no waits but the restore's, which is long
+// enough for the restart page to show.
+QJsonObject Profile(const QString& strKey, const QJsonObject& state, const QJsonArray& faults,
+                    const QJsonObject& timingChanges)
+{
+    QJsonObject profile = MixedProfile::Json(strKey);
+    profile.insert(
+        "capacity",
+        QJsonObject{{"totalBytes", 64 * kGiB}, {"freeBytes", 20 * kGiB}, {"systemBytes", 12 * kGiB}});
+    QJsonObject stateGroup = profile.value("state").toObject();
+    for (auto it = state.begin(); it != state.end(); ++it) {
+        stateGroup.insert(it.key(), it.value());
+    }
+    profile.insert("state", stateGroup);
+    QJsonObject timing;
+    for (const char* pKey : {"connectMs", "backupMs", "fillMs", "restartLeaveMs", "restartAwayMs",
+                             "unlockAfterRestartMs", "privateEraseMs", "privateLoadMs"}) {
+        timing.insert(pKey, 0);
+    }
+    timing.insert("restoreMs", 400);
+    for (auto it = timingChanges.begin(); it != timingChanges.end(); ++it) {
+        timing.insert(it.key(), it.value());
+    }
+    profile.insert("timing", timing);
+    profile.insert("faults", faults);
+
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("messages", QJsonArray{Conversation("111", "alpha", true), Conversation("222", "bravo", true),
+                                       Conversation("333", "charlie", true)});
+    QJsonArray accounts = data.value("wechat").toArray();
+    QJsonObject account = accounts.first().toObject();
+    QJsonArray chats = account.value("chats").toArray();
+    QJsonObject chat = chats.first().toObject();
+    QJsonArray messages = chat.value("messages").toArray();
+    messages.append(QJsonObject{
+        {"direction", 0}, {"type", 3}, {"date", 700008400}, {"media", "wc/gone.jpg"}, {"deleted", true}});
+    chat.insert("messages", messages);
+    chats.replace(0, chat);
+    account.insert("chats", chats);
+    accounts.replace(0, account);
+    data.insert("wechat", accounts);
+    profile.insert("data", data);
+    return profile;
+}
+
+CStrangeCheckbox* BoxOf(QTreeWidget* pTree, int nRow)
+{
+    return qobject_cast<CStrangeCheckbox*>(pTree->itemWidget(pTree->topLevelItem(nRow), 0));
+}
+
+QStringList NumbersOf(const QList<SMS_SESSION>& sessions)
+{
+    QStringList numbers;
+    for (const SMS_SESSION& session : sessions) {
+        numbers << session.strNumbers;
+    }
+    numbers.sort();
+    return numbers;
+}
+
+// The texts of the Kik chats' messages, the deleted ones marked.
+QStringList KikMessages(const QJsonArray& chats)
+{
+    QStringList texts;
+    for (const QJsonValue& chat : chats) {
+        for (const QJsonValue& message : chat.toObject().value("messages").toArray()) {
+            texts << message.toObject().value("text").toString() +
+                         (message.toObject().value("deleted").toBool() ? " (deleted)" : "");
+        }
+    }
+    return texts;
+}
+
+// The jobs that erase records, in order.
+QStringList EraseJobs()
+{
+    return SimJobLog::JobOrder().filter(":Erase");
+}
+
+} // namespace
+
+class TestSelectiveErase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void privateMedium_erasesTheChosenRestartsAndFillsOnce_data();
+    void privateMedium_erasesTheChosenRestartsAndFillsOnce();
+    void deletedLow_erasesDeletedRecordsWithoutFill();
+    void high_showsTheFillFiguresOfTwoPasses();
+    void failures_endOnTheFailurePage_data();
+    void failures_endOnTheFailurePage();
+    void stopOnErasingPage_thenASecondRunPostsItsOwnRestore();
+    void restart_timeoutBoxOpensOnceAtATime_data();
+    void restart_timeoutBoxOpensOnceAtATime();
+    void confirm_typedWordAndFindMyIPhonePostNothing_data();
+    void confirm_typedWordAndFindMyIPhonePostNothing();
+
+private:
+    IBaseDevice* Plug(const QJsonObject& state = QJsonObject(), const QJsonArray& faults = QJsonArray(),
+                      const QJsonObject& timing = QJsonObject());
+    QStackedWidget* Stack() const { return m_fixture.StackOf(m_nModule); }
+    int CurrentPage() const { return Stack()->currentIndex(); }
+    template <class T> T* On(int nPage, const char* pName) const
+    {
+        return Stack()->widget(nPage)->findChild<T*>(pName);
+    }
+    BRScanResultView* Result() const
+    {
+        return m_nModule == eEraseDeletedDataModel
+                   ? BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
+                   : BRErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+    }
+    EraseSafeConfirm* Confirm() const
+    {
+        return m_nModule == eEraseDeletedDataModel
+                   ? BREraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm
+                   : BRErasePrivateDataModel::GetInstance()->pEraseSafeConfirm;
+    }
+    // Opens the module, clicks Scan and waits until the result is complete.
+    void Scan();
+    // Leaves ticked only the category boxes of these kinds.
+    void KeepOnly(const QStringList& kinds);
+    void Untick(const QString& strKind);
+    // Erase Now on the result; the pages shown from there on are kept.
+    void OpenConfirmPage();
+    void ChooseLevel(int nLevel);
+    void TypeAndErase(const QString& strWord);
+    // Confirms the erase and waits for the page.
+    void EraseAndWaitFor(int nPage);
+    QJsonArray Saved(const char* pKind) const;
+
+    MainWindowFixture m_fixture;
+    QTemporaryDir m_scratch;
+    ModalAnswerer* m_pAnswerer = nullptr;
+    IBaseDevice* m_pDevice = nullptr;
+    QString m_strProfilePath;
+    int m_nModule = eErasePrivateDataModel;
+    QList<int> m_obLPages;
+    QObject* m_pWatcher = nullptr; // holds the test's connections
+    bool m_bWatching = false;
+};
+
+void TestSelectiveErase::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    QVERIFY(m_fixture.SetUp());
+    // The restart time-out becomes 3 s, the scan's end wait 10 ms.
+    ScreenTimeScale::SetForTests(0.01);
+}
+
+void TestSelectiveErase::init()
+{
+    CSimDeviceControl::SetTimeScale(1);
+    CSimDeviceControl::ClearJobLog();
+    m_pAnswerer = new ModalAnswerer(this);
+    MainView::s_iSetLevel = eSafeLevelMedium;
+    m_obLPages.clear();
+    m_pWatcher = new QObject(this);
+    m_bWatching = false;
+}
+
+void TestSelectiveErase::cleanup()
+{
+    delete m_pWatcher;
+    m_pWatcher = nullptr;
+    delete m_pAnswerer;
+    m_pAnswerer = nullptr;
+    if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
+        QVERIFY(m_fixture.Unplug(m_pDevice));
+    }
+    m_pDevice = nullptr;
+    CSimDeviceControl::SetTimeScale(1);
+    MainView::m_bIsRestarting = false;
+}
+
+void TestSelectiveErase::cleanupTestCase()
+{
+    m_fixture.TearDown();
+}
+
+IBaseDevice* TestSelectiveErase::Plug(const QJsonObject& state, const QJsonArray& faults,
+                                      const QJsonObject& timing)
+{
+    const QString strKey = QString("SEL-%1").arg(QTest::currentTestFunction());
+    m_strProfilePath = m_scratch.filePath(strKey + ".json");
+    QFile file(m_strProfilePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return nullptr;
+    }
+    file.write(QJsonDocument(Profile(strKey, state, faults, timing)).toJson());
+    file.close();
+    m_pDevice = m_fixture.PlugFileAndConnect(m_strProfilePath);
+    return m_pDevice;
+}
+
+void TestSelectiveErase::Scan()
+{
+    QVERIFY(m_fixture.SwitchToModule(m_nModule));
+    QCOMPARE(CurrentPage(), int(eStart));
+    On<QPushButton>(eStart, "pushButton_scan")->click();
+    QCOMPARE(CurrentPage(), int(eResult));
+    QVERIFY(WaitUntil([this]() { return Result()->ui.btnBack->isEnabled(); }, kFlowTimeoutMs));
+    QVERIFY(Result()->ui.btnEraseNow->isEnabled());
+    if (!m_bWatching) {
+        connect(Stack(), &QStackedWidget::currentChanged, m_pWatcher,
+                [this](int nPage) { m_obLPages << nPage; });
+        m_bWatching = true;
+    }
+}
+
+void TestSelectiveErase::KeepOnly(const QStringList& kinds)
+{
+    QTreeWidget* pTree = Result()->ui.treeWidget_Scan_Type;
+    for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
+        CStrangeCheckbox* pBox = BoxOf(pTree, i);
+        const bool bKeep = kinds.contains(pTree->topLevelItem(i)->text(3));
+        // A click on a partly checked box checks it wholly.
+        for (int nClicks = 0; pBox && (pBox->checkState() == Qt::Checked) != bKeep && nClicks < 2;
+             ++nClicks) {
+            QTest::mouseClick(pBox, Qt::LeftButton);
+        }
+        QVERIFY(pBox);
+        QCOMPARE(pBox->checkState(), bKeep ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TestSelectiveErase::Untick(const QString& strKind)
+{
+    QTreeWidget* pTree = Result()->ui.treeWidget_Scan_Type;
+    for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
+        if (pTree->topLevelItem(i)->text(3) == strKind) {
+            QTest::mouseClick(BoxOf(pTree, i), Qt::LeftButton);
+            QCOMPARE(BoxOf(pTree, i)->checkState(), Qt::Unchecked);
+            return;
+        }
+    }
+    QFAIL(qPrintable("no row " + strKind));
+}
+
+void TestSelectiveErase::OpenConfirmPage()
+{
+    Result()->ui.btnEraseNow->click();
+    QCOMPARE(CurrentPage(), int(eConfirm));
+    m_obLPages.clear();
+}
+
+void TestSelectiveErase::ChooseLevel(int nLevel)
+{
+    m_pAnswerer->Run([nLevel](QWidget* pDialog) {
+        pDialog->findChild<QRadioButton*>(QString("radioButton_%1").arg(nLevel))->click();
+        pDialog->findChild<QPushButton*>("pushButton_ok")->click();
+    });
+    QVERIFY(QMetaObject::invokeMethod(On<QLabel>(eConfirm, "label_level_link"), "linkActivated",
+                                      Q_ARG(QString, "#level")));
+    QCOMPARE(m_pAnswerer->PendingAnswers(), 0);
+    QCOMPARE(MainView::s_iSetLevel, nLevel);
+}
+
+void TestSelectiveErase::TypeAndErase(const QString& strWord)
+{
+    auto* pEdit = On<QLineEdit>(eConfirm, "lineEdit");
+    pEdit->clear();
+    QTest::keyClicks(pEdit, strWord);
+    On<QPushButton>(eConfirm, "EraseNowBtn")->click();
+}
+
+void TestSelectiveErase::EraseAndWaitFor(int nPage)
+{
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    TypeAndErase("delete");
+    QVERIFY(WaitUntil([this, nPage]() { return CurrentPage() == nPage; }, kFlowTimeoutMs));
+}
+
+QJsonArray TestSelectiveErase::Saved(const char* pKind) const
+{
+    QFile saved(m_strProfilePath);
+    if (!saved.open(QIODevice::ReadOnly)) {
+        return QJsonArray();
+    }
+    return QJsonDocument::fromJson(saved.readAll()).object().value("data").toObject().value(pKind).toArray();
+}
+
+void TestSelectiveErase::privateMedium_erasesTheChosenRestartsAndFillsOnce_data()
+{
+    QTest::addColumn<int>("reports");
+    QTest::newRow("one report per erase") << 1;
+    QTest::newRow("three reports per erase") << 3;
+}
+
+void TestSelectiveErase::privateMedium_erasesTheChosenRestartsAndFillsOnce()
+{
+    QFETCH(int, reports);
+    m_nModule = eErasePrivateDataModel;
+    QVERIFY(Plug(QJsonObject{{"eraseReports", reports}}));
+    Scan();
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    QCOMPARE(NumbersOf(pStore->m_obLSmsSession), (QStringList{"111", "222", "333"}));
+    QVERIFY(pStore->m_obLNoteSession.size() > 1);
+    const int nCalls = pStore->m_obLCallLogSession.size();
+    const int nWhatsApp = pStore->m_obLWhatsApp.size();
+    QVERIFY(nCalls > 0 && nWhatsApp > 0);
+
+    KeepOnly({"Message", "Note"});
+    // The message page leaves the third conversation out, as its row's box does.
+    for (SMS_SESSION& session : pStore->m_obLSmsSession) {
+        session.bIsChecked = session.strNumbers != "333";
+    }
+    auto* pMessages = Result()->findChild<MessageView*>();
+    QVERIFY(pMessages);
+    emit pMessages->checkCheckSignal(Qt::PartiallyChecked);
+    QCOMPARE(Result()->m_pMsgCheckBox->checkState(), Qt::PartiallyChecked);
+
+    OpenConfirmPage();
+    EraseAndWaitFor(eFinished);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_obLPages, (QList<int>{eErasing, eRestart, eFill, eFinished}));
+    QCOMPARE(EraseJobs(), (QStringList{"messages:EraseSelected", "notes:EraseSelected"}));
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("fill"), 1);
+    QCOMPARE(On<QLabel>(eFinished, "label_row1")->text(),
+             QString("Selected files have been erased thoroughly."));
+    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+
+    // A new scan, then one after the saved profile is plugged again, shows what is left.
+    for (int nPlug = 0; nPlug < 2; ++nPlug) {
+        if (nPlug == 1) {
+            QVERIFY(m_fixture.Unplug(m_pDevice));
+            m_pDevice = m_fixture.PlugFileAndConnect(m_strProfilePath);
+            QVERIFY(m_pDevice);
+        } else {
+            On<QPushButton>(eFinished, "pushButton_done")->click();
+        }
+        Scan();
+        QCOMPARE(NumbersOf(pStore->m_obLSmsSession), QStringList{"333"});
+        QVERIFY(pStore->m_obLNoteSession.isEmpty());
+        QCOMPARE(pStore->m_obLCallLogSession.size(), nCalls);
+        QCOMPARE(pStore->m_obLWhatsApp.size(), nWhatsApp);
+    }
+}
+
+void TestSelectiveErase::deletedLow_erasesDeletedRecordsWithoutFill()
+{
+    m_nModule = eEraseDeletedDataModel;
+    QVERIFY(Plug());
+    const QJsonArray kikBefore = Saved("kik");
+    Scan();
+    // The scan shows a deleted WeChat picture, whose erase has no job in this module.
+    bool bWeChatPicture = false;
+    for (const WeChatAccountAttachment& group : Result()->m_obLWechatAttachPhoto) {
+        bWeChatPicture = bWeChatPicture || !group.obLPhotos.isEmpty();
+    }
+    QVERIFY(bWeChatPicture);
+    QVERIFY(!Result()->m_obLKikApp.isEmpty());
+    Untick("Kik");
+    OpenConfirmPage();
+    ChooseLevel(eSafeLevelLow);
+    EraseAndWaitFor(eFinished);
+
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    // The finished page follows the reconnect at once.
+    QCOMPARE(m_obLPages, (QList<int>{eErasing, eRestart, eFinished}));
+    QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("wechat:EraseAttachments"), 0);
+    QCOMPARE(SimJobLog::JobsCreated("kik:Erase"), 0);
+    QVERIFY(SimJobLog::JobsCreated("messages:EraseDeleted") == 1);
+
+    // The deleted records are gone, the kept ones stay; the unticked Kik chat keeps its deleted
+    // message.
+    const QByteArray messages = QJsonDocument(Saved("messages")).toJson();
+    for (const char* pName : {"alpha", "bravo", "charlie"}) {
+        QVERIFY(messages.contains(QByteArray(pName) + " kept"));
+        QVERIFY2(!messages.contains(QByteArray(pName) + " gone"), pName);
+    }
+    const QByteArray bookmarks = QJsonDocument(Saved("bookmarks")).toJson();
+    QVERIFY(bookmarks.contains("News"));
+    QVERIFY(!bookmarks.contains("Gone"));
+    const QByteArray notes = QJsonDocument(Saved("notes")).toJson();
+    QVERIFY(notes.contains("Trip"));
+    QVERIFY(!notes.contains("\"Only\""));
+    QCOMPARE(KikMessages(Saved("kik")), KikMessages(kikBefore));
+    QVERIFY(KikMessages(kikBefore).contains("hey (deleted)"));
+}
+
+void TestSelectiveErase::high_showsTheFillFiguresOfTwoPasses()
+{
+    m_nModule = eErasePrivateDataModel;
+    QVERIFY(Plug());
+    Scan();
+    KeepOnly({"Note"});
+    OpenConfirmPage();
+    ChooseLevel(eSafeLevelHigh);
+    // With 27 bytes free the tenth of the twenty fill steps is at 37 %.
+    connect(Stack(), &QStackedWidget::currentChanged, m_pWatcher, [this](int nPage) {
+        if (nPage == eRestart) {
+            QVERIFY(CSimDeviceControl::SetState(m_pDevice, "freeBytes=27"));
+        }
+    });
+    QStringList shown;
+    auto* pLabel = On<QLabel>(eFill, "label");
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, m_pWatcher,
+            [&shown, pLabel](int nType, int) {
+                if (nType == eNotifyTaskProgress && (shown.isEmpty() || shown.last() != pLabel->text())) {
+                    shown << pLabel->text();
+                }
+            });
+    EraseAndWaitFor(eFinished);
+
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(Confirm()->m_nFillPassCount, 2);
+    QCOMPARE(SimJobLog::JobsCreated("fill"), 2);
+    QCOMPARE(m_obLPages, (QList<int>{eErasing, eRestart, eFill, eFinished}));
+    QStringList figures;
+    for (const QString& strFigure : {"18%", "50%", "68%", "99%"}) {
+        if (shown.contains(strFigure)) {
+            figures << strFigure;
+        }
+    }
+    QCOMPARE(figures, (QStringList{"18%", "50%", "68%", "99%"}));
+    QVERIFY(shown.indexOf("18%") < shown.indexOf("50%"));
+    QVERIFY(shown.indexOf("50%") < shown.indexOf("68%"));
+    QCOMPARE(shown.last(), QString("99%"));
+}
+
+void TestSelectiveErase::failures_endOnTheFailurePage_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("fills");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("restore -35")
+        << "restore" << -35 << 0 << "Data Erasing Failed"
+        << "Vorel Pro could not erase your device because it's locked with a passcode. You "
+           "must enter your passcode on the device before it can be erased. (Error code: "
+           "-35)";
+    // The fill stops halfway: the box shows the percentage reached.
+    QTest::newRow("fill") << "fill" << 2 << 1 << "warning"
+                          << "Sorry, Fill failed!(Error code: 45)";
+}
+
+void TestSelectiveErase::failures_endOnTheFailurePage()
+{
+    QFETCH(QString, job);
+    QFETCH(int, code);
+    QFETCH(int, fills);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    m_nModule = eErasePrivateDataModel;
+    const QJsonArray faults{QJsonObject{{"job", job}, {"action", "fail"}, {"code", code}, {"atPercent", 50}}};
+    QVERIFY(Plug(QJsonObject(), faults));
+    Scan();
+    KeepOnly({"Note"});
+    OpenConfirmPage();
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    TypeAndErase("delete");
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == eFailed; }, kFlowTimeoutMs));
+    QTest::qWait(100);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_pAnswerer->Boxes().last().strTitle, title);
+    QCOMPARE(m_pAnswerer->Boxes().last().strText, text);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("fill"), fills);
+    QCOMPARE(CurrentPage(), int(eFailed));
+    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    On<QPushButton>(eFailed, "pushButton_home")->click();
+    QCOMPARE(CurrentPage(), int(eStart));
+}
+
+void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
+{
+    m_nModule = eErasePrivateDataModel;
+    // The erases take long enough to be stopped.
+    QVERIFY(Plug(QJsonObject(), QJsonArray(), QJsonObject{{"privateEraseMs", 600}}));
+    Scan();
+    KeepOnly({"Note"});
+    OpenConfirmPage();
+    EraseAndWaitFor(eErasing);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    On<QPushButton>(eErasing, "pushButton_2")->click();
+    QCOMPARE(m_pAnswerer->Boxes().last().strText,
+             QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
+    QCOMPARE(CurrentPage(), int(eStopped));
+    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    // Whatever the stopped erase still reports, that run posts no restore.
+    QTest::qWait(1200);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
+    QCOMPARE(CurrentPage(), int(eStopped));
+    On<QPushButton>(eStopped, "pushButton")->click();
+    QCOMPARE(CurrentPage(), int(eStart));
+
+    // A second run with another selection reaches the restart page and posts its own restore.
+    CSimDeviceControl::ClearJobLog();
+    Scan();
+    KeepOnly({"Message"});
+    OpenConfirmPage();
+    ChooseLevel(eSafeLevelLow);
+    EraseAndWaitFor(eFinished);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_obLPages, (QList<int>{eErasing, eRestart, eFinished}));
+    QCOMPARE(EraseJobs(), QStringList{"messages:EraseSelected"});
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
+}
+
+void TestSelectiveErase::restart_timeoutBoxOpensOnceAtATime_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::newRow("erase deleted files") << int(eEraseDeletedDataModel);
+    QTest::newRow("erase private data") << int(eErasePrivateDataModel);
+}
+
+void TestSelectiveErase::restart_timeoutBoxOpensOnceAtATime()
+{
+    QFETCH(int, module);
+    m_nModule = module;
+    // The device stays away past the restart time-out (3 s here), not past a second one.
+    QVERIFY(Plug(QJsonObject(), QJsonArray(), QJsonObject{{"restartAwayMs", 4500}}));
+    Scan();
+    KeepOnly({"Note"});
+    OpenConfirmPage();
+    ChooseLevel(eSafeLevelLow);
+    DeviceRestartView* pRestart = module == eEraseDeletedDataModel
+                                      ? BREraseDeletedFilesModel::GetInstance()->pRestartView
+                                      : BRErasePrivateDataModel::GetInstance()->pRestartView;
+    // A time-out while the box is open opens no second one.
+    const int nBefore = m_pAnswerer->Boxes().size();
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    int nBoxesWhileOpen = -1;
+    m_pAnswerer->Run([&](QWidget* pBox) {
+        QMetaObject::invokeMethod(pRestart, "SlotTimeoutDone");
+        nBoxesWhileOpen = m_pAnswerer->Boxes().size();
+        ModalAnswerer::Click(pBox, eMsgBoxOk);
+    });
+    TypeAndErase("delete");
+    QVERIFY(WaitUntil([this]() { return CurrentPage() == eFinished; }, kFlowTimeoutMs));
+    QCOMPARE(m_obLPages, (QList<int>{eErasing, eRestart, eFinished}));
+    // The estimate's question, then one time-out box.
+    QCOMPARE(nBoxesWhileOpen, nBefore + 2);
+    QCOMPARE(m_pAnswerer->Boxes().size(), nBefore + 2);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_pAnswerer->Boxes().last().strTitle, QString("Warning"));
+    QCOMPARE(
+        m_pAnswerer->Boxes().last().strText,
+        QString("Connection timeout! Please disconnect your device and reconnect it. Then unlock your device "
+                "and click \"OK\" to continue. "));
+    QVERIFY(!pRestart->findChild<QTimer*>("restartTimer")->isActive());
+}
+
+void TestSelectiveErase::confirm_typedWordAndFindMyIPhonePostNothing_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("findMy");
+    QTest::addColumn<QString>("shown"); // the box's title, or its text
+    const QString strAttention = "Attention";
+    QTest::newRow("blank inside") << "de lete" << int(eSafeLevelMedium) << false << strAttention;
+    QTest::newRow("one letter more") << "deletee" << int(eSafeLevelMedium) << false << strAttention;
+    QTest::newRow("nothing typed") << "" << int(eSafeLevelMedium) << false << strAttention;
+    const QString strEstimate =
+        "It will need about %1 minutes to erase data. If you stop when erasing, it may "
+        "damage your device.  Are you sure to continue?";
+    QTest::newRow("accepted, high") << " DeLeTe " << int(eSafeLevelHigh) << false << strEstimate.arg(90);
+    QTest::newRow("accepted, medium") << " DeLeTe " << int(eSafeLevelMedium) << false << strEstimate.arg(68);
+    QTest::newRow("accepted, low") << " DeLeTe " << int(eSafeLevelLow) << false << strEstimate.arg(46);
+    QTest::newRow("find my iphone on") << "delete" << int(eSafeLevelMedium) << true << "EraseTipDialog";
+}
+
+void TestSelectiveErase::confirm_typedWordAndFindMyIPhonePostNothing()
+{
+    QFETCH(QString, word);
+    QFETCH(int, level);
+    QFETCH(bool, findMy);
+    QFETCH(QString, shown);
+    m_nModule = eErasePrivateDataModel;
+    QVERIFY(Plug());
+    Scan();
+    OpenConfirmPage();
+    ChooseLevel(level);
+    if (findMy) {
+        QVERIFY(CSimDeviceControl::SetState(m_pDevice, "findMyOn=true"));
+        m_pAnswerer->Run([](QWidget* pDialog) { ModalAnswerer::ForceClose(pDialog); });
+    } else {
+        m_pAnswerer->ClickButton(shown == "Attention" ? eMsgBoxOk : eMsgBoxNo);
+    }
+    const QStringList jobsBefore = SimJobLog::JobOrder();
+    const int nBoxes = m_pAnswerer->Boxes().size();
+    TypeAndErase(word);
+    QCOMPARE(m_pAnswerer->Boxes().size(), nBoxes + 1);
+    const ModalAnswerer::Box box = m_pAnswerer->Boxes().last();
+    if (findMy) {
+        QCOMPARE(box.strClass, shown);
+    } else if (shown == "Attention") {
+        QCOMPARE(box.strTitle, shown);
+        QCOMPARE(box.strText, QString("Sorry, the input is not correct. Please type \"delete\" again."));
+    } else {
+        QCOMPARE(box.strText, shown);
+        QVERIFY(box.strTitle != "Attention");
+    }
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    QCOMPARE(SimJobLog::JobOrder(), jobsBefore);
+    QCOMPARE(CurrentPage(), int(eConfirm));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+QTEST_MAIN(TestSelectiveErase)
+#include "tst_selectiveerase.moc"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Reads the simulated devices' job log as the screens' tests check it. GUI thread.
+class SimJobLog
+{
+public:
+    // How many jobs whose name starts with the prefix were created.
+    static int JobsCreated(const QString& strPrefix);
+    // The names of the jobs created, in order.
+    static QStringList JobOrder();
+};
