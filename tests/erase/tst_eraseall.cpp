@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -26,32 +25,26 @@
 #include "CSimDeviceControl.h"
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
+#include "EraseConfirmDriver.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
+#include "PageRecorder.h"
 #include "SafeLevelFile.h"
 #include "ScopedScreenTimeScale.h"
 #include "ScreenTimeScale.h"
 #include "SimDeviceFixture.h"
+#include "SimJobLog.h"
 #include "TaskCallback.h"
 #include "WaitUntil.h"
 
 namespace
 {
 
-constexpr int kFlowTimeoutMs = 20000;
 const char kConfirmText[] =
     "This will completely erase all data of your device. Are you sure you want to continue?";
-
-int JobsCreated(const std::string& strJob)
-{
-    const std::vector<CSimLogEntry> log = SimDeviceFixture::LogOf(strJob);
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const CSimLogEntry& entry) {
-        return entry.nKind == CSimLogEntry::eJobCreated;
-    }));
-}
 
 // What the fill page showed after each fill notification the module handled.
 struct FillShown
@@ -102,21 +95,22 @@ private slots:
 private:
     IBaseDevice* Plug(const QString& strKey, const QJsonObject& state = QJsonObject(),
                       const QJsonObject& timing = QJsonObject(), const QJsonArray& faults = QJsonArray());
-    QWidget* Page(int nIndex) const { return m_fixture.StackOf(eEraseAllDataModel)->widget(nIndex); }
-    int CurrentPage() const { return m_fixture.StackOf(eEraseAllDataModel)->currentIndex(); }
+    QStackedWidget* Stack() const { return m_fixture.StackOf(eEraseAllDataModel); }
+    QWidget* Page(int nIndex) const { return Stack()->widget(nIndex); }
+    int CurrentPage() const { return Stack()->currentIndex(); }
     template <class T> T* On(int nPage, const char* pName) const { return Page(nPage)->findChild<T*>(pName); }
     void OpenConfirmPage();
-    void ChooseLevel(int nLevel);
-    // Types the word and clicks Erase Now; the answerer answers the boxes that follow.
-    void EraseWith(const QString& strWord);
+    EraseConfirmDriver Confirm() const
+    {
+        return EraseConfirmDriver(Page(1), m_pAnswerer, "pushButton_erase");
+    }
     void StartWipe(int nLevel);
-    bool AllTabsEnabled() const;
+    bool AllTabsEnabled() const { return m_fixture.AllTabsEnabled(); }
 
     MainWindowFixture m_fixture;
     // 15 s become 150 ms, the restart time-out 3 s.
     ScopedScreenTimeScale m_timeScale{0.01};
     ModalAnswerer* m_pAnswerer = nullptr;
-    IBaseDevice* m_pDevice = nullptr;
     QString m_strProfilePath;
 };
 
@@ -127,21 +121,13 @@ void TestEraseAll::initTestCase()
 
 void TestEraseAll::init()
 {
-    CSimDeviceControl::SetTimeScale(0);
-    CSimDeviceControl::ClearJobLog();
-    m_pAnswerer = new ModalAnswerer(this);
+    m_pAnswerer = m_fixture.BeginTest(0);
 }
 
 void TestEraseAll::cleanup()
 {
-    delete m_pAnswerer;
     m_pAnswerer = nullptr;
-    if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
-        QVERIFY(m_fixture.Unplug(m_pDevice));
-    }
-    m_pDevice = nullptr;
-    CSimDeviceControl::SetTimeScale(0);
-    MainView::m_bIsRestarting = false;
+    QVERIFY(m_fixture.EndTest());
 }
 
 void TestEraseAll::cleanupTestCase()
@@ -152,42 +138,13 @@ void TestEraseAll::cleanupTestCase()
 IBaseDevice* TestEraseAll::Plug(const QString& strKey, const QJsonObject& state, const QJsonObject& timing,
                                 const QJsonArray& faults)
 {
-    QJsonObject profile = DeviceProfileObject(strKey, "Wipe " + strKey);
-    QJsonObject stateGroup = profile.value("state").toObject();
-    for (auto it = state.begin(); it != state.end(); ++it) {
-        stateGroup.insert(it.key(), it.value());
-    }
-    profile.insert("state", stateGroup);
-    QJsonObject timingGroup = profile.value("timing").toObject();
-    for (const char* pKey : {"connectMs", "backupMs", "restoreMs", "eraseStepMs", "fillMs", "restartLeaveMs",
-                             "restartAwayMs", "unlockAfterRestartMs"}) {
-        timingGroup.insert(pKey, 0);
-    }
-    for (auto it = timing.begin(); it != timing.end(); ++it) {
-        timingGroup.insert(it.key(), it.value());
-    }
-    profile.insert("timing", timingGroup);
-    profile.insert("faults", faults);
-    // A device plugged from a file saves its changes back to it.
+    // Every wait of the demo device is set, none is kept.
+    const QJsonObject profile = WithFlow(DeviceProfileObject(strKey, "Wipe " + strKey), state,
+                                         {"connectMs", "backupMs", "restoreMs", "eraseStepMs", "fillMs",
+                                          "restartLeaveMs", "restartAwayMs", "unlockAfterRestartMs"},
+                                         timing, faults);
     m_strProfilePath = QDir::temp().filePath(strKey + ".json");
-    QFile file(m_strProfilePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return nullptr;
-    }
-    file.write(QJsonDocument(profile).toJson());
-    file.close();
-    m_pDevice = m_fixture.PlugFileAndConnect(m_strProfilePath);
-    return m_pDevice;
-}
-
-bool TestEraseAll::AllTabsEnabled() const
-{
-    for (int i = 0; i < 5; ++i) {
-        if (!m_fixture.Window()->GetTabControl()->GetTabBtnPointer(i)->isEnabled()) {
-            return false;
-        }
-    }
-    return true;
+    return m_fixture.PlugProfileFileAndConnect(profile, m_strProfilePath);
 }
 
 void TestEraseAll::OpenConfirmPage()
@@ -198,31 +155,11 @@ void TestEraseAll::OpenConfirmPage()
     QCOMPARE(CurrentPage(), 1);
 }
 
-void TestEraseAll::ChooseLevel(int nLevel)
-{
-    m_pAnswerer->Run([nLevel](QWidget* pDialog) {
-        pDialog->findChild<QRadioButton*>(QString("radioButton_%1").arg(nLevel))->click();
-        pDialog->findChild<QPushButton*>("pushButton_ok")->click();
-    });
-    QLabel* pLink = On<QLabel>(1, "label_level_link");
-    QVERIFY(QMetaObject::invokeMethod(pLink, "linkActivated", Q_ARG(QString, "#level")));
-    QCOMPARE(m_pAnswerer->PendingAnswers(), 0);
-}
-
-void TestEraseAll::EraseWith(const QString& strWord)
-{
-    auto* pEdit = On<QLineEdit>(1, "lineEdit");
-    pEdit->clear();
-    QTest::keyClicks(pEdit, strWord);
-    On<QPushButton>(1, "pushButton_erase")->click();
-}
-
 void TestEraseAll::StartWipe(int nLevel)
 {
     OpenConfirmPage();
-    ChooseLevel(nLevel);
-    m_pAnswerer->ClickButton(eMsgBoxYes);
-    EraseWith("delete");
+    Confirm().ChooseLevel(nLevel);
+    Confirm().Erase();
     QCOMPARE(CurrentPage(), 2);
 }
 
@@ -243,15 +180,15 @@ void TestEraseAll::wipe_runsEveryStepAndFillsByLevel()
     QFETCH(QString, restartNote);
     QVERIFY(Plug(QString("WIPE-%1").arg(level)));
     OpenConfirmPage();
-    ChooseLevel(level);
+    // The driver also checks the level the window keeps.
+    Confirm().ChooseLevel(level);
     QCOMPARE(SafeLevelFile::ReadAsNumber(), level);
-    QCOMPARE(MainView::s_iSetLevel, level);
     QCOMPARE(BREraseAllDataModel::GetInstance()->m_pEraseAllDataSafe->m_nSafeLevel, passes);
 
     // Words that are refused, each with the "Attention" box.
     for (const QString& strWord : {QString("de lete"), QString("deleted"), QString()}) {
         m_pAnswerer->ClickButton(eMsgBoxOk);
-        EraseWith(strWord);
+        Confirm().TypeAndErase(strWord);
         QCOMPARE(m_pAnswerer->Boxes().last().strTitle, QString("Attention"));
         QCOMPARE(m_pAnswerer->Boxes().last().strText,
                  QString("Sorry, the input is not correct. Please type \"delete\" again."));
@@ -260,13 +197,13 @@ void TestEraseAll::wipe_runsEveryStepAndFillsByLevel()
     }
     // Cancel on the final question posts nothing and keeps the word.
     m_pAnswerer->ClickButton(eMsgBoxNo);
-    EraseWith(" DeLeTe ");
+    Confirm().TypeAndErase(" DeLeTe ");
     QCOMPARE(m_pAnswerer->Boxes().last().strText, QString(kConfirmText));
     QCOMPARE(m_pAnswerer->Boxes().last().mapCaptions.value(eMsgBoxYes), QString("Continue"));
     QCOMPARE(On<QLineEdit>(1, "lineEdit")->text(), QString(" DeLeTe "));
     QCOMPARE(CurrentPage(), 1);
     QCoreApplication::processEvents();
-    QCOMPARE(JobsCreated("backup"), 0);
+    QCOMPARE(SimJobLog::JobsNamed("backup"), 0);
 
     QList<FillShown> obLFill;
     QObject afterModule;
@@ -275,31 +212,29 @@ void TestEraseAll::wipe_runsEveryStepAndFillsByLevel()
             [&obLFill, pPercent](int nType, int nParam) {
                 obLFill.append({nType, nParam, pPercent->text()});
             });
-    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
     QSignalSpy departures(CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC);
     QString strRestartNote;
-    connect(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged, &afterModule,
-            [this, &strRestartNote](int nPage) {
-                if (nPage == 7)
-                    strRestartNote = On<QLabel>(7, "labelNoteText")->text();
-            });
+    PageRecorder pages(Stack(), [this, &strRestartNote](int nPage) {
+        if (nPage == 7)
+            strRestartNote = On<QLabel>(7, "labelNoteText")->text();
+    });
 
     m_pAnswerer->ClickButton(eMsgBoxYes);
     On<QPushButton>(1, "pushButton_erase")->click();
     QCOMPARE(CurrentPage(), 2);
-    QVERIFY(!m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == 11; }, kFlowTimeoutMs));
+    QVERIFY(!m_fixture.TabEnabled(0));
+    QVERIFY(WaitForPage(Stack(), 11));
 
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(AllTabsEnabled());
     for (const char* pJob : {"backup", "erase1", "erase2", "erase3", "erase4", "restore"}) {
-        QCOMPARE(JobsCreated(pJob), 1);
+        QCOMPARE(SimJobLog::JobsNamed(pJob), 1);
     }
-    QCOMPARE(JobsCreated("fill"), passes);
+    QCOMPARE(SimJobLog::JobsNamed("fill"), passes);
     QCOMPARE(departures.count(), 1);
-    QVERIFY(pages.contains(QVariantList{7}));
+    QVERIFY(pages.Saw(7));
     QCOMPARE(strRestartNote, restartNote);
-    QCOMPARE(pages.contains(QVariantList{8}), passes > 0);
+    QCOMPARE(pages.Saw(8), passes > 0);
 
     int nPassesDone = 0;
     int nShownProgress = 0;
@@ -348,7 +283,7 @@ void TestEraseAll::wipe_fillPercentSpreadsTwoPasses()
     // Not acted on while another page is current.
     pModule->SetSwitchPage(0);
     pModule->SetSwitchPage(8);
-    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    PageRecorder pages(Stack());
     pModule->SetSwitchPage(9);
     CTaskCallback::OnFillDataTask(18, 20);
     CTaskCallback::OnFillDataTask(14, 100);
@@ -408,20 +343,20 @@ void TestEraseAll::backupFailure_showsTextOfCode()
     QTRY_COMPARE(m_pAnswerer->PendingAnswers(), 0);
     QCOMPARE(CurrentPage(), 0);
     QVERIFY(AllTabsEnabled());
-    QCOMPARE(JobsCreated("erase1"), 0);
+    QCOMPARE(SimJobLog::JobsNamed("erase1"), 0);
 }
 
 void TestEraseAll::backupFailure_userCancelShowsFailedPageWithoutBox()
 {
     QVERIFY(Plug("BACKUP-1003", QJsonObject(), QJsonObject(), QJsonArray{Fault("backup", "fail", 1003, 30)}));
     StartWipe(eSafeLevelHigh);
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == 4; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(), 4));
     QCOMPARE(m_pAnswerer->Boxes().size(), 2); // the level dialog and the question
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(AllTabsEnabled());
     QCOMPARE(On<QLabel>(4, "label_title")->text(), QString("Operation error"));
     QVERIFY(!On<QLabel>(4, "label_warnning3")->isHidden());
-    QCOMPARE(JobsCreated("erase1"), 0);
+    QCOMPARE(SimJobLog::JobsNamed("erase1"), 0);
     On<QPushButton>(4, "pushButton_home")->click();
     QCOMPARE(CurrentPage(), 0);
 }
@@ -440,18 +375,18 @@ void TestEraseAll::restoreFailure_showsBoxAndReturnsToStart()
     QTRY_COMPARE(CurrentPage(), 0);
     QVERIFY(AllTabsEnabled());
     QVERIFY(!MainView::m_bIsRestarting);
-    QCOMPARE(JobsCreated("fill"), 0);
+    QCOMPARE(SimJobLog::JobsNamed("fill"), 0);
 }
 
 void TestEraseAll::fillFailure_showsFillFailedPage()
 {
     QVERIFY(Plug("FILL-FAIL", QJsonObject(), QJsonObject(), QJsonArray{Fault("fill", "fail", 0, 50)}));
     StartWipe(eSafeLevelMedium);
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == 9; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(), 9));
     QVERIFY(AllTabsEnabled());
     QCOMPARE(On<QLabel>(9, "label_title")->text(), QString("Completed"));
     QVERIFY(!On<QLabel>(9, "label_link")->isHidden());
-    QCOMPARE(JobsCreated("fill"), 1);
+    QCOMPARE(SimJobLog::JobsNamed("fill"), 1);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 
@@ -459,12 +394,12 @@ void TestEraseAll::eraseStepStopped_endsOnFailedPageWithoutRestore()
 {
     QVERIFY(Plug("STEP-FAIL", QJsonObject(), QJsonObject(), QJsonArray{Fault("erase2", "fail", 0, 50)}));
     StartWipe(eSafeLevelLow);
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == 4; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(), 4));
     QVERIFY(AllTabsEnabled());
     QTest::qWait(50);
-    QCOMPARE(JobsCreated("erase2"), 1);
-    QCOMPARE(JobsCreated("erase3"), 0);
-    QCOMPARE(JobsCreated("restore"), 0);
+    QCOMPARE(SimJobLog::JobsNamed("erase2"), 1);
+    QCOMPARE(SimJobLog::JobsNamed("erase3"), 0);
+    QCOMPARE(SimJobLog::JobsNamed("restore"), 0);
     // Low level: the failure page leaves out the fill line.
     QVERIFY(On<QLabel>(4, "label_warnning3")->isHidden());
 }
@@ -474,8 +409,8 @@ void TestEraseAll::stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage()
     CSimDeviceControl::SetTimeScale(1);
     QVERIFY(Plug("STOP-ERASE", QJsonObject(), QJsonObject{{"eraseStepMs", 4000}}));
     StartWipe(eSafeLevelMedium);
-    QVERIFY(WaitUntil([]() { return JobsCreated("erase1") == 1; }, kFlowTimeoutMs));
-    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    QVERIFY(WaitUntil([]() { return SimJobLog::JobsNamed("erase1") == 1; }, kFlowTimeoutMs));
+    PageRecorder pages(Stack());
     m_pAnswerer->ClickButton(eMsgBoxOk);
     On<QPushButton>(2, "pushButton_stop")->click();
     QCOMPARE(m_pAnswerer->Boxes().last().strTitle, QString("Warning"));
@@ -484,8 +419,8 @@ void TestEraseAll::stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage()
     QCOMPARE(On<QLabel>(2, "labelInfo_2")->text(), QString("Cancelling, please wait a moment ..."));
     QVERIFY(On<QPushButton>(2, "pushButton_stop")->isHidden());
     QCOMPARE(CurrentPage(), 2);
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == 3; }, kFlowTimeoutMs));
-    QCOMPARE(pages.count(), 1);
+    QVERIFY(WaitForPage(Stack(), 3));
+    QCOMPARE(pages.Pages().size(), 1);
     QVERIFY(AllTabsEnabled());
     QCOMPARE(On<QLabel>(3, "label_title")->text(), QString("Operation stopped by user"));
     QVERIFY(On<QLabel>(3, "label_link")->isHidden());
@@ -497,8 +432,8 @@ void TestEraseAll::stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage()
         },
         kFlowTimeoutMs));
     QTest::qWait(100);
-    QCOMPARE(JobsCreated("erase2"), 0);
-    QCOMPARE(JobsCreated("restore"), 0);
+    QCOMPARE(SimJobLog::JobsNamed("erase2"), 0);
+    QCOMPARE(SimJobLog::JobsNamed("restore"), 0);
     QCOMPARE(CurrentPage(), 3);
 }
 
@@ -509,23 +444,23 @@ void TestEraseAll::stop_oldTimerDoesNotCancelNewRun()
     CSimDeviceControl::SetTimeScale(1);
     QVERIFY(Plug("STOP-OLD", QJsonObject(), QJsonObject{{"eraseStepMs", 4000}}));
     StartWipe(eSafeLevelLow);
-    QVERIFY(WaitUntil([]() { return JobsCreated("erase1") == 1; }, kFlowTimeoutMs));
+    QVERIFY(WaitUntil([]() { return SimJobLog::JobsNamed("erase1") == 1; }, kFlowTimeoutMs));
     m_pAnswerer->ClickButton(eMsgBoxOk);
     On<QPushButton>(2, "pushButton_stop")->click();
     QElapsedTimer sinceStop;
     sinceStop.start();
-    QVERIFY(m_fixture.Unplug(m_pDevice));
+    QVERIFY(m_fixture.Unplug(m_fixture.Device()));
     QVERIFY(Plug("STOP-NEW", QJsonObject(), QJsonObject{{"backupMs", 3000}}));
     CSimDeviceControl::ClearJobLog();
-    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    PageRecorder pages(Stack());
     StartWipe(eSafeLevelLow);
     QVERIFY2(sinceStop.elapsed() < 1500, "the new run must start before the old sequence ends");
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == 11; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(), 11));
     QVERIFY(sinceStop.elapsed() > 1500);
-    QVERIFY(!pages.contains(QVariantList{3}));
+    QVERIFY(!pages.Saw(3));
     const std::vector<int> answers = SimDeviceFixture::AnswersOf("backup");
     QVERIFY(std::find(answers.begin(), answers.end(), -1) == answers.end());
-    QCOMPARE(JobsCreated("restore"), 1);
+    QCOMPARE(SimJobLog::JobsNamed("restore"), 1);
     QTest::qWait(100);
     QCOMPARE(CurrentPage(), 11);
 }
@@ -535,7 +470,7 @@ void TestEraseAll::stop_fillStopCancelsFillAndShowsStoppedPage()
     CSimDeviceControl::SetTimeScale(1);
     QVERIFY(Plug("STOP-FILL", QJsonObject(), QJsonObject{{"fillMs", 4000}}));
     StartWipe(eSafeLevelMedium);
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == 8; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(), 8));
     QVERIFY(!AllTabsEnabled());
     m_pAnswerer->ClickButton(eMsgBoxOk);
     On<QPushButton>(8, "pushButton_stop")->click();
@@ -556,7 +491,7 @@ void TestEraseAll::stop_fillStopCancelsFillAndShowsStoppedPage()
         kFlowTimeoutMs));
     QTest::qWait(100);
     QCOMPARE(CurrentPage(), 10);
-    QCOMPARE(JobsCreated("fill"), 1);
+    QCOMPARE(SimJobLog::JobsNamed("fill"), 1);
 }
 
 void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing_data()
@@ -576,9 +511,9 @@ void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing()
     CSimDeviceControl::SetTimeScale(1);
     QVERIFY(Plug("STOP-LATE", QJsonObject(), QJsonObject{{slowJob, 500}}));
     StartWipe(level);
-    QVERIFY(WaitUntil([this, stopPage]() { return CurrentPage() == stopPage; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(), stopPage));
     // The Stop question stays open until the run has ended, then gets its OK.
-    delete m_pAnswerer;
+    m_fixture.DropAnswerer();
     m_pAnswerer = nullptr;
     bool bEndedFirst = false;
     QTimer late;
@@ -590,13 +525,13 @@ void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing()
         }
     });
     late.start(10);
-    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    PageRecorder pages(Stack());
     On<QPushButton>(stopPage, "pushButton_stop")->click();
     QVERIFY(bEndedFirst);
     QVERIFY(On<QLabel>(2, "labelInfo_2")->text() != "Cancelling, please wait a moment ...");
     QTest::qWait(300);
     QCOMPARE(CurrentPage(), 11);
-    QCOMPARE(pages.last().at(0).toInt(), 11);
+    QCOMPARE(pages.Pages().last(), 11);
     QVERIFY(AllTabsEnabled());
 }
 
@@ -634,7 +569,7 @@ void TestEraseAll::restartPage_timeoutWarnsOnceWhileShown()
 void TestEraseAll::startTab_refusesUnactivatedDevice()
 {
     QVERIFY(Plug("UNACTIVATED"));
-    CSimDeviceControl::SetState(m_pDevice, "activated=false");
+    CSimDeviceControl::SetState(m_fixture.Device(), "activated=false");
     CController::GetInstance()->GetIOSDeviceDetailInfo();
     QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
     m_pAnswerer->ClickButton(eMsgBoxOk);
@@ -676,12 +611,12 @@ void TestEraseAll::startTab_moduleChangedDuringPasswordHandsNothingOver()
         QTest::keyClicks(pDialog->findChild<QLineEdit*>("lineEdit"), "s3cret-pw");
         pDialog->findChild<QPushButton*>("pushButton")->click();
     });
-    QSignalSpy pages(m_fixture.StackOf(eEraseAllDataModel), &QStackedWidget::currentChanged);
+    PageRecorder pages(Stack());
     On<QPushButton>(0, "pushButton_scan")->click();
     QCOMPARE(m_pAnswerer->PendingAnswers(), 0);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
-    QVERIFY(!pages.contains(QVariantList{1}));
+    QVERIFY(!pages.Saw(1));
     QCOMPARE(CurrentPage(), 0);
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eOneKeyClearModel));
     // The password was handed over; only the hand-over to the next page was left out.
@@ -748,7 +683,7 @@ void TestEraseAll::startTab_passwordLoop()
     QCOMPARE(nWrongBoxes, nWrongTries);
     QCOMPARE(obLShownFields, QStringList(QVector<QString>(tries.size(), QString()).toList()));
     QCOMPARE(CurrentPage(), page);
-    QCOMPARE(JobsCreated("backup"), 0);
+    QCOMPARE(SimJobLog::JobsNamed("backup"), 0);
     for (const QString& strLine : g_obLLog) {
         for (const QString& strTry : tries) {
             QVERIFY2(strTry.isEmpty() || !strLine.contains(strTry), qPrintable(strLine));

@@ -36,6 +36,7 @@
 #include "MixedProfile.h"
 #include "PhotoView.h"
 #include "ModalAnswerer.h"
+#include "PageRecorder.h"
 #include "ScanIsOverFlag.h"
 #include "ScanningData.h"
 #include "ScreenTimeScale.h"
@@ -45,8 +46,6 @@
 
 namespace
 {
-
-constexpr int kFlowTimeoutMs = 20000;
 
 // One row of the category tree as the user reads it: the text and the kind key.
 QStringList RowsOf(QTreeWidget* tree)
@@ -164,7 +163,7 @@ private:
                    ? BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
                    : BRErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
     }
-    bool TabBarEnabled() const;
+    bool TabBarEnabled() const { return m_fixture.AllTabsEnabled(); }
     // Plugs the profile, opens the module and clicks Scan; false when the page did not open.
     bool StartScan(int nModule, const QJsonObject& profile);
     // Waits until the scan result's end has run (Back is enabled).
@@ -172,7 +171,6 @@ private:
 
     MainWindowFixture m_fixture;
     ModalAnswerer* m_pAnswerer = nullptr;
-    IBaseDevice* m_pDevice = nullptr;
     int m_nPlugs = 0;
 };
 
@@ -187,20 +185,13 @@ void TestScanResult::initTestCase()
 
 void TestScanResult::init()
 {
-    CSimDeviceControl::SetTimeScale(0);
-    CSimDeviceControl::ClearJobLog();
-    m_pAnswerer = new ModalAnswerer(this);
+    m_pAnswerer = m_fixture.BeginTest(0);
 }
 
 void TestScanResult::cleanup()
 {
-    delete m_pAnswerer;
     m_pAnswerer = nullptr;
-    if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
-        QVERIFY(m_fixture.Unplug(m_pDevice));
-    }
-    m_pDevice = nullptr;
-    CSimDeviceControl::SetTimeScale(0);
+    QVERIFY(m_fixture.EndTest());
     ScreenTimeScale::SetForTests(0.01);
 }
 
@@ -209,22 +200,12 @@ void TestScanResult::cleanupTestCase()
     m_fixture.TearDown();
 }
 
-bool TestScanResult::TabBarEnabled() const
-{
-    for (int i = 0; i < 5; ++i) {
-        if (!m_fixture.Window()->GetTabControl()->GetTabBtnPointer(i)->isEnabled()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool TestScanResult::StartScan(int nModule, const QJsonObject& profile)
 {
-    if (!m_pDevice) {
-        m_pDevice = m_fixture.PlugAndConnect(QJsonDocument(profile).toJson());
+    if (!m_fixture.Device()) {
+        m_fixture.PlugAndConnect(QJsonDocument(profile).toJson());
     }
-    if (!m_pDevice || !m_fixture.SwitchToModule(nModule) || Stack(nModule)->currentIndex() != 0) {
+    if (!m_fixture.Device() || !m_fixture.SwitchToModule(nModule) || Stack(nModule)->currentIndex() != 0) {
         return false;
     }
     Stack(nModule)->widget(0)->findChild<QPushButton*>("pushButton_scan")->click();
@@ -409,20 +390,20 @@ void TestScanResult::analysisFailure_showsTextOfCode()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
-    m_pDevice = m_fixture.PlugAndConnect(QJsonDocument(Profile(QString("FAIL-%1").arg(++m_nPlugs))).toJson());
-    QVERIFY(m_pDevice);
+    IBaseDevice* pDevice =
+        m_fixture.PlugAndConnect(QJsonDocument(Profile(QString("FAIL-%1").arg(++m_nPlugs))).toJson());
+    QVERIFY(pDevice);
     CSimFault fault;
     fault.strJob = "backup";
     fault.nAction = CSimFault::eFail;
     fault.nCode = code;
     fault.nAtPercent = 10;
-    CSimDeviceControl::InjectFault(m_pDevice, fault);
+    CSimDeviceControl::InjectFault(pDevice, fault);
     if (!text.isEmpty()) {
         m_pAnswerer->ClickButton(eMsgBoxOk);
     }
     QVERIFY(StartScan(eEraseDeletedDataModel, QJsonObject()));
-    QVERIFY(
-        WaitUntil([this]() { return Stack(eEraseDeletedDataModel)->currentIndex() == 0; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(eEraseDeletedDataModel), 0));
     QTest::qWait(20);
     if (text.isEmpty()) {
         QCOMPARE(m_pAnswerer->Boxes().size(), 0);
@@ -436,7 +417,7 @@ void TestScanResult::analysisFailure_showsTextOfCode()
     QVERIFY(TabBarEnabled());
     QVERIFY(SimDeviceFixture::LogOf("privateData").empty() || true);
     QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.size(), 0);
-    CSimDeviceControl::ClearFaults(m_pDevice);
+    CSimDeviceControl::ClearFaults(pDevice);
 }
 
 void TestScanResult::load_forTheOtherModuleChangesNothing()
@@ -479,8 +460,7 @@ void TestScanResult::stop_duringAnalysisReturnsHomeAndSparesTheNextScan()
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
     QCOMPARE(m_pAnswerer->Boxes().first().strText,
              QString("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"));
-    QVERIFY(
-        WaitUntil([this]() { return Stack(eEraseDeletedDataModel)->currentIndex() == 0; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(eEraseDeletedDataModel), 0));
     QVERIFY(TabBarEnabled());
     // A new scan at once: neither the first Stop's time-out nor its analysis may end it.
     CSimDeviceControl::SetTimeScale(0);
@@ -499,12 +479,12 @@ void TestScanResult::stop_duringLoadingEndsTheScanWithWhatWasLoaded()
 {
     // The WeChat load, the last one, waits while the device is locked: it is running at the stop.
     const QJsonObject profile = Profile(QString("STOPL-%1").arg(++m_nPlugs));
-    m_pDevice = m_fixture.PlugAndConnect(QJsonDocument(profile).toJson());
-    QVERIFY(m_pDevice);
+    IBaseDevice* pDevice = m_fixture.PlugAndConnect(QJsonDocument(profile).toJson());
+    QVERIFY(pDevice);
     CSimFault lock;
     lock.strJob = "wechat:Load";
     lock.nAction = CSimFault::eLock;
-    CSimDeviceControl::InjectFault(m_pDevice, lock);
+    CSimDeviceControl::InjectFault(pDevice, lock);
     QVERIFY(StartScan(eErasePrivateDataModel, profile));
     BRScanResultView* pPage = Page(eErasePrivateDataModel);
     QVERIFY(WaitUntil([pPage]() { return pPage->m_bKikLoaded; }, kFlowTimeoutMs));
@@ -530,8 +510,8 @@ void TestScanResult::unplug_duringTheEndWaitLeavesEraseNowDisabled()
     QTimer watch;
     bool bUnplugged = false;
     connect(&watch, &QTimer::timeout, [&]() {
-        if (!bUnplugged && ScanIsOverFlag && !pPage->ui.btnBack->isEnabled() && m_pDevice) {
-            bUnplugged = CSimDeviceControl::Unplug(m_pDevice);
+        if (!bUnplugged && ScanIsOverFlag && !pPage->ui.btnBack->isEnabled() && m_fixture.Device()) {
+            bUnplugged = CSimDeviceControl::Unplug(m_fixture.Device());
         }
     });
     watch.start(1);
@@ -544,7 +524,6 @@ void TestScanResult::unplug_duringTheEndWaitLeavesEraseNowDisabled()
     QVERIFY(!pPage->m_pCurrentItem);
     QVERIFY(!ScanIsOverFlag);
     QVERIFY(!pPage->IsShow());
-    m_pDevice = nullptr;
 }
 
 void TestScanResult::boxes_beforeTheScanIsOverChangeNothing()

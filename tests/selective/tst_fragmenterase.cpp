@@ -9,9 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -25,11 +23,13 @@
 #include "BRMessageBox.h"
 #include "CSimDeviceControl.h"
 #include "DemoDeviceProfile.h"
+#include "EraseConfirmDriver.h"
 #include "DeviceRestartView.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "ModelIndex.h"
+#include "PageRecorder.h"
 #include "SafeLevel.h"
 #include "ScreenTimeScale.h"
 #include "SimJobLog.h"
@@ -39,7 +39,6 @@
 namespace
 {
 
-constexpr int kFlowTimeoutMs = 20000;
 constexpr qint64 kMiB = 1024 * 1024;
 constexpr qint64 kGiB = 1024 * kMiB;
 const char kDeviceKey[] = "FRAG-A";
@@ -157,8 +156,9 @@ private:
     IBaseDevice* Plug(const QJsonObject& state = QJsonObject(), const QJsonObject& timing = QJsonObject(),
                       const QJsonArray& faults = QJsonArray());
     void WriteHistory();
-    QWidget* PageAt(int nIndex) const { return m_fixture.StackOf(eEraseFragmentDataModel)->widget(nIndex); }
-    int CurrentPage() const { return m_fixture.StackOf(eEraseFragmentDataModel)->currentIndex(); }
+    QStackedWidget* Stack() const { return m_fixture.StackOf(eEraseFragmentDataModel); }
+    QWidget* PageAt(int nIndex) const { return Stack()->widget(nIndex); }
+    int CurrentPage() const { return Stack()->currentIndex(); }
     template <class T> T* On(int nPage, const QString& strName) const
     {
         return PageAt(nPage)->findChild<T*>(strName);
@@ -167,14 +167,12 @@ private:
     void ScanToAppList();
     void ChooseOnly(const QStringList& apps);
     void OpenConfirmPage();
-    void ChooseLevel(int nLevel);
-    void TypeAndErase(const QString& strWord);
+    EraseConfirmDriver Confirm() const { return EraseConfirmDriver(PageAt(eConfirm), m_pAnswerer); }
     QString JsonOf(const char* pKind) const;
 
     MainWindowFixture m_fixture;
     QTemporaryDir m_scratch;
     ModalAnswerer* m_pAnswerer = nullptr;
-    IBaseDevice* m_pDevice = nullptr;
     QString m_strProfilePath;
     QString m_strHistoryPath;
 };
@@ -190,22 +188,14 @@ void TestFragmentErase::initTestCase()
 
 void TestFragmentErase::init()
 {
-    CSimDeviceControl::SetTimeScale(0);
-    CSimDeviceControl::ClearJobLog();
-    m_pAnswerer = new ModalAnswerer(this);
+    m_pAnswerer = m_fixture.BeginTest(0);
     WriteHistory();
 }
 
 void TestFragmentErase::cleanup()
 {
-    delete m_pAnswerer;
     m_pAnswerer = nullptr;
-    if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
-        QVERIFY(m_fixture.Unplug(m_pDevice));
-    }
-    m_pDevice = nullptr;
-    CSimDeviceControl::SetTimeScale(0);
-    MainView::m_bIsRestarting = false;
+    QVERIFY(m_fixture.EndTest());
     QFile::remove(m_strHistoryPath);
 }
 
@@ -236,26 +226,15 @@ void TestFragmentErase::WriteHistory()
 IBaseDevice* TestFragmentErase::Plug(const QJsonObject& state, const QJsonObject& timing,
                                      const QJsonArray& faults)
 {
-    QJsonObject profile = DeviceProfileObject(kDeviceKey, "Fragments");
+    QJsonObject profile =
+        WithFlow(DeviceProfileObject(kDeviceKey, "Fragments"), state,
+                 {"connectMs", "backupMs", "restoreMs", "fillMs", "restartLeaveMs", "restartAwayMs",
+                  "unlockAfterRestartMs", "privateEraseMs", "oneKeyScanMs"},
+                 timing, faults);
     QJsonObject capacity = profile.value("capacity").toObject();
     capacity.insert("totalBytes", double(64 * kGiB));
     capacity.insert("freeBytes", double(20 * kGiB));
     profile.insert("capacity", capacity);
-    QJsonObject stateGroup = profile.value("state").toObject();
-    for (auto it = state.begin(); it != state.end(); ++it) {
-        stateGroup.insert(it.key(), it.value());
-    }
-    profile.insert("state", stateGroup);
-    QJsonObject timingGroup;
-    for (const char* pKey : {"connectMs", "backupMs", "restoreMs", "fillMs", "restartLeaveMs",
-                             "restartAwayMs", "unlockAfterRestartMs", "privateEraseMs", "oneKeyScanMs"}) {
-        timingGroup.insert(pKey, 0);
-    }
-    for (auto it = timing.begin(); it != timing.end(); ++it) {
-        timingGroup.insert(it.key(), it.value());
-    }
-    profile.insert("timing", timingGroup);
-    profile.insert("faults", faults);
     QJsonArray apps;
     for (const AppCase& app : kAppCases) {
         if (app.nDataSize >= 0) {
@@ -273,14 +252,7 @@ IBaseDevice* TestFragmentErase::Plug(const QJsonObject& state, const QJsonObject
     data.insert("viber", Chats("viber"));
     profile.insert("data", data);
     m_strProfilePath = m_scratch.filePath(QString("fragments-%1.json").arg(QTest::currentTestFunction()));
-    QFile file(m_strProfilePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return nullptr;
-    }
-    file.write(QJsonDocument(profile).toJson());
-    file.close();
-    m_pDevice = m_fixture.PlugFileAndConnect(m_strProfilePath);
-    return m_pDevice;
+    return m_fixture.PlugProfileFileAndConnect(profile, m_strProfilePath);
 }
 
 QString TestFragmentErase::JsonOf(const char* pKind) const
@@ -304,7 +276,7 @@ void TestFragmentErase::ScanToAppList()
     QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
     QCOMPARE(CurrentPage(), int(eStart));
     On<QPushButton>(eStart, "pushButton_scan")->click();
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == eApps; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(), eApps));
 }
 
 void TestFragmentErase::ChooseOnly(const QStringList& apps)
@@ -322,26 +294,6 @@ void TestFragmentErase::OpenConfirmPage()
 {
     On<QPushButton>(eApps, "pushButton_eraseNow")->click();
     QCOMPARE(CurrentPage(), int(eConfirm));
-}
-
-void TestFragmentErase::ChooseLevel(int nLevel)
-{
-    m_pAnswerer->Run([nLevel](QWidget* pDialog) {
-        pDialog->findChild<QRadioButton*>(QString("radioButton_%1").arg(nLevel))->click();
-        pDialog->findChild<QPushButton*>("pushButton_ok")->click();
-    });
-    QLabel* pLink = On<QLabel>(eConfirm, "label_level_link");
-    QVERIFY(QMetaObject::invokeMethod(pLink, "linkActivated", Q_ARG(QString, "#level")));
-    QCOMPARE(m_pAnswerer->PendingAnswers(), 0);
-    QCOMPARE(MainView::s_iSetLevel, nLevel);
-}
-
-void TestFragmentErase::TypeAndErase(const QString& strWord)
-{
-    auto* pEdit = On<QLineEdit>(eConfirm, "lineEdit");
-    pEdit->clear();
-    QTest::keyClicks(pEdit, strWord);
-    On<QPushButton>(eConfirm, "EraseNowBtn")->click();
 }
 
 void TestFragmentErase::appList_showsFiguresFromHistory()
@@ -386,24 +338,19 @@ void TestFragmentErase::eraseHigh_fillsErasesRestartsAndRecordsChosenApps()
     ScanToAppList();
     ChooseOnly({"WhatsApp", "Kik", "Snapchat"});
     OpenConfirmPage();
-    ChooseLevel(eSafeLevelHigh);
+    Confirm().ChooseLevel(eSafeLevelHigh);
 
-    QList<int> obLPages;
     QMap<QString, QString> atRestart;
-    QObject watcher;
-    connect(m_fixture.StackOf(eEraseFragmentDataModel), &QStackedWidget::currentChanged, &watcher,
-            [&](int nPage) {
-                obLPages << nPage;
-                if (nPage == eRestart) {
-                    atRestart = GroupOf(m_strHistoryPath, kDeviceKey);
-                }
-            });
-    m_pAnswerer->ClickButton(eMsgBoxYes);
-    TypeAndErase("delete");
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == eFinished; }, kFlowTimeoutMs));
+    PageRecorder pages(Stack(), [&](int nPage) {
+        if (nPage == eRestart) {
+            atRestart = GroupOf(m_strHistoryPath, kDeviceKey);
+        }
+    });
+    Confirm().Erase();
+    QVERIFY(WaitForPage(Stack(), eFinished));
 
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
-    QCOMPARE(obLPages.mid(0, 4), (QList<int>{eFill, eErasing, eRestart, eFinished}));
+    QCOMPARE(pages.Pages().mid(0, 4), (QList<int>{eFill, eErasing, eRestart, eFinished}));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 2);
     QCOMPARE(SimJobLog::JobsCreated("whatsapp:Erase"), 1);
     QCOMPARE(SimJobLog::JobsCreated("kik:Erase"), 1);
@@ -441,10 +388,9 @@ void TestFragmentErase::eraseLow_measuresBeforeErasing()
     ScanToAppList();
     ChooseOnly({"WhatsApp"});
     OpenConfirmPage();
-    ChooseLevel(eSafeLevelLow);
-    m_pAnswerer->ClickButton(eMsgBoxYes);
-    TypeAndErase("delete");
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == eFinished; }, kFlowTimeoutMs));
+    Confirm().ChooseLevel(eSafeLevelLow);
+    Confirm().Erase();
+    QVERIFY(WaitForPage(Stack(), eFinished));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
     const QStringList jobs = SimJobLog::JobOrder();
     const int nMeasure = IndexOf(jobs, "apps.scan", IndexOf(jobs, "backup"));
@@ -459,10 +405,9 @@ void TestFragmentErase::eraseWithoutChatApps_postsRestoreAtOnceOnce()
     ScanToAppList();
     ChooseOnly({"WeChat", "Snapchat"});
     OpenConfirmPage();
-    ChooseLevel(eSafeLevelMedium);
-    m_pAnswerer->ClickButton(eMsgBoxYes);
-    TypeAndErase("delete");
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == eFinished; }, kFlowTimeoutMs));
+    Confirm().ChooseLevel(eSafeLevelMedium);
+    Confirm().Erase();
+    QVERIFY(WaitForPage(Stack(), eFinished));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 1);
     for (const char* pJob : {"whatsapp:Erase", "kik:Erase", "viber:Erase", "wechat"}) {
         QCOMPARE(SimJobLog::JobsCreated(pJob), 0);
@@ -506,11 +451,11 @@ void TestFragmentErase::failures_endOnTheirPages()
     ScanToAppList();
     ChooseOnly({"WhatsApp"});
     OpenConfirmPage();
-    ChooseLevel(eSafeLevelMedium);
+    Confirm().ChooseLevel(eSafeLevelMedium);
     m_pAnswerer->ClickButton(eMsgBoxYes);
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    TypeAndErase("delete");
-    QVERIFY(WaitUntil([this, page]() { return CurrentPage() == page; }, kFlowTimeoutMs));
+    Confirm().TypeAndErase("delete");
+    QVERIFY(WaitForPage(Stack(), page));
     QTest::qWait(100);
     QCOMPARE(CurrentPage(), page);
     const QList<ModalAnswerer::Box> boxes = m_pAnswerer->Boxes();
@@ -536,7 +481,7 @@ void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"));
     QCOMPARE(On<QLabel>(eAnalyze, "labelInfo_2")->text(), QString("Cancelling, please wait a moment ..."));
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == eStart; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(), eStart));
     // The measure ends after the stop; its result is not used.
     QVERIFY(WaitUntil(
         []() {
@@ -563,7 +508,7 @@ void TestFragmentErase::confirm_typedWordAndFindMyIPhoneAndEstimate()
 
     for (const QString& strWord : {QString("de lete"), QString("deletee"), QString()}) {
         m_pAnswerer->ClickButton(eMsgBoxOk);
-        TypeAndErase(strWord);
+        Confirm().TypeAndErase(strWord);
         QCOMPARE(m_pAnswerer->Boxes().last().strTitle, QString("Attention"));
         QCOMPARE(m_pAnswerer->Boxes().last().strText,
                  QString("Sorry, the input is not correct. Please type \"delete\" again."));
@@ -575,9 +520,9 @@ void TestFragmentErase::confirm_typedWordAndFindMyIPhoneAndEstimate()
         int nMinutes;
     } kEstimates[] = {{eSafeLevelHigh, 90}, {eSafeLevelMedium, 68}, {eSafeLevelLow, 46}};
     for (const auto& estimate : kEstimates) {
-        ChooseLevel(estimate.nLevel);
+        Confirm().ChooseLevel(estimate.nLevel);
         m_pAnswerer->ClickButton(eMsgBoxNo);
-        TypeAndErase(" DeLeTe ");
+        Confirm().TypeAndErase(" DeLeTe ");
         QCOMPARE(
             m_pAnswerer->Boxes().last().strText,
             QString(
@@ -589,10 +534,10 @@ void TestFragmentErase::confirm_typedWordAndFindMyIPhoneAndEstimate()
     }
 
     // Find My iPhone on: the tip, and the typed word is not even read.
-    QVERIFY(CSimDeviceControl::SetState(m_pDevice, "findMyOn=true"));
+    QVERIFY(CSimDeviceControl::SetState(m_fixture.Device(), "findMyOn=true"));
     const int nBoxes = m_pAnswerer->Boxes().size();
     m_pAnswerer->Run([](QWidget* pDialog) { ModalAnswerer::ForceClose(pDialog); });
-    TypeAndErase("wrong");
+    Confirm().TypeAndErase("wrong");
     QCOMPARE(m_pAnswerer->Boxes().size(), nBoxes + 1);
     QCOMPARE(m_pAnswerer->Boxes().last().strClass, QString("EraseTipDialog"));
     QCOMPARE(CurrentPage(), int(eConfirm));

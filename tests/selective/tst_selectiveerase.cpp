@@ -5,9 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -22,6 +20,8 @@
 #include "CSimDeviceControl.h"
 #include "CallBackType.h"
 #include "CStrangeCheckbox.h"
+#include "DemoDeviceProfile.h"
+#include "EraseConfirmDriver.h"
 #include "DeviceRestartView.h"
 #include "EraseSafeConfirm.h"
 #include "GlobalData.h"
@@ -30,6 +30,7 @@
 #include "MessageView.h"
 #include "MixedProfile.h"
 #include "ModalAnswerer.h"
+#include "PageRecorder.h"
 #include "SafeLevel.h"
 #include "ScanResultDetailPages.h"
 #include "ScreenTimeScale.h"
@@ -40,7 +41,6 @@
 namespace
 {
 
-constexpr int kFlowTimeoutMs = 20000;
 constexpr double kGiB = 1024.0 * 1024.0 * 1024.0;
 
 enum Page
@@ -75,22 +75,14 @@ QJsonObject Profile(const QString& strKey, const QJsonObject& state, const QJson
     profile.insert(
         "capacity",
         QJsonObject{{"totalBytes", 64 * kGiB}, {"freeBytes", 20 * kGiB}, {"systemBytes", 12 * kGiB}});
-    QJsonObject stateGroup = profile.value("state").toObject();
-    for (auto it = state.begin(); it != state.end(); ++it) {
-        stateGroup.insert(it.key(), it.value());
+    QJsonObject timing = timingChanges;
+    if (!timing.contains("restoreMs")) {
+        timing.insert("restoreMs", 400);
     }
-    profile.insert("state", stateGroup);
-    QJsonObject timing;
-    for (const char* pKey : {"connectMs", "backupMs", "fillMs", "restartLeaveMs", "restartAwayMs",
-                             "unlockAfterRestartMs", "privateEraseMs", "privateLoadMs"}) {
-        timing.insert(pKey, 0);
-    }
-    timing.insert("restoreMs", 400);
-    for (auto it = timingChanges.begin(); it != timingChanges.end(); ++it) {
-        timing.insert(it.key(), it.value());
-    }
-    profile.insert("timing", timing);
-    profile.insert("faults", faults);
+    profile = WithFlow(profile, state,
+                       {"connectMs", "backupMs", "fillMs", "restartLeaveMs", "restartAwayMs",
+                        "unlockAfterRestartMs", "privateEraseMs", "privateLoadMs"},
+                       timing, faults);
 
     QJsonObject data = profile.value("data").toObject();
     data.insert("messages", QJsonArray{Conversation("111", "alpha", true), Conversation("222", "bravo", true),
@@ -197,8 +189,11 @@ private:
     void Untick(const QString& strKind);
     // Erase Now on the result; the pages shown from there on are kept.
     void OpenConfirmPage();
-    void ChooseLevel(int nLevel);
-    void TypeAndErase(const QString& strWord);
+    QList<int> Pages() const { return m_pPages ? m_pPages->Pages() : QList<int>(); }
+    EraseConfirmDriver ConfirmPage() const
+    {
+        return EraseConfirmDriver(Stack()->widget(eConfirm), m_pAnswerer);
+    }
     // Confirms the erase and waits for the page.
     void EraseAndWaitFor(int nPage);
     QJsonArray Saved(const char* pKind) const;
@@ -206,12 +201,10 @@ private:
     MainWindowFixture m_fixture;
     QTemporaryDir m_scratch;
     ModalAnswerer* m_pAnswerer = nullptr;
-    IBaseDevice* m_pDevice = nullptr;
     QString m_strProfilePath;
     int m_nModule = eErasePrivateDataModel;
-    QList<int> m_obLPages;
-    QObject* m_pWatcher = nullptr; // holds the test's connections
-    bool m_bWatching = false;
+    QObject* m_pWatcher = nullptr;    // holds the test's connections
+    PageRecorder* m_pPages = nullptr; // from the first scan on, held by the watcher
 };
 
 void TestSelectiveErase::initTestCase()
@@ -224,27 +217,18 @@ void TestSelectiveErase::initTestCase()
 
 void TestSelectiveErase::init()
 {
-    CSimDeviceControl::SetTimeScale(1);
-    CSimDeviceControl::ClearJobLog();
-    m_pAnswerer = new ModalAnswerer(this);
+    m_pAnswerer = m_fixture.BeginTest(1);
     MainView::s_iSetLevel = eSafeLevelMedium;
-    m_obLPages.clear();
     m_pWatcher = new QObject(this);
-    m_bWatching = false;
 }
 
 void TestSelectiveErase::cleanup()
 {
     delete m_pWatcher;
     m_pWatcher = nullptr;
-    delete m_pAnswerer;
+    m_pPages = nullptr;
     m_pAnswerer = nullptr;
-    if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
-        QVERIFY(m_fixture.Unplug(m_pDevice));
-    }
-    m_pDevice = nullptr;
-    CSimDeviceControl::SetTimeScale(1);
-    MainView::m_bIsRestarting = false;
+    QVERIFY(m_fixture.EndTest());
 }
 
 void TestSelectiveErase::cleanupTestCase()
@@ -257,14 +241,7 @@ IBaseDevice* TestSelectiveErase::Plug(const QJsonObject& state, const QJsonArray
 {
     const QString strKey = QString("SEL-%1").arg(QTest::currentTestFunction());
     m_strProfilePath = m_scratch.filePath(strKey + ".json");
-    QFile file(m_strProfilePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return nullptr;
-    }
-    file.write(QJsonDocument(Profile(strKey, state, faults, timing)).toJson());
-    file.close();
-    m_pDevice = m_fixture.PlugFileAndConnect(m_strProfilePath);
-    return m_pDevice;
+    return m_fixture.PlugProfileFileAndConnect(Profile(strKey, state, faults, timing), m_strProfilePath);
 }
 
 void TestSelectiveErase::Scan()
@@ -275,10 +252,8 @@ void TestSelectiveErase::Scan()
     QCOMPARE(CurrentPage(), int(eResult));
     QVERIFY(WaitUntil([this]() { return Result()->ui.btnBack->isEnabled(); }, kFlowTimeoutMs));
     QVERIFY(Result()->ui.btnEraseNow->isEnabled());
-    if (!m_bWatching) {
-        connect(Stack(), &QStackedWidget::currentChanged, m_pWatcher,
-                [this](int nPage) { m_obLPages << nPage; });
-        m_bWatching = true;
+    if (!m_pPages) {
+        m_pPages = new PageRecorder(Stack(), PageRecorder::Look(), m_pWatcher);
     }
 }
 
@@ -315,34 +290,15 @@ void TestSelectiveErase::OpenConfirmPage()
 {
     Result()->ui.btnEraseNow->click();
     QCOMPARE(CurrentPage(), int(eConfirm));
-    m_obLPages.clear();
-}
-
-void TestSelectiveErase::ChooseLevel(int nLevel)
-{
-    m_pAnswerer->Run([nLevel](QWidget* pDialog) {
-        pDialog->findChild<QRadioButton*>(QString("radioButton_%1").arg(nLevel))->click();
-        pDialog->findChild<QPushButton*>("pushButton_ok")->click();
-    });
-    QVERIFY(QMetaObject::invokeMethod(On<QLabel>(eConfirm, "label_level_link"), "linkActivated",
-                                      Q_ARG(QString, "#level")));
-    QCOMPARE(m_pAnswerer->PendingAnswers(), 0);
-    QCOMPARE(MainView::s_iSetLevel, nLevel);
-}
-
-void TestSelectiveErase::TypeAndErase(const QString& strWord)
-{
-    auto* pEdit = On<QLineEdit>(eConfirm, "lineEdit");
-    pEdit->clear();
-    QTest::keyClicks(pEdit, strWord);
-    On<QPushButton>(eConfirm, "EraseNowBtn")->click();
+    if (m_pPages) {
+        m_pPages->Clear();
+    }
 }
 
 void TestSelectiveErase::EraseAndWaitFor(int nPage)
 {
-    m_pAnswerer->ClickButton(eMsgBoxYes);
-    TypeAndErase("delete");
-    QVERIFY(WaitUntil([this, nPage]() { return CurrentPage() == nPage; }, kFlowTimeoutMs));
+    ConfirmPage().Erase();
+    QVERIFY(WaitForPage(Stack(), nPage));
 }
 
 QJsonArray TestSelectiveErase::Saved(const char* pKind) const
@@ -387,20 +343,19 @@ void TestSelectiveErase::privateMedium_erasesTheChosenRestartsAndFillsOnce()
     OpenConfirmPage();
     EraseAndWaitFor(eFinished);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
-    QCOMPARE(m_obLPages, (QList<int>{eErasing, eRestart, eFill, eFinished}));
+    QCOMPARE(Pages(), (QList<int>{eErasing, eRestart, eFill, eFinished}));
     QCOMPARE(EraseJobs(), (QStringList{"messages:EraseSelected", "notes:EraseSelected"}));
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
     QCOMPARE(SimJobLog::JobsCreated("fill"), 1);
     QCOMPARE(On<QLabel>(eFinished, "label_row1")->text(),
              QString("Selected files have been erased thoroughly."));
-    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    QVERIFY(m_fixture.TabEnabled(0));
 
     // A new scan, then one after the saved profile is plugged again, shows what is left.
     for (int nPlug = 0; nPlug < 2; ++nPlug) {
         if (nPlug == 1) {
-            QVERIFY(m_fixture.Unplug(m_pDevice));
-            m_pDevice = m_fixture.PlugFileAndConnect(m_strProfilePath);
-            QVERIFY(m_pDevice);
+            QVERIFY(m_fixture.Unplug(m_fixture.Device()));
+            QVERIFY(m_fixture.PlugFileAndConnect(m_strProfilePath));
         } else {
             On<QPushButton>(eFinished, "pushButton_done")->click();
         }
@@ -427,12 +382,12 @@ void TestSelectiveErase::deletedLow_erasesDeletedRecordsWithoutFill()
     QVERIFY(!Result()->m_obLKikApp.isEmpty());
     Untick("Kik");
     OpenConfirmPage();
-    ChooseLevel(eSafeLevelLow);
+    ConfirmPage().ChooseLevel(eSafeLevelLow);
     EraseAndWaitFor(eFinished);
 
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     // The finished page follows the reconnect at once.
-    QCOMPARE(m_obLPages, (QList<int>{eErasing, eRestart, eFinished}));
+    QCOMPARE(Pages(), (QList<int>{eErasing, eRestart, eFinished}));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
     QCOMPARE(SimJobLog::JobsCreated("wechat:EraseAttachments"), 0);
@@ -463,11 +418,11 @@ void TestSelectiveErase::high_showsTheFillFiguresOfTwoPasses()
     Scan();
     KeepOnly({"Note"});
     OpenConfirmPage();
-    ChooseLevel(eSafeLevelHigh);
+    ConfirmPage().ChooseLevel(eSafeLevelHigh);
     // With 27 bytes free the tenth of the twenty fill steps is at 37 %.
     connect(Stack(), &QStackedWidget::currentChanged, m_pWatcher, [this](int nPage) {
         if (nPage == eRestart) {
-            QVERIFY(CSimDeviceControl::SetState(m_pDevice, "freeBytes=27"));
+            QVERIFY(CSimDeviceControl::SetState(m_fixture.Device(), "freeBytes=27"));
         }
     });
     QStringList shown;
@@ -483,7 +438,7 @@ void TestSelectiveErase::high_showsTheFillFiguresOfTwoPasses()
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(Confirm()->m_nFillPassCount, 2);
     QCOMPARE(SimJobLog::JobsCreated("fill"), 2);
-    QCOMPARE(m_obLPages, (QList<int>{eErasing, eRestart, eFill, eFinished}));
+    QCOMPARE(Pages(), (QList<int>{eErasing, eRestart, eFill, eFinished}));
     QStringList figures;
     for (const QString& strFigure : {"18%", "50%", "68%", "99%"}) {
         if (shown.contains(strFigure)) {
@@ -528,8 +483,8 @@ void TestSelectiveErase::failures_endOnTheFailurePage()
     OpenConfirmPage();
     m_pAnswerer->ClickButton(eMsgBoxYes);
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    TypeAndErase("delete");
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == eFailed; }, kFlowTimeoutMs));
+    ConfirmPage().TypeAndErase("delete");
+    QVERIFY(WaitForPage(Stack(), eFailed));
     QTest::qWait(100);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_pAnswerer->Boxes().last().strTitle, title);
@@ -537,7 +492,7 @@ void TestSelectiveErase::failures_endOnTheFailurePage()
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
     QCOMPARE(SimJobLog::JobsCreated("fill"), fills);
     QCOMPARE(CurrentPage(), int(eFailed));
-    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    QVERIFY(m_fixture.TabEnabled(0));
     On<QPushButton>(eFailed, "pushButton_home")->click();
     QCOMPARE(CurrentPage(), int(eStart));
 }
@@ -556,7 +511,7 @@ void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
     QCOMPARE(CurrentPage(), int(eStopped));
-    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    QVERIFY(m_fixture.TabEnabled(0));
     // Whatever the stopped erase still reports, that run posts no restore.
     QTest::qWait(1200);
     QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
@@ -569,10 +524,10 @@ void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
     Scan();
     KeepOnly({"Message"});
     OpenConfirmPage();
-    ChooseLevel(eSafeLevelLow);
+    ConfirmPage().ChooseLevel(eSafeLevelLow);
     EraseAndWaitFor(eFinished);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
-    QCOMPARE(m_obLPages, (QList<int>{eErasing, eRestart, eFinished}));
+    QCOMPARE(Pages(), (QList<int>{eErasing, eRestart, eFinished}));
     QCOMPARE(EraseJobs(), QStringList{"messages:EraseSelected"});
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
 }
@@ -593,7 +548,7 @@ void TestSelectiveErase::restart_timeoutBoxOpensOnceAtATime()
     Scan();
     KeepOnly({"Note"});
     OpenConfirmPage();
-    ChooseLevel(eSafeLevelLow);
+    ConfirmPage().ChooseLevel(eSafeLevelLow);
     DeviceRestartView* pRestart = module == eEraseDeletedDataModel
                                       ? BREraseDeletedFilesModel::GetInstance()->pRestartView
                                       : BRErasePrivateDataModel::GetInstance()->pRestartView;
@@ -606,9 +561,9 @@ void TestSelectiveErase::restart_timeoutBoxOpensOnceAtATime()
         nBoxesWhileOpen = m_pAnswerer->Boxes().size();
         ModalAnswerer::Click(pBox, eMsgBoxOk);
     });
-    TypeAndErase("delete");
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == eFinished; }, kFlowTimeoutMs));
-    QCOMPARE(m_obLPages, (QList<int>{eErasing, eRestart, eFinished}));
+    ConfirmPage().TypeAndErase("delete");
+    QVERIFY(WaitForPage(Stack(), eFinished));
+    QCOMPARE(Pages(), (QList<int>{eErasing, eRestart, eFinished}));
     // The estimate's question, then one time-out box.
     QCOMPARE(nBoxesWhileOpen, nBefore + 2);
     QCOMPARE(m_pAnswerer->Boxes().size(), nBefore + 2);
@@ -650,16 +605,16 @@ void TestSelectiveErase::confirm_typedWordAndFindMyIPhonePostNothing()
     QVERIFY(Plug());
     Scan();
     OpenConfirmPage();
-    ChooseLevel(level);
+    ConfirmPage().ChooseLevel(level);
     if (findMy) {
-        QVERIFY(CSimDeviceControl::SetState(m_pDevice, "findMyOn=true"));
+        QVERIFY(CSimDeviceControl::SetState(m_fixture.Device(), "findMyOn=true"));
         m_pAnswerer->Run([](QWidget* pDialog) { ModalAnswerer::ForceClose(pDialog); });
     } else {
         m_pAnswerer->ClickButton(shown == "Attention" ? eMsgBoxOk : eMsgBoxNo);
     }
     const QStringList jobsBefore = SimJobLog::JobOrder();
     const int nBoxes = m_pAnswerer->Boxes().size();
-    TypeAndErase(word);
+    ConfirmPage().TypeAndErase(word);
     QCOMPARE(m_pAnswerer->Boxes().size(), nBoxes + 1);
     const ModalAnswerer::Box box = m_pAnswerer->Boxes().last();
     if (findMy) {

@@ -1,11 +1,7 @@
 // The selective erase's flow pages: erasing, restart, fill, stop and failures on a stand-alone module.
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -20,19 +16,18 @@
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
 #include "DeviceRestartView.h"
+#include "EraseConfirmDriver.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
+#include "PageRecorder.h"
 #include "ScreenTimeScale.h"
 #include "SimJobLog.h"
 #include "SelectiveErasePages.h"
 #include "TaskCallback.h"
-#include "WaitUntil.h"
 
 namespace
 {
-
-constexpr int kFlowTimeoutMs = 20000;
 
 const SelectiveErasePages::ModuleTexts kTexts = {"BREraseDeletedFilesModel", "Erase Deleted Files ", "",
                                                  "Erase Deleted Files", "erase_deleted_files_icon.png"};
@@ -58,10 +53,12 @@ private slots:
 private:
     IBaseDevice* Plug(const QJsonObject& state, const QJsonObject& timing, const QJsonArray& faults);
     void BuildModule();
-    int CurrentPage() const { return m_pModule->m_pStackedWidget->currentIndex(); }
+    QStackedWidget* Stack() const { return m_pModule->m_pStackedWidget; }
+    int CurrentPage() const { return Stack()->currentIndex(); }
+    EraseConfirmDriver ConfirmPage() const { return EraseConfirmDriver(Stack()->widget(3), m_pAnswerer); }
     template <class T> T* On(int nPage, const char* pName) const
     {
-        return m_pModule->m_pStackedWidget->widget(nPage)->findChild<T*>(pName);
+        return Stack()->widget(nPage)->findChild<T*>(pName);
     }
     // Confirms the erase of the given kinds on page 3 as the user does.
     void ConfirmErase(const QStringList& kinds);
@@ -69,7 +66,6 @@ private:
     MainWindowFixture m_fixture;
     QTemporaryDir m_scratch;
     ModalAnswerer* m_pAnswerer = nullptr;
-    IBaseDevice* m_pDevice = nullptr;
     BRModel* m_pModule = nullptr;
     SelectiveErasePages::FlowPages m_pages;
     QStringList m_obLChosen; // the kinds the posting erases
@@ -84,9 +80,7 @@ void TestSelectivePages::initTestCase()
 
 void TestSelectivePages::init()
 {
-    CSimDeviceControl::SetTimeScale(1);
-    CSimDeviceControl::ClearJobLog();
-    m_pAnswerer = new ModalAnswerer(this);
+    m_pAnswerer = m_fixture.BeginTest(1);
     MainView::s_iSetLevel = 1;
 }
 
@@ -94,13 +88,8 @@ void TestSelectivePages::cleanup()
 {
     delete m_pModule;
     m_pModule = nullptr;
-    delete m_pAnswerer;
     m_pAnswerer = nullptr;
-    if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
-        QVERIFY(m_fixture.Unplug(m_pDevice));
-    }
-    m_pDevice = nullptr;
-    MainView::m_bIsRestarting = false;
+    QVERIFY(m_fixture.EndTest());
 }
 
 void TestSelectivePages::cleanupTestCase()
@@ -111,31 +100,13 @@ void TestSelectivePages::cleanupTestCase()
 IBaseDevice* TestSelectivePages::Plug(const QJsonObject& state, const QJsonObject& timing,
                                       const QJsonArray& faults)
 {
-    QJsonObject profile = DeviceProfileObject("PAGES-A", "Pages");
-    QJsonObject stateGroup = profile.value("state").toObject();
-    for (auto it = state.begin(); it != state.end(); ++it) {
-        stateGroup.insert(it.key(), it.value());
-    }
-    profile.insert("state", stateGroup);
-    QJsonObject timingGroup;
-    for (const char* pKey : {"connectMs", "backupMs", "restoreMs", "fillMs", "restartLeaveMs",
-                             "restartAwayMs", "unlockAfterRestartMs", "privateEraseMs", "privateLoadMs"}) {
-        timingGroup.insert(pKey, 0);
-    }
-    for (auto it = timing.begin(); it != timing.end(); ++it) {
-        timingGroup.insert(it.key(), it.value());
-    }
-    profile.insert("timing", timingGroup);
-    profile.insert("faults", faults);
-    const QString strPath = m_scratch.filePath(QString("%1.json").arg(QTest::currentTestFunction()));
-    QFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return nullptr;
-    }
-    file.write(QJsonDocument(profile).toJson());
-    file.close();
-    m_pDevice = m_fixture.PlugFileAndConnect(strPath);
-    return m_pDevice;
+    const QJsonObject profile =
+        WithFlow(DeviceProfileObject("PAGES-A", "Pages"), state,
+                 {"connectMs", "backupMs", "restoreMs", "fillMs", "restartLeaveMs", "restartAwayMs",
+                  "unlockAfterRestartMs", "privateEraseMs", "privateLoadMs"},
+                 timing, faults);
+    return m_fixture.PlugProfileFileAndConnect(
+        profile, m_scratch.filePath(QString("%1.json").arg(QTest::currentTestFunction())));
 }
 
 void TestSelectivePages::BuildModule()
@@ -166,11 +137,7 @@ void TestSelectivePages::ConfirmErase(const QStringList& kinds)
 {
     m_obLChosen = kinds;
     m_pModule->SwitchPage(3);
-    auto* pEdit = On<QLineEdit>(3, "lineEdit");
-    pEdit->clear();
-    QTest::keyClicks(pEdit, "delete");
-    m_pAnswerer->ClickButton(eMsgBoxYes);
-    On<QPushButton>(3, "EraseNowBtn")->click();
+    ConfirmPage().Erase();
     QCOMPARE(m_pages.pEraseSafeConfirm->m_nFillPassCount, 1);
     QCOMPARE(CurrentPage(), 4);
 }
@@ -184,7 +151,7 @@ void TestSelectivePages::erase_postsRestoreOnceAndShowsItsFailure()
     BuildModule();
     ConfirmErase({"Note", "Message"});
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == 8; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(), 8));
     QTest::qWait(100);
     QCOMPARE(SimJobLog::JobsCreated("notes:Erase"), 1);
     QCOMPARE(SimJobLog::JobsCreated("messages:Erase"), 1);
@@ -195,7 +162,7 @@ void TestSelectivePages::erase_postsRestoreOnceAndShowsItsFailure()
              QString("Vorel Pro could not erase your device because it's locked with a passcode. You must "
                      "enter your passcode on the device before it can be erased. (Error code: -35)"));
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
-    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    QVERIFY(m_fixture.TabEnabled(0));
 }
 
 void TestSelectivePages::stopOnErasingPage_endsTheRunAndASecondRunPostsItsOwnRestore()
@@ -210,7 +177,7 @@ void TestSelectivePages::stopOnErasingPage_endsTheRunAndASecondRunPostsItsOwnRes
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
     QCOMPARE(CurrentPage(), 7);
-    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    QVERIFY(m_fixture.TabEnabled(0));
     // Whatever the stopped erase still reports, that run posts no restore.
     QTest::qWait(800);
     QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
@@ -219,14 +186,11 @@ void TestSelectivePages::stopOnErasingPage_endsTheRunAndASecondRunPostsItsOwnRes
     QCOMPARE(CurrentPage(), 0);
 
     // A second run with another selection reaches the restart page with its own restore.
-    QList<int> obLPages;
-    QObject watcher;
-    connect(m_pModule->m_pStackedWidget, &QStackedWidget::currentChanged, &watcher,
-            [&obLPages](int nPage) { obLPages << nPage; });
+    PageRecorder pages(Stack());
     ConfirmErase({"Message"});
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == 8; }, kFlowTimeoutMs));
-    QVERIFY(obLPages.contains(5));
+    QVERIFY(WaitForPage(Stack(), 8));
+    QVERIFY(pages.Saw(5));
     QCOMPARE(SimJobLog::JobsCreated("messages:Erase"), 1);
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
 }
@@ -253,7 +217,7 @@ void TestSelectivePages::fill_twoPassesShowHalvesThenFinish()
     m_pModule->SwitchPage(6);
     QCOMPARE(pLabel->text(), QString("0 %"));
     CController::GetInstance()->PostFillDataTask();
-    QVERIFY(WaitUntil([this]() { return CurrentPage() == 9; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(), 9));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 2);
     int nPassesDone = 0;
     for (const Shown& shown : obLShown) {

@@ -30,3 +30,27 @@ QByteArray DeviceProfile(const QString& strKey, const QString& strName, bool bLo
     return QJsonDocument(DeviceProfileObject(strKey, strName, bLocked, bValid))
         .toJson(QJsonDocument::Compact);
 }
+
+namespace
+{
+QJsonObject Over(QJsonObject base, const QJsonObject& changes)
+{
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        base.insert(it.key(), it.value());
+    }
+    return base;
+}
+} // namespace
+
+QJsonObject WithFlow(QJsonObject profile, const QJsonObject& state, const QStringList& zeroWaits,
+                     const QJsonObject& timing, const QJsonArray& faults)
+{
+    profile.insert("state", Over(profile.value("state").toObject(), state));
+    QJsonObject waits;
+    for (const QString& strWait : zeroWaits) {
+        waits.insert(strWait, 0);
+    }
+    profile.insert("timing", Over(waits, timing));
+    profile.insert("faults", faults);
+    return profile;
+}

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStackedWidget>
 #include <QtTest>
 
 #include "BRApplicationInfo.h"
+#include "BRCustomNOButton.h"
 #include "BRModel.h"
 #include "BRTabControlWidget.h"
 #include "CReviewManager.h"
@@ -13,13 +16,15 @@
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
 #include "MainView.h"
+#include "ModalAnswerer.h"
 #include "SimDeviceFixture.h"
 #include "ThreadForLockState.h"
 
 namespace
 {
 constexpr int kConnectTimeoutMs = 10000;
-}
+constexpr int kTabCount = 5;
+} // namespace
 
 MainWindowFixture::MainWindowFixture() = default;
 
@@ -59,9 +64,52 @@ void MainWindowFixture::TearDown()
     if (!m_pWindow) {
         return;
     }
+    m_pAnswerer.reset();
     m_pWindow.reset();
     CController::GetInstance()->Shutdown();
     m_pLauncher.reset();
+}
+
+ModalAnswerer* MainWindowFixture::BeginTest(double dSimTimeScale)
+{
+    m_dSimTimeScale = dSimTimeScale;
+    CSimDeviceControl::SetTimeScale(dSimTimeScale);
+    CSimDeviceControl::ClearJobLog();
+    m_pAnswerer.reset(new ModalAnswerer);
+    return m_pAnswerer.get();
+}
+
+bool MainWindowFixture::EndTest()
+{
+    m_pAnswerer.reset();
+    bool bBack = true;
+    if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
+        bBack = Unplug(m_pDevice);
+    }
+    m_pDevice = nullptr;
+    CSimDeviceControl::SetTimeScale(m_dSimTimeScale);
+    MainView::m_bIsRestarting = false;
+    return bBack;
+}
+
+void MainWindowFixture::DropAnswerer()
+{
+    m_pAnswerer.reset();
+}
+
+bool MainWindowFixture::TabEnabled(int nTab) const
+{
+    return m_pWindow->GetTabControl()->GetTabBtnPointer(nTab)->isEnabled();
+}
+
+bool MainWindowFixture::AllTabsEnabled() const
+{
+    for (int i = 0; i < kTabCount; ++i) {
+        if (!TabEnabled(i)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QStackedWidget* MainWindowFixture::StackOf(int nModule) const
@@ -74,8 +122,10 @@ IBaseDevice* MainWindowFixture::WaitConnected(IBaseDevice* pDevice)
     if (pDevice &&
         !QTest::qWaitFor([this]() { return m_pWindow->GetCurrentModelIndex() == eOneKeyClearModel; },
                          kConnectTimeoutMs)) {
+        m_pDevice = nullptr;
         return nullptr;
     }
+    m_pDevice = pDevice;
     return pDevice;
 }
 
@@ -89,8 +139,22 @@ IBaseDevice* MainWindowFixture::PlugFileAndConnect(const QString& strPath)
     return WaitConnected(CSimDeviceControl::PlugFile(strPath.toStdString()));
 }
 
+IBaseDevice* MainWindowFixture::PlugProfileFileAndConnect(const QJsonObject& profile, const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return nullptr;
+    }
+    file.write(QJsonDocument(profile).toJson());
+    file.close();
+    return PlugFileAndConnect(strPath);
+}
+
 bool MainWindowFixture::Unplug(IBaseDevice* pDevice)
 {
+    if (pDevice == m_pDevice) {
+        m_pDevice = nullptr;
+    }
     if (!CSimDeviceControl::Unplug(pDevice)) {
         return false;
     }

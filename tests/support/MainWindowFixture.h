@@ -10,11 +10,14 @@
 
 class IBaseDevice;
 class MainView;
+class ModalAnswerer;
+class QJsonObject;
 class QStackedWidget;
 
 // The main window in the test's own bundle layout, against the simulated device library with no
 // waits and the launcher recorded: plug a profile and wait until it is connected, switch to a
-// module by its tab, unplug. GUI thread.
+// module by its tab, unplug; and around each test a fresh job log and answerer, with the device
+// the test plugged gone after it. GUI thread.
 class MainWindowFixture
 {
 public:
@@ -26,15 +29,31 @@ public:
     // From cleanupTestCase: the window goes, then the engine stops.
     void TearDown();
 
+    // From init: the simulation runs at this time scale with an empty job log, and a new answerer
+    // waits for the test's boxes.
+    ModalAnswerer* BeginTest(double dSimTimeScale);
+    // From cleanup: the answerer goes, the device plugged last is unplugged when it still is, and
+    // the simulation's time scale and the restart flag are reset; false when the window did not
+    // return to the connection page.
+    bool EndTest();
+    // Ends the answerer early, for a test that answers a box its own way.
+    void DropAnswerer();
+
     MainView* Window() const { return m_pWindow.get(); }
     TempBundle& Bundle() { return m_bundle; }
     RecordingLauncher& Launcher() { return *m_pLauncher; }
     QStackedWidget* StackOf(int nModule) const;
+    // The device plugged last through the fixture, while connected; null when none.
+    IBaseDevice* Device() const { return m_pDevice; }
+    bool TabEnabled(int nTab) const;
+    bool AllTabsEnabled() const;
 
     // Plugs the profile (JSON text, or a file that keeps the device's changes) and waits until the
     // window shows the connected device's home page; null when that does not happen.
     IBaseDevice* PlugAndConnect(const QByteArray& profileJson);
     IBaseDevice* PlugFileAndConnect(const QString& strPath);
+    // Writes the profile to the file, which then keeps the device's changes, and plugs that.
+    IBaseDevice* PlugProfileFileAndConnect(const QJsonObject& profile, const QString& strPath);
     // Unplugs and waits until the window is back on the connection page.
     bool Unplug(IBaseDevice* pDevice);
     // Clicks the module's tab as the user does; false when the module did not become current.
@@ -46,4 +65,7 @@ private:
     TempBundle m_bundle;
     std::unique_ptr<RecordingLauncher> m_pLauncher;
     std::unique_ptr<MainView> m_pWindow;
+    std::unique_ptr<ModalAnswerer> m_pAnswerer;
+    IBaseDevice* m_pDevice = nullptr;
+    double m_dSimTimeScale = 0;
 };

@@ -11,12 +11,28 @@ int SimJobLog::JobsCreated(const QString& strPrefix)
     return nCount;
 }
 
+int SimJobLog::JobsNamed(const QString& strJob)
+{
+    return JobOrder().count(strJob);
+}
+
 QStringList SimJobLog::JobOrder()
 {
     QStringList jobs;
     for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
         if (entry.nKind == CSimLogEntry::eJobCreated) {
             jobs << QString::fromStdString(entry.strJob);
+        }
+    }
+    return jobs;
+}
+
+QStringList SimJobLog::JobsEndingIn(const QString& strSuffix)
+{
+    QStringList jobs;
+    for (const QString& strJob : JobOrder()) {
+        if (strJob.endsWith(strSuffix)) {
+            jobs << strJob;
         }
     }
     return jobs;

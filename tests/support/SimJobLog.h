@@ -9,6 +9,10 @@ class SimJobLog
 public:
     // How many jobs whose name starts with the prefix were created.
     static int JobsCreated(const QString& strPrefix);
+    // How many jobs of exactly this name were created.
+    static int JobsNamed(const QString& strJob);
     // The names of the jobs created, in order.
     static QStringList JobOrder();
+    // The names of the jobs created that end in the suffix, in order.
+    static QStringList JobsEndingIn(const QString& strSuffix);
 };
