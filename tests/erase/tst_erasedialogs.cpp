@@ -17,6 +17,7 @@
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
 #include "EraseAllDataView.h"
+#include "EraseConfirmDriver.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
 #include "MainView.h"
@@ -199,8 +200,7 @@ void TestEraseDialogs::levelDialog_writesOnlyOnOk()
     ModalAnswerer answerer;
     answerer.Run([choice](QWidget* pDialog) {
         if (choice >= 0) {
-            pDialog->findChild<QRadioButton*>(QString("radioButton_%1").arg(choice))->click();
-            pDialog->findChild<QPushButton*>("pushButton_ok")->click();
+            EraseConfirmDriver::AnswerLevelDialog(pDialog, choice);
         } else if (choice == -1) {
             pDialog->findChild<QPushButton*>("pushButton_cancel")->click();
         } else {
