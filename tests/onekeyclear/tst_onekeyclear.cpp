@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -57,11 +56,12 @@
 #include "ScanResultWidget.h"
 #include "ScreenTimeScale.h"
 #include "TaskExecuteView.h"
-#include "ThreadForLockState.h"
 
 #include "FolderChooserAnswer.h"
+#include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "SimDeviceFixture.h"
+#include "SimJobLog.h"
 #include "TempBundle.h"
 #include "WaitUntil.h"
 
@@ -175,19 +175,6 @@ void Click(QWidget* pParent, const char* pButton)
 QString Size(quint64 nBytes)
 {
     return CommonTools::GetSizeText(nBytes, 2);
-}
-
-// The job names the simulation created, in order, that end in the suffix.
-QStringList JobsEndingIn(const char* pSuffix)
-{
-    QStringList jobs;
-    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
-        const QString strJob = QString::fromStdString(entry.strJob);
-        if (entry.nKind == CSimLogEntry::eJobCreated && strJob.endsWith(pSuffix)) {
-            jobs << strJob;
-        }
-    }
-    return jobs;
 }
 
 QList<int> AnswersTo(const char* pJob, int nType)
@@ -315,53 +302,42 @@ private:
     bool DuringTheWait(const std::function<void()>& action);
     QSettings* CleanSizeConfig();
     void ScanFrom(const char* pTile, int nResultPage);
-    bool TabEnabled(int nTab) const;
+    bool TabEnabled(int nTab) const { return m_fixture.TabEnabled(nTab); }
 
-    TempBundle m_bundle;
-    std::unique_ptr<MainView> m_pWindow;
-    std::unique_ptr<ModalAnswerer> m_pAnswerer;
+    MainWindowFixture m_fixture;
+    ModalAnswerer* m_pAnswerer = nullptr;
     std::unique_ptr<QSettings> m_pSettings;
 };
 
 void TestOneKeyClear::initTestCase()
 {
-    QVERIFY(m_bundle.IsValid());
-    SimDeviceFixture::SetUpSimulation();
-    ThreadForLockState::SetTimeScale(0);
     CCtrlOneKeyScanCallback::SetTimeScale(0);
     ScreenTimeScale::SetForTests(kScreenScale);
-    qApp->setQuitOnLastWindowClosed(false);
-    BRUIFramework::BRApplicationInfo::InitSkin(true, QString());
-    m_pWindow.reset(new MainView);
-    m_pWindow->show();
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
+    QVERIFY(m_fixture.SetUp());
     QVERIFY(Module());
 }
 
 void TestOneKeyClear::cleanupTestCase()
 {
-    m_pAnswerer.reset();
-    m_pWindow.reset();
-    CController::GetInstance()->Shutdown();
+    m_fixture.TearDown();
 }
 
 void TestOneKeyClear::init()
 {
-    m_pAnswerer.reset(new ModalAnswerer);
+    m_pAnswerer = m_fixture.BeginTest(0);
     m_pSettings.reset();
-    m_bundle.Remove("MacOS/CleanSizeConfig.ini");
-    CSimDeviceControl::ClearJobLog();
+    m_fixture.Bundle().Remove("MacOS/CleanSizeConfig.ini");
     CTaskCallback::SetMakeSure(eMakeSureNone);
     g_bIsOneKeyScan = false;
 }
 
 void TestOneKeyClear::cleanup()
 {
+    // Every device a test plugged goes while the answerer still answers.
     CSimDeviceControl::SetTimeScale(0);
     UnplugAll();
-    m_pAnswerer.reset();
+    m_pAnswerer = nullptr;
+    QVERIFY(m_fixture.EndTest());
 }
 
 void TestOneKeyClear::UnplugAll()
@@ -372,28 +348,20 @@ void TestOneKeyClear::UnplugAll()
             CSimDeviceControl::Unplug(pDevice);
         }
     }
-    if (!WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel; })) {
+    if (!WaitUntil([this] { return m_fixture.Window()->GetCurrentModelIndex() == eDeviceConnectModel; })) {
         qWarning() << "the window did not return to the connection page";
     }
 }
 
 IBaseDevice* TestOneKeyClear::PlugAndConnect(const QJsonObject& profile)
 {
-    IBaseDevice* pDevice = SimDeviceFixture::PlugProfile(profile);
-    if (!pDevice || !WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eOneKeyClearModel; })) {
-        return nullptr;
-    }
-    return pDevice;
-}
-
-bool TestOneKeyClear::TabEnabled(int nTab) const
-{
-    return m_pWindow->GetTabControl()->GetTabBtnPointer(nTab)->isEnabled();
+    return m_fixture.PlugAndConnect(SimDeviceFixture::ToJson(profile));
 }
 
 QSettings* TestOneKeyClear::CleanSizeConfig()
 {
-    m_pSettings.reset(new QSettings(m_bundle.PathOf("MacOS/CleanSizeConfig.ini"), QSettings::IniFormat));
+    m_pSettings.reset(
+        new QSettings(m_fixture.Bundle().PathOf("MacOS/CleanSizeConfig.ini"), QSettings::IniFormat));
     return m_pSettings.get();
 }
 
@@ -438,7 +406,7 @@ void TestOneKeyClear::quickScan_showsEveryKindTheTotalAndEnablesTheTabs()
 void TestOneKeyClear::junkClean_clearsTickedKindsInOrderAndRecordsTheirSum()
 {
     {
-        QSettings other(m_bundle.PathOf("MacOS/CleanSizeConfig.ini"), QSettings::IniFormat);
+        QSettings other(m_fixture.Bundle().PathOf("MacOS/CleanSizeConfig.ini"), QSettings::IniFormat);
         other.setValue("OTHER-DEVICE/LastAllCleanDate", "01-02-2020 03:04:05");
         other.setValue("OTHER-DEVICE/AllCleanSize", "777");
         other.setValue("OTHER-DEVICE/LastDevUsedSpaceSize", "999");
@@ -457,7 +425,7 @@ void TestOneKeyClear::junkClean_clearsTickedKindsInOrderAndRecordsTheirSum()
     QCOMPARE(CurrentPage(), int(ePageJunkCleaning));
     QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkCleanDone; }));
 
-    QCOMPARE(JobsEndingIn(".clean"),
+    QCOMPARE(SimJobLog::JobsEndingIn(".clean"),
              QStringList({"crashLogs.clean", "photoCaches.clean", "downloadTemp.clean", "userStorage.clean",
                           "iTunesCaches.clean"}));
     QCOMPARE(LabelText(Page(ePageJunkCleanDone), "label_compression_size"), Size(nJunk));
@@ -488,7 +456,7 @@ void TestOneKeyClear::junkClean_clearsTickedKindsInOrderAndRecordsTheirSum()
 
     // The next connection counts from 0: its clean stores only its own amount.
     CSimDeviceControl::Unplug(pDevice);
-    QVERIFY(WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel; }));
+    QVERIFY(WaitUntil([this] { return m_fixture.Window()->GetCurrentModelIndex() == eDeviceConnectModel; }));
     pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-JUNK", 0));
     QVERIFY(pDevice);
     QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
@@ -682,12 +650,14 @@ void TestOneKeyClear::tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing()
     }));
     QCOMPARE(pOther != nullptr, anotherDevice);
     if (anotherDevice) {
-        QVERIFY(WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eOneKeyClearModel; }));
+        QVERIFY(
+            WaitUntil([this] { return m_fixture.Window()->GetCurrentModelIndex() == eOneKeyClearModel; }));
     }
     QTest::qWait(kWaitOverMs);
 
     QVERIFY(CurrentPage() != ePageCacheCleanDone);
-    QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(anotherDevice ? eOneKeyClearModel : eDeviceConnectModel));
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(),
+             int(anotherDevice ? eOneKeyClearModel : eDeviceConnectModel));
     // The tabs stay as the main window left them: off without a device, on for the new one.
     QCOMPARE(TabEnabled(eEraseAllDataModel), anotherDevice);
     QCOMPARE(CleanSizeConfig()->childGroups(), QStringList());
@@ -721,7 +691,7 @@ void TestOneKeyClear::junkClean_postsOnlyTheTickedRows()
     CSimDeviceControl::ClearJobLog();
     Click(pJunk, "pushButton_clean_junk");
     QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkCleanDone; }));
-    QCOMPARE(JobsEndingIn(".clean"), QStringList({"userStorage.clean", "iTunesCaches.clean"}));
+    QCOMPARE(SimJobLog::JobsEndingIn(".clean"), QStringList({"userStorage.clean", "iTunesCaches.clean"}));
     QCOMPARE(LabelText(Page(ePageJunkCleanDone), "label_compression_size"),
              Size(kUserStorage + kiTunesCaches));
     // Opened from the home page: Done goes home without a question.
@@ -1187,7 +1157,7 @@ void TestOneKeyClear::appRemoval_removesTheTickedAppsOneAfterTheOther()
     QVERIFY(WaitUntil([] { return CurrentPage() == ePageAppRemoveDone; }));
     CSimDeviceControl::SetTimeScale(0);
     QVERIFY(TabEnabled(eEraseAllDataModel));
-    QCOMPARE(JobsEndingIn("apps.uninstall").size(), 2);
+    QCOMPARE(SimJobLog::JobsEndingIn("apps.uninstall").size(), 2);
     const QJsonArray left = DeviceList(pDevice, "apps");
     QCOMPARE(left.size(), 1);
     QCOMPARE(left.first().toObject().value("id").toString(), QString("com.example.notes"));
@@ -1293,8 +1263,8 @@ void TestOneKeyClear::largeFiles_refusedFolderPostsNothing()
              QString("There is no write permission for this folder, please change to another one."));
     QVERIFY(TabEnabled(eEraseAllDataModel));
     QTest::qWait(50);
-    QVERIFY(JobsEndingIn(".export").isEmpty());
-    QVERIFY(JobsEndingIn(".cleanFiles").isEmpty());
+    QVERIFY(SimJobLog::JobsEndingIn(".export").isEmpty());
+    QVERIFY(SimJobLog::JobsEndingIn(".cleanFiles").isEmpty());
     QCOMPARE(BRUIFramework::BRApplicationInfo::GetSkinObject()->GetBackupPath(), strStored);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
@@ -1302,7 +1272,7 @@ void TestOneKeyClear::largeFiles_refusedFolderPostsNothing()
 void TestOneKeyClear::home_showsTheLastCleanOfAKeyWithSlashes()
 {
     {
-        QSettings config(m_bundle.PathOf("MacOS/CleanSizeConfig.ini"), QSettings::IniFormat);
+        QSettings config(m_fixture.Bundle().PathOf("MacOS/CleanSizeConfig.ini"), QSettings::IniFormat);
         config.setValue("ONEKEY_SLASH_KEY/LastAllCleanDate", "03-04-2025 05:06:07");
         config.setValue("ONEKEY_SLASH_KEY/AllCleanSize", "2048");
         config.setValue("ONEKEY_SLASH_KEY/LastDevUsedSpaceSize", "0");
@@ -1327,7 +1297,7 @@ void TestOneKeyClear::appRemoval_aRunCutByAnUnplugEndsWithTheNextList()
     QVERIFY(pPage->IsRemoving());
     QVERIFY(!pPage->ui.pushButton_back->isEnabled());
     CSimDeviceControl::Unplug(pDevice);
-    QVERIFY(WaitUntil([this] { return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel; }));
+    QVERIFY(WaitUntil([this] { return m_fixture.Window()->GetCurrentModelIndex() == eDeviceConnectModel; }));
     CSimDeviceControl::SetTimeScale(0);
 
     pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-APPS", 0));
