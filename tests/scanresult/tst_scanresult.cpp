@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "BackupFailureRows.h"
 #include "BRCustomNOButton.h"
 #include "BREraseDeletedFilesModel.h"
 #include "BRErasePrivateDataModel.h"
@@ -352,38 +353,8 @@ void TestScanResult::scan_emptyDeviceShowsNoDataPicture()
 
 void TestScanResult::analysisFailure_showsTextOfCode_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("text");
-    const QString itunes =
-        "There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. "
-        "Make sure you have the latest version of iTunes and try it again. (Error code: %1)";
-    QTest::newRow("-40")
-        << -40
-        << "Your iDevice doesn't have enough storage to process data. Please free up your device "
-           "space and try it again. (Error code: -40)";
-    QTest::newRow("-38")
-        << -38
-        << "It failed to analyze your device. Please set up your iDevice first. Make sure you can "
-           "access the Home screen and try it again. (Error code: -38)";
-    QTest::newRow("-36")
-        << -36
-        << "Your PC doesn't have enough storage for data processing. Please free up space in the "
-           "disk which has the most available space and try it again. (Error code: -36)";
-    QTest::newRow("-35")
-        << -35
-        << "Vorel Pro could not erase your device because it's locked with a passcode. You must "
-           "enter your passcode on the device before it can be erased. (Error code: -35)";
-    QTest::newRow("-19")
-        << -19
-        << "Please unlock your device and tap \"Trust\" from the pop-up alert on your device before "
-           "you continue. (Error code: -19)";
-    QTest::newRow("1022")
-        << 1022
-        << "Data erasing failed for unknown reason. Please restart the program and try it again. "
-           "(Error code: 1022)";
-    QTest::newRow("-10") << -10 << itunes.arg(-10);
-    QTest::newRow("7, not listed") << 7 << itunes.arg(7);
-    QTest::newRow("1003, cancelled") << 1003 << QString();
+    AddBackupFailureRows(7);
+    QTest::newRow("1003 cancelled") << 1003 << QString();
 }
 
 void TestScanResult::analysisFailure_showsTextOfCode()
