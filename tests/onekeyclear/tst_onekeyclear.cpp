@@ -60,6 +60,7 @@
 #include "FolderChooserAnswer.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
+#include "PageRecorder.h"
 #include "SimDeviceFixture.h"
 #include "SimJobLog.h"
 #include "TempBundle.h"
@@ -143,14 +144,19 @@ BROneKeyClearModel* Module()
     return BROneKeyClearModel::GetInstance();
 }
 
+QStackedWidget* Stack()
+{
+    return Module()->m_pStackedWidget;
+}
+
 int CurrentPage()
 {
-    return Module()->m_pStackedWidget->currentIndex();
+    return Stack()->currentIndex();
 }
 
 QWidget* Page(int nIndex)
 {
-    return Module()->m_pStackedWidget->widget(nIndex);
+    return Stack()->widget(nIndex);
 }
 
 QString LabelText(QWidget* pParent, const char* pName)
@@ -371,7 +377,7 @@ void TestOneKeyClear::RunQuickScan()
     Click(Page(ePageOneKeyHome), "pushButton");
     QCOMPARE(CurrentPage(), int(ePageQuickScan));
     QVERIFY(!TabEnabled(eEraseAllDataModel));
-    QVERIFY(WaitUntil([] { return CurrentPage() == ePageQuickScanResult; }));
+    QVERIFY(WaitForPage(Stack(), ePageQuickScanResult, kWaitUntilMs));
     QCOMPARE(responses.count(), 10);
 }
 
@@ -423,7 +429,7 @@ void TestOneKeyClear::junkClean_clearsTickedKindsInOrderAndRecordsTheirSum()
     CSimDeviceControl::ClearJobLog();
     Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
     QCOMPARE(CurrentPage(), int(ePageJunkCleaning));
-    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkCleanDone; }));
+    QVERIFY(WaitForPage(Stack(), ePageJunkCleanDone, kWaitUntilMs));
 
     QCOMPARE(SimJobLog::JobsEndingIn(".clean"),
              QStringList({"crashLogs.clean", "photoCaches.clean", "downloadTemp.clean", "userStorage.clean",
@@ -462,9 +468,9 @@ void TestOneKeyClear::junkClean_clearsTickedKindsInOrderAndRecordsTheirSum()
     QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
     Click(Page(ePageOneKeyHome), "pushButton_Junk");
     QCOMPARE(CurrentPage(), int(ePageJunkScan));
-    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkScanResult; }));
+    QVERIFY(WaitForPage(Stack(), ePageJunkScanResult, kWaitUntilMs));
     Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
-    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkCleanDone; }));
+    QVERIFY(WaitForPage(Stack(), ePageJunkCleanDone, kWaitUntilMs));
     const quint64 nSecond = kUserStorage + kPhotoCaches + kDownloadTemp + kiTunesCaches;
     QCOMPARE(CleanSizeConfig()->value("ONEKEY-JUNK/AllCleanSize").toString(), QString::number(nSecond));
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
@@ -501,7 +507,7 @@ void TestOneKeyClear::stoppedScan_endsOnTheQuickResultOrAtHome()
         QCOMPARE(LabelText(pPage, "labelInfo"), QString("Canceling, please wait a moment..."));
         QVERIFY(TabEnabled(eEraseAllDataModel));
     }
-    QVERIFY(WaitUntil([endPage] { return CurrentPage() == endPage; }));
+    QVERIFY(WaitForPage(Stack(), endPage, kWaitUntilMs));
     CSimDeviceControl::SetTimeScale(0);
     QVERIFY2(bStopped, "the scan ended before the stop question was answered");
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
@@ -536,7 +542,7 @@ void TestOneKeyClear::appScanLock_passesTheUsersAnswerToTheDevice()
 
     Click(Page(ePageOneKeyHome), "pushButton_Apps");
     QCOMPARE(CurrentPage(), int(ePageAppScan));
-    QVERIFY(WaitUntil([page] { return CurrentPage() == page; }));
+    QVERIFY(WaitForPage(Stack(), page, kWaitUntilMs));
 
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
     const ModalAnswerer::Box box = m_pAnswerer->Boxes().first();
@@ -606,7 +612,7 @@ void TestOneKeyClear::tempFiles_measuresTheGrowthAfterTheWait()
         }
     }));
     QVERIFY(bSet);
-    QVERIFY(WaitUntil([] { return CurrentPage() == ePageCacheCleanDone; }));
+    QVERIFY(WaitForPage(Stack(), ePageCacheCleanDone, kWaitUntilMs));
     QVERIFY(TabEnabled(eEraseAllDataModel));
     QSettings* pConfig = CleanSizeConfig();
     if (stopped) {
@@ -668,7 +674,7 @@ void TestOneKeyClear::junkClean_postsOnlyTheTickedRows()
 {
     QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-JUNK", 6 * kMiB)));
     Click(Page(ePageOneKeyHome), "pushButton_Junk");
-    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkScanResult; }));
+    QVERIFY(WaitForPage(Stack(), ePageJunkScanResult, kWaitUntilMs));
     QWidget* pJunk = Page(ePageJunkScanResult);
     auto box = [pJunk](const char* pRow) {
         return pJunk->findChild<QWidget*>(pRow)->findChild<QCheckBox*>("checkBox");
@@ -690,7 +696,7 @@ void TestOneKeyClear::junkClean_postsOnlyTheTickedRows()
 
     CSimDeviceControl::ClearJobLog();
     Click(pJunk, "pushButton_clean_junk");
-    QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkCleanDone; }));
+    QVERIFY(WaitForPage(Stack(), ePageJunkCleanDone, kWaitUntilMs));
     QCOMPARE(SimJobLog::JobsEndingIn(".clean"), QStringList({"userStorage.clean", "iTunesCaches.clean"}));
     QCOMPARE(LabelText(Page(ePageJunkCleanDone), "label_compression_size"),
              Size(kUserStorage + kiTunesCaches));
@@ -734,7 +740,7 @@ void TestOneKeyClear::back_asksUnlessOpenedFromTheQuickScan()
         }
     } else {
         Click(Page(ePageOneKeyHome), "pushButton_Junk");
-        QVERIFY(WaitUntil([] { return CurrentPage() == ePageJunkScanResult; }));
+        QVERIFY(WaitForPage(Stack(), ePageJunkScanResult, kWaitUntilMs));
     }
     QCOMPARE(CurrentPage(), page);
     if (answer != 0) {
@@ -924,7 +930,7 @@ void TestOneKeyClear::summaryTile_showsSizesInTwoDecimals()
 void TestOneKeyClear::ScanFrom(const char* pTile, int nResultPage)
 {
     Click(Page(ePageOneKeyHome), pTile);
-    QVERIFY(WaitUntil([nResultPage] { return CurrentPage() == nResultPage; }));
+    QVERIFY(WaitForPage(Stack(), nResultPage, kWaitUntilMs));
 }
 
 void TestOneKeyClear::photoCompression_savesThreeQuartersAndMarksThePhotos_data()
@@ -966,7 +972,7 @@ void TestOneKeyClear::photoCompression_savesThreeQuartersAndMarksThePhotos()
         QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
         return;
     }
-    QVERIFY(WaitUntil([] { return CurrentPage() == ePageCompressDone; }));
+    QVERIFY(WaitForPage(Stack(), ePageCompressDone, kWaitUntilMs));
     QCOMPARE(LabelText(Page(ePageCompressDone), "label_compression_size"), Size(nSaved));
     QVERIFY(LabelText(Page(ePagePhotoScanResult), "label_compress_size").contains(Size(nSaved)));
     QCOMPARE(CleanSizeConfig()->value("ONEKEY-FILES/AllCleanSize").toString(), QString::number(nSaved));
@@ -1053,7 +1059,7 @@ void TestOneKeyClear::exportAndBackup_countOnlyWhatTheDeviceFreed()
         nResultPage = backup ? ePageLargeFileDeleteDone : ePageLargeFileExportDone;
     }
     QCOMPARE(chooser.nAsked, 1);
-    QVERIFY(WaitUntil([nResultPage] { return CurrentPage() == nResultPage; }));
+    QVERIFY(WaitForPage(Stack(), nResultPage, kWaitUntilMs));
     QVERIFY(TabEnabled(eEraseAllDataModel));
 
     const QStringList written = blocked ? QStringList() : FilesIn(folder.Path() + strSub);
@@ -1154,7 +1160,7 @@ void TestOneKeyClear::appRemoval_removesTheTickedAppsOneAfterTheOther()
     QCOMPARE(pTable->cellWidget(0, 4)->objectName(), QString("labelRemoved"));
     QCOMPARE(pTable->cellWidget(2, 4)->objectName(), QString("labelRemoving"));
 
-    QVERIFY(WaitUntil([] { return CurrentPage() == ePageAppRemoveDone; }));
+    QVERIFY(WaitForPage(Stack(), ePageAppRemoveDone, kWaitUntilMs));
     CSimDeviceControl::SetTimeScale(0);
     QVERIFY(TabEnabled(eEraseAllDataModel));
     QCOMPARE(SimJobLog::JobsEndingIn("apps.uninstall").size(), 2);
@@ -1231,7 +1237,7 @@ void TestOneKeyClear::largeFileFilter_hiddenRowsStayOutOfTheClear()
     ExportFolder folder;
     FolderChooserAnswer chooser(folder.Path());
     Click(pPage, "PushButtonNext");
-    QVERIFY(WaitUntil([] { return CurrentPage() == ePageLargeFileDeleteDone; }));
+    QVERIFY(WaitForPage(Stack(), ePageLargeFileDeleteDone, kWaitUntilMs));
     QCOMPARE(FilesIn(folder.Path() + "/Large"), QStringList{"Podcast.mp3"});
     QCOMPARE(SizesByName(DeviceList(pDevice, "largeFiles")).keys(), QStringList{"Holiday.mov"});
     QCOMPARE(LabelText(Page(ePageLargeFileDeleteDone), "label_compression_size"), Size(1572864));
@@ -1312,7 +1318,7 @@ void TestOneKeyClear::appRemoval_aRunCutByAnUnplugEndsWithTheNextList()
     QTest::mouseClick(pPage->CheckCell(0)->findChild<QCheckBox*>("checkBox"), Qt::LeftButton);
     m_pAnswerer->ClickButton(eMsgBoxYes);
     QTest::mouseClick(pPage->ui.pushButton_uninstall, Qt::LeftButton);
-    QVERIFY(WaitUntil([] { return CurrentPage() == ePageAppRemoveDone; }));
+    QVERIFY(WaitForPage(Stack(), ePageAppRemoveDone, kWaitUntilMs));
     QCOMPARE(DeviceList(pDevice, "apps").size(), nApps - 1);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
