@@ -183,17 +183,6 @@ QString Size(quint64 nBytes)
     return CommonTools::GetSizeText(nBytes, 2);
 }
 
-QList<int> AnswersTo(const char* pJob, int nType)
-{
-    QList<int> answers;
-    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
-        if (entry.nKind == CSimLogEntry::eNotified && entry.strJob == pJob && entry.nType == nType) {
-            answers << entry.nAnswer;
-        }
-    }
-    return answers;
-}
-
 QJsonArray DeviceList(IBaseDevice* pDevice, const char* pList)
 {
     return SimDeviceFixture::Snapshot(pDevice).value("data").toObject().value(pList).toArray();
@@ -551,8 +540,9 @@ void TestOneKeyClear::appScanLock_passesTheUsersAnswerToTheDevice()
                      "Then click \"OK\" to continue."));
     QCOMPARE(box.mapCaptions.value(eMsgBoxYes), QString("OK"));
     QCOMPARE(box.mapCaptions.value(eMsgBoxNo), QString("Cancel"));
-    QVERIFY(WaitUntil(
-        [deviceAnswer] { return AnswersTo("apps.scan", eNotifyDeviceLocked).contains(deviceAnswer); }));
+    QVERIFY(WaitUntil([deviceAnswer] {
+        return SimJobLog::AnswersTo("apps.scan", eNotifyDeviceLocked).contains(deviceAnswer);
+    }));
     QVERIFY(TabEnabled(eEraseAllDataModel));
     QCOMPARE(CTaskCallback::GetMakeSure(), int(eMakeSureNone));
 }
@@ -571,7 +561,7 @@ bool TestOneKeyClear::DuringTheWait(const std::function<void()>& action)
     bool bDone = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
-        if (!bDone && !AnswersTo("tempFiles.clean", eNotifyTaskSuccess).isEmpty()) {
+        if (!bDone && !SimJobLog::AnswersTo("tempFiles.clean", eNotifyTaskSuccess).isEmpty()) {
             bDone = true;
             action();
         }

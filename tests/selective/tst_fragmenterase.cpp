@@ -33,7 +33,6 @@
 #include "SafeLevel.h"
 #include "ScreenTimeScale.h"
 #include "SimJobLog.h"
-#include "SimDeviceFixture.h"
 #include "WaitUntil.h"
 
 namespace
@@ -485,12 +484,8 @@ void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
     // The measure ends after the stop; its result is not used.
     QVERIFY(WaitUntil(
         []() {
-            for (const CSimLogEntry& entry : SimDeviceFixture::LogOf("apps.scan")) {
-                if (entry.nKind == CSimLogEntry::eNotified && (entry.nType == 14 || entry.nType == 2)) {
-                    return true;
-                }
-            }
-            return false;
+            return !SimJobLog::AnswersTo("apps.scan", 14).isEmpty() ||
+                   !SimJobLog::AnswersTo("apps.scan", 2).isEmpty();
         },
         kFlowTimeoutMs));
     QTest::qWait(200);

@@ -37,3 +37,15 @@ QStringList SimJobLog::JobsEndingIn(const QString& strSuffix)
     }
     return jobs;
 }
+
+QList<int> SimJobLog::AnswersTo(const QString& strJob, int nType)
+{
+    const std::string strName = strJob.toStdString();
+    QList<int> answers;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+        if (entry.nKind == CSimLogEntry::eNotified && entry.strJob == strName && entry.nType == nType) {
+            answers << entry.nAnswer;
+        }
+    }
+    return answers;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,4 +16,7 @@ public:
     static QStringList JobOrder();
     // The names of the jobs created that end in the suffix, in order.
     static QStringList JobsEndingIn(const QString& strSuffix);
+    // The application's answers to the notifications of this type from the jobs of this name, in
+    // order.
+    static QList<int> AnswersTo(const QString& strJob, int nType);
 };
