@@ -26,9 +26,9 @@
 #include "CSimDeviceControl.h"
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
-#include "EraseConfirmDriver.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
+#include "EraseConfirmDriver.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
@@ -139,7 +139,8 @@ void TestEraseAll::cleanupTestCase()
 IBaseDevice* TestEraseAll::Plug(const QString& strKey, const QJsonObject& state, const QJsonObject& timing,
                                 const QJsonArray& faults)
 {
-    // Every wait of the demo device is set, none is kept.
+    // The demo device's own waits are all among these: none of them stays. A device plugged from a
+    // file saves its changes back to it.
     const QJsonObject profile = WithFlow(DeviceProfileObject(strKey, "Wipe " + strKey), state,
                                          {"connectMs", "backupMs", "restoreMs", "eraseStepMs", "fillMs",
                                           "restartLeaveMs", "restartAwayMs", "unlockAfterRestartMs"},
