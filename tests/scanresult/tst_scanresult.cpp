@@ -42,6 +42,7 @@
 #include "ScanningData.h"
 #include "ScreenTimeScale.h"
 #include "SimDeviceFixture.h"
+#include "SimJobLog.h"
 #include "TaskCallback.h"
 #include "WaitUntil.h"
 
@@ -386,7 +387,8 @@ void TestScanResult::analysisFailure_showsTextOfCode()
     }
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(TabBarEnabled());
-    QVERIFY(SimDeviceFixture::LogOf("privateData").empty() || true);
+    // A failed analysis loads nothing.
+    QCOMPARE(SimJobLog::JobsEndingIn(":Load"), QStringList());
     QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.size(), 0);
     CSimDeviceControl::ClearFaults(pDevice);
 }
