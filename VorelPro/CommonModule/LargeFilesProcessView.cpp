@@ -1,10 +1,10 @@
 #include "LargeFilesProcessView.h"
 #include "ui_LargeFilesProcessView.h"
 
-#include <QMovie>
 #include <QPixmap>
 
 #include "BRApplicationInfo.h"
+#include "CProgressPageLook.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 
@@ -89,9 +89,7 @@ void LargeFilesProcessView::SetInfo(const TaskExecuteViewInfo& info)
     ui->labelImageMini->setPixmap(QPixmap(info.strImage));
     // The first animation stays; a later record changes only the texts and the picture.
     if (!m_pMovie) {
-        m_pMovie = new QMovie(info.strGif, QByteArray(), ui->labelImageMax);
-        ui->labelImageMax->setMovie(m_pMovie);
-        m_pMovie->start();
+        m_pMovie = CProgressPageLook::StartMovie(info.strGif, ui->labelImageMax);
     }
     ui->labelInfo->setText(info.strText);
 }

@@ -1,10 +1,10 @@
 #include "TaskExecuteView.h"
 #include "ui_TaskExecuteView.h"
 
-#include <QMovie>
 #include <QPixmap>
 
 #include "BRApplicationInfo.h"
+#include "CProgressPageLook.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Controller.h"
@@ -37,11 +37,7 @@ TaskExecuteView::TaskExecuteView(QWidget* parent, OneKeyClearPageIndex index)
     ui->setupUi(this);
     connect(ui->pushButton, SIGNAL(clicked()), this, SLOT(ClickedCancel()));
 
-    const QColor white(255, 255, 255, 255);
-    ui->pushButton->SetCustomButtonTextColor(white, white, white, white, white);
-    ui->pushButton->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
-    ui->pushButton->SetCustomButtonBkFileName("stop_button_normal.png", "stop_button_hover.png",
-                                              "stop_button_pressing.png", QString(), QString());
+    CProgressPageLook::SkinStopButton(ui->pushButton, 24);
     ui->labelInfo->setText(m_stInfo.strText);
     ui->pushButton->setText(tr("Stop"));
 
@@ -52,7 +48,6 @@ TaskExecuteView::TaskExecuteView(QWidget* parent, OneKeyClearPageIndex index)
     }
     CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject();
     ui->labelInfo->setFont(pSkin->GetFontStyle(16));
-    ui->pushButton->setFont(pSkin->GetFontStyle(8));
 
     const QString strFolder = CommonTools::GetGSkinImagePath();
     for (const PageSetup& setup : kPageSetups) {
@@ -80,9 +75,7 @@ void TaskExecuteView::SetInfo(const TaskExecuteViewInfo& info)
     ui->labelInfo->setStyleSheet("color: #2990ff;");
     ui->labelImageMini->setPixmap(QPixmap(info.strImage));
     if (!m_pMovie) {
-        m_pMovie = new QMovie(info.strGif, QByteArray(), ui->labelImageMax);
-        ui->labelImageMax->setMovie(m_pMovie);
-        m_pMovie->start();
+        m_pMovie = CProgressPageLook::StartMovie(info.strGif, ui->labelImageMax);
     }
 }
 
