@@ -32,7 +32,7 @@ const PageSetup kPageSetups[] = {
 } // namespace
 
 TaskExecuteView::TaskExecuteView(QWidget* parent, OneKeyClearPageIndex index)
-    : CCustomWidget(parent), ui(new Ui_TaskExecuteView), m_ePageIndex(index)
+    : CTaskCountingView(parent), ui(new Ui_TaskExecuteView), m_ePageIndex(index)
 {
     ui->setupUi(this);
     connect(ui->pushButton, SIGNAL(clicked()), this, SLOT(ClickedCancel()));
@@ -84,11 +84,6 @@ void TaskExecuteView::SetMaxSize(int nCount)
     m_nMaxSize = nCount;
 }
 
-void TaskExecuteView::SetMaxValue(quint64 nValue)
-{
-    m_nMaxValue = nValue;
-}
-
 void TaskExecuteView::SetInitProgressBar()
 {
     ui->widgetPro->setProgressBarTime(1);
@@ -133,26 +128,6 @@ void TaskExecuteView::ClickedCancel()
     emit onClickedCancel(m_ePageIndex == ePageJunkCleaning ? ePageJunkCleanStopped : ePageCompressStopped);
 }
 
-void TaskExecuteView::SetRate(const unsigned int& nRate)
-{
-    m_nRate = nRate;
-}
-
-void TaskExecuteView::EnabledNumStop()
-{
-    m_bNumStop = true;
-}
-
-void TaskExecuteView::EnabledNumProgress()
-{
-    m_bNumProgress = true;
-}
-
-void TaskExecuteView::EnabledAutoProgress()
-{
-    m_bAutoProgress = true;
-}
-
 void TaskExecuteView::hideButton()
 {
     ui->pushButton->hide();
@@ -168,25 +143,9 @@ void TaskExecuteView::SetStopFlag(bool bStop)
     m_bStop = bStop;
 }
 
-void TaskExecuteView::StartScan(int)
-{
-    if (!isHidden()) {
-        ++m_nRunning;
-    }
-}
-
 void TaskExecuteView::SetViewData(int, quint64 value)
 {
-    if (m_bAutoProgress) {
-        return;
-    }
-    m_nSizeTotal += value * m_nRate / 100;
-    ++m_nCount;
-    if (m_nMaxValue == 0) {
-        return;
-    }
-    if (m_bNumStop && m_nCount == m_nMaxValue) {
-        ShowResultView();
+    if (!CountResult(value * m_nRate / 100)) {
         return;
     }
     ui->widgetPro->update();
