@@ -3,12 +3,12 @@
 
 #include <QDebug>
 #include <QMovie>
-#include <QStackedWidget>
 
 #include "BRApplicationInfo.h"
 #include "BREraseDeletedFilesModel.h"
 #include "BRErasePrivateDataModel.h"
 #include "BRMessageBox.h"
+#include "CProgressPageLook.h"
 #include "CSkin.h"
 #include "CallBackType.h"
 #include "CommonTools.h"
@@ -31,13 +31,7 @@ CompleteEraseView::CompleteEraseView(ModelIndex index, QWidget* parent)
 
 CompleteEraseView::~CompleteEraseView()
 {
-    for (QMovie** ppMovie : {&m_pMiniMovie, &m_pFillMovie}) {
-        if (*ppMovie) {
-            (*ppMovie)->stop();
-            delete *ppMovie;
-            *ppMovie = nullptr;
-        }
-    }
+    CProgressPageLook::FreeMovies({&m_pMiniMovie, &m_pFillMovie});
 }
 
 void CompleteEraseView::InitControls()
@@ -50,22 +44,12 @@ void CompleteEraseView::InitControls()
     }
     ui->label->setFont(pSkin->GetFontStyle(12));
     ui->label->setText(tr("1 %"));
-    m_pMiniMovie = new QMovie(strSkin + "device_mini.png", QByteArray(), ui->labelImageMini_2);
-    ui->labelImageMini_2->setMovie(m_pMiniMovie);
-    m_pMiniMovie->start();
-    m_pFillMovie = new QMovie(strSkin + "fill_process_gif.gif", QByteArray(), ui->label_image);
-    ui->label_image->setMovie(m_pFillMovie);
-    m_pFillMovie->start();
+    m_pMiniMovie = CProgressPageLook::StartMovie(strSkin + "device_mini.png", ui->labelImageMini_2);
+    m_pFillMovie = CProgressPageLook::StartMovie(strSkin + "fill_process_gif.gif", ui->label_image);
     ui->label_image1->setPixmap(QPixmap(strSkin + "tip_erase.png"));
     ui->label_image2->setPixmap(QPixmap(strSkin + "tip_erase.png"));
 
-    const QColor white(255, 255, 255, 255);
-    ui->pushButton_2->SetBtnTextFont(pSkin->GetFontStyle(8));
-    ui->pushButton_2->SetCustomButtonBkFileName("stop_button_normal.png", "stop_button_hover.png",
-                                                "stop_button_pressing.png", "", "");
-    ui->pushButton_2->SetCustomButtonTextAlignmentStyle(Qt::AlignHCenter | Qt::AlignVCenter);
-    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
-    ui->pushButton_2->SetCustomButtonTextColor(white, white, white, white, white);
+    CProgressPageLook::SkinStopButton(ui->pushButton_2, 24);
     ui->widgetPro_2->setProgressBarTime(1);
     connect(ui->pushButton_2, &QPushButton::clicked, this, &CompleteEraseView::OnFillDataStopBtn);
     for (QLabel* pLabel : {ui->labelInfo_2, ui->label_warnning1, ui->label_warnning2}) {
@@ -75,9 +59,7 @@ void CompleteEraseView::InitControls()
 
 void CompleteEraseView::InitView()
 {
-    ui->labelNoteText->setFont(BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(12));
-    ui->labelNotePng->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + "next_process.png"));
-    ui->labelNoteText->adjustSize();
+    CProgressPageLook::ShowNextStepNote(ui->labelNoteText, ui->labelNotePng, 12, "next_process.png");
 }
 
 void CompleteEraseView::SetNextStepText(QString text)
@@ -101,12 +83,6 @@ int CompleteEraseView::FillPassCount() const
     return 0;
 }
 
-bool CompleteEraseView::IsCurrentPage() const
-{
-    const auto* pStack = qobject_cast<const QStackedWidget*>(parentWidget());
-    return pStack ? pStack->currentWidget() == this : isVisible();
-}
-
 void CompleteEraseView::SlotEraseConducting(int type, int value)
 {
     if (m_eModelIndex == eEraseFragmentDataModel) {
@@ -114,7 +90,8 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
     }
     qDebug() << "CompleteEraseView fill notification" << type << value;
     // Fill results count only for the module shown and while its fill page runs a fill.
-    if (m_eModelIndex != MainView::GetMainView()->GetCurrentModelIndex() || !IsCurrentPage()) {
+    if (m_eModelIndex != MainView::GetMainView()->GetCurrentModelIndex() ||
+        !CProgressPageLook::IsCurrentPage(this)) {
         return;
     }
     const int nPasses = FillPassCount();
@@ -165,7 +142,7 @@ void CompleteEraseView::OnFillDataStopBtn()
     box.setIcon("/tip_warning.png");
     box.exec();
     // A fill that ended while the box was open is not stopped any more.
-    if (box.GetClickedBtn() != eMsgBoxOk || !IsCurrentPage()) {
+    if (box.GetClickedBtn() != eMsgBoxOk || !CProgressPageLook::IsCurrentPage(this)) {
         return;
     }
     CController::GetInstance()->CancelTask(eTaskFill);

@@ -48,7 +48,6 @@ private:
     void InitControls();
     void InitView();
     int FillPassCount() const;
-    bool IsCurrentPage() const;
 
     std::unique_ptr<Ui_CompleteEraseView> ui;
     QMovie* m_pMiniMovie = nullptr; // child of labelImageMini_2

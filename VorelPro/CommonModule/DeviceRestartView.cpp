@@ -8,6 +8,7 @@
 
 #include "BRApplicationInfo.h"
 #include "BRMessageBox.h"
+#include "CProgressPageLook.h"
 #include "CSkin.h"
 #include "CallBackType.h"
 #include "CommonTools.h"
@@ -121,45 +122,26 @@ DeviceRestartView::DeviceRestartView(ModelIndex index, etype type, QWidget* pare
 
 DeviceRestartView::~DeviceRestartView()
 {
-    for (QMovie** ppMovie : {&m_pMiniMovie, &m_pMaxMovie}) {
-        if (*ppMovie) {
-            (*ppMovie)->stop();
-            delete *ppMovie;
-            *ppMovie = nullptr;
-        }
-    }
+    CProgressPageLook::FreeMovies({&m_pMiniMovie, &m_pMaxMovie});
 }
 
 void DeviceRestartView::InitCtrl()
 {
     const QString strSkin = CommonTools::GetGSkinImagePath();
-    m_pMiniMovie = new QMovie(strSkin + "device_mini.png", QByteArray(), ui->labelImageMini_2);
-    ui->labelImageMini_2->setMovie(m_pMiniMovie);
-    m_pMiniMovie->start();
-    m_pMaxMovie = new QMovie(strSkin + "erase_process.gif", QByteArray(), ui->labelImageMax_2);
-    ui->labelImageMax_2->setMovie(m_pMaxMovie);
-    m_pMaxMovie->start();
+    m_pMiniMovie = CProgressPageLook::StartMovie(strSkin + "device_mini.png", ui->labelImageMini_2);
+    m_pMaxMovie = CProgressPageLook::StartMovie(strSkin + "erase_process.gif", ui->labelImageMax_2);
     ui->widget_3->setGif(strSkin + "cacheCleanProcess_500_8.gif");
     ui->widget_3->setProgressBarTime(1);
     ui->labelInfo_2->setText(tr("Erasing data, please wait..."));
 
-    CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetSkinObject();
-    const QColor white(255, 255, 255, 255);
-    ui->pushButton_2->SetBtnTextFont(pSkin->GetFontStyle(8));
-    ui->pushButton_2->SetCustomButtonBkFileName("stop_button_normal.png", "stop_button_hover.png",
-                                                "stop_button_pressing.png", "", "");
-    ui->pushButton_2->SetCustomButtonTextAlignmentStyle(Qt::AlignHCenter | Qt::AlignVCenter);
-    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
-    ui->pushButton_2->SetCustomButtonTextColor(white, white, white, white, white);
+    CProgressPageLook::SkinStopButton(ui->pushButton_2, 24);
     connect(ui->pushButton_2, &QPushButton::clicked, this, &DeviceRestartView::OnRestartStopBtn);
-    ui->labelInfo_2->setFont(pSkin->GetFontStyle(8));
+    ui->labelInfo_2->setFont(BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(8));
 }
 
 void DeviceRestartView::InitView()
 {
-    ui->labelNoteText->setFont(BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(12));
-    ui->labelNotePng->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + "next_process.png"));
-    ui->labelNoteText->adjustSize();
+    CProgressPageLook::ShowNextStepNote(ui->labelNoteText, ui->labelNotePng, 12, "next_process.png");
 }
 
 void DeviceRestartView::InitData()
@@ -207,12 +189,6 @@ void DeviceRestartView::ResetData(QMap<QString, bool>* map)
 void DeviceRestartView::SetNextStepText(QString text)
 {
     ui->labelNoteText->setText(text);
-}
-
-bool DeviceRestartView::IsCurrentPage() const
-{
-    const auto* pStack = qobject_cast<const QStackedWidget*>(parentWidget());
-    return pStack ? pStack->currentWidget() == this : isVisible();
 }
 
 bool DeviceRestartView::IsRunShown() const
@@ -350,7 +326,8 @@ void DeviceRestartView::OnRestartStopBtn()
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.exec();
     // A run that ended while the box was open (page left, restart under way) is not stopped.
-    if (box.GetClickedBtn() != eMsgBoxYes || !IsCurrentPage() || m_bStopped || ui->pushButton_2->isHidden()) {
+    if (box.GetClickedBtn() != eMsgBoxYes || !CProgressPageLook::IsCurrentPage(this) || m_bStopped ||
+        ui->pushButton_2->isHidden()) {
         return;
     }
     if (m_type == eRestartStage) {

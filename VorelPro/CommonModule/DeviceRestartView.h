@@ -65,7 +65,6 @@ private:
     void ConnectKinds();
     void OnKindErased(int nKind);
     bool IsCurrentModel() const;
-    bool IsCurrentPage() const;
     bool IsRunShown() const;
     void CheckEraseFinished();
     void ShowRestoreFailure(int value);

@@ -7,6 +7,7 @@
 #include "BRApplicationInfo.h"
 #include "BRCheckBoxStyleSheet.h"
 #include "CBackupFolderPrompt.h"
+#include "CPhotoDayBlocks.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Controller.h"
@@ -184,21 +185,9 @@ void ImageExportBrowseView::InitComboBox()
         label->setStyleSheet(kHighlightStyle);
     }
 
-    for (PHOTO_INFO& record : *m_pPhotoList) {
-        record.strDate = CPhotoDateMap::DayOf(record.nDate);
-        record.bIsChecked = true;
-        if (!m_listDate.contains(record.strDate)) {
-            m_listDate.append(record.strDate);
-            m_listDateCount.append(0);
-        }
-    }
-    CPhotoDateMap::SortNewestFirst(m_listDate);
-    for (const PHOTO_INFO& record : qAsConst(*m_pPhotoList)) {
-        const int nIndex = m_listDate.indexOf(record.strDate);
-        if (nIndex >= 0) {
-            ++m_listDateCount[nIndex];
-        }
-    }
+    CPhotoDayBlocks::GroupByDay(
+        *m_pPhotoList, [](const PHOTO_INFO& record) { return CPhotoDateMap::DayOf(record.nDate); },
+        m_listDate, m_listDateCount);
     ui.comboBox->AddItems(m_listDate);
     for (int nCount : qAsConst(m_listDateCount)) {
         m_listControlHeight.append(getImagePreviewControlHeight(nCount));
@@ -281,14 +270,7 @@ void ImageExportBrowseView::StartClear(int nTask, void (ImageExportBrowseView::*
 
 void ImageExportBrowseView::clearGridLayout()
 {
-    const int nCount = qMin(m_listPreviewControls.size(), m_pPreviewLayout->count());
-    for (int i = 0; i < nCount; ++i) {
-        ImagePreviewControls* block = m_listPreviewControls.at(i);
-        block->deleteImageControl();
-        m_pPreviewLayout->removeWidget(block);
-        delete block;
-    }
-    m_listPreviewControls.clear();
+    CPhotoDayBlocks::Clear(m_listPreviewControls, m_pPreviewLayout.get());
 }
 
 void ImageExportBrowseView::deleteImagePreviewControl()
@@ -302,28 +284,12 @@ void ImageExportBrowseView::deleteImagePreviewControl()
 
 void ImageExportBrowseView::setImagePreviewControlStates(bool bChecked)
 {
-    for (ImagePreviewControls* block : qAsConst(m_listPreviewControls)) {
-        block->setImageControlStates(bChecked);
-        block->setImagePreviewControlCheckBoxStates(bChecked);
-    }
+    CPhotoDayBlocks::SetAll(m_listPreviewControls, bChecked);
 }
 
 void ImageExportBrowseView::getImagePreviewControlStates()
 {
-    int nUnchecked = 0;
-    int nChecked = 0;
-    for (ImagePreviewControls* block : qAsConst(m_listPreviewControls)) {
-        const int nState = block->getPreviewControlCheckBoxStates();
-        nUnchecked += nState == Qt::Unchecked ? 1 : 0;
-        nChecked += nState == Qt::Checked ? 1 : 0;
-    }
-    const int nBlocks = m_listPreviewControls.size();
-    Qt::CheckState state = Qt::Unchecked;
-    if (nChecked == nBlocks) {
-        state = Qt::Checked;
-    } else if (nUnchecked != nBlocks) {
-        state = Qt::PartiallyChecked;
-    }
+    const Qt::CheckState state = CPhotoDayBlocks::StateOf(m_listPreviewControls);
     ui.checkBox_selectAll->setCheckState(state);
     SetActionButtons(state != Qt::Unchecked);
 }

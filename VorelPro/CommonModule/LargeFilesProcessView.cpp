@@ -1,10 +1,10 @@
 #include "LargeFilesProcessView.h"
 #include "ui_LargeFilesProcessView.h"
 
-#include <QMovie>
 #include <QPixmap>
 
 #include "BRApplicationInfo.h"
+#include "CProgressPageLook.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 
@@ -44,7 +44,7 @@ const PageSetup kPageSetups[] = {
 } // namespace
 
 LargeFilesProcessView::LargeFilesProcessView(QWidget* parent, OneKeyClearPageIndex index)
-    : CCustomWidget(parent), ui(new Ui_LargeFilesProcessView), m_ePageIndex(index)
+    : CTaskCountingView(parent), ui(new Ui_LargeFilesProcessView), m_ePageIndex(index)
 {
     ui->setupUi(this);
     InitView();
@@ -72,12 +72,8 @@ LargeFilesProcessView::~LargeFilesProcessView() = default;
 
 void LargeFilesProcessView::InitView()
 {
-    m_nMaxValue = 0;
-    m_nCount = 0;
     m_nMaxSize = 0;
-    m_nSizeTotal = 0;
     m_nTotalExport = 0;
-    m_nStarts = 0;
     m_nReturn = 0;
     CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject();
     ui->labelInfo->setFont(pSkin->GetFontStyle(8));
@@ -89,9 +85,7 @@ void LargeFilesProcessView::SetInfo(const TaskExecuteViewInfo& info)
     ui->labelImageMini->setPixmap(QPixmap(info.strImage));
     // The first animation stays; a later record changes only the texts and the picture.
     if (!m_pMovie) {
-        m_pMovie = new QMovie(info.strGif, QByteArray(), ui->labelImageMax);
-        ui->labelImageMax->setMovie(m_pMovie);
-        m_pMovie->start();
+        m_pMovie = CProgressPageLook::StartMovie(info.strGif, ui->labelImageMax);
     }
     ui->labelInfo->setText(info.strText);
 }
@@ -122,55 +116,14 @@ void LargeFilesProcessView::SetLargeFileView(int nCount)
     ShowPercent(static_cast<int>(static_cast<qint64>(nCount) * 100 / m_nTotalExport));
 }
 
-void LargeFilesProcessView::EnabledNumStop()
-{
-    m_bNumStop = true;
-}
-
-void LargeFilesProcessView::EnabledNumProgress()
-{
-    m_bNumProgress = true;
-}
-
-void LargeFilesProcessView::EnabledAutoProgress()
-{
-    m_bAutoProgress = true;
-}
-
-void LargeFilesProcessView::SetRate(const unsigned int& nRate)
-{
-    m_nRate = nRate;
-}
-
-void LargeFilesProcessView::SetMaxValue(quint64 nValue)
-{
-    m_nMaxValue = nValue;
-}
-
 void LargeFilesProcessView::SetMaxSize(quint64 nSize)
 {
     m_nMaxSize = nSize;
 }
 
-void LargeFilesProcessView::StartScan(int)
-{
-    if (!isHidden()) {
-        ++m_nStarts;
-    }
-}
-
 void LargeFilesProcessView::SetViewData(int, quint64 nSize)
 {
-    if (m_bAutoProgress) {
-        return;
-    }
-    m_nSizeTotal += nSize;
-    ++m_nCount;
-    if (m_nMaxValue == 0) {
-        return;
-    }
-    if (m_bNumStop && m_nCount == m_nMaxValue) {
-        ShowResultView();
+    if (!CountResult(nSize)) {
         return;
     }
     ui->widgetPro->update();

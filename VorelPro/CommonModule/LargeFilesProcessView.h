@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "CCustomWidget.h"
+#include "CTaskCountingView.h"
 #include "OneKeyClearPageIndex.h"
 
 class QMovie;
@@ -14,7 +14,7 @@ class Ui_LargeFilesProcessView;
 // or large files (25, 26): a caption, a progress widget and an animation, no buttons. Page 25
 // shows the export percentage the module feeds it; the others a minute estimate. Lives on the
 // GUI thread.
-class LargeFilesProcessView : public CCustomWidget
+class LargeFilesProcessView : public CTaskCountingView
 {
     Q_OBJECT
 
@@ -33,10 +33,6 @@ public:
     void SetInfo(const TaskExecuteViewInfo& info);
     void SetInitProgressBar();
     void SetTotalExport(int nCount);
-    void EnabledNumStop();
-    void EnabledNumProgress();
-    void EnabledAutoProgress();
-    void SetRate(const unsigned int& nRate);
     int GetReturn() const { return m_nReturn; }
     bool ExportStatus() const { return m_stInfo.bIsDelete; }
     // The percentage shown on the progress widget; -1 before any was set.
@@ -51,11 +47,9 @@ signals:
 
 public slots:
     void SetLargeFileView(int nCount);
-    void SetMaxValue(quint64 nValue);
     void SetMaxSize(quint64 nSize);
-    void StartScan(int nId);
     void SetViewData(int nId, quint64 nSize);
-    void ShowResultView();
+    void ShowResultView() override;
     void StopScan(int nId);
     void ClickedCancel();
 
@@ -64,16 +58,8 @@ private:
     void ShowPercent(int nPercent);
 
     std::unique_ptr<Ui_LargeFilesProcessView> ui;
-    bool m_bNumStop = false;
-    bool m_bNumProgress = false;
-    bool m_bAutoProgress = false;
-    unsigned int m_nRate = 100;
-    quint64 m_nMaxValue = 0;
-    quint64 m_nCount = 0;
     quint64 m_nMaxSize = 0;
-    quint64 m_nSizeTotal = 0;
     int m_nTotalExport = 0;
-    int m_nStarts = 0;
     int m_nReturn = 0;
     int m_nShownPercent = -1;
     QMovie* m_pMovie = nullptr; // owned by labelImageMax

@@ -8,6 +8,7 @@
 #include "BRApplicationInfo.h"
 #include "BRCheckBoxStyleSheet.h"
 #include "CPhotoDateMap.h"
+#include "CPhotoDayBlocks.h"
 #include "CSkin.h"
 #include "ImagePreviewControls.h"
 
@@ -118,21 +119,7 @@ void PhotoView::InitComboBox()
     if (!m_pPhotoList || m_pPhotoList->isEmpty()) {
         return;
     }
-    for (PHOTO_INFO& record : *m_pPhotoList) {
-        record.strDate = DayOfRecord(record);
-        record.bIsChecked = true;
-        if (!m_listDate.contains(record.strDate)) {
-            m_listDate.append(record.strDate);
-            m_listDateCount.append(0);
-        }
-    }
-    CPhotoDateMap::SortNewestFirst(m_listDate);
-    for (const PHOTO_INFO& record : qAsConst(*m_pPhotoList)) {
-        const int nIndex = m_listDate.indexOf(record.strDate);
-        if (nIndex >= 0) {
-            ++m_listDateCount[nIndex];
-        }
-    }
+    CPhotoDayBlocks::GroupByDay(*m_pPhotoList, &PhotoView::DayOfRecord, m_listDate, m_listDateCount);
     ui.comboBox->AddItems(QStringList(tr("All Files")) + QStringList(m_listDate));
     ui.checkBox_currentDatePhoto->setCheckState(Qt::Checked);
     ui.checkBox_selectAll->setCheckState(Qt::Checked);
@@ -164,14 +151,7 @@ void PhotoView::InitData()
 
 void PhotoView::clearGridLayout()
 {
-    const int nCount = m_pContentLayout ? qMin(m_listPreviewControls.size(), m_pContentLayout->count()) : 0;
-    for (int i = 0; i < nCount; ++i) {
-        ImagePreviewControls* block = m_listPreviewControls.at(i);
-        block->deleteImageControl();
-        m_pContentLayout->removeWidget(block);
-        delete block;
-    }
-    m_listPreviewControls.clear();
+    CPhotoDayBlocks::Clear(m_listPreviewControls, m_pContentLayout);
 }
 
 void PhotoView::onSliderChanged(int x, int y)
@@ -235,30 +215,14 @@ void PhotoView::slotComboBox(int index)
     ui.scrollArea->verticalScrollBar()->setValue(0);
 }
 
-Qt::CheckState PhotoView::BlocksState() const
-{
-    int nChecked = 0;
-    int nUnchecked = 0;
-    for (ImagePreviewControls* block : m_listPreviewControls) {
-        const int nState = block->getPreviewControlCheckBoxStates();
-        nChecked += nState == Qt::Checked ? 1 : 0;
-        nUnchecked += nState == Qt::Unchecked ? 1 : 0;
-    }
-    const int nBlocks = m_listPreviewControls.size();
-    if (nChecked == nBlocks) {
-        return Qt::Checked;
-    }
-    return nUnchecked == nBlocks ? Qt::Unchecked : Qt::PartiallyChecked;
-}
-
 void PhotoView::setPhotoDataCheck()
 {
-    ui.checkBox_currentDatePhoto->setCheckState(BlocksState());
+    ui.checkBox_currentDatePhoto->setCheckState(CPhotoDayBlocks::StateOf(m_listPreviewControls));
 }
 
 void PhotoView::getImagePreviewControlStates()
 {
-    const Qt::CheckState state = BlocksState();
+    const Qt::CheckState state = CPhotoDayBlocks::StateOf(m_listPreviewControls);
     ui.checkBox_selectAll->setCheckState(state);
     if (m_nIndexId < 1) {
         emit checkCheckSignal(state);
@@ -287,10 +251,7 @@ void PhotoView::slotCheckBoxSelectAll(bool checked)
     const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
     ui.checkBox_currentDatePhoto->setCheckState(state);
     ui.checkBox_selectAll->setCheckState(state);
-    for (ImagePreviewControls* block : qAsConst(m_listPreviewControls)) {
-        block->setImageControlStates(checked);
-        block->setImagePreviewControlCheckBoxStates(checked);
-    }
+    CPhotoDayBlocks::SetAll(m_listPreviewControls, checked);
     update();
 }
 

@@ -63,7 +63,6 @@ private:
     void getImagePreviewControlStates();
     // Checked when every block is checked (or there is none), unchecked when every block is
     // unchecked, else partly checked.
-    Qt::CheckState BlocksState() const;
     static int BatchOf(int nCount, int nLimit) { return nCount >= nLimit ? nLimit : nCount; }
 
     int m_nShowMode = 0;

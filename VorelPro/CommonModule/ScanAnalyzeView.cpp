@@ -6,6 +6,7 @@
 
 #include "BRApplicationInfo.h"
 #include "BRMessageBox.h"
+#include "CProgressPageLook.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Controller.h"
@@ -26,43 +27,25 @@ ScanAnalyzeView::ScanAnalyzeView(ModelIndex index, QWidget* parent)
 
 ScanAnalyzeView::~ScanAnalyzeView()
 {
-    for (QMovie** ppMovie : {&m_pMaxMovie, &m_pMiniMovie}) {
-        if (*ppMovie) {
-            (*ppMovie)->stop();
-            delete *ppMovie;
-            *ppMovie = nullptr;
-        }
-    }
+    CProgressPageLook::FreeMovies({&m_pMaxMovie, &m_pMiniMovie});
 }
 
 void ScanAnalyzeView::InitControls()
 {
     const QString strSkin = CommonTools::GetGSkinImagePath();
-    m_pMaxMovie = new QMovie(strSkin + "erase_analyzing.gif", QByteArray(), ui->labelImageMax_2);
     ui->labelImageMax_2->setScaledContents(true);
-    ui->labelImageMax_2->setMovie(m_pMaxMovie);
-    m_pMaxMovie->start();
-    m_pMiniMovie = new QMovie(strSkin + "device_mini.png", QByteArray(), ui->labelImageMini_2);
-    ui->labelImageMini_2->setMovie(m_pMiniMovie);
-    m_pMiniMovie->start();
+    m_pMaxMovie = CProgressPageLook::StartMovie(strSkin + "erase_analyzing.gif", ui->labelImageMax_2);
+    m_pMiniMovie = CProgressPageLook::StartMovie(strSkin + "device_mini.png", ui->labelImageMini_2);
 
-    const QColor white(255, 255, 255, 255);
-    ui->pushButton_2->SetCustomButtonBkFileName("stop_button_normal.png", "stop_button_hover.png",
-                                                "stop_button_pressing.png", "", "");
-    ui->pushButton_2->SetCustomButtonTextColor(white, white, white, white, white);
-    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 21));
+    CProgressPageLook::SkinStopButton(ui->pushButton_2, 21);
     ui->widget_3->setProgressBarTime(1);
     connect(ui->pushButton_2, &QPushButton::clicked, this, &ScanAnalyzeView::OnClickedAnalyzeStopBtn);
 }
 
 void ScanAnalyzeView::InitView()
 {
-    CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetSkinObject();
-    ui->labelInfo_2->setFont(pSkin->GetFontStyle(8));
-    ui->pushButton_2->SetBtnTextFont(pSkin->GetFontStyle(8));
-    ui->labelNoteText->setFont(pSkin->GetFontStyle(10));
-    ui->labelNotePng->setPixmap(QPixmap(CommonTools::GetGSkinImagePath() + "/next_process.png"));
-    ui->labelNoteText->adjustSize();
+    ui->labelInfo_2->setFont(BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(8));
+    CProgressPageLook::ShowNextStepNote(ui->labelNoteText, ui->labelNotePng, 10, "/next_process.png");
 }
 
 void ScanAnalyzeView::StartGfi()

@@ -1,10 +1,10 @@
 #include "TaskExecuteView.h"
 #include "ui_TaskExecuteView.h"
 
-#include <QMovie>
 #include <QPixmap>
 
 #include "BRApplicationInfo.h"
+#include "CProgressPageLook.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Controller.h"
@@ -32,16 +32,12 @@ const PageSetup kPageSetups[] = {
 } // namespace
 
 TaskExecuteView::TaskExecuteView(QWidget* parent, OneKeyClearPageIndex index)
-    : CCustomWidget(parent), ui(new Ui_TaskExecuteView), m_ePageIndex(index)
+    : CTaskCountingView(parent), ui(new Ui_TaskExecuteView), m_ePageIndex(index)
 {
     ui->setupUi(this);
     connect(ui->pushButton, SIGNAL(clicked()), this, SLOT(ClickedCancel()));
 
-    const QColor white(255, 255, 255, 255);
-    ui->pushButton->SetCustomButtonTextColor(white, white, white, white, white);
-    ui->pushButton->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
-    ui->pushButton->SetCustomButtonBkFileName("stop_button_normal.png", "stop_button_hover.png",
-                                              "stop_button_pressing.png", QString(), QString());
+    CProgressPageLook::SkinStopButton(ui->pushButton, 24);
     ui->labelInfo->setText(m_stInfo.strText);
     ui->pushButton->setText(tr("Stop"));
 
@@ -52,7 +48,6 @@ TaskExecuteView::TaskExecuteView(QWidget* parent, OneKeyClearPageIndex index)
     }
     CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject();
     ui->labelInfo->setFont(pSkin->GetFontStyle(16));
-    ui->pushButton->setFont(pSkin->GetFontStyle(8));
 
     const QString strFolder = CommonTools::GetGSkinImagePath();
     for (const PageSetup& setup : kPageSetups) {
@@ -80,20 +75,13 @@ void TaskExecuteView::SetInfo(const TaskExecuteViewInfo& info)
     ui->labelInfo->setStyleSheet("color: #2990ff;");
     ui->labelImageMini->setPixmap(QPixmap(info.strImage));
     if (!m_pMovie) {
-        m_pMovie = new QMovie(info.strGif, QByteArray(), ui->labelImageMax);
-        ui->labelImageMax->setMovie(m_pMovie);
-        m_pMovie->start();
+        m_pMovie = CProgressPageLook::StartMovie(info.strGif, ui->labelImageMax);
     }
 }
 
 void TaskExecuteView::SetMaxSize(int nCount)
 {
     m_nMaxSize = nCount;
-}
-
-void TaskExecuteView::SetMaxValue(quint64 nValue)
-{
-    m_nMaxValue = nValue;
 }
 
 void TaskExecuteView::SetInitProgressBar()
@@ -140,26 +128,6 @@ void TaskExecuteView::ClickedCancel()
     emit onClickedCancel(m_ePageIndex == ePageJunkCleaning ? ePageJunkCleanStopped : ePageCompressStopped);
 }
 
-void TaskExecuteView::SetRate(const unsigned int& nRate)
-{
-    m_nRate = nRate;
-}
-
-void TaskExecuteView::EnabledNumStop()
-{
-    m_bNumStop = true;
-}
-
-void TaskExecuteView::EnabledNumProgress()
-{
-    m_bNumProgress = true;
-}
-
-void TaskExecuteView::EnabledAutoProgress()
-{
-    m_bAutoProgress = true;
-}
-
 void TaskExecuteView::hideButton()
 {
     ui->pushButton->hide();
@@ -175,25 +143,9 @@ void TaskExecuteView::SetStopFlag(bool bStop)
     m_bStop = bStop;
 }
 
-void TaskExecuteView::StartScan(int)
-{
-    if (!isHidden()) {
-        ++m_nRunning;
-    }
-}
-
 void TaskExecuteView::SetViewData(int, quint64 value)
 {
-    if (m_bAutoProgress) {
-        return;
-    }
-    m_nSizeTotal += value * m_nRate / 100;
-    ++m_nCount;
-    if (m_nMaxValue == 0) {
-        return;
-    }
-    if (m_bNumStop && m_nCount == m_nMaxValue) {
-        ShowResultView();
+    if (!CountResult(value * m_nRate / 100)) {
         return;
     }
     ui->widgetPro->update();

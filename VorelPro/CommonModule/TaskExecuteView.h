@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "CCustomWidget.h"
+#include "CTaskCountingView.h"
 #include "OneKeyClearPageIndex.h"
 
 class QMovie;
@@ -13,7 +13,7 @@ class Ui_TaskExecuteView;
 // The page shown while a one-key clean task runs: the junk clean (5), the photo export before a
 // compression (13) and the compression (14). A caption, an animation and a progress strip; its
 // one button cancels at once. Lives on the GUI thread.
-class TaskExecuteView : public CCustomWidget
+class TaskExecuteView : public CTaskCountingView
 {
     Q_OBJECT
 
@@ -31,10 +31,6 @@ public:
 
     void SetInfo(const TaskExecuteViewInfo& info);
     void SetInitProgressBar();
-    void SetRate(const unsigned int& nRate);
-    void EnabledNumStop();
-    void EnabledNumProgress();
-    void EnabledAutoProgress();
     void hideButton();
     void DisableStop();
     void SetStopFlag(bool bStop);
@@ -50,13 +46,11 @@ signals:
 
 public slots:
     void SetMaxSize(int nCount);
-    void SetMaxValue(quint64 nValue);
     void SetExportData(int nCountNum);
     void SetExpressionData(int times, quint64 value);
-    void StartScan(int id);
     void SetViewData(int id, quint64 value);
     void StopScan(int id);
-    void ShowResultView();
+    void ShowResultView() override;
 
 private slots:
     void ClickedCancel();
@@ -72,12 +66,4 @@ private:
     int m_nMaxSize = 0;
     int m_nReturn = 0;
     bool m_bStop = false;
-    quint64 m_nMaxValue = 0;
-    quint64 m_nCount = 0;
-    quint64 m_nSizeTotal = 0;
-    int m_nRunning = 0;
-    unsigned int m_nRate = 100;
-    bool m_bNumStop = false;
-    bool m_bNumProgress = false;
-    bool m_bAutoProgress = false;
 };

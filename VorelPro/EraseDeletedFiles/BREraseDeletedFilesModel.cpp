@@ -1,10 +1,8 @@
 #include "BREraseDeletedFilesModel.h"
 
-#include "SelectiveErasePages.h"
-
 BREraseDeletedFilesModel* BREraseDeletedFilesModel::m_pEraseDeletedModel = nullptr;
 
-BREraseDeletedFilesModel::BREraseDeletedFilesModel(QWidget* parent) : BRModel(parent)
+BREraseDeletedFilesModel::BREraseDeletedFilesModel(QWidget* parent) : BRSelectiveEraseModel(parent)
 {
     InitModel();
     m_pEraseDeletedModel = this;
@@ -22,11 +20,5 @@ void BREraseDeletedFilesModel::InitModel()
         QT_TRANSLATE_NOOP("BREraseDeletedFilesModel",
                           "Erase deleted files outright and your secrets are gone forever."),
         QT_TRANSLATE_NOOP("BREraseDeletedFilesModel", "Erase Deleted Files"), "erase_deleted_files_icon.png"};
-    const SelectiveErasePages::Pages pages =
-        SelectiveErasePages::Build(this, eEraseDeletedDataModel, 0, kTexts);
-    pEraseTabPage = pages.pEraseTabPage;
-    pScanDeleteFileResultView = pages.pScanResultView;
-    pEraseSafeConfirm = pages.pEraseSafeConfirm;
-    pErasingView = pages.pErasingView;
-    pRestartView = pages.pRestartView;
+    pScanDeleteFileResultView = BuildPages(eEraseDeletedDataModel, 0, kTexts);
 }

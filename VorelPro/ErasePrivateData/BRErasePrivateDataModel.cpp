@@ -2,11 +2,9 @@
 
 #include <QDebug>
 
-#include "SelectiveErasePages.h"
-
 BRErasePrivateDataModel* BRErasePrivateDataModel::m_pErasePrivateModel = nullptr;
 
-BRErasePrivateDataModel::BRErasePrivateDataModel(QWidget* parent) : BRModel(parent)
+BRErasePrivateDataModel::BRErasePrivateDataModel(QWidget* parent) : BRSelectiveEraseModel(parent)
 {
     InitModel();
     m_pErasePrivateModel = this;
@@ -27,11 +25,5 @@ void BRErasePrivateDataModel::InitModel()
         QT_TRANSLATE_NOOP("BRErasePrivateDataModel",
                           "Erase paivate data securely and don't worry about security breaches."),
         QT_TRANSLATE_NOOP("BRErasePrivateDataModel", "Erase Private Data"), "erase_private_data_icon.png"};
-    const SelectiveErasePages::Pages pages =
-        SelectiveErasePages::Build(this, eErasePrivateDataModel, 1, kTexts);
-    pEraseTabPage = pages.pEraseTabPage;
-    pScanPrivateFileResultView = pages.pScanResultView;
-    pEraseSafeConfirm = pages.pEraseSafeConfirm;
-    pErasingView = pages.pErasingView;
-    pRestartView = pages.pRestartView;
+    pScanPrivateFileResultView = BuildPages(eErasePrivateDataModel, 1, kTexts);
 }

@@ -1,33 +1,24 @@
 #pragma once
 
-#include "BRModel.h"
+#include "BRSelectiveEraseModel.h"
 
 class BRScanResultView;
-class DeviceRestartView;
-class EraseSafeConfirm;
-class EraseTabPage;
 
 // The erase private data module: the start tab, the scan result of the records the device still
 // holds, and the pages of the selective erase. One instance,
 // made by the main window. Lives on the GUI thread.
-class BRErasePrivateDataModel : public BRModel
+class BRErasePrivateDataModel : public BRSelectiveEraseModel
 {
     Q_OBJECT
 
 public:
-    static constexpr int kPageCount = 10;
-
     explicit BRErasePrivateDataModel(QWidget* parent = nullptr);
 
     static BRErasePrivateDataModel* GetInstance();
 
     void InitModel();
 
-    EraseTabPage* pEraseTabPage = nullptr;                  // page 0
     BRScanResultView* pScanPrivateFileResultView = nullptr; // page 2
-    EraseSafeConfirm* pEraseSafeConfirm = nullptr;          // page 3
-    DeviceRestartView* pErasingView = nullptr;              // page 4
-    DeviceRestartView* pRestartView = nullptr;              // page 5
 
 private:
     static BRErasePrivateDataModel* m_pErasePrivateModel;

@@ -1,0 +1,62 @@
+#include "CPhotoDayBlocks.h"
+
+#include <QLayout>
+
+#include "CPhotoDateMap.h"
+#include "ImagePreviewControls.h"
+
+void CPhotoDayBlocks::GroupByDay(QList<PHOTO_INFO>& records, QString (*pDayOf)(const PHOTO_INFO&),
+                                 QList<QString>& dates, QList<int>& counts)
+{
+    for (PHOTO_INFO& record : records) {
+        record.strDate = pDayOf(record);
+        record.bIsChecked = true;
+        if (!dates.contains(record.strDate)) {
+            dates.append(record.strDate);
+            counts.append(0);
+        }
+    }
+    CPhotoDateMap::SortNewestFirst(dates);
+    for (const PHOTO_INFO& record : qAsConst(records)) {
+        const int nIndex = dates.indexOf(record.strDate);
+        if (nIndex >= 0) {
+            ++counts[nIndex];
+        }
+    }
+}
+
+void CPhotoDayBlocks::Clear(QList<ImagePreviewControls*>& blocks, QLayout* pLayout)
+{
+    const int nCount = pLayout ? qMin(blocks.size(), pLayout->count()) : 0;
+    for (int i = 0; i < nCount; ++i) {
+        ImagePreviewControls* block = blocks.at(i);
+        block->deleteImageControl();
+        pLayout->removeWidget(block);
+        delete block;
+    }
+    blocks.clear();
+}
+
+Qt::CheckState CPhotoDayBlocks::StateOf(const QList<ImagePreviewControls*>& blocks)
+{
+    int nChecked = 0;
+    int nUnchecked = 0;
+    for (ImagePreviewControls* block : blocks) {
+        const int nState = block->getPreviewControlCheckBoxStates();
+        nChecked += nState == Qt::Checked ? 1 : 0;
+        nUnchecked += nState == Qt::Unchecked ? 1 : 0;
+    }
+    const int nBlocks = blocks.size();
+    if (nChecked == nBlocks) {
+        return Qt::Checked;
+    }
+    return nUnchecked == nBlocks ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
+void CPhotoDayBlocks::SetAll(const QList<ImagePreviewControls*>& blocks, bool bChecked)
+{
+    for (ImagePreviewControls* block : blocks) {
+        block->setImageControlStates(bChecked);
+        block->setImagePreviewControlCheckBoxStates(bChecked);
+    }
+}
