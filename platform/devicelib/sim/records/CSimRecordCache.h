@@ -13,11 +13,18 @@
 template <typename T> class CSimRecordCache
 {
 public:
-    void BeginBuild()
+    // nExpected, when known, is how many records the build makes live: the maps then grow once
+    // instead of rehashing all along the first build.
+    void BeginBuild(size_t nExpected = 0)
     {
-        // Objects of earlier builds are no longer live; nothing is freed or rehashed.
+        // Objects of earlier builds are no longer live; nothing is freed.
         ++m_nBuild;
         m_obLOrder.clear();
+        m_obLOrder.reserve(nExpected);
+        if (nExpected > m_mapAll.size()) {
+            m_mapAll.reserve(nExpected);
+            m_mapRids.reserve(nExpected);
+        }
     }
 
     // The object for the record number, made live and appended to the build order; pNew tells
