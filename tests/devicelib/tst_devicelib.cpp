@@ -717,6 +717,8 @@ void TestDeviceLib::eraseAll_stepsSendDoneCodesAndStepFourWipes()
     const QJsonObject snapshot = Snapshot(pDevice);
     for (const char* kind : {"messages", "contacts", "photos", "apps"})
         QCOMPARE(DataCount(snapshot, kind), 0);
+    // A kind first read after the wipe reads the wiped data, not what was plugged.
+    QCOMPARE(LoadedSms(Wipecore(pDevice))->GetCount(), 0);
     IOS_DEVICE_INFO* pInfo = nullptr;
     Wipecore(pDevice)->GetDeviceDetailInfo(&pInfo);
     QCOMPARE(pInfo->nFreeBytes, uint64_t(64000000000ULL - 12000000000ULL));
