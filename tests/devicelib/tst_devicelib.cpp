@@ -310,6 +310,8 @@ private slots:
     void profileNumbers_areClampedIntoTheirRange();
     void recordNumbers_sharedByHandEditAreToldApart_data();
     void recordNumbers_sharedByHandEditAreToldApart();
+    void eraseSelected_addressesOfNoRecordEraseNothing_data();
+    void eraseSelected_addressesOfNoRecordEraseNothing();
 
 private:
     // Registrations last as long as the process, and a report may still be on its way when the
@@ -717,6 +719,8 @@ void TestDeviceLib::eraseAll_stepsSendDoneCodesAndStepFourWipes()
     const QJsonObject snapshot = Snapshot(pDevice);
     for (const char* kind : {"messages", "contacts", "photos", "apps"})
         QCOMPARE(DataCount(snapshot, kind), 0);
+    // A kind first read after the wipe reads the wiped data, not what was plugged.
+    QCOMPARE(LoadedSms(Wipecore(pDevice))->GetCount(), 0);
     IOS_DEVICE_INFO* pInfo = nullptr;
     Wipecore(pDevice)->GetDeviceDetailInfo(&pInfo);
     QCOMPARE(pInfo->nFreeBytes, uint64_t(64000000000ULL - 12000000000ULL));
@@ -1224,6 +1228,45 @@ void TestDeviceLib::recordNumbers_sharedByHandEditAreToldApart()
              int(eNotifyTaskSuccess));
     QCOMPARE(pCalls->GetCount(), 1);
     QCOMPARE(pCalls->GetItem(0)->strNumber, std::string("first"));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::eraseSelected_addressesOfNoRecordEraseNothing_data()
+{
+    // Where the address lies, relative to the second chat the device handed out.
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("inside the chat") << 1 << false;
+    QTest::newRow("at a member of the chat") << 8 << false;
+    QTest::newRow("just before the chat") << -8 << false;
+    QTest::newRow("a message of the chat") << 0 << true;
+}
+
+void TestDeviceLib::eraseSelected_addressesOfNoRecordEraseNothing()
+{
+    QFETCH(int, offset);
+    QFETCH(bool, message);
+    QJsonObject profile = Profile(QString("no-record-") + QTest::currentDataTag());
+    QJsonObject data = profile.value("data").toObject();
+    QJsonArray chats;
+    for (const char* recipients : {"first", "second", "third"})
+        chats.append(QJsonObject{{"recipients", recipients},
+                                 {"messages", QJsonArray{QJsonObject{{"text", recipients}}}}});
+    data.insert("messages", chats);
+    profile.insert("data", data);
+    IBaseDevice* pDevice = Plug(profile);
+    QVERIFY(pDevice);
+    ISmsSource* pSms = LoadedSms(Wipecore(pDevice));
+    QCOMPARE(pSms->GetCount(), 3);
+    const QJsonArray before = Snapshot(pDevice).value("data").toObject().value("messages").toArray();
+
+    // The library compares the address with the records it made and never reads through it.
+    char* pAt = message ? reinterpret_cast<char*>(pSms->GetItem(1)->GetItem(0))
+                        : reinterpret_cast<char*>(pSms->GetItem(1));
+    CScriptedCallBack erase;
+    RunAndLast(pSms->EraseSelected({reinterpret_cast<ISmsThread*>(pAt + offset)}, &erase), erase);
+    QCOMPARE(Snapshot(pDevice).value("data").toObject().value("messages").toArray(), before);
+    QCOMPARE(LoadedSms(Wipecore(pDevice))->GetCount(), 3);
     CSimDeviceControl::Unplug(pDevice);
 }
 

@@ -80,6 +80,9 @@ void CSimDevice::Attach(const CSimProfile& profile, const QString& strProfilePat
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_profile = profile;
+    // Numbered once while plugging, so that a load only reads; the numbers stay in memory until
+    // the next save.
+    m_privateData.NumberPluggedLocked(m_profile);
     m_strProfilePath = strProfilePath;
     m_strMediaPath = strMediaPath;
     m_fileStamp =

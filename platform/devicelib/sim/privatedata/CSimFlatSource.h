@@ -17,7 +17,7 @@ template <typename Record> class CSimFlatSource : public CSimKindSource
 public:
     void BuildLocked(const QJsonArray& records, const QString& strMediaPath) override
     {
-        m_records.BeginBuild();
+        m_records.BeginBuild(static_cast<size_t>(records.size()));
         for (const QJsonValue& value : records) {
             const QJsonObject entry = value.toObject();
             Fill(*m_records.Live(CSimRecordJson::Rid(entry)), entry, strMediaPath);

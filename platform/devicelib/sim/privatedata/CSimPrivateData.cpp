@@ -205,13 +205,40 @@ QJsonArray CSimPrivateData::NumberedRecordsLocked(CSimProfile& profile, const QS
     if (stored.isArray() && numbered != m_mapNumbered.end() && numbered->second == stored.toArray())
         return numbered->second;
     QJsonValue records = stored.isArray() ? stored : QJsonValue(QJsonArray());
+    bool bChanged = false;
+    // Numbered while plugging, and unchanged since: the numbers are ready.
+    const auto plugged = m_mapPlugged.find(strKind);
+    if (stored.isArray() && plugged != m_mapPlugged.end() &&
+        plugged->second.obLAsPlugged == stored.toArray()) {
+        records = plugged->second.obLNumbered;
+        bChanged = plugged->second.bChanged;
+    } else {
+        bChanged = CSimRecordJson::NumberRecords(records, m_nNextRid);
+    }
+    if (plugged != m_mapPlugged.end())
+        m_mapPlugged.erase(plugged);
     // Written back only when a record got a new number: the arrays are large.
-    if (CSimRecordJson::NumberRecords(records, m_nNextRid) || !stored.isArray()) {
+    if (bChanged || !stored.isArray()) {
         data.insert(strKind, records);
         profile.SetData(data);
     }
     m_mapNumbered[strKind] = records.toArray();
     return records.toArray();
+}
+
+void CSimPrivateData::NumberPluggedLocked(const CSimProfile& profile)
+{
+    m_mapPlugged.clear();
+    const QJsonObject data = profile.Data();
+    for (const auto& source : m_mapSources) {
+        const QString strKind = CSimDataKinds::Key(source.first);
+        const QJsonValue stored = data.value(strKind);
+        if (!stored.isArray())
+            continue;
+        QJsonValue records = stored;
+        const bool bChanged = CSimRecordJson::NumberRecords(records, m_nNextRid);
+        m_mapPlugged[strKind] = {stored.toArray(), records.toArray(), bChanged};
+    }
 }
 
 void CSimPrivateData::Rebuild(CSimDataKinds::Kind nKind, bool bWaitWhileLocked, CSimJob& job)

@@ -89,6 +89,11 @@ public:
     // size) and sends exactly one notification.
     ITask* MakeEraseJob(CSimDataKinds::Kind nKind, const char* operation, CCallBack* callback, Change change);
 
+    // Numbers the records of every kind the plugged profile holds, so that a load only reads
+    // them. The profile itself is left as it is: a kind takes its numbers when it is first read,
+    // so a save leaves the kinds nobody read as they were. Under the device's profile lock.
+    void NumberPluggedLocked(const CSimProfile& profile);
+
 private:
     template <typename Interface, typename Source> int HandOut(Source* pSource, Interface** out);
     void Rebuild(CSimDataKinds::Kind nKind, bool bWaitWhileLocked, CSimJob& job);
@@ -104,6 +109,15 @@ private:
     int64_t m_nNextRid = 1; // under the device's profile lock
     // Each kind's array as it was last numbered, under the device's profile lock.
     std::map<QString, QJsonArray> m_mapNumbered;
+    // Each kind's array as plugged and numbered, until the kind is first read; under the
+    // device's profile lock.
+    struct PluggedKind
+    {
+        QJsonArray obLAsPlugged;
+        QJsonArray obLNumbered;
+        bool bChanged = false; // whether a record got a new number
+    };
+    std::map<QString, PluggedKind> m_mapPlugged;
 
     std::unique_ptr<CSimSmsSource> m_pSms;
     std::unique_ptr<CSimContactSource> m_pContacts;

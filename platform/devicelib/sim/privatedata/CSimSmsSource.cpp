@@ -68,8 +68,12 @@ ITask* CSimSmsSource::EraseAttachments(std::vector<SMSAttachment*> attachments, 
 
 void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMediaPath)
 {
-    m_threads.BeginBuild();
-    m_messages.BeginBuild();
+    size_t nMessages = 0;
+    for (const QJsonValue& threadValue : records)
+        nMessages +=
+            static_cast<size_t>(threadValue.toObject().value(QLatin1String("messages")).toArray().size());
+    m_threads.BeginBuild(static_cast<size_t>(records.size()));
+    m_messages.BeginBuild(nMessages);
     m_attachments.BeginBuild();
     m_files.BeginBuild();
     m_obLAttachments.clear();

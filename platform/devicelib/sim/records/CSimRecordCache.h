@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -13,36 +15,39 @@
 template <typename T> class CSimRecordCache
 {
 public:
-    void BeginBuild()
+    // nExpected, when known, is how many records the build makes live: the map then grows once
+    // instead of rehashing all along the first build.
+    void BeginBuild(size_t nExpected = 0)
     {
-        // Objects of earlier builds are no longer live; nothing is freed or rehashed.
+        // Objects of earlier builds are no longer live; nothing is freed.
         ++m_nBuild;
         m_obLOrder.clear();
+        m_obLOrder.reserve(nExpected);
+        if (nExpected > m_mapAll.size())
+            m_mapAll.reserve(nExpected);
     }
 
     // The object for the record number, made live and appended to the build order; pNew tells
     // whether it was made just now.
     T* Live(int64_t nRid, bool* pNew = nullptr)
     {
-        Entry& entry = m_mapAll[nRid];
+        Slot*& pSlot = m_mapAll[nRid];
         if (pNew)
-            *pNew = !entry.pObject;
-        if (!entry.pObject) {
-            entry.pObject.reset(new T);
-            m_mapRids[entry.pObject.get()] = nRid;
-        }
-        entry.nBuild = m_nBuild;
-        m_obLOrder.push_back(entry.pObject.get());
-        return entry.pObject.get();
+            *pNew = !pSlot;
+        if (!pSlot)
+            pSlot = NewSlot(nRid);
+        pSlot->nBuild = m_nBuild;
+        m_obLOrder.push_back(&pSlot->object);
+        return &pSlot->object;
     }
 
-    // Compares the pointer with the live objects only; an unknown pointer is never read.
+    // Compares the pointer with the objects made only; an unknown pointer is never read.
     bool RidOf(const void* pObject, int64_t* pRid) const
     {
-        const auto it = m_mapRids.find(pObject);
-        if (it == m_mapRids.end() || m_mapAll.at(it->second).nBuild != m_nBuild)
+        const Slot* pSlot = SlotOf(pObject);
+        if (!pSlot || pSlot->nBuild != m_nBuild)
             return false;
-        *pRid = it->second;
+        *pRid = pSlot->nRid;
         return true;
     }
 
@@ -65,14 +70,56 @@ public:
     const std::vector<T*>& Items() const { return m_obLOrder; }
 
 private:
-    struct Entry
+    struct Slot
     {
-        std::unique_ptr<T> pObject;
+        T object;
+        int64_t nRid = 0;
         uint64_t nBuild = 0; // the build that last made the object live
     };
+    // Objects are made in blocks that are never moved or freed: a build touches memory in the
+    // order it makes records, and one allocation serves many of them.
+    struct Block
+    {
+        std::unique_ptr<Slot[]> pSlots;
+        size_t nSize = 0;
+        size_t nUsed = 0;
+    };
+    static constexpr size_t kFirstBlock = 16;
+    static constexpr size_t kLargestBlock = 1024;
 
-    std::unordered_map<int64_t, Entry> m_mapAll;
-    std::unordered_map<const void*, int64_t> m_mapRids; // every object made, for the process
+    Slot* NewSlot(int64_t nRid)
+    {
+        if (m_obLBlocks.empty() || m_obLBlocks.back().nUsed == m_obLBlocks.back().nSize) {
+            const size_t nSize =
+                m_obLBlocks.empty() ? kFirstBlock : std::min(kLargestBlock, 2 * m_obLBlocks.back().nSize);
+            m_obLBlocks.push_back(Block{std::unique_ptr<Slot[]>(new Slot[nSize]), nSize, 0});
+            m_mapBlocks[reinterpret_cast<uintptr_t>(m_obLBlocks.back().pSlots.get())] =
+                m_obLBlocks.size() - 1;
+        }
+        Block& block = m_obLBlocks.back();
+        Slot* pSlot = &block.pSlots[block.nUsed++];
+        pSlot->nRid = nRid;
+        return pSlot;
+    }
+
+    // The slot whose object is at the address, found by address arithmetic alone.
+    const Slot* SlotOf(const void* pObject) const
+    {
+        const uintptr_t nAddress = reinterpret_cast<uintptr_t>(pObject);
+        auto it = m_mapBlocks.upper_bound(nAddress);
+        if (it == m_mapBlocks.begin())
+            return nullptr;
+        --it;
+        const Block& block = m_obLBlocks[it->second];
+        const size_t nIndex = (nAddress - it->first) / sizeof(Slot);
+        if (nIndex >= block.nUsed || &block.pSlots[nIndex].object != pObject)
+            return nullptr;
+        return &block.pSlots[nIndex];
+    }
+
+    std::unordered_map<int64_t, Slot*> m_mapAll; // every object made, for the process
+    std::vector<Block> m_obLBlocks;
+    std::map<uintptr_t, size_t> m_mapBlocks; // a block's first slot -> the block
     std::vector<T*> m_obLOrder;
     uint64_t m_nBuild = 1; // objects start out not live
 };

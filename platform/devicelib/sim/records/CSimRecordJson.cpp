@@ -144,33 +144,47 @@ void ScanRids(const QJsonValue& value, bool bRecord, RidScan& scan)
             ScanRids(child, true, scan);
 }
 
-// Keeps the first record with each valid number, in document order, and numbers the others.
-void Renumber(QJsonValue& value, bool bRecord, std::unordered_set<int64_t>& kept, int64_t& nNext)
+struct RidNumbering
 {
+    std::unordered_set<int64_t> kept;
+    int64_t nNext = 1;
+    bool bAnyValid = true; // false when the scan met no valid number: every record takes a new one
+};
+
+// Keeps the first record with each valid number, in document order, and numbers the others.
+// True when the value changed; unchanged parts are not written back.
+bool Renumber(QJsonValue& value, bool bRecord, RidNumbering& numbering)
+{
+    bool bChanged = false;
     if (value.isArray()) {
         QJsonArray array = value.toArray();
         for (int i = 0; i < array.size(); ++i) {
             QJsonValue item = array.at(i);
-            if (!item.isObject() && !item.isArray())
-                continue;
-            Renumber(item, true, kept, nNext);
-            array[i] = item;
+            if ((item.isObject() || item.isArray()) && Renumber(item, true, numbering)) {
+                array[i] = item;
+                bChanged = true;
+            }
         }
-        value = array;
-        return;
+        if (bChanged)
+            value = array;
+        return bChanged;
     }
     QJsonObject object = value.toObject();
     int64_t nRid = 0;
-    if (bRecord && !(ValidRid(object, &nRid) && kept.insert(nRid).second))
-        object.insert(QLatin1String("rid"), static_cast<double>(nNext++));
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        QJsonValue child = it.value();
-        if (!child.isObject() && !child.isArray())
-            continue;
-        Renumber(child, true, kept, nNext);
-        it.value() = child;
+    if (bRecord && !(numbering.bAnyValid && ValidRid(object, &nRid) && numbering.kept.insert(nRid).second)) {
+        object.insert(QLatin1String("rid"), static_cast<double>(numbering.nNext++));
+        bChanged = true;
     }
-    value = object;
+    for (int i = 0; i < object.size(); ++i) {
+        QJsonValue child = (object.constBegin() + i).value();
+        if ((child.isObject() || child.isArray()) && Renumber(child, true, numbering)) {
+            (object.begin() + i).value() = child;
+            bChanged = true;
+        }
+    }
+    if (bChanged)
+        value = object;
+    return bChanged;
 }
 } // namespace
 
@@ -183,7 +197,10 @@ bool CSimRecordJson::NumberRecords(QJsonValue& value, int64_t& nNext)
     nNext = std::max(nNext, scan.nHighest + 1);
     if (!scan.bRenumber)
         return false;
-    std::unordered_set<int64_t> kept;
-    Renumber(value, false, kept, nNext);
+    RidNumbering numbering;
+    numbering.nNext = nNext;
+    numbering.bAnyValid = !scan.seen.empty();
+    Renumber(value, false, numbering);
+    nNext = numbering.nNext;
     return true;
 }
