@@ -34,6 +34,7 @@
 #include "BRWechatView.h"
 #include "BrOtherappView.h"
 #include "CommonTools.h"
+#include "ConnectWarningWatch.h"
 #include "Controller.h"
 #include "CtrlDevManager.h"
 #include "EngineStarter.h"
@@ -58,18 +59,6 @@
 
 namespace
 {
-QStringList g_obLConnectWarnings;
-QtMessageHandler g_fnPreviousHandler = nullptr;
-
-// Every failed text-signature connection prints a "QObject::connect" warning; the tests fail on it.
-void RecordConnectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains("QObject::connect"))
-        g_obLConnectWarnings << message;
-    if (g_fnPreviousHandler)
-        g_fnPreviousHandler(type, context, message);
-}
-
 constexpr int kBaseDate = 710000000;
 const char* const kMarkup = "<b>Bold</b> &amp; <i>it</i>";
 
@@ -342,6 +331,7 @@ private:
     BRWechatView* MakeWechatPage(int account = 0);
 
     CScanResultStandIn m_scanResult;
+    std::unique_ptr<CConnectWarningWatch> m_pConnectWarnings;
     std::unique_ptr<QWidget> m_pArea;
     TempBundle m_bundle;
     QTemporaryDir m_files;
@@ -359,7 +349,8 @@ void TestChatPages::initTestCase()
          {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"})
         qunsetenv(name);
     qputenv("no_proxy", "*");
-    g_fnPreviousHandler = qInstallMessageHandler(RecordConnectWarnings);
+    // Every failed text-signature connection prints a warning; the tests fail on it.
+    m_pConnectWarnings = std::make_unique<CConnectWarningWatch>();
     CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     m_pServer = new CLocalHttpServer(this);
     QVERIFY(m_pServer->IsListening());
@@ -383,7 +374,7 @@ void TestChatPages::LoadChatDevice()
 void TestChatPages::init()
 {
     ScanIsOverFlag = true;
-    g_obLConnectWarnings.clear();
+    m_pConnectWarnings->Clear();
     m_scanResult.Clear();
     m_pArea = std::make_unique<QWidget>();
     m_pArea->resize(700, 500);
@@ -392,7 +383,7 @@ void TestChatPages::init()
 void TestChatPages::cleanup()
 {
     m_pArea.reset();
-    QCOMPARE(g_obLConnectWarnings, QStringList());
+    QCOMPARE(m_pConnectWarnings->Warnings(), QStringList());
 }
 
 template <typename Page> Page* TestChatPages::Wire(Page* page, const QByteArray& kind)
