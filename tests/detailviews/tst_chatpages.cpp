@@ -34,6 +34,7 @@
 #include "BRWechatView.h"
 #include "BrOtherappView.h"
 #include "CommonTools.h"
+#include "ConnectWarningWatch.h"
 #include "Controller.h"
 #include "CtrlDevManager.h"
 #include "EngineStarter.h"
@@ -58,18 +59,6 @@
 
 namespace
 {
-QStringList g_obLConnectWarnings;
-QtMessageHandler g_fnPreviousHandler = nullptr;
-
-// Every failed text-signature connection prints a "QObject::connect" warning; the tests fail on it.
-void RecordConnectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains("QObject::connect"))
-        g_obLConnectWarnings << message;
-    if (g_fnPreviousHandler)
-        g_fnPreviousHandler(type, context, message);
-}
-
 constexpr int kBaseDate = 710000000;
 const char* const kMarkup = "<b>Bold</b> &amp; <i>it</i>";
 
@@ -339,9 +328,11 @@ private:
     void LoadChatDevice();
     // Made and wired as the scan result makes its pages, then its first batch built and shown.
     template <typename Page> Page* Wire(Page* page, const QByteArray& kind);
+    template <typename Page> Page* ShowFirstBatch(Page* page);
     BRWechatView* MakeWechatPage(int account = 0);
 
     CScanResultStandIn m_scanResult;
+    std::unique_ptr<CConnectWarningWatch> m_pConnectWarnings;
     std::unique_ptr<QWidget> m_pArea;
     TempBundle m_bundle;
     QTemporaryDir m_files;
@@ -359,7 +350,8 @@ void TestChatPages::initTestCase()
          {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"})
         qunsetenv(name);
     qputenv("no_proxy", "*");
-    g_fnPreviousHandler = qInstallMessageHandler(RecordConnectWarnings);
+    // Every failed text-signature connection prints a warning; the tests fail on it.
+    m_pConnectWarnings = std::make_unique<CConnectWarningWatch>();
     CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     m_pServer = new CLocalHttpServer(this);
     QVERIFY(m_pServer->IsListening());
@@ -383,7 +375,7 @@ void TestChatPages::LoadChatDevice()
 void TestChatPages::init()
 {
     ScanIsOverFlag = true;
-    g_obLConnectWarnings.clear();
+    m_pConnectWarnings->Clear();
     m_scanResult.Clear();
     m_pArea = std::make_unique<QWidget>();
     m_pArea->resize(700, 500);
@@ -392,7 +384,16 @@ void TestChatPages::init()
 void TestChatPages::cleanup()
 {
     m_pArea.reset();
-    QCOMPARE(g_obLConnectWarnings, QStringList());
+    QCOMPARE(m_pConnectWarnings->Warnings(), QStringList());
+}
+
+template <typename Page> Page* TestChatPages::ShowFirstBatch(Page* page)
+{
+    page->LoadStartData();
+    m_pArea->show();
+    page->show();
+    Settle();
+    return page;
 }
 
 template <typename Page> Page* TestChatPages::Wire(Page* page, const QByteArray& kind)
@@ -404,11 +405,7 @@ template <typename Page> Page* TestChatPages::Wire(Page* page, const QByteArray&
     if (!QObject::connect(page, SIGNAL(checkCheckSignal(int)), &m_scanResult, slot.constData()) ||
         !QObject::connect(&m_scanResult, signal.constData(), page, SLOT(receiveLeftCheckBoxState(bool))))
         return nullptr;
-    page->LoadStartData();
-    m_pArea->show();
-    page->show();
-    Settle();
-    return page;
+    return ShowFirstBatch(page);
 }
 
 BRWechatView* TestChatPages::MakeWechatPage(int account)
@@ -428,11 +425,7 @@ BRWechatView* TestChatPages::MakeWechatPage(int account)
                                             page, SLOT(receiveLeftCheckBoxState(bool, int)));
     if (!wired)
         return nullptr;
-    page->LoadStartData();
-    m_pArea->show();
-    page->show();
-    Settle();
-    return page;
+    return ShowFirstBatch(page);
 }
 
 void TestChatPages::pages_connectByTheScanResultsSignatures()
@@ -824,6 +817,50 @@ QSharedPointer<WeChatSMSXml> Item(const QString& title, const QString& desc = QS
 }
 } // namespace
 
+namespace
+{
+const char* const kSendSide = "label_send";
+const char* const kReceiveSide = "label_receive";
+
+// One message and the bubble it makes: the columns of wechat_messageKindsAndCards.
+void AddBubbleRow(const char* tag, int kind, int direction, const QString& content, int items,
+                  const char* label, const QString& picture, const QString& text, QSize size,
+                  const char* tail, int tailWidth)
+{
+    QTest::newRow(tag) << kind << direction << content << items << QString(label) << picture << text << size
+                       << QString(tail) << tailWidth;
+}
+
+// A message drawn as text in the content label, whose box side stays narrow.
+void AddTextRow(const char* tag, int kind, int direction, const QString& content, int items,
+                const QString& text)
+{
+    AddBubbleRow(tag, kind, direction, content, items, "label_content", "", text, QSize(), kSendSide, 5);
+}
+
+// A message of no text drawn as a skin picture of a fixed size in the content label.
+void AddPictureRow(const char* tag, int kind, int direction, const QString& picture, QSize size,
+                   const char* tail, int tailWidth)
+{
+    AddBubbleRow(tag, kind, direction, "", 0, "label_content", picture, "", size, tail, tailWidth);
+}
+
+// A card that shows the message's content as its text beside a skin picture.
+void AddCardRow(const char* tag, int kind, int direction, const QString& content, const QString& picture,
+                QSize size, const char* tail, int tailWidth)
+{
+    AddBubbleRow(tag, kind, direction, content, 0, "label_document", picture, content, size, tail, tailWidth);
+}
+
+// A transfer card, filled from its app parts.
+void AddTransferRow(const char* tag, int direction, int items, const QString& picture, const QString& text,
+                    const char* tail, int tailWidth)
+{
+    AddBubbleRow(tag, 60049, direction, "", items, "label_document", picture, text, QSize(188, 72), tail,
+                 tailWidth);
+}
+} // namespace
+
 void TestChatPages::wechat_messageKindsAndCards_data()
 {
     QTest::addColumn<int>("kind");
@@ -837,76 +874,36 @@ void TestChatPages::wechat_messageKindsAndCards_data()
     QTest::addColumn<QString>("tail");    // the widened side label and its width
     QTest::addColumn<int>("tailWidth");
 
-    QTest::newRow("text sent") << 1 << 0 << "hello" << 0 << "label_content"
-                               << ""
-                               << "hello" << QSize() << "label_send" << 5;
-    QTest::newRow("voice sent") << 34 << 0 << "" << 0 << "label_content"
-                                << "wechat_send_voice.png"
-                                << "" << QSize(134, 38) << "label_receive" << 118;
-    QTest::newRow("voice received") << 34 << 1 << "" << 0 << "label_content"
-                                    << "wechat_receive_voice.png"
-                                    << "" << QSize(134, 38) << "label_send" << 118;
-    QTest::newRow("voice call") << 50 << 1 << "" << 0 << "label_content"
-                                << "wechat_receive_voice_calls.png"
-                                << "" << QSize(164, 38) << "label_send" << 5;
-    QTest::newRow("red packet") << 50049 << 1 << "" << 0 << "label_content"
-                                << "wechat_receive_redbag.png"
-                                << "" << QSize(188, 66) << "label_send" << 60;
-    QTest::newRow("location") << 48 << 0 << "" << 0 << "label_content"
-                              << "wechat_send_location.png"
-                              << "" << QSize(160, 60) << "label_receive" << 92;
-    QTest::newRow("business card") << 42 << 1 << "" << 0 << "label_content"
-                                   << "wechat_receive_business_card.png"
-                                   << "" << QSize(153, 50) << "label_send" << 100;
-    QTest::newRow("word document") << 100049 << 0 << "report.docx" << 0 << "label_document"
-                                   << "wechat_send_word.png"
-                                   << "report.docx" << QSize() << "label_receive" << 60;
-    QTest::newRow("first match wins") << 100049 << 1 << "notes_pdf.zip" << 0 << "label_document"
-                                      << "wechat_receive_pdf.png"
-                                      << "notes_pdf.zip" << QSize() << "label_send" << 80;
-    QTest::newRow("upper case") << 100049 << 1 << "DATA.XLS" << 0 << "label_document"
-                                << "wechat_receive_excel.png"
-                                << "DATA.XLS" << QSize() << "label_send" << 80;
-    QTest::newRow("slides") << 100049 << 0 << "deck.ppt" << 0 << "label_document"
-                            << "wechat_send_ppt.png"
-                            << "deck.ppt" << QSize() << "label_receive" << 60;
-    QTest::newRow("archive") << 100049 << 1 << "all.zip" << 0 << "label_document"
-                             << "wechat_receive_zip.png"
-                             << "all.zip" << QSize() << "label_send" << 80;
-    QTest::newRow("transfer") << 60049 << 0 << "" << 1 << "label_document"
-                              << "TransferSelfSend.png"
-                              << "Pay\r\n5.00 note" << QSize(188, 72) << "label_receive" << 68;
-    QTest::newRow("transfer of several") << 60049 << 1 << "" << 3 << "label_document"
-                                         << "TransferOtherSend.png"
-                                         << "" << QSize(188, 72) << "label_send" << 60;
-    QTest::newRow("video chat") << 40150 << 0 << "Video 1:00" << 0 << "label_document"
-                                << "wechat_send_video_chat.png"
-                                << "Video 1:00" << QSize(164, 38) << "label_receive" << 90;
-    QTest::newRow("voice chat") << 50350 << 1 << "Voice 0:30" << 0 << "label_document"
-                                << "wechat_receive_voice_calls.png"
-                                << "Voice 0:30" << QSize(164, 38) << "label_send" << 90;
-    QTest::newRow("app parts") << 49 << 1 << "" << 3 << "label_content"
-                               << ""
-                               << "B\r\nC\r\n"
-                               << QSize() << "label_send" << 5;
-    QTest::newRow("app part with its sub-title") << 90049 << 0 << "" << 1 << "label_content"
-                                                 << ""
-                                                 << "A\r\nsub" << QSize() << "label_send" << 5;
-    QTest::newRow("app part") << 40049 << 0 << "" << 1 << "label_content"
-                              << ""
-                              << "A" << QSize() << "label_send" << 5;
-    QTest::newRow("app parts of no side") << 70049 << 2 << "" << 1 << "label_content"
-                                          << ""
-                                          << "TextLabel" << QSize() << "label_send" << 5;
-    QTest::newRow("emoji without a file") << 47 << 1 << "" << 0 << "label_content"
-                                          << ""
-                                          << "[emoji]" << QSize() << "label_send" << 5;
-    QTest::newRow("document named with markup") << 100049 << 1 << "<i>a</i>.pdf" << 0 << "label_document"
-                                                << "wechat_receive_pdf.png"
-                                                << "<i>a</i>.pdf" << QSize() << "label_send" << 80;
-    QTest::newRow("unknown kind is text") << 12345 << 1 << "as text" << 0 << "label_content"
-                                          << ""
-                                          << "as text" << QSize() << "label_send" << 5;
+    AddTextRow("text sent", 1, 0, "hello", 0, "hello");
+    AddTextRow("app parts", 49, 1, "", 3, "B\r\nC\r\n");
+    AddTextRow("app part with its sub-title", 90049, 0, "", 1, "A\r\nsub");
+    AddTextRow("app part", 40049, 0, "", 1, "A");
+    AddTextRow("app parts of no side", 70049, 2, "", 1, "TextLabel");
+    AddTextRow("emoji without a file", 47, 1, "", 0, "[emoji]");
+    AddTextRow("unknown kind is text", 12345, 1, "as text", 0, "as text");
+
+    AddPictureRow("voice sent", 34, 0, "wechat_send_voice.png", QSize(134, 38), kReceiveSide, 118);
+    AddPictureRow("voice received", 34, 1, "wechat_receive_voice.png", QSize(134, 38), kSendSide, 118);
+    AddPictureRow("voice call", 50, 1, "wechat_receive_voice_calls.png", QSize(164, 38), kSendSide, 5);
+    AddPictureRow("red packet", 50049, 1, "wechat_receive_redbag.png", QSize(188, 66), kSendSide, 60);
+    AddPictureRow("location", 48, 0, "wechat_send_location.png", QSize(160, 60), kReceiveSide, 92);
+    AddPictureRow("business card", 42, 1, "wechat_receive_business_card.png", QSize(153, 50), kSendSide, 100);
+
+    AddCardRow("word document", 100049, 0, "report.docx", "wechat_send_word.png", QSize(), kReceiveSide, 60);
+    AddCardRow("first match wins", 100049, 1, "notes_pdf.zip", "wechat_receive_pdf.png", QSize(), kSendSide,
+               80);
+    AddCardRow("upper case", 100049, 1, "DATA.XLS", "wechat_receive_excel.png", QSize(), kSendSide, 80);
+    AddCardRow("slides", 100049, 0, "deck.ppt", "wechat_send_ppt.png", QSize(), kReceiveSide, 60);
+    AddCardRow("archive", 100049, 1, "all.zip", "wechat_receive_zip.png", QSize(), kSendSide, 80);
+    AddCardRow("document named with markup", 100049, 1, "<i>a</i>.pdf", "wechat_receive_pdf.png", QSize(),
+               kSendSide, 80);
+
+    AddCardRow("video chat", 40150, 0, "Video 1:00", "wechat_send_video_chat.png", QSize(164, 38),
+               kReceiveSide, 90);
+    AddCardRow("voice chat", 50350, 1, "Voice 0:30", "wechat_receive_voice_calls.png", QSize(164, 38),
+               kSendSide, 90);
+    AddTransferRow("transfer", 0, 1, "TransferSelfSend.png", "Pay\r\n5.00 note", kReceiveSide, 68);
+    AddTransferRow("transfer of several", 1, 3, "TransferOtherSend.png", "", kSendSide, 60);
 }
 
 void TestChatPages::wechat_messageKindsAndCards()

@@ -34,6 +34,7 @@
 #include "CommomImgCtrlLabel.h"
 #include "CommonImgCtrl.h"
 #include "CommonTools.h"
+#include "ConnectWarningWatch.h"
 #include "ContactView.h"
 #include "Controller.h"
 #include "CtrlDevManager.h"
@@ -56,18 +57,6 @@
 
 namespace
 {
-QStringList g_obLConnectWarnings;
-QtMessageHandler g_fnPreviousHandler = nullptr;
-
-// Every failed text-signature connection prints a "QObject::connect" warning; the tests fail on it.
-void RecordConnectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains("QObject::connect"))
-        g_obLConnectWarnings << message;
-    if (g_fnPreviousHandler)
-        g_fnPreviousHandler(type, context, message);
-}
-
 // What a tool tip shows: rich text is rendered, plain text stands as it is.
 QString ShownTip(const QString& tip)
 {
@@ -395,6 +384,7 @@ private:
     void LoadMixedDevice();
 
     CScanResultStandIn m_scanResult;
+    std::unique_ptr<CConnectWarningWatch> m_pConnectWarnings;
     std::unique_ptr<IKindHarness> m_pHarness;
     std::unique_ptr<QWidget> m_pArea;
     TempBundle m_bundle;
@@ -405,7 +395,8 @@ private:
 void TestDetailPages::initTestCase()
 {
     QVERIFY(m_bundle.IsValid());
-    g_fnPreviousHandler = qInstallMessageHandler(RecordConnectWarnings);
+    // Every failed text-signature connection prints a warning; the tests fail on it.
+    m_pConnectWarnings = std::make_unique<CConnectWarningWatch>();
     CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     SimDeviceFixture::SetUpSimulation();
     EngineStarter::Start(this);
@@ -414,7 +405,7 @@ void TestDetailPages::initTestCase()
 void TestDetailPages::init()
 {
     ScanIsOverFlag = true;
-    g_obLConnectWarnings.clear();
+    m_pConnectWarnings->Clear();
     m_scanResult.Clear();
     m_pArea = std::make_unique<QWidget>();
     m_pArea->resize(700, 500);
@@ -424,7 +415,7 @@ void TestDetailPages::cleanup()
 {
     m_pArea.reset();
     m_pHarness.reset();
-    QCOMPARE(g_obLConnectWarnings, QStringList());
+    QCOMPARE(m_pConnectWarnings->Warnings(), QStringList());
 }
 
 // Made and wired as the scan result makes its pages: its erase type, the list, the detail area

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -197,6 +198,12 @@ private:
     void Settle();
     void SetState(IBaseDevice* device, const char* assignment);
     void CheckFillPass(const QSignalSpy& fill, int from);
+    // Runs the action on the job's thread each time the callback emits the signal, until cleanup
+    // or DropLastHook: a cancel made there lands before the job's next step.
+    template <typename Signal, typename Action> void Hook(Signal signal, Action action);
+    // Runs the action when the backup reports the progress value.
+    void HookBackupProgress(int value, std::function<void()> action);
+    void DropLastHook();
     QString NextKey() { return QStringLiteral("engine-%1").arg(++m_nDevices); }
 
     TempBundle m_bundle;
@@ -308,6 +315,27 @@ void TestController::SetState(IBaseDevice* device, const char* assignment)
 {
     std::string error;
     QVERIFY2(CSimDeviceControl::SetState(device, assignment, &error), error.c_str());
+}
+
+template <typename Signal, typename Action> void TestController::Hook(Signal signal, Action action)
+{
+    CTaskCallback* callback = CTaskCallback::GetInstance();
+    m_obLHooks.push_back(connect(callback, signal, callback, action, Qt::DirectConnection));
+}
+
+void TestController::HookBackupProgress(int value, std::function<void()> action)
+{
+    Hook(&CTaskCallback::signalBackupDevData, [value, action](int type, int progress) {
+        if (type == eNotifyBackupProgress && progress == value) {
+            action();
+        }
+    });
+}
+
+void TestController::DropLastHook()
+{
+    QObject::disconnect(m_obLHooks.back());
+    m_obLHooks.pop_back();
 }
 
 void TestController::CheckFillPass(const QSignalSpy& fill, int from)
@@ -566,13 +594,10 @@ void TestController::attachAndDetach_areSafeAgainstPostsFromGuiAndWorker()
 {
     CController* controller = CController::GetInstance();
     // Connect results arrive on the job's thread; posting from there is a post from the worker.
-    m_obLHooks.push_back(connect(
-        CTaskCallback::GetInstance(), &CTaskCallback::signalConnToDev, CTaskCallback::GetInstance(),
-        [controller](int, void*) {
-            controller->PostBackupDevDataTask();
-            controller->TestDevLockState();
-        },
-        Qt::DirectConnection));
+    Hook(&CTaskCallback::signalConnToDev, [controller](int, void*) {
+        controller->PostBackupDevDataTask();
+        controller->TestDevLockState();
+    });
     const QByteArray profile = SimDeviceFixture::ToJson(SimDeviceFixture::Profile(NextKey()));
     std::atomic<bool> stop{false};
     std::thread plugger([&] {
@@ -595,8 +620,7 @@ void TestController::attachAndDetach_areSafeAgainstPostsFromGuiAndWorker()
     QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
     QCoreApplication::processEvents();
     QCOMPARE(controller->GetDevManager()->GetDeviceFromList(0).pIBaseDevice, nullptr);
-    QObject::disconnect(m_obLHooks.back());
-    m_obLHooks.pop_back();
+    DropLastHook();
 
     // The worker is still serving: a fresh device connects.
     QVERIFY(Plug(SimDeviceFixture::Profile(NextKey())));
@@ -697,15 +721,10 @@ void TestController::cancelBackup_givesOneStopAndAUserCancel()
     QVERIFY(Plug(SimDeviceFixture::Profile(NextKey())));
     CController* controller = CController::GetInstance();
     // Cancelled twice from within the job, before its next notification.
-    m_obLHooks.push_back(connect(
-        CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, CTaskCallback::GetInstance(),
-        [controller](int type, int value) {
-            if (type == eNotifyBackupProgress && value == 10) {
-                controller->CancelTask(eTaskBackup);
-                controller->CancelTask(eTaskBackup);
-            }
-        },
-        Qt::DirectConnection));
+    HookBackupProgress(10, [controller] {
+        controller->CancelTask(eTaskBackup);
+        controller->CancelTask(eTaskBackup);
+    });
     Spies spies;
     controller->PostBackupDevDataTask();
     QVERIFY(WaitUntil([&] { return HasPair(spies.backup, eNotifyBackupFailed, eErrUserCancelled); }));
@@ -715,8 +734,7 @@ void TestController::cancelBackup_givesOneStopAndAUserCancel()
     QCOMPARE(std::count(answers.begin(), answers.end(), -1), 1L);
     QCOMPARE(m_processControl.Ended().back(), std::string("MobileBackupMac"));
 
-    QObject::disconnect(m_obLHooks.back());
-    m_obLHooks.pop_back();
+    DropLastHook();
     spies.backup.clear();
     controller->PostBackupDevDataTask();
     QVERIFY(WaitUntil([&] { return HasPair(spies.backup, eNotifyBackupSuccess, 0); }));
@@ -728,14 +746,7 @@ void TestController::abandonBackup_dropsItsLateReportsButNotTheNextBackups()
     QVERIFY(Plug(SimDeviceFixture::Profile(NextKey())));
     CController* controller = CController::GetInstance();
     // Given up while running, as a stop that timed out does.
-    m_obLHooks.push_back(connect(
-        CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, CTaskCallback::GetInstance(),
-        [controller](int type, int value) {
-            if (type == eNotifyBackupProgress && value == 10) {
-                controller->AbandonTask(eTaskBackup);
-            }
-        },
-        Qt::DirectConnection));
+    HookBackupProgress(10, [controller] { controller->AbandonTask(eTaskBackup); });
     Spies spies;
     controller->PostBackupDevDataTask();
     QVERIFY(WaitUntil([] {
@@ -750,8 +761,7 @@ void TestController::abandonBackup_dropsItsLateReportsButNotTheNextBackups()
     // The job did send that report.
     QCOMPARE(SimDeviceFixture::LogOf("backup").back().nType, int(eNotifyBackupFailed));
 
-    QObject::disconnect(m_obLHooks.back());
-    m_obLHooks.pop_back();
+    DropLastHook();
     spies.backup.clear();
     controller->PostBackupDevDataTask();
     QVERIFY(WaitUntil([&] { return HasPair(spies.backup, eNotifyBackupSuccess, 0); }));
@@ -771,19 +781,16 @@ void TestController::cancelFillOrRestore_stopsWithoutFurtherSignal()
     IBaseDevice* device = Plug(SimDeviceFixture::Profile(NextKey()));
     QVERIFY(device);
     CController* controller = CController::GetInstance();
-    CTaskCallback* callback = CTaskCallback::GetInstance();
     const auto cancelOnce = [controller, task](int, int) {
         controller->CancelTask(static_cast<ENTaskType>(task));
     };
     Spies spies;
     QSignalSpy& results = task == eTaskFill ? spies.fill : spies.restore;
     if (task == eTaskFill) {
-        m_obLHooks.push_back(connect(callback, &CTaskCallback::signalFillDataSignal, callback, cancelOnce,
-                                     Qt::DirectConnection));
+        Hook(&CTaskCallback::signalFillDataSignal, cancelOnce);
         controller->PostFillDataTask();
     } else {
-        m_obLHooks.push_back(connect(callback, &CTaskCallback::signalRestoreDevData, callback, cancelOnce,
-                                     Qt::DirectConnection));
+        Hook(&CTaskCallback::signalRestoreDevData, cancelOnce);
         controller->PostRestoreDevDataTask(eRestoreAfterSelectiveErase);
     }
     Settle();
@@ -803,12 +810,9 @@ void TestController::cancelAll_stopsAnEraseStepButNotABackup()
     IBaseDevice* device = Plug(SimDeviceFixture::Profile(NextKey()));
     QVERIFY(device);
     CController* controller = CController::GetInstance();
-    CTaskCallback* callback = CTaskCallback::GetInstance();
     const auto cancelAll = [controller](int, int) { controller->PostCancalAllTask(); };
-    m_obLHooks.push_back(
-        connect(callback, &CTaskCallback::signalEraseAllTask, callback, cancelAll, Qt::DirectConnection));
-    m_obLHooks.push_back(
-        connect(callback, &CTaskCallback::signalBackupDevData, callback, cancelAll, Qt::DirectConnection));
+    Hook(&CTaskCallback::signalEraseAllTask, cancelAll);
+    Hook(&CTaskCallback::signalBackupDevData, cancelAll);
     Spies spies;
     controller->PostEraseAllTask(eEraseTaskStep1);
     controller->PostBackupDevDataTask();

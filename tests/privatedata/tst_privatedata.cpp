@@ -30,6 +30,7 @@
 #include "EngineStarter.h"
 #include "MessageRecorder.h"
 #include "SimDeviceFixture.h"
+#include "StoreLoader.h"
 #include "WaitUntil.h"
 
 namespace
@@ -155,8 +156,6 @@ private slots:
 private:
     IBaseDevice* Plug(const QJsonObject& profile, const QString& file = QString());
     void Unplug(IBaseDevice* device);
-    // Posts every load of one scan and waits for their fifteen signals.
-    bool LoadAll(ERASE_TYPE type);
     // Runs a task behind everything posted so far and waits for it.
     bool Settle();
     QString NextKey() { return QStringLiteral("private-%1").arg(++m_nDevices); }
@@ -223,35 +222,6 @@ void TestPrivateData::Unplug(IBaseDevice* device)
     m_obLPlugged.erase(std::remove(m_obLPlugged.begin(), m_obLPlugged.end(), device), m_obLPlugged.end());
 }
 
-bool TestPrivateData::LoadAll(ERASE_TYPE type)
-{
-    const QMap<QByteArray, int> before = m_pCounter->Counts();
-    CController* controller = CController::GetInstance();
-    controller->PostLoadSMSDataTask();
-    controller->PostLoadCallendarDataTask();
-    controller->PostLoadPhotoAndVideoDataTask();
-    controller->PostLoadNoteDataTask();
-    controller->PostLoadCallLogDataTask();
-    controller->PostLoadWhatsAppDataTask(type);
-    controller->PostLoadSafariHistoryDataTask();
-    controller->PostLoadSafariCookieDataTask();
-    controller->PostLoadSafariCacheDataTask();
-    controller->PostLoadViberDataTask(type);
-    controller->PostLoadLineDataTask(type);
-    controller->PostLoadKikDataTask(type);
-    controller->PostLoadWeChatDataTask(type);
-    controller->PostLoadBookMarkDataTask();
-    controller->PostLoadVoiceMemosDataTask();
-    return WaitUntil([&] {
-        for (const char* signal : kLoadSignals) {
-            if (m_pCounter->Of(signal) <= before.value(signal)) {
-                return false;
-            }
-        }
-        return true;
-    });
-}
-
 bool TestPrivateData::Settle()
 {
     const int before = m_pCounter->Of("signalLoadBookMarkData");
@@ -262,7 +232,7 @@ bool TestPrivateData::Settle()
 void TestPrivateData::load_fillsEveryKindAsTheDeviceHoldsIt()
 {
     QVERIFY(Plug(Fixture(NextKey())));
-    QVERIFY(LoadAll(eEraseExistingRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
     const CGlobalData* store = CGlobalData::GetInstance();
 
     // Messages: names from the contacts, newest conversation and message first.
@@ -484,7 +454,7 @@ void TestPrivateData::messengers_keepOnlyTheMessagesOfTheMode()
 {
     QFETCH(int, type);
     QVERIFY(Plug(Fixture(NextKey())));
-    QVERIFY(LoadAll(static_cast<ERASE_TYPE>(type)));
+    QVERIFY(StoreLoader::LoadEveryKind(static_cast<ERASE_TYPE>(type)));
     const CGlobalData* store = CGlobalData::GetInstance();
     const bool deleted = type == 0;
     QStringList whatsapp, viber, line, kik, wechat;
@@ -537,7 +507,7 @@ void TestPrivateData::loadSignals_arriveOncePerScan()
         fault.nAction = CSimFault::eMissingComponent;
         CSimDeviceControl::InjectFault(plugged, fault);
     }
-    QVERIFY(LoadAll(eEraseDeletedRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseDeletedRecords));
     QVERIFY(Settle());
     for (const char* signal : kLoadSignals) {
         QCOMPARE(m_pCounter->Of(signal), QByteArray(signal) == "signalLoadBookMarkData" ? 2 : 1);
@@ -589,7 +559,7 @@ void TestPrivateData::missingLoadJob_reportsTheKindEmpty()
     QFETCH(QString, signal);
     IBaseDevice* device = Plug(Fixture(NextKey()));
     QVERIFY(device);
-    QVERIFY(LoadAll(eEraseExistingRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
     CSimFault fault;
     fault.strJob = job.toStdString();
     fault.nAction = CSimFault::eNoJob;
@@ -678,7 +648,7 @@ void TestPrivateData::cancelDuringTheLoad_stopsAtTheKindsCancelPoint()
     QFETCH(bool, cancelPoint);
     IBaseDevice* device = Plug(Fixture(NextKey()));
     QVERIFY(device);
-    QVERIFY(LoadAll(eEraseExistingRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
     CController* controller = CController::GetInstance();
     const CGlobalData* store = CGlobalData::GetInstance();
     struct Kind
@@ -912,7 +882,7 @@ void TestPrivateData::eraseJob_followsTheKindAndType()
     QFETCH(int, type);
     QFETCH(QString, job);
     QVERIFY(Plug(Fixture(NextKey())));
-    QVERIFY(LoadAll(eEraseExistingRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
     CSimDeviceControl::ClearJobLog();
     const EraseKind& erase = KindNamed(kind);
     erase.post(static_cast<ERASE_TYPE>(type), erase.ids(*CGlobalData::GetInstance()));
@@ -959,7 +929,7 @@ void TestPrivateData::eraseJob_logsItsTaskAndCallbackNames()
     };
     QCOMPARE(EraseKinds().size(), std::size(names));
     QVERIFY(Plug(Fixture(NextKey())));
-    QVERIFY(LoadAll(eEraseExistingRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
     for (size_t i = 0; i < std::size(names); ++i) {
         const EraseKind& erase = EraseKinds().at(i);
         QStringList lines;
@@ -980,7 +950,7 @@ void TestPrivateData::eraseJob_logsItsTaskAndCallbackNames()
 void TestPrivateData::wechatErase_signalsOnceOverItsAccounts()
 {
     QVERIFY(Plug(Fixture(NextKey())));
-    QVERIFY(LoadAll(eEraseExistingRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
     CController::AccountIdMap map;
     for (const WeChatAccount& account : CGlobalData::GetInstance()->m_obLWeChatAccount) {
         map.insert(account.nID, {account.vWeChatSessions.front()->nID});
@@ -1011,7 +981,7 @@ void TestPrivateData::erase_showsInTheNextLoadAndAfterAReplug()
     const QString file = folder.filePath("phone.json");
     IBaseDevice* device = Plug(Fixture(NextKey()), file);
     QVERIFY(device);
-    QVERIFY(LoadAll(eEraseExistingRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
     CGlobalData* store = CGlobalData::GetInstance();
     CController* controller = CController::GetInstance();
     controller->PostEraseSMSDataTask(eEraseExistingRecords, {store->m_obLSmsSession.at(1).nID});
@@ -1025,7 +995,7 @@ void TestPrivateData::erase_showsInTheNextLoadAndAfterAReplug()
     QVERIFY(Settle());
 
     const auto check = [&] {
-        QVERIFY(LoadAll(eEraseExistingRecords));
+        QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
         QStringList numbers;
         for (const SMS_SESSION& session : store->m_obLSmsSession) {
             numbers << session.strNumbers;
@@ -1077,7 +1047,7 @@ void TestPrivateData::deletedErase_removesOnlyDeletedRecordsAndFreesAppData()
     const double whatsAppBefore = appData("WhatsApp");
     const double viberBefore = appData("Viber");
     const double freeBefore = freeBytes();
-    QVERIFY(LoadAll(eEraseDeletedRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseDeletedRecords));
     CGlobalData* store = CGlobalData::GetInstance();
     CController* controller = CController::GetInstance();
     controller->PostEraseSMSDataTask(eEraseDeletedRecords, {});
@@ -1089,10 +1059,10 @@ void TestPrivateData::deletedErase_removesOnlyDeletedRecordsAndFreesAppData()
     QVERIFY(appData("Viber") < viberBefore);
     QVERIFY(freeBytes() > freeBefore);
 
-    QVERIFY(LoadAll(eEraseDeletedRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseDeletedRecords));
     QVERIFY(store->m_obLWhatsApp.isEmpty());
     QVERIFY(store->m_obLViberSms.isEmpty());
-    QVERIFY(LoadAll(eEraseExistingRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
     QCOMPARE(store->m_obLSmsSession.size(), 3);
     QCOMPARE(store->m_obLSmsSession.at(1).obLMessages.size(), 2);
     for (const SMS_SESSION& session : store->m_obLSmsSession) {
@@ -1113,7 +1083,7 @@ void TestPrivateData::staleOrZeroIds_eraseNothing()
 {
     IBaseDevice* device = Plug(Fixture(NextKey()));
     QVERIFY(device);
-    QVERIFY(LoadAll(eEraseExistingRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
     CGlobalData* store = CGlobalData::GetInstance();
     CController* controller = CController::GetInstance();
     const unsigned long long erased = store->m_obLSmsSession.at(0).nID;
@@ -1138,11 +1108,11 @@ void TestPrivateData::staleOrZeroIds_eraseNothing()
 void TestPrivateData::copiesTakenBeforeAReload_stayReadable()
 {
     QVERIFY(Plug(Fixture(NextKey())));
-    QVERIFY(LoadAll(eEraseExistingRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
     CGlobalData* store = CGlobalData::GetInstance();
     const QList<STNoteSession> notes = store->m_obLNoteSession;
     const QList<WeChatAccount> accounts = store->m_obLWeChatAccount;
-    QVERIFY(LoadAll(eEraseExistingRecords));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
     QVERIFY(notes.at(1).obLRecords.at(1) != store->m_obLNoteSession.at(1).obLRecords.at(1));
     QVERIFY(notes.at(1).obLRecords.at(1)->strText.endsWith("n/map.png"));
     QVERIFY(accounts.at(0).vWeChatSessions.at(0) != store->m_obLWeChatAccount.at(0).vWeChatSessions.at(0));
@@ -1170,7 +1140,7 @@ void TestPrivateData::demoProfile_showsEveryKindInBothModes()
     profile.insert("identity", identity);
     profile.insert("timing", QJsonObject());
     QVERIFY(Plug(profile));
-    QVERIFY(LoadAll(static_cast<ERASE_TYPE>(type)));
+    QVERIFY(StoreLoader::LoadEveryKind(static_cast<ERASE_TYPE>(type)));
     const CGlobalData* store = CGlobalData::GetInstance();
     const bool deleted = type == 0;
     const auto matching = [deleted](const auto& records) {

@@ -11,8 +11,8 @@
 namespace
 {
 
-// The scan result's members the posting reads, by their names.
-struct FakeScanResult
+// The posting table's contract: the members of BRScanResultView that SelectiveErasePosting reads.
+struct CPostingContractView
 {
     CStrangeCheckbox* m_pMsgCheckBox = nullptr;
     CStrangeCheckbox* m_pMsgAttachmentCheckBox = nullptr;
@@ -43,7 +43,7 @@ struct FakeScanResult
     QList<WeChatAccountAttachment> m_obLWechatAttachPhoto;
 };
 
-using Posting = SelectiveErasePosting<FakeScanResult>;
+using Posting = SelectiveErasePosting<CPostingContractView>;
 
 template <class Record> Record Chosen(quint64 nID, bool bChecked)
 {
@@ -72,7 +72,7 @@ private slots:
 private:
     CStrangeCheckbox* Ticked();
 
-    FakeScanResult m_view;
+    CPostingContractView m_view;
     std::vector<std::unique_ptr<CStrangeCheckbox>> m_obLBoxes;
 };
 
@@ -85,7 +85,7 @@ CStrangeCheckbox* TestErasePostingTable::Ticked()
 
 void TestErasePostingTable::init()
 {
-    m_view = FakeScanResult();
+    m_view = CPostingContractView();
     CGlobalData* pStore = CGlobalData::GetInstance();
     pStore->m_obLSmsSession = {Chosen<SMS_SESSION>(1, false), Chosen<SMS_SESSION>(2, true)};
     pStore->m_obLCallLogSession = {Chosen<CALL_LOG_SESSION>(3, false)};

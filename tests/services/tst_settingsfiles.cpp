@@ -10,27 +10,18 @@
 namespace
 {
 
-// Every history field in the key order of the file, with its key.
-const QList<QPair<const char*, QString DEV_HISTORY_RECORD::*>> kHistoryFields = {
-    {"WhatsAppSpaceSize", &DEV_HISTORY_RECORD::strWhatsAppSpaceSize},
-    {"WeChatSpaceSize", &DEV_HISTORY_RECORD::strWeChatSpaceSize},
-    {"SnapchatSpaceSize", &DEV_HISTORY_RECORD::strSnapchatSpaceSize},
-    {"KikSpaceSize", &DEV_HISTORY_RECORD::strKikSpaceSize},
-    {"SpotifySpaceSize", &DEV_HISTORY_RECORD::strSpotifySpaceSize},
-    {"InstagramSpaceSize", &DEV_HISTORY_RECORD::strInstagramSpaceSize},
-    {"FacebookSpaceSize", &DEV_HISTORY_RECORD::strFacebookSpaceSize},
-    {"TwitterSpaceSize", &DEV_HISTORY_RECORD::strTwitterSpaceSize},
-    {"YoutubeSpaceSize", &DEV_HISTORY_RECORD::strYoutubeSpaceSize},
-    {"TelegramSpaceSize", &DEV_HISTORY_RECORD::strTelegramSpaceSize},
-    {"ViberSpaceSize", &DEV_HISTORY_RECORD::strViberSpaceSize},
-    {"SkypeSpaceSize", &DEV_HISTORY_RECORD::strSkypeSpaceSize},
-    {"ChromeSpaceSize", &DEV_HISTORY_RECORD::strChromeSpaceSize},
-    {"LineSpaceSize", &DEV_HISTORY_RECORD::strLineSpaceSize},
-    {"FirefoxSpaceSize", &DEV_HISTORY_RECORD::strFirefoxSpaceSize},
-    {"TangoSpaceSize", &DEV_HISTORY_RECORD::strTangoSpaceSize},
-    {"MessengerSpaceSize", &DEV_HISTORY_RECORD::strMessengerSpaceSize},
-    {"LastDevUsedSpaceSize", &DEV_HISTORY_RECORD::strLastDevUsedSpaceSize},
+// Each history field with its key in the file, which is the field's own name without "str".
+using HistoryField = QPair<const char*, QString DEV_HISTORY_RECORD::*>;
+#define HISTORY_FIELD(name) HistoryField(#name, &DEV_HISTORY_RECORD::str##name)
+const QList<HistoryField> kHistoryFields = {
+    HISTORY_FIELD(WhatsAppSpaceSize), HISTORY_FIELD(WeChatSpaceSize),    HISTORY_FIELD(SnapchatSpaceSize),
+    HISTORY_FIELD(KikSpaceSize),      HISTORY_FIELD(SpotifySpaceSize),   HISTORY_FIELD(InstagramSpaceSize),
+    HISTORY_FIELD(FacebookSpaceSize), HISTORY_FIELD(TwitterSpaceSize),   HISTORY_FIELD(YoutubeSpaceSize),
+    HISTORY_FIELD(TelegramSpaceSize), HISTORY_FIELD(ViberSpaceSize),     HISTORY_FIELD(SkypeSpaceSize),
+    HISTORY_FIELD(ChromeSpaceSize),   HISTORY_FIELD(LineSpaceSize),      HISTORY_FIELD(FirefoxSpaceSize),
+    HISTORY_FIELD(TangoSpaceSize),    HISTORY_FIELD(MessengerSpaceSize), HISTORY_FIELD(LastDevUsedSpaceSize),
 };
+#undef HISTORY_FIELD
 
 std::vector<DEV_HISTORY_RECORD> ReadHistory()
 {
@@ -103,8 +94,10 @@ private slots:
         CommonTools::WriteDevHistoryRecord({record});
 
         QSettings file(ProgramFile("clean.ini"), QSettings::IniFormat);
-        QCOMPARE(file.value(QStringLiteral("K/KikSpaceSize")).toString(), record.strKikSpaceSize);
-        QCOMPARE(file.value(QStringLiteral("K/SpotifySpaceSize")).toString(), record.strSpotifySpaceSize);
+        for (const auto& field : kHistoryFields) {
+            QCOMPARE(file.value(QStringLiteral("K/") + QLatin1String(field.first)).toString(),
+                     record.*field.second);
+        }
         QCOMPARE(file.allKeys().size(), kHistoryFields.size());
 
         const std::vector<DEV_HISTORY_RECORD> records = ReadHistory();
