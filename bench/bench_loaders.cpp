@@ -276,12 +276,20 @@ int LoadChild(int argc, char** argv, const QString& path)
     SimDeviceFixture::SetUpSimulation();
     QObject view;
     EngineStarter::Start(&view);
-    IBaseDevice* device = CSimDeviceControl::PlugJson(ReadProfile(path).toStdString());
+    const std::string profile = ReadProfile(path).toStdString();
     CCtrlDevManager* list = CController::GetInstance()->GetDevManager();
-    if (!device || !WaitUntil([&] { return list->GetDeviceFromList(0).pIBaseDevice == device; })) {
+    IBaseDevice* device = nullptr;
+    bool bConnected = false;
+    // The library numbers the records while it plugs the device: shown apart from the loads.
+    const double plugSeconds = BenchSupport::Seconds([&] {
+        device = CSimDeviceControl::PlugJson(profile);
+        bConnected = device && WaitUntil([&] { return list->GetDeviceFromList(0).pIBaseDevice == device; });
+    });
+    if (!bConnected) {
         qWarning("the device did not connect");
         return 1;
     }
+    Figure("plug_s", plugSeconds);
     Figure("plugged_peak_rise_kib", double(BenchSupport::PeakKiB() - baseline));
     CSignalWaiter waiter;
     for (const Loader& loader : kLoaders) {
@@ -335,6 +343,8 @@ void Report(const SizeFigures& small, const SizeFigures& full)
                 .arg(total, 0, 'f', 3)
                 .arg(Micro(total, figures->size.Records()))
                 .arg(BenchSupport::Ratio(total, json)));
+        BenchSupport::Print(QStringLiteral("    plug-in to listed   %1 s (not in the loaders' figure)")
+                                .arg(figures->loads.value("plug_s"), 0, 'f', 3));
         BenchSupport::Print(
             QStringLiteral("    peak memory         %1 MiB in all, rise %2 MiB: %3 bytes per record "
                            "(target under 2048)")
