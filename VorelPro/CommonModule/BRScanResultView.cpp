@@ -28,6 +28,7 @@
 #include "GlobalData.h"
 #include "IWechatSource.h"
 #include "MainView.h"
+#include "OneKeyBackQuestion.h"
 #include "PhotoView.h"
 #include "SafariCache.h"
 #include "SafariCookie.h"
@@ -2399,13 +2400,7 @@ void BRScanResultView::OnClickedEraseNowBtn()
 
 void BRScanResultView::OnClickedBackBtn()
 {
-    BRMessageBox box(
-        tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-        tr("Warning"), eMsgBoxYes | eMsgBoxNo, this);
-    box.setIcon("tip_warning.png");
-    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() == eMsgBoxYes) {
+    if (OneKeyBackQuestion::Ask(this)) {
         SlotReturnHome();
     }
 }
