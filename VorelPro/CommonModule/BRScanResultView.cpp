@@ -252,6 +252,49 @@ template <class T> int SizeOf(const QList<T>& list)
     return list.size();
 }
 
+// Chats whose messages are in vMessages: drops the messages of the other mode, then empty chats.
+template <class List> void KeepAppChatsByDeleted(List& list, bool bDeleted)
+{
+    KeepChatsByMessages(
+        list, [](auto& chat) -> auto& { return chat.vMessages; }, bDeleted);
+}
+
+void KeepSmsByDeleted(QList<SMS_SESSION>& sessions, bool bDeleted)
+{
+    KeepChatsByMessages(
+        sessions, [](SMS_SESSION & s) -> auto& { return s.obLMessages; }, bDeleted);
+}
+
+void KeepWechatByDeleted(QList<WeChatAccount>& accounts, bool bDeleted)
+{
+    for (WeChatAccount& account : accounts) {
+        for (const WeChatSessionPtr& session : account.vWeChatSessions) {
+            KeepIf(session->vWeChatMsgs,
+                   [bDeleted](const WeChatSMSPtr& m) { return m->bIsDeleted == bDeleted; });
+        }
+        KeepIf(account.vWeChatSessions, [](const WeChatSessionPtr& s) { return !s->vWeChatMsgs.isEmpty(); });
+    }
+}
+
+QList<PHOTO_INFO> SmsAttachmentPhotos()
+{
+    return ToPhotos(Store()->m_obLSmsAccessory, [](const STSmsAccessoryInfo& s, PHOTO_INFO& p) {
+        p.strPath = s.strFilePath;
+        p.strName = s.strDetailText;
+        p.strDate = s.strDate;
+        p.nDate = s.nDate;
+    });
+}
+
+QList<PHOTO_INFO> NoteAttachmentPhotos()
+{
+    return ToPhotos(Store()->m_obLNoteAttachment, [](const STNoteAttachment& s, PHOTO_INFO& p) {
+        p.strPath = s.strFilePath;
+        p.strName = s.strDetailText;
+        p.nDate = static_cast<quint64>(s.dValue);
+    });
+}
+
 } // namespace
 
 // One category row: how it is built, counted and selected.
@@ -263,6 +306,30 @@ struct BRScanResultView::CategoryRow
     CStrangeCheckbox* BRScanResultView::*pBox;
     const char* pBoxSlot;
     int (*count)(const BRScanResultView&);
+};
+
+// A kind the private screen also shows as attachment photos: its page, list, box and wiring.
+struct BRScanResultView::AttachmentKind
+{
+    PhotoView* BRScanResultView::*pPage;
+    QList<PHOTO_INFO> BRScanResultView::*pPhotos;
+    CStrangeCheckbox* BRScanResultView::*pBox;
+    const char* pSyncSlot;
+    const char* pSignal;
+    const char* pMarker;
+};
+
+// One kind's load: the engine's finish signal and our slot, the loaded flag, the task, and how
+// the records of the mode are kept; take gives how many records the kind adds.
+struct BRScanResultView::LoadKind
+{
+    bool BRScanResultView::*pLoaded;
+    const char* pSignal;
+    const char* pSlot;
+    void (*post)(CController*, ERASE_TYPE);
+    int (*take)(BRScanResultView&);                // null for WeChat, whose intake builds account pages
+    PhotoView* BRScanResultView::*pAttachmentPage; // built on the private screen; null: none
+    const char* pTag;                              // debug tag, null: none
 };
 
 // What a category box's click writes and tells.
@@ -499,6 +566,183 @@ const Sel kSelWechatAttach{&View::m_pWechatAttachmentCheckBox,
 
 } // namespace
 
+namespace
+{
+
+bool IsDeletedMode(const View& view)
+{
+    return view.m_nScanType == 0;
+}
+
+// The store lists that are only filtered by their deleted flag, or only counted.
+template <auto pList> int KeepStoreList(View& view)
+{
+    KeepByDeleted(Store()->*pList, IsDeletedMode(view));
+    return (Store()->*pList).size();
+}
+
+template <auto pList> int CountStoreList(View&)
+{
+    return (Store()->*pList).size();
+}
+
+int TakeMessages(View& view)
+{
+    CGlobalData* pStore = Store();
+    KeepSmsByDeleted(pStore->m_obLSmsSession, IsDeletedMode(view));
+    KeepByDeleted(pStore->m_addressBook.m_obLContacts, IsDeletedMode(view));
+    view.m_obLMsgAttachPhoto = SmsAttachmentPhotos();
+    return pStore->m_obLSmsSession.size() + (IsDeletedMode(view) ? pStore->m_addressBook.m_obLContacts.size()
+                                                                 : view.m_obLMsgAttachPhoto.size());
+}
+
+int TakeNotes(View& view)
+{
+    CGlobalData* pStore = Store();
+    KeepByDeleted(pStore->m_obLNoteSession, IsDeletedMode(view));
+    view.m_obLNoteAttachPhoto = NoteAttachmentPhotos();
+    return pStore->m_obLNoteSession.size() + (view.m_nScanType == 1 ? view.m_obLNoteAttachPhoto.size() : 0);
+}
+
+int TakeWhatsApp(View& view)
+{
+    CGlobalData* pStore = Store();
+    KeepAppChatsByDeleted(pStore->m_obLWhatsApp, IsDeletedMode(view));
+    view.m_obLWhatsAppAttachPhoto =
+        ToPhotos(pStore->m_obLWhatsAppAttachment, [](const OTHER_APP_ATTACHMENT& s, PHOTO_INFO& p) {
+            p.strPath = s.strText3;
+            p.strName = s.strText2;
+            p.strDate = s.strDate;
+        });
+    return pStore->m_obLWhatsApp.size() + (view.m_nScanType == 1 ? view.m_obLWhatsAppAttachPhoto.size() : 0);
+}
+
+int TakeViber(View& view)
+{
+    KeepAppChatsByDeleted(Store()->m_obLViberSms, IsDeletedMode(view));
+    view.m_obLViberApp = ConvertChats(Store()->m_obLViberSms, ViberMessage);
+    return view.m_obLViberApp.size();
+}
+
+int TakeLine(View& view)
+{
+    view.m_obLLineApp = ConvertChats(Store()->m_obLLineSms, LineMessage);
+    KeepAppChatsByDeleted(view.m_obLLineApp, IsDeletedMode(view));
+    return view.m_obLLineApp.size();
+}
+
+int TakeKik(View& view)
+{
+    CGlobalData* pStore = Store();
+    KeepAppChatsByDeleted(pStore->m_obLKikSms, IsDeletedMode(view));
+    view.m_obLKikAttachPhoto =
+        ToPhotos(pStore->m_obLKikAttachment, [](const KIK_ATTACHMENT& s, PHOTO_INFO& p) {
+            p.strPath = s.strText1;
+            p.strDate = s.strText5;
+        });
+    view.m_obLKikApp = ConvertChats(pStore->m_obLKikSms, KikMessage);
+    return view.m_obLKikApp.size() +
+           (view.m_eModelIndex == eErasePrivateDataModel ? view.m_obLKikAttachPhoto.size() : 0);
+}
+
+using Ctl = CController;
+const View::LoadKind kLoadKinds[] = {
+    {&View::m_bMsgLoaded, SIGNAL(signalLoadSMSData()), SLOT(SlotScanMsgFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadSMSDataTask(); }, TakeMessages, &View::m_pMsgAttachmentView,
+     nullptr},
+    {&View::m_bPhotoLoaded, SIGNAL(signalLoadPhotoAndVideoData()), SLOT(SlotScanPhotoFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadPhotoAndVideoDataTask(); },
+     KeepStoreList<&CGlobalData::m_obLPhotoInfo>, nullptr, "photo"},
+    {&View::m_bNoteLoaded, SIGNAL(signalLoadNoteData()), SLOT(SlotScanNoteFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadNoteDataTask(); }, TakeNotes, &View::m_pNoteAttachmentView, nullptr},
+    {&View::m_bCallHistoryLoaded, SIGNAL(signalLoadCallLogData()), SLOT(SlotScanCallhistoryFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadCallLogDataTask(); },
+     KeepStoreList<&CGlobalData::m_obLCallLogSession>, nullptr, "callhistory"},
+    {&View::m_bWhatsAppLoaded, SIGNAL(signalLoadWhatsAppData()), SLOT(SlotScanWhatappsFinished()),
+     [](Ctl* c, ERASE_TYPE t) { c->PostLoadWhatsAppDataTask(t); }, TakeWhatsApp,
+     &View::m_pWhatsAppAttachmentView, "whatapps==="},
+    {&View::m_bSafariHistoryLoaded, SIGNAL(signalLoadSafariHistoryData()),
+     SLOT(SlotScanSafariHistoryFinished()), [](Ctl* c, ERASE_TYPE) { c->PostLoadSafariHistoryDataTask(); },
+     KeepStoreList<&CGlobalData::m_obLSafariHistory>, nullptr, "safarihistory"},
+    {&View::m_bSafariCookieLoaded, SIGNAL(signalLoadSafariCookieData()), SLOT(SlotScanSafariCookieFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadSafariCookieDataTask(); },
+     CountStoreList<&CGlobalData::m_obLSafariCookie>, nullptr, "cookie"},
+    {&View::m_bSafariCacheLoaded, SIGNAL(signalLoadSafariCacheData()), SLOT(SlotScanSafariCacheFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadSafariCacheDataTask(); },
+     CountStoreList<&CGlobalData::m_obLSafariCache>, nullptr, "cache"},
+    {&View::m_bViberLoaded, SIGNAL(signalLoadViberData()), SLOT(SlotScanViberFinished()),
+     [](Ctl* c, ERASE_TYPE t) { c->PostLoadViberDataTask(t); }, TakeViber, nullptr,
+     "viber Scan_Data_Number "},
+    {&View::m_bLineLoaded, SIGNAL(signalLoadLineData()), SLOT(SlotScanLineFinished()),
+     [](Ctl* c, ERASE_TYPE t) { c->PostLoadLineDataTask(t); }, TakeLine, nullptr, nullptr},
+    {&View::m_bKikLoaded, SIGNAL(signalLoadKikData()), SLOT(SlotScanKikFinished()),
+     [](Ctl* c, ERASE_TYPE t) { c->PostLoadKikDataTask(t); }, TakeKik, &View::m_pKikAttachmentView, nullptr},
+    {&View::m_bWeChatLoaded, SIGNAL(signalLoadWeChatData()), SLOT(SlotScanWeChatFinished()),
+     [](Ctl* c, ERASE_TYPE t) { c->PostLoadWeChatDataTask(t); }, nullptr, nullptr, "wechat --------- "},
+    {&View::m_bCalendarLoaded, SIGNAL(signalLoadCallendarData()), SLOT(SlotScanCalendarFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadCallendarDataTask(); },
+     KeepStoreList<&CGlobalData::m_obLCalendarInfo>, nullptr, nullptr},
+    {&View::m_bBookmarkLoaded, SIGNAL(signalLoadBookMarkData()), SLOT(SlotScanBookmarkFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadBookMarkDataTask(); }, KeepStoreList<&CGlobalData::m_obLBookMark>,
+     nullptr, nullptr},
+    {&View::m_bVoiceLoaded, SIGNAL(signalLoadVoiceMemosData()), SLOT(SlotScanVoiceFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadVoiceMemosDataTask(); }, KeepStoreList<&CGlobalData::m_obLVoiceMemo>,
+     nullptr, nullptr},
+};
+
+const View::LoadKind& LoadKindOf(bool View::*pLoaded)
+{
+    return *std::find_if(std::begin(kLoadKinds), std::end(kLoadKinds),
+                         [pLoaded](const View::LoadKind& kind) { return kind.pLoaded == pLoaded; });
+}
+
+// The kinds a module loads, in the order it posts them; other modules load nothing.
+QList<const View::LoadKind*> LoadsOf(ModelIndex index)
+{
+    QList<bool View::*> flags;
+    if (index == eErasePrivateDataModel) {
+        flags = {&View::m_bMsgLoaded,           &View::m_bCalendarLoaded,     &View::m_bPhotoLoaded,
+                 &View::m_bNoteLoaded,          &View::m_bCallHistoryLoaded,  &View::m_bWhatsAppLoaded,
+                 &View::m_bSafariHistoryLoaded, &View::m_bSafariCookieLoaded, &View::m_bSafariCacheLoaded,
+                 &View::m_bViberLoaded,         &View::m_bLineLoaded,         &View::m_bKikLoaded,
+                 &View::m_bWeChatLoaded};
+    } else if (index == eEraseDeletedDataModel) {
+        flags = {&View::m_bMsgLoaded,   &View::m_bCalendarLoaded,      &View::m_bCallHistoryLoaded,
+                 &View::m_bNoteLoaded,  &View::m_bSafariHistoryLoaded, &View::m_bBookmarkLoaded,
+                 &View::m_bPhotoLoaded, &View::m_bVoiceLoaded,         &View::m_bWhatsAppLoaded,
+                 &View::m_bViberLoaded, &View::m_bLineLoaded,          &View::m_bKikLoaded,
+                 &View::m_bWeChatLoaded};
+    }
+    QList<const View::LoadKind*> kinds;
+    for (bool View::*pLoaded : flags) {
+        kinds.append(&LoadKindOf(pLoaded));
+    }
+    return kinds;
+}
+
+const View::AttachmentKind kAttachmentKinds[] = {
+    {&View::m_pMsgAttachmentView, &View::m_obLMsgAttachPhoto, &View::m_pMsgAttachmentCheckBox,
+     SLOT(synchronizeSMSAttachmentCheckSlot(int)), SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)),
+     "SHOW_SMSATTACHMENTS"},
+    {&View::m_pNoteAttachmentView, &View::m_obLNoteAttachPhoto, &View::m_pNoteAttachmentCheckBox,
+     SLOT(synchronizeNoteAttachmentCheckSlot(int)), SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)),
+     "SHOW_MEMOATTACHMENT"},
+    {&View::m_pWhatsAppAttachmentView, &View::m_obLWhatsAppAttachPhoto, &View::m_pWhatsAppAttachmentCheckBox,
+     SLOT(synchronizeWhatsAppAttachmentCheckSlot(int)), SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)),
+     "SHOW_WHATSAPPATTACHMENTS"},
+    {&View::m_pKikAttachmentView, &View::m_obLKikAttachPhoto, &View::m_pKikAttachmentCheckBox,
+     SLOT(synchronizeKikAttachmentCheckSlot(int)), SIGNAL(checkBoxChangeKikAttachmentSignal(bool)),
+     "SHOW_KIKATTACHMENT"},
+};
+
+const View::AttachmentKind& AttachmentKindOf(PhotoView* View::*pPage)
+{
+    return *std::find_if(std::begin(kAttachmentKinds), std::end(kAttachmentKinds),
+                         [pPage](const View::AttachmentKind& kind) { return kind.pPage == pPage; });
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------------------------
 // The screen itself
 
@@ -547,36 +791,8 @@ BRScanResultView::BRScanResultView(int mode, ModelIndex index, QWidget* parent) 
         connect(this, SIGNAL(signalUpdateBackupProcess(int)), this, SLOT(slotUpdateBackupProcess(int)),
                 Qt::UniqueConnection);
     }
-    struct LoadLink
-    {
-        const char* pSignal;
-        const char* pSlot;
-    };
-    const LoadLink kSms{SIGNAL(signalLoadSMSData()), SLOT(SlotScanMsgFinished())};
-    const LoadLink kCalendar{SIGNAL(signalLoadCallendarData()), SLOT(SlotScanCalendarFinished())};
-    const LoadLink kPhoto{SIGNAL(signalLoadPhotoAndVideoData()), SLOT(SlotScanPhotoFinished())};
-    const LoadLink kNote{SIGNAL(signalLoadNoteData()), SLOT(SlotScanNoteFinished())};
-    const LoadLink kCall{SIGNAL(signalLoadCallLogData()), SLOT(SlotScanCallhistoryFinished())};
-    const LoadLink kWhatsApp{SIGNAL(signalLoadWhatsAppData()), SLOT(SlotScanWhatappsFinished())};
-    const LoadLink kHistory{SIGNAL(signalLoadSafariHistoryData()), SLOT(SlotScanSafariHistoryFinished())};
-    const LoadLink kCookie{SIGNAL(signalLoadSafariCookieData()), SLOT(SlotScanSafariCookieFinished())};
-    const LoadLink kCache{SIGNAL(signalLoadSafariCacheData()), SLOT(SlotScanSafariCacheFinished())};
-    const LoadLink kViber{SIGNAL(signalLoadViberData()), SLOT(SlotScanViberFinished())};
-    const LoadLink kLine{SIGNAL(signalLoadLineData()), SLOT(SlotScanLineFinished())};
-    const LoadLink kKik{SIGNAL(signalLoadKikData()), SLOT(SlotScanKikFinished())};
-    const LoadLink kWeChat{SIGNAL(signalLoadWeChatData()), SLOT(SlotScanWeChatFinished())};
-    const LoadLink kBookmark{SIGNAL(signalLoadBookMarkData()), SLOT(SlotScanBookmarkFinished())};
-    const LoadLink kVoice{SIGNAL(signalLoadVoiceMemosData()), SLOT(SlotScanVoiceFinished())};
-    QList<LoadLink> links;
-    if (index == eErasePrivateDataModel) {
-        links = {kSms,    kCalendar, kPhoto, kNote, kCall, kWhatsApp, kHistory,
-                 kCookie, kCache,    kViber, kLine, kKik,  kWeChat};
-    } else if (index == eEraseDeletedDataModel) {
-        links = {kSms,   kCalendar, kCall,  kNote, kHistory, kBookmark, kPhoto,
-                 kVoice, kWhatsApp, kViber, kLine, kKik,     kWeChat};
-    }
-    for (const LoadLink& link : links) {
-        connect(pCallback, link.pSignal, this, link.pSlot);
+    for (const LoadKind* pKind : LoadsOf(index)) {
+        connect(pCallback, pKind->pSignal, this, pKind->pSlot);
     }
     connect(this, SIGNAL(SignalScanOver()), this, SLOT(slotAllTaskEnd()));
 }
@@ -595,11 +811,10 @@ void BRScanResultView::hideEvent(QHideEvent* e)
 
 void BRScanResultView::InitData()
 {
-    for (bool* pFlag :
-         {&m_bMsgLoaded, &m_bPhotoLoaded, &m_bNoteLoaded, &m_bCallHistoryLoaded, &m_bWhatsAppLoaded,
-          &m_bSafariHistoryLoaded, &m_bSafariCookieLoaded, &m_bSafariCacheLoaded, &m_bViberLoaded,
-          &m_bLineLoaded, &m_bKikLoaded, &m_bWeChatLoaded, &m_bCalendarLoaded, &m_bBookmarkLoaded,
-          &m_bVoiceLoaded, &m_bToConfirmPage, &m_bScanOver, &m_bAllAccountEraseFinished}) {
+    for (const LoadKind& kind : kLoadKinds) {
+        this->*kind.pLoaded = false;
+    }
+    for (bool* pFlag : {&m_bToConfirmPage, &m_bScanOver, &m_bAllAccountEraseFinished}) {
         *pFlag = false;
     }
     ScanIsOverFlag = false;
@@ -980,8 +1195,7 @@ void BRScanResultView::SetDeleteIndexId(int nId)
 void BRScanResultView::CarveData(bool deleted)
 {
     CGlobalData* pStore = Store();
-    KeepChatsByMessages(
-        pStore->m_obLSmsSession, [](SMS_SESSION & s) -> auto& { return s.obLMessages; }, deleted);
+    KeepSmsByDeleted(pStore->m_obLSmsSession, deleted);
     KeepByDeleted(pStore->m_addressBook.m_obLContacts, deleted);
     KeepByDeleted(pStore->m_obLCalendarInfo, deleted);
     KeepByDeleted(pStore->m_obLCallLogSession, deleted);
@@ -990,21 +1204,10 @@ void BRScanResultView::CarveData(bool deleted)
     KeepByDeleted(pStore->m_obLBookMark, deleted);
     KeepByDeleted(pStore->m_obLPhotoInfo, deleted);
     KeepByDeleted(pStore->m_obLVoiceMemo, deleted);
-    for (WeChatAccount& account : pStore->m_obLWeChatAccount) {
-        for (const WeChatSessionPtr& session : account.vWeChatSessions) {
-            KeepIf(session->vWeChatMsgs,
-                   [deleted](const WeChatSMSPtr& m) { return m->bIsDeleted == deleted; });
-        }
-        KeepIf(account.vWeChatSessions, [](const WeChatSessionPtr& s) { return !s->vWeChatMsgs.isEmpty(); });
+    KeepWechatByDeleted(pStore->m_obLWeChatAccount, deleted);
+    for (QList<OTHER_APP>* pChats : {&pStore->m_obLWhatsApp, &m_obLViberApp, &m_obLLineApp, &m_obLKikApp}) {
+        KeepAppChatsByDeleted(*pChats, deleted);
     }
-    auto messages = [](OTHER_APP & a) -> auto&
-    {
-        return a.vMessages;
-    };
-    KeepChatsByMessages(pStore->m_obLWhatsApp, messages, deleted);
-    KeepChatsByMessages(m_obLViberApp, messages, deleted);
-    KeepChatsByMessages(m_obLLineApp, messages, deleted);
-    KeepChatsByMessages(m_obLKikApp, messages, deleted);
 }
 
 void BRScanResultView::receiveLeftCheckBoxState(bool checked, int account)
@@ -1032,37 +1235,11 @@ void BRScanResultView::ShowDevTaskInitEnd(int type, int nParam)
     CController* pController = CController::GetInstance();
     if (type == eNotifyBackupSuccess) {
         MainView::GetMainView()->SetControlWidgetEnabled(false);
-        if (m_eModelIndex == eErasePrivateDataModel) {
-            pController->PostLoadSMSDataTask();
-            pController->PostLoadCallendarDataTask();
-            pController->PostLoadPhotoAndVideoDataTask();
-            pController->PostLoadNoteDataTask();
-            pController->PostLoadCallLogDataTask();
-            pController->PostLoadWhatsAppDataTask(eEraseExistingRecords);
-            pController->PostLoadSafariHistoryDataTask();
-            pController->PostLoadSafariCookieDataTask();
-            pController->PostLoadSafariCacheDataTask();
-            pController->PostLoadViberDataTask(eEraseExistingRecords);
-            pController->PostLoadLineDataTask(eEraseExistingRecords);
-            pController->PostLoadKikDataTask(eEraseExistingRecords);
-            pController->PostLoadWeChatDataTask(eEraseExistingRecords);
-            m_nScanType = 1;
-        } else {
-            pController->PostLoadSMSDataTask();
-            pController->PostLoadCallendarDataTask();
-            pController->PostLoadCallLogDataTask();
-            pController->PostLoadNoteDataTask();
-            pController->PostLoadSafariHistoryDataTask();
-            pController->PostLoadBookMarkDataTask();
-            pController->PostLoadPhotoAndVideoDataTask();
-            pController->PostLoadVoiceMemosDataTask();
-            pController->PostLoadWhatsAppDataTask(eEraseDeletedRecords);
-            pController->PostLoadViberDataTask(eEraseDeletedRecords);
-            pController->PostLoadLineDataTask(eEraseDeletedRecords);
-            pController->PostLoadKikDataTask(eEraseDeletedRecords);
-            pController->PostLoadWeChatDataTask(eEraseDeletedRecords);
-            m_nScanType = 0;
+        const bool bPrivate = m_eModelIndex == eErasePrivateDataModel;
+        for (const LoadKind* pKind : LoadsOf(m_eModelIndex)) {
+            pKind->post(pController, bPrivate ? eEraseExistingRecords : eEraseDeletedRecords);
         }
+        m_nScanType = bPrivate ? 1 : 0;
         m_bIsLoading = true;
     } else if (type == eNotifyBackupFailed) {
         MainView::GetMainView()->SetControlWidgetEnabled(true);
@@ -1117,179 +1294,104 @@ PhotoView* BRScanResultView::NewAttachmentPage(QList<PHOTO_INFO>* list, const ch
     return pPage;
 }
 
-void BRScanResultView::SlotScanMsgFinished()
+void BRScanResultView::OnKindLoaded(bool BRScanResultView::*pLoaded)
 {
     if (!IsCurrentModel()) {
         return;
     }
-    const bool keep = m_nScanType == 0;
-    CGlobalData* pStore = Store();
-    KeepChatsByMessages(
-        pStore->m_obLSmsSession, [](SMS_SESSION & s) -> auto& { return s.obLMessages; }, keep);
-    KeepByDeleted(pStore->m_addressBook.m_obLContacts, keep);
-    m_obLMsgAttachPhoto = ToPhotos(pStore->m_obLSmsAccessory, [](const STSmsAccessoryInfo& s, PHOTO_INFO& p) {
-        p.strPath = s.strFilePath;
-        p.strName = s.strDetailText;
-        p.strDate = s.strDate;
-        p.nDate = s.nDate;
-    });
-    const int nExtra =
-        m_nScanType == 0 ? pStore->m_addressBook.m_obLContacts.size() : m_obLMsgAttachPhoto.size();
-    FinishLoad(pStore->m_obLSmsSession.size() + nExtra);
-    if (m_nScanType == 1 && !m_pMsgAttachmentView) {
-        m_pMsgAttachmentView =
-            NewAttachmentPage(&m_obLMsgAttachPhoto, SLOT(synchronizeSMSAttachmentCheckSlot(int)),
-                              SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)), m_pMsgAttachmentCheckBox);
+    const LoadKind& kind = LoadKindOf(pLoaded);
+    FinishLoad(kind.take ? kind.take(*this) : TakeWeChatRecords());
+    if (m_nScanType == 1 && kind.pAttachmentPage) {
+        AttachmentPage(AttachmentKindOf(kind.pAttachmentPage));
     }
-    EndLoad(m_bMsgLoaded);
+    EndLoad(this->*kind.pLoaded);
+    if (kind.pTag) {
+        qDebug() << kind.pTag << m_nTotalCount;
+    }
+}
+
+PhotoView* BRScanResultView::AttachmentPage(const AttachmentKind& kind)
+{
+    PhotoView*& pPage = this->*kind.pPage;
+    if (!pPage) {
+        pPage = NewAttachmentPage(&(this->*kind.pPhotos), kind.pSyncSlot, kind.pSignal, this->*kind.pBox);
+    }
+    return pPage;
+}
+
+void BRScanResultView::SlotScanMsgFinished()
+{
+    OnKindLoaded(&BRScanResultView::m_bMsgLoaded);
 }
 
 void BRScanResultView::SlotScanPhotoFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    KeepByDeleted(Store()->m_obLPhotoInfo, m_nScanType == 0);
-    FinishLoad(Store()->m_obLPhotoInfo.size());
-    EndLoad(m_bPhotoLoaded);
-    qDebug() << "photo" << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bPhotoLoaded);
 }
 
 void BRScanResultView::SlotScanNoteFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    CGlobalData* pStore = Store();
-    KeepByDeleted(pStore->m_obLNoteSession, m_nScanType == 0);
-    m_obLNoteAttachPhoto =
-        ToPhotos(pStore->m_obLNoteAttachment, [](const STNoteAttachment& s, PHOTO_INFO& p) {
-            p.strPath = s.strFilePath;
-            p.strName = s.strDetailText;
-            p.nDate = static_cast<quint64>(s.dValue);
-        });
-    FinishLoad(pStore->m_obLNoteSession.size() + (m_nScanType == 1 ? m_obLNoteAttachPhoto.size() : 0));
-    if (m_nScanType == 1 && !m_pNoteAttachmentView) {
-        m_pNoteAttachmentView =
-            NewAttachmentPage(&m_obLNoteAttachPhoto, SLOT(synchronizeNoteAttachmentCheckSlot(int)),
-                              SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)), m_pNoteAttachmentCheckBox);
-    }
-    EndLoad(m_bNoteLoaded);
+    OnKindLoaded(&BRScanResultView::m_bNoteLoaded);
 }
 
 void BRScanResultView::SlotScanCallhistoryFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    KeepByDeleted(Store()->m_obLCallLogSession, m_nScanType == 0);
-    FinishLoad(Store()->m_obLCallLogSession.size());
-    EndLoad(m_bCallHistoryLoaded);
-    qDebug() << "callhistory" << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bCallHistoryLoaded);
 }
 
 void BRScanResultView::SlotScanWhatappsFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    CGlobalData* pStore = Store();
-    KeepChatsByMessages(
-        pStore->m_obLWhatsApp, [](OTHER_APP & a) -> auto& { return a.vMessages; }, m_nScanType == 0);
-    m_obLWhatsAppAttachPhoto =
-        ToPhotos(pStore->m_obLWhatsAppAttachment, [](const OTHER_APP_ATTACHMENT& s, PHOTO_INFO& p) {
-            p.strPath = s.strText3;
-            p.strName = s.strText2;
-            p.strDate = s.strDate;
-        });
-    FinishLoad(pStore->m_obLWhatsApp.size() + (m_nScanType == 1 ? m_obLWhatsAppAttachPhoto.size() : 0));
-    if (m_nScanType == 1 && !m_pWhatsAppAttachmentView) {
-        m_pWhatsAppAttachmentView = NewAttachmentPage(
-            &m_obLWhatsAppAttachPhoto, SLOT(synchronizeWhatsAppAttachmentCheckSlot(int)),
-            SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)), m_pWhatsAppAttachmentCheckBox);
-    }
-    EndLoad(m_bWhatsAppLoaded);
-    qDebug() << "whatapps===" << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bWhatsAppLoaded);
 }
 
 void BRScanResultView::SlotScanSafariHistoryFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    KeepByDeleted(Store()->m_obLSafariHistory, m_nScanType == 0);
-    FinishLoad(Store()->m_obLSafariHistory.size());
-    EndLoad(m_bSafariHistoryLoaded);
-    qDebug() << "safarihistory" << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bSafariHistoryLoaded);
 }
 
 void BRScanResultView::SlotScanSafariCookieFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    FinishLoad(Store()->m_obLSafariCookie.size());
-    EndLoad(m_bSafariCookieLoaded);
-    qDebug() << "cookie" << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bSafariCookieLoaded);
 }
 
 void BRScanResultView::SlotScanSafariCacheFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    FinishLoad(Store()->m_obLSafariCache.size());
-    EndLoad(m_bSafariCacheLoaded);
-    qDebug() << "cache" << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bSafariCacheLoaded);
 }
 
 void BRScanResultView::SlotScanViberFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    QList<VIBER_SMS>& chats = Store()->m_obLViberSms;
-    KeepChatsByMessages(
-        chats, [](VIBER_SMS & c) -> auto& { return c.vMessages; }, m_nScanType == 0);
-    m_obLViberApp = ConvertChats(chats, ViberMessage);
-    FinishLoad(m_obLViberApp.size());
-    EndLoad(m_bViberLoaded);
-    qDebug() << "viber Scan_Data_Number " << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bViberLoaded);
 }
 
 void BRScanResultView::SlotScanLineFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    m_obLLineApp = ConvertChats(Store()->m_obLLineSms, LineMessage);
-    KeepChatsByMessages(
-        m_obLLineApp, [](OTHER_APP & a) -> auto& { return a.vMessages; }, m_nScanType == 0);
-    FinishLoad(m_obLLineApp.size());
-    EndLoad(m_bLineLoaded);
+    OnKindLoaded(&BRScanResultView::m_bLineLoaded);
 }
 
 void BRScanResultView::SlotScanKikFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    CGlobalData* pStore = Store();
-    KeepChatsByMessages(
-        pStore->m_obLKikSms, [](KIK_SMS & c) -> auto& { return c.vMessages; }, m_nScanType == 0);
-    m_obLKikAttachPhoto = ToPhotos(pStore->m_obLKikAttachment, [](const KIK_ATTACHMENT& s, PHOTO_INFO& p) {
-        p.strPath = s.strText1;
-        p.strDate = s.strText5;
-    });
-    m_obLKikApp = ConvertChats(pStore->m_obLKikSms, KikMessage);
-    FinishLoad(m_obLKikApp.size() +
-               (m_eModelIndex == eErasePrivateDataModel ? m_obLKikAttachPhoto.size() : 0));
-    if (m_nScanType == 1 && !m_pKikAttachmentView) {
-        m_pKikAttachmentView =
-            NewAttachmentPage(&m_obLKikAttachPhoto, SLOT(synchronizeKikAttachmentCheckSlot(int)),
-                              SIGNAL(checkBoxChangeKikAttachmentSignal(bool)), m_pKikAttachmentCheckBox);
-    }
-    EndLoad(m_bKikLoaded);
+    OnKindLoaded(&BRScanResultView::m_bKikLoaded);
+}
+
+void BRScanResultView::SlotScanCalendarFinished()
+{
+    OnKindLoaded(&BRScanResultView::m_bCalendarLoaded);
+}
+
+void BRScanResultView::SlotScanBookmarkFinished()
+{
+    OnKindLoaded(&BRScanResultView::m_bBookmarkLoaded);
+}
+
+void BRScanResultView::SlotScanVoiceFinished()
+{
+    OnKindLoaded(&BRScanResultView::m_bVoiceLoaded);
+}
+
+void BRScanResultView::SlotScanWeChatFinished()
+{
+    OnKindLoaded(&BRScanResultView::m_bWeChatLoaded);
 }
 
 int BRScanResultView::AddWeChatAccountPages(int account)
@@ -1328,20 +1430,12 @@ int BRScanResultView::AddWeChatAccountPages(int account)
     return nAttachments;
 }
 
-void BRScanResultView::SlotScanWeChatFinished()
+int BRScanResultView::TakeWeChatRecords()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
     const bool keep = m_nScanType == 0;
     CGlobalData* pStore = Store();
     QList<WeChatAccount>& accounts = pStore->m_obLWeChatAccount;
-    for (WeChatAccount& account : accounts) {
-        for (const WeChatSessionPtr& session : account.vWeChatSessions) {
-            KeepIf(session->vWeChatMsgs, [keep](const WeChatSMSPtr& m) { return m->bIsDeleted == keep; });
-        }
-        KeepIf(account.vWeChatSessions, [](const WeChatSessionPtr& s) { return !s->vWeChatMsgs.isEmpty(); });
-    }
+    KeepWechatByDeleted(accounts, keep);
     for (WeChatAttachmentAccount& group : pStore->m_obLWeChatAttachment) {
         KeepIf(group.obLAttachments,
                [keep](IWechat* item) { return IsWechatAttachmentItemKept(item, keep); });
@@ -1375,39 +1469,7 @@ void BRScanResultView::SlotScanWeChatFinished()
             nAdded += m_obLWechatAttachPhoto[0].obLPhotos.size();
         }
     }
-    FinishLoad(nAdded);
-    EndLoad(m_bWeChatLoaded);
-    qDebug() << "wechat --------- " << m_nTotalCount;
-}
-
-void BRScanResultView::SlotScanCalendarFinished()
-{
-    if (!IsCurrentModel()) {
-        return;
-    }
-    KeepByDeleted(Store()->m_obLCalendarInfo, m_nScanType == 0);
-    FinishLoad(Store()->m_obLCalendarInfo.size());
-    EndLoad(m_bCalendarLoaded);
-}
-
-void BRScanResultView::SlotScanBookmarkFinished()
-{
-    if (!IsCurrentModel()) {
-        return;
-    }
-    KeepByDeleted(Store()->m_obLBookMark, m_nScanType == 0);
-    FinishLoad(Store()->m_obLBookMark.size());
-    EndLoad(m_bBookmarkLoaded);
-}
-
-void BRScanResultView::SlotScanVoiceFinished()
-{
-    if (!IsCurrentModel()) {
-        return;
-    }
-    KeepByDeleted(Store()->m_obLVoiceMemo, m_nScanType == 0);
-    FinishLoad(Store()->m_obLVoiceMemo.size());
-    EndLoad(m_bVoiceLoaded);
+    return nAdded;
 }
 
 void BRScanResultView::UpdateProcess()
@@ -1428,12 +1490,16 @@ void BRScanResultView::CheckScanOver()
     }
 }
 
+bool BRScanResultView::AllLoaded(ModelIndex index) const
+{
+    const QList<const LoadKind*> kinds = LoadsOf(index);
+    return std::all_of(kinds.begin(), kinds.end(),
+                       [this](const LoadKind* pKind) { return this->*pKind->pLoaded; });
+}
+
 void BRScanResultView::CheckDeleteScanOver()
 {
-    const bool bAll = m_bPhotoLoaded && m_bMsgLoaded && m_bNoteLoaded && m_bCallHistoryLoaded &&
-                      m_bCalendarLoaded && m_bBookmarkLoaded && m_bSafariHistoryLoaded && m_bVoiceLoaded &&
-                      m_bWeChatLoaded && m_bViberLoaded && m_bLineLoaded && m_bKikLoaded && m_bWhatsAppLoaded;
-    if (bAll) {
+    if (AllLoaded(eEraseDeletedDataModel)) {
         m_bScanOver = true;
         emit SignalScanOver();
     }
@@ -1441,11 +1507,7 @@ void BRScanResultView::CheckDeleteScanOver()
 
 void BRScanResultView::CheckPrivateScanOver()
 {
-    const bool bAll = m_bPhotoLoaded && m_bMsgLoaded && m_bNoteLoaded && m_bCalendarLoaded &&
-                      m_bCallHistoryLoaded && m_bWhatsAppLoaded && m_bSafariHistoryLoaded &&
-                      m_bSafariCookieLoaded && m_bSafariCacheLoaded && m_bViberLoaded && m_bLineLoaded &&
-                      m_bKikLoaded && m_bWeChatLoaded;
-    if (bAll) {
+    if (AllLoaded(eErasePrivateDataModel)) {
         qDebug() << "All Has Over";
         m_bScanOver = true;
         emit SignalScanOver();
@@ -1559,18 +1621,8 @@ void BRScanResultView::InitScanResultData()
     m_obLNoteAttachPhoto.clear();
     m_obLWhatsAppAttachPhoto.clear();
     m_obLKikAttachPhoto.clear();
-    m_obLMsgAttachPhoto = ToPhotos(pStore->m_obLSmsAccessory, [](const STSmsAccessoryInfo& s, PHOTO_INFO& p) {
-        p.strPath = s.strFilePath;
-        p.strName = s.strDetailText;
-        p.strDate = s.strDate;
-        p.nDate = s.nDate;
-    });
-    m_obLNoteAttachPhoto =
-        ToPhotos(pStore->m_obLNoteAttachment, [](const STNoteAttachment& s, PHOTO_INFO& p) {
-            p.strPath = s.strFilePath;
-            p.strName = s.strDetailText;
-            p.nDate = static_cast<quint64>(s.dValue);
-        });
+    m_obLMsgAttachPhoto = SmsAttachmentPhotos();
+    m_obLNoteAttachPhoto = NoteAttachmentPhotos();
     m_obLViberApp = ConvertChats(pStore->m_obLViberSms, ViberMessage);
     m_obLLineApp = ConvertChats(pStore->m_obLLineSms, LineMessage);
     m_obLKikApp = ConvertChats(pStore->m_obLKikSms, KikMessage);
@@ -1862,15 +1914,10 @@ void BRScanResultView::AddWidgetByType(DataType type)
         pMarker = marker;
         return pPage;
     };
-    auto photos = [&](PhotoView*& member, QList<PHOTO_INFO>* list, CStrangeCheckbox* box, const char* mySlot,
-                      const char* mySignal, const char* marker) {
-        if (!member) {
-            member = new PhotoView(mode, list, pParent);
-            PreparePage(member, kCheck, mySlot, mySignal, kReceive);
-            member->RefreshCheckBoxInit(box && box->checkState() != Qt::Unchecked);
-        }
-        pMarker = marker;
-        return static_cast<QWidget*>(member);
+    auto photos = [&](PhotoView* View::*pPage) {
+        const AttachmentKind& kind = AttachmentKindOf(pPage);
+        pMarker = kind.pMarker;
+        return static_cast<QWidget*>(AttachmentPage(kind));
     };
     auto chats = [&](BrOtherappView*& member, int kind, QList<OTHER_APP>* list, const char* mySlot,
                      const char* mySignal, const char* marker) {
@@ -1896,9 +1943,7 @@ void BRScanResultView::AddWidgetByType(DataType type)
         pMarker = "SHOW_MSG";
         break;
     case eDataSmsAttachment:
-        pShown = photos(m_pMsgAttachmentView, &m_obLMsgAttachPhoto, m_pMsgAttachmentCheckBox,
-                        SLOT(synchronizeSMSAttachmentCheckSlot(int)),
-                        SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)), "SHOW_SMSATTACHMENTS");
+        pShown = photos(&View::m_pMsgAttachmentView);
         break;
     case eDataPhotoVideo:
         if (!m_pPhotoView) {
@@ -1931,9 +1976,7 @@ void BRScanResultView::AddWidgetByType(DataType type)
                        SIGNAL(checkBoxChangeWhatsAppSignal(bool)), "SHOW_WHATSAPP");
         break;
     case eDataWhatsAppAttachment:
-        pShown = photos(m_pWhatsAppAttachmentView, &m_obLWhatsAppAttachPhoto, m_pWhatsAppAttachmentCheckBox,
-                        SLOT(synchronizeWhatsAppAttachmentCheckSlot(int)),
-                        SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)), "SHOW_WHATSAPPATTACHMENTS");
+        pShown = photos(&View::m_pWhatsAppAttachmentView);
         break;
     case eDataNote:
         if (!m_pNoteView) {
@@ -1988,9 +2031,12 @@ void BRScanResultView::AddWidgetByType(DataType type)
         break;
     case eDataWeChatAttachment:
         if (!m_obLWechatAttachPhoto.isEmpty()) {
-            pShown = photos(m_pWechatAttachmentView, &m_obLWechatAttachPhoto[0].obLPhotos,
-                            m_pWechatAttachmentCheckBox, SLOT(synchronizeWechatAttachmentCheckSlot(int)),
-                            SIGNAL(checkBoxChangeWechatAttachmentSignal(bool)), nullptr);
+            if (!m_pWechatAttachmentView) {
+                m_pWechatAttachmentView = NewAttachmentPage(
+                    &m_obLWechatAttachPhoto[0].obLPhotos, SLOT(synchronizeWechatAttachmentCheckSlot(int)),
+                    SIGNAL(checkBoxChangeWechatAttachmentSignal(bool)), m_pWechatAttachmentCheckBox);
+            }
+            pShown = m_pWechatAttachmentView;
         }
         break;
     case eDataKik:
@@ -2008,9 +2054,7 @@ void BRScanResultView::AddWidgetByType(DataType type)
                        SIGNAL(checkBoxChangeSafariCookieSignal(bool)), "SHOW_SAFARICOOKIE");
         break;
     case eDataNoteAttachment:
-        pShown = photos(m_pNoteAttachmentView, &m_obLNoteAttachPhoto, m_pNoteAttachmentCheckBox,
-                        SLOT(synchronizeNoteAttachmentCheckSlot(int)),
-                        SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)), "SHOW_MEMOATTACHMENT");
+        pShown = photos(&View::m_pNoteAttachmentView);
         break;
     case eDataViber:
         pShown = chats(m_pViberView, 2, &m_obLViberApp, SLOT(synchronizeViberCheckSlot(int)),
@@ -2021,9 +2065,7 @@ void BRScanResultView::AddWidgetByType(DataType type)
                        SIGNAL(checkBoxChangeLineSignal(bool)), "SHOW_LINE");
         break;
     case eDataKikAttachment:
-        pShown = photos(m_pKikAttachmentView, &m_obLKikAttachPhoto, m_pKikAttachmentCheckBox,
-                        SLOT(synchronizeKikAttachmentCheckSlot(int)),
-                        SIGNAL(checkBoxChangeKikAttachmentSignal(bool)), "SHOW_KIKATTACHMENT");
+        pShown = photos(&View::m_pKikAttachmentView);
         break;
     case eDataWeChatAttachmentAccount:
         pShown = m_obLWechatAttachmentView.value(m_nWechatAccountIndex - 1, nullptr);

@@ -317,6 +317,8 @@ public:
     // Rows of the category tables in the source file.
     struct CategoryRow;
     struct KindSelection;
+    struct LoadKind;
+    struct AttachmentKind;
 
 private:
     void InitData();
@@ -334,6 +336,11 @@ private:
     void StartScanningPlaceholder();
 
     bool IsCurrentModel() const;
+    // The shared end of every kind's load; the slot names the kind by its loaded flag.
+    void OnKindLoaded(bool BRScanResultView::*pLoaded);
+    int TakeWeChatRecords();
+    bool AllLoaded(ModelIndex index) const;
+    PhotoView* AttachmentPage(const AttachmentKind& kind);
     void FinishLoad(int nAdded);
     void EndLoad(bool& bLoaded);
     void UpdateProcess();
