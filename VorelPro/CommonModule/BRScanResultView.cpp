@@ -297,7 +297,16 @@ QList<PHOTO_INFO> NoteAttachmentPhotos()
 
 } // namespace
 
-// One category row: how it is built, counted and selected.
+// When a category box's click counts.
+enum CategoryClickRule
+{
+    kClickAnyTime,
+    kClickAfterScan,
+    kClickAfterScanKeepChecked, // until the scan is over the box is set back to checked
+};
+
+// One category: its tree row, its box, how it is counted, and what a click on its box writes
+// and tells.
 struct BRScanResultView::CategoryRow
 {
     const char* pKey;
@@ -305,7 +314,10 @@ struct BRScanResultView::CategoryRow
     const char* pStem;
     CStrangeCheckbox* BRScanResultView::*pBox;
     const char* pBoxSlot;
-    int (*count)(const BRScanResultView&);
+    int (*count)(const BRScanResultView&); // null: the WeChat rows, counted per account
+    void (*mark)(BRScanResultView&, bool); // null: the box alone is the selection
+    CategoryClickRule eClickRule;
+    void (BRScanResultView::*signal)(bool);
 };
 
 // A kind the private screen also shows as attachment photos: its page, list, box and wiring.
@@ -332,18 +344,29 @@ struct BRScanResultView::LoadKind
     const char* pTag;                              // debug tag, null: none
 };
 
-// What a category box's click writes and tells.
-struct BRScanResultView::KindSelection
-{
-    CStrangeCheckbox* BRScanResultView::*pBox;
-    void (*mark)(BRScanResultView&, bool); // null: the box alone is the selection
-    bool bWaitsForScanOver;
-    bool bRechecksWhileScanning; // until the scan is over the box is set back to checked
-    void (BRScanResultView::*signal)(bool);
-};
-
 namespace
 {
+
+using View = BRScanResultView;
+
+// The row of a table whose column pKey holds key; every key asked for is in its table.
+template <class Row, std::size_t N, class Key>
+const Row& RowWith(const Row (&table)[N], Key Row::*pKey, Key key)
+{
+    return *std::find_if(std::begin(table), std::end(table),
+                         [&](const Row& row) { return row.*pKey == key; });
+}
+
+// The rows holding the given keys, in the keys' order.
+template <class Row, std::size_t N, class Key>
+QList<const Row*> RowsWith(const Row (&table)[N], Key Row::*pKey, const QList<Key>& keys)
+{
+    QList<const Row*> rows;
+    for (Key key : keys) {
+        rows.append(&RowWith(table, pKey, key));
+    }
+    return rows;
+}
 
 template <class List> void MarkList(List& list, bool checked)
 {
@@ -363,206 +386,136 @@ void MarkWechatAccount(int nAccount, bool checked)
     }
 }
 
-void MarkWechatAttachments(BRScanResultView& view, int nAccount, bool checked)
+void MarkWechatAttachments(View& view, int nAccount, bool checked)
 {
     if (nAccount >= 0 && nAccount < view.m_obLWechatAttachPhoto.size()) {
         MarkList(view.m_obLWechatAttachPhoto[nAccount].obLPhotos, checked);
     }
 }
 
-using View = BRScanResultView;
+// Counting and marking a category's list, in the store or in the page's own lists.
+template <auto pList> int StoreSize(const View&)
+{
+    return SizeOf(Store()->*pList);
+}
 
-// Keys, names and pictures of the category rows, one per builder.
-const View::CategoryRow kMsgRow{"Message",
-                                QT_TRANSLATE_NOOP("BRScanResultView", "Message"),
-                                "erase_scan_message",
-                                &View::m_pMsgCheckBox,
-                                SLOT(SlotCheckBoxChangeMessage(bool)),
-                                [](const View&) { return SizeOf(Store()->m_obLSmsSession); }};
-const View::CategoryRow kContactRow{"Contact",
-                                    QT_TRANSLATE_NOOP("BRScanResultView", "Contact"),
-                                    "erase_scan_contact",
-                                    &View::m_pContactCheckBox,
-                                    SLOT(SlotCheckBoxChangeContact(bool)),
-                                    [](const View&) { return SizeOf(Store()->m_addressBook.m_obLContacts); }};
-const View::CategoryRow kCalendarRow{"Calendar",
-                                     QT_TRANSLATE_NOOP("BRScanResultView", "Calendar,\nReminder"),
-                                     "erase_scan_calendar",
-                                     &View::m_pCalendarCheckBox,
-                                     SLOT(SlotCheckBoxChangeCalendar(bool)),
-                                     [](const View&) { return SizeOf(Store()->m_obLCalendarInfo); }};
-const View::CategoryRow kCallRow{"Call History",
-                                 QT_TRANSLATE_NOOP("BRScanResultView", "Call History"),
-                                 "erase_scan_call_history",
-                                 &View::m_pCallHistoryCheckBox,
-                                 SLOT(SlotCheckBoxChangeCallHistory(bool)),
-                                 [](const View&) { return SizeOf(Store()->m_obLCallLogSession); }};
-const View::CategoryRow kNoteRow{"Note",
-                                 QT_TRANSLATE_NOOP("BRScanResultView", "Note"),
-                                 "erase_scan_note",
-                                 &View::m_pNotesCheckBox,
-                                 SLOT(SlotCheckBoxChangeNotes(bool)),
-                                 [](const View&) { return SizeOf(Store()->m_obLNoteSession); }};
-const View::CategoryRow kSafariHistoryRow{"Safari History",
-                                          QT_TRANSLATE_NOOP("BRScanResultView", "Safari History"),
-                                          "erase_scan_safari",
-                                          &View::m_pSafariHistoryCheckBox,
-                                          SLOT(SlotCheckBoxChangeSafariHistory(bool)),
-                                          [](const View&) { return SizeOf(Store()->m_obLSafariHistory); }};
-const View::CategoryRow kBookmarkRow{"Bookmark",
-                                     QT_TRANSLATE_NOOP("BRScanResultView", "Bookmark"),
-                                     "erase_scan_bookmark",
-                                     &View::m_pBookmarkCheckBox,
-                                     SLOT(SlotCheckBoxChangeBookmark(bool)),
-                                     [](const View&) { return SizeOf(Store()->m_obLBookMark); }};
-const View::CategoryRow kPhotoRow{"Photo & Video",
-                                  QT_TRANSLATE_NOOP("BRScanResultView", "Photo &\nVideo"),
-                                  "erase_scan_photo",
-                                  &View::m_pPhotoCheckBox,
-                                  SLOT(SlotCheckBoxChangePhoto(bool)),
-                                  [](const View&) { return SizeOf(Store()->m_obLPhotoInfo); }};
-const View::CategoryRow kVoiceRow{"Voice Memo",
-                                  QT_TRANSLATE_NOOP("BRScanResultView", "Voice Memo"),
-                                  "erase_scan_voice",
-                                  &View::m_pVoiceMemoCheckBox,
-                                  SLOT(SlotCheckBoxChangeVoiceMemo(bool)),
-                                  [](const View&) { return SizeOf(Store()->m_obLVoiceMemo); }};
-const View::CategoryRow kKikRow{"Kik",
-                                QT_TRANSLATE_NOOP("BRScanResultView", "Kik"),
-                                "erase_scan_kik",
-                                &View::m_pKikCheckBox,
-                                SLOT(SlotCheckBoxChangeKik(bool)),
-                                [](const View& v) { return SizeOf(v.m_obLKikApp); }};
-const View::CategoryRow kViberRow{"Viber",
-                                  QT_TRANSLATE_NOOP("BRScanResultView", "Viber"),
-                                  "erase_scan_viber",
-                                  &View::m_pViberCheckBox,
-                                  SLOT(SlotCheckBoxChangeViber(bool)),
-                                  [](const View& v) { return SizeOf(v.m_obLViberApp); }};
-const View::CategoryRow kLineRow{"LINE",
-                                 QT_TRANSLATE_NOOP("BRScanResultView", "LINE"),
-                                 "erase_scan_line",
-                                 &View::m_pLineCheckBox,
-                                 SLOT(SlotCheckBoxChangeLine(bool)),
-                                 [](const View& v) { return SizeOf(v.m_obLLineApp); }};
-const View::CategoryRow kWhatsAppRow{"WhatsApp",
-                                     QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp"),
-                                     "erase_scan_whatsapp",
-                                     &View::m_pWhatsAppCheckBox,
-                                     SLOT(SlotCheckBoxChangeWhatsApp(bool)),
-                                     [](const View&) { return SizeOf(Store()->m_obLWhatsApp); }};
-const View::CategoryRow kWechatRow{"WeChat",
-                                   QT_TRANSLATE_NOOP("BRScanResultView", "WeChat"),
-                                   "erase_scan_wechat",
-                                   &View::m_pWechatCheckBox,
-                                   SLOT(SlotCheckBoxChangeWechat(bool)),
-                                   nullptr};
-const View::CategoryRow kCookieRow{"Safari Cookie",
-                                   QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cookie"),
-                                   "erase_scan_safari",
-                                   &View::m_pSafariCookieCheckBox,
-                                   SLOT(SlotCheckBoxChangeSafariCookie(bool)),
-                                   [](const View&) { return SizeOf(Store()->m_obLSafariCookie); }};
-const View::CategoryRow kCacheRow{"Safari Cache",
-                                  QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cache"),
-                                  "erase_scan_safari",
-                                  &View::m_pSafariCacheCheckBox,
-                                  SLOT(SlotCheckBoxChangeSafariCache(bool)),
-                                  [](const View&) { return SizeOf(Store()->m_obLSafariCache); }};
-const View::CategoryRow kMsgAttachRow{"SMS Attachment",
-                                      QT_TRANSLATE_NOOP("BRScanResultView", "Message \nAttachment"),
-                                      "erase_scan_message",
-                                      &View::m_pMsgAttachmentCheckBox,
-                                      SLOT(SlotCheckBoxChangeMsgAttachment(bool)),
-                                      [](const View& v) { return SizeOf(v.m_obLMsgAttachPhoto); }};
-const View::CategoryRow kNoteAttachRow{"Memo Attachment",
-                                       QT_TRANSLATE_NOOP("BRScanResultView", "Note \nAttachment"),
-                                       "erase_scan_note",
-                                       &View::m_pNoteAttachmentCheckBox,
-                                       SLOT(SlotCheckBoxChangeNoteAttachment(bool)),
-                                       [](const View& v) { return SizeOf(v.m_obLNoteAttachPhoto); }};
-const View::CategoryRow kKikAttachRow{"MKik Attachment",
-                                      QT_TRANSLATE_NOOP("BRScanResultView", "Kik \nAttachment"),
-                                      "erase_scan_kik",
-                                      &View::m_pKikAttachmentCheckBox,
-                                      SLOT(SlotCheckBoxChangeKikAttachment(bool)),
-                                      [](const View& v) { return SizeOf(v.m_obLKikAttachPhoto); }};
-const View::CategoryRow kWhatsAppAttachRow{"WhatsApp Attachment",
-                                           QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp\nAttachment"),
-                                           "erase_scan_whatsapp",
-                                           &View::m_pWhatsAppAttachmentCheckBox,
-                                           SLOT(SlotCheckBoxChangeWhatsAppAttachment(bool)),
-                                           [](const View& v) { return SizeOf(v.m_obLWhatsAppAttachPhoto); }};
-const View::CategoryRow kWechatAttachRow{"WeChat Attachment",
-                                         QT_TRANSLATE_NOOP("BRScanResultView", "WeChat\nAttachment"),
-                                         "erase_scan_wechat",
-                                         &View::m_pWechatAttachmentCheckBox,
-                                         SLOT(SlotCheckBoxChangeWechatAttachment(bool)),
-                                         nullptr};
+template <auto pList> int ViewSize(const View& view)
+{
+    return SizeOf(view.*pList);
+}
 
-const View::CategoryRow* const kDeletedRows[] = {
-    &kMsgRow,   &kContactRow, &kCalendarRow, &kCallRow,  &kNoteRow, &kSafariHistoryRow, &kBookmarkRow,
-    &kPhotoRow, &kVoiceRow,   &kKikRow,      &kViberRow, &kLineRow, &kWhatsAppRow,      &kWechatRow};
-const View::CategoryRow* const kPrivateRows[] = {
-    &kMsgRow,   &kCalendarRow, &kCallRow,      &kCookieRow,         &kCacheRow,  &kSafariHistoryRow,
-    &kPhotoRow, &kNoteRow,     &kMsgAttachRow, &kNoteAttachRow,     &kKikRow,    &kKikAttachRow,
-    &kViberRow, &kLineRow,     &kWhatsAppRow,  &kWhatsAppAttachRow, &kWechatRow, &kWechatAttachRow};
-const View::CategoryRow* const kSimpleRows[] = {
-    &kMsgRow,   &kMsgAttachRow,  &kCallRow,      &kContactRow,       &kPhotoRow,
-    &kNoteRow,  &kNoteAttachRow, &kBookmarkRow,  &kCalendarRow,      &kSafariHistoryRow,
-    &kCacheRow, &kCookieRow,     &kVoiceRow,     &kWhatsAppRow,      &kViberRow,
-    &kLineRow,  &kKikRow,        &kKikAttachRow, &kWhatsAppAttachRow};
+template <auto pList> void MarkStore(View&, bool checked)
+{
+    MarkList(Store()->*pList, checked);
+}
 
-using Sel = View::KindSelection;
-const Sel kSelMessage{&View::m_pMsgCheckBox, [](View&, bool c) { MarkList(Store()->m_obLSmsSession, c); },
-                      true, false, &View::checkBoxChangeMessageSignal};
-const Sel kSelContact{&View::m_pContactCheckBox, nullptr, false, false, &View::checkBoxChangeContactSignal};
-const Sel kSelCalendar{&View::m_pCalendarCheckBox,
-                       [](View&, bool c) { MarkList(Store()->m_obLCalendarInfo, c); }, true, false,
-                       &View::checkBoxChangeCalendarSignal};
-const Sel kSelCall{&View::m_pCallHistoryCheckBox,
-                   [](View&, bool c) { MarkList(Store()->m_obLCallLogSession, c); }, true, false,
-                   &View::checkBoxChangeCallHistorySignal};
-const Sel kSelNotes{&View::m_pNotesCheckBox, [](View&, bool c) { MarkList(Store()->m_obLNoteSession, c); },
-                    true, false, &View::checkBoxChangeNotesSignal};
-const Sel kSelSafariHistory{&View::m_pSafariHistoryCheckBox,
-                            [](View&, bool c) { MarkList(Store()->m_obLSafariHistory, c); }, true, false,
-                            &View::checkBoxChangeSafariHistorySignal};
-const Sel kSelBookmark{&View::m_pBookmarkCheckBox, nullptr, true, false, &View::checkBoxChangeBookmarkSignal};
-const Sel kSelPhoto{&View::m_pPhotoCheckBox, [](View&, bool c) { MarkList(Store()->m_obLPhotoInfo, c); },
-                    true, false, &View::checkBoxChangePhotoSignal};
-const Sel kSelVoice{&View::m_pVoiceMemoCheckBox, nullptr, true, false, &View::checkBoxChangeVoiceMemoSignal};
-const Sel kSelCookie{&View::m_pSafariCookieCheckBox,
-                     [](View&, bool c) { MarkList(Store()->m_obLSafariCookie, c); }, true, false,
-                     &View::checkBoxChangeSafariCookieSignal};
-const Sel kSelCache{&View::m_pSafariCacheCheckBox,
-                    [](View&, bool c) { MarkList(Store()->m_obLSafariCache, c); }, true, false,
-                    &View::checkBoxChangeSafariCacheSignal};
-const Sel kSelMsgAttach{&View::m_pMsgAttachmentCheckBox,
-                        [](View& v, bool c) { MarkList(v.m_obLMsgAttachPhoto, c); }, true, false,
-                        &View::checkBoxChangeSMSAttachmentSignal};
-const Sel kSelNoteAttach{&View::m_pNoteAttachmentCheckBox,
-                         [](View& v, bool c) { MarkList(v.m_obLNoteAttachPhoto, c); }, true, false,
-                         &View::checkBoxChangeNoteAttachmentSignal};
-const Sel kSelWhatsApp{&View::m_pWhatsAppCheckBox, [](View&, bool c) { MarkList(Store()->m_obLWhatsApp, c); },
-                       true, false, &View::checkBoxChangeWhatsAppSignal};
-const Sel kSelWhatsAppAttach{&View::m_pWhatsAppAttachmentCheckBox,
-                             [](View& v, bool c) { MarkList(v.m_obLWhatsAppAttachPhoto, c); }, true, false,
-                             &View::checkBoxChangeWhatsAppAttachmentSignal};
-const Sel kSelViber{&View::m_pViberCheckBox, [](View& v, bool c) { MarkList(v.m_obLViberApp, c); }, true,
-                    false, &View::checkBoxChangeViberSignal};
-const Sel kSelLine{&View::m_pLineCheckBox, [](View& v, bool c) { MarkList(v.m_obLLineApp, c); }, true, false,
-                   &View::checkBoxChangeLineSignal};
-const Sel kSelKik{&View::m_pKikCheckBox, [](View& v, bool c) { MarkList(v.m_obLKikApp, c); }, true, false,
-                  &View::checkBoxChangeKikSignal};
-const Sel kSelKikAttach{&View::m_pKikAttachmentCheckBox,
-                        [](View& v, bool c) { MarkList(v.m_obLKikAttachPhoto, c); }, true, false,
-                        &View::checkBoxChangeKikAttachmentSignal};
-const Sel kSelWechat{&View::m_pWechatCheckBox, [](View&, bool c) { MarkWechatAccount(0, c); }, true, true,
-                     &View::checkBoxChangeWechatSignal};
-const Sel kSelWechatAttach{&View::m_pWechatAttachmentCheckBox,
-                           [](View& v, bool c) { MarkWechatAttachments(v, 0, c); }, true, true,
-                           &View::checkBoxChangeWechatAttachmentSignal};
+template <auto pList> void MarkView(View& view, bool checked)
+{
+    MarkList(view.*pList, checked);
+}
+
+using G = CGlobalData;
+const View::CategoryRow kCategories[] = {
+    {"Message", QT_TRANSLATE_NOOP("BRScanResultView", "Message"), "erase_scan_message", &View::m_pMsgCheckBox,
+     SLOT(SlotCheckBoxChangeMessage(bool)), StoreSize<&G::m_obLSmsSession>, MarkStore<&G::m_obLSmsSession>,
+     kClickAfterScan, &View::checkBoxChangeMessageSignal},
+    {"Contact", QT_TRANSLATE_NOOP("BRScanResultView", "Contact"), "erase_scan_contact",
+     &View::m_pContactCheckBox, SLOT(SlotCheckBoxChangeContact(bool)),
+     [](const View&) { return SizeOf(Store()->m_addressBook.m_obLContacts); }, nullptr, kClickAnyTime,
+     &View::checkBoxChangeContactSignal},
+    {"Calendar", QT_TRANSLATE_NOOP("BRScanResultView", "Calendar,\nReminder"), "erase_scan_calendar",
+     &View::m_pCalendarCheckBox, SLOT(SlotCheckBoxChangeCalendar(bool)), StoreSize<&G::m_obLCalendarInfo>,
+     MarkStore<&G::m_obLCalendarInfo>, kClickAfterScan, &View::checkBoxChangeCalendarSignal},
+    {"Call History", QT_TRANSLATE_NOOP("BRScanResultView", "Call History"), "erase_scan_call_history",
+     &View::m_pCallHistoryCheckBox, SLOT(SlotCheckBoxChangeCallHistory(bool)),
+     StoreSize<&G::m_obLCallLogSession>, MarkStore<&G::m_obLCallLogSession>, kClickAfterScan,
+     &View::checkBoxChangeCallHistorySignal},
+    {"Note", QT_TRANSLATE_NOOP("BRScanResultView", "Note"), "erase_scan_note", &View::m_pNotesCheckBox,
+     SLOT(SlotCheckBoxChangeNotes(bool)), StoreSize<&G::m_obLNoteSession>, MarkStore<&G::m_obLNoteSession>,
+     kClickAfterScan, &View::checkBoxChangeNotesSignal},
+    {"Safari History", QT_TRANSLATE_NOOP("BRScanResultView", "Safari History"), "erase_scan_safari",
+     &View::m_pSafariHistoryCheckBox, SLOT(SlotCheckBoxChangeSafariHistory(bool)),
+     StoreSize<&G::m_obLSafariHistory>, MarkStore<&G::m_obLSafariHistory>, kClickAfterScan,
+     &View::checkBoxChangeSafariHistorySignal},
+    {"Bookmark", QT_TRANSLATE_NOOP("BRScanResultView", "Bookmark"), "erase_scan_bookmark",
+     &View::m_pBookmarkCheckBox, SLOT(SlotCheckBoxChangeBookmark(bool)), StoreSize<&G::m_obLBookMark>,
+     nullptr, kClickAfterScan, &View::checkBoxChangeBookmarkSignal},
+    {"Photo & Video", QT_TRANSLATE_NOOP("BRScanResultView", "Photo &\nVideo"), "erase_scan_photo",
+     &View::m_pPhotoCheckBox, SLOT(SlotCheckBoxChangePhoto(bool)), StoreSize<&G::m_obLPhotoInfo>,
+     MarkStore<&G::m_obLPhotoInfo>, kClickAfterScan, &View::checkBoxChangePhotoSignal},
+    {"Voice Memo", QT_TRANSLATE_NOOP("BRScanResultView", "Voice Memo"), "erase_scan_voice",
+     &View::m_pVoiceMemoCheckBox, SLOT(SlotCheckBoxChangeVoiceMemo(bool)), StoreSize<&G::m_obLVoiceMemo>,
+     nullptr, kClickAfterScan, &View::checkBoxChangeVoiceMemoSignal},
+    {"Kik", QT_TRANSLATE_NOOP("BRScanResultView", "Kik"), "erase_scan_kik", &View::m_pKikCheckBox,
+     SLOT(SlotCheckBoxChangeKik(bool)), ViewSize<&View::m_obLKikApp>, MarkView<&View::m_obLKikApp>,
+     kClickAfterScan, &View::checkBoxChangeKikSignal},
+    {"Viber", QT_TRANSLATE_NOOP("BRScanResultView", "Viber"), "erase_scan_viber", &View::m_pViberCheckBox,
+     SLOT(SlotCheckBoxChangeViber(bool)), ViewSize<&View::m_obLViberApp>, MarkView<&View::m_obLViberApp>,
+     kClickAfterScan, &View::checkBoxChangeViberSignal},
+    {"LINE", QT_TRANSLATE_NOOP("BRScanResultView", "LINE"), "erase_scan_line", &View::m_pLineCheckBox,
+     SLOT(SlotCheckBoxChangeLine(bool)), ViewSize<&View::m_obLLineApp>, MarkView<&View::m_obLLineApp>,
+     kClickAfterScan, &View::checkBoxChangeLineSignal},
+    {"WhatsApp", QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp"), "erase_scan_whatsapp",
+     &View::m_pWhatsAppCheckBox, SLOT(SlotCheckBoxChangeWhatsApp(bool)), StoreSize<&G::m_obLWhatsApp>,
+     MarkStore<&G::m_obLWhatsApp>, kClickAfterScan, &View::checkBoxChangeWhatsAppSignal},
+    {"WeChat", QT_TRANSLATE_NOOP("BRScanResultView", "WeChat"), "erase_scan_wechat", &View::m_pWechatCheckBox,
+     SLOT(SlotCheckBoxChangeWechat(bool)), nullptr, [](View&, bool c) { MarkWechatAccount(0, c); },
+     kClickAfterScanKeepChecked, &View::checkBoxChangeWechatSignal},
+    {"Safari Cookie", QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cookie"), "erase_scan_safari",
+     &View::m_pSafariCookieCheckBox, SLOT(SlotCheckBoxChangeSafariCookie(bool)),
+     StoreSize<&G::m_obLSafariCookie>, MarkStore<&G::m_obLSafariCookie>, kClickAfterScan,
+     &View::checkBoxChangeSafariCookieSignal},
+    {"Safari Cache", QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cache"), "erase_scan_safari",
+     &View::m_pSafariCacheCheckBox, SLOT(SlotCheckBoxChangeSafariCache(bool)),
+     StoreSize<&G::m_obLSafariCache>, MarkStore<&G::m_obLSafariCache>, kClickAfterScan,
+     &View::checkBoxChangeSafariCacheSignal},
+    {"SMS Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "Message \nAttachment"), "erase_scan_message",
+     &View::m_pMsgAttachmentCheckBox, SLOT(SlotCheckBoxChangeMsgAttachment(bool)),
+     ViewSize<&View::m_obLMsgAttachPhoto>, MarkView<&View::m_obLMsgAttachPhoto>, kClickAfterScan,
+     &View::checkBoxChangeSMSAttachmentSignal},
+    {"Memo Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "Note \nAttachment"), "erase_scan_note",
+     &View::m_pNoteAttachmentCheckBox, SLOT(SlotCheckBoxChangeNoteAttachment(bool)),
+     ViewSize<&View::m_obLNoteAttachPhoto>, MarkView<&View::m_obLNoteAttachPhoto>, kClickAfterScan,
+     &View::checkBoxChangeNoteAttachmentSignal},
+    {"MKik Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "Kik \nAttachment"), "erase_scan_kik",
+     &View::m_pKikAttachmentCheckBox, SLOT(SlotCheckBoxChangeKikAttachment(bool)),
+     ViewSize<&View::m_obLKikAttachPhoto>, MarkView<&View::m_obLKikAttachPhoto>, kClickAfterScan,
+     &View::checkBoxChangeKikAttachmentSignal},
+    {"WhatsApp Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp\nAttachment"),
+     "erase_scan_whatsapp", &View::m_pWhatsAppAttachmentCheckBox,
+     SLOT(SlotCheckBoxChangeWhatsAppAttachment(bool)), ViewSize<&View::m_obLWhatsAppAttachPhoto>,
+     MarkView<&View::m_obLWhatsAppAttachPhoto>, kClickAfterScan,
+     &View::checkBoxChangeWhatsAppAttachmentSignal},
+    {"WeChat Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "WeChat\nAttachment"), "erase_scan_wechat",
+     &View::m_pWechatAttachmentCheckBox, SLOT(SlotCheckBoxChangeWechatAttachment(bool)), nullptr,
+     [](View& v, bool c) { MarkWechatAttachments(v, 0, c); }, kClickAfterScanKeepChecked,
+     &View::checkBoxChangeWechatAttachmentSignal},
+};
+
+// The category rows of a mode, in tree order: 0 deleted records, 1 existing records.
+QList<const View::CategoryRow*> CategoriesOf(int nScanType)
+{
+    using Box = CStrangeCheckbox* View::*;
+    QList<Box> boxes;
+    if (nScanType == 0) {
+        boxes = {&View::m_pMsgCheckBox,         &View::m_pContactCheckBox, &View::m_pCalendarCheckBox,
+                 &View::m_pCallHistoryCheckBox, &View::m_pNotesCheckBox,   &View::m_pSafariHistoryCheckBox,
+                 &View::m_pBookmarkCheckBox,    &View::m_pPhotoCheckBox,   &View::m_pVoiceMemoCheckBox,
+                 &View::m_pKikCheckBox,         &View::m_pViberCheckBox,   &View::m_pLineCheckBox,
+                 &View::m_pWhatsAppCheckBox,    &View::m_pWechatCheckBox};
+    } else if (nScanType == 1) {
+        boxes = {&View::m_pMsgCheckBox,           &View::m_pCalendarCheckBox,
+                 &View::m_pCallHistoryCheckBox,   &View::m_pSafariCookieCheckBox,
+                 &View::m_pSafariCacheCheckBox,   &View::m_pSafariHistoryCheckBox,
+                 &View::m_pPhotoCheckBox,         &View::m_pNotesCheckBox,
+                 &View::m_pMsgAttachmentCheckBox, &View::m_pNoteAttachmentCheckBox,
+                 &View::m_pKikCheckBox,           &View::m_pKikAttachmentCheckBox,
+                 &View::m_pViberCheckBox,         &View::m_pLineCheckBox,
+                 &View::m_pWhatsAppCheckBox,      &View::m_pWhatsAppAttachmentCheckBox,
+                 &View::m_pWechatCheckBox,        &View::m_pWechatAttachmentCheckBox};
+    }
+    return RowsWith(kCategories, &View::CategoryRow::pBox, boxes);
+}
 
 } // namespace
 
@@ -692,8 +645,7 @@ const View::LoadKind kLoadKinds[] = {
 
 const View::LoadKind& LoadKindOf(bool View::*pLoaded)
 {
-    return *std::find_if(std::begin(kLoadKinds), std::end(kLoadKinds),
-                         [pLoaded](const View::LoadKind& kind) { return kind.pLoaded == pLoaded; });
+    return RowWith(kLoadKinds, &View::LoadKind::pLoaded, pLoaded);
 }
 
 // The kinds a module loads, in the order it posts them; other modules load nothing.
@@ -713,11 +665,7 @@ QList<const View::LoadKind*> LoadsOf(ModelIndex index)
                  &View::m_bViberLoaded, &View::m_bLineLoaded,          &View::m_bKikLoaded,
                  &View::m_bWeChatLoaded};
     }
-    QList<const View::LoadKind*> kinds;
-    for (bool View::*pLoaded : flags) {
-        kinds.append(&LoadKindOf(pLoaded));
-    }
-    return kinds;
+    return RowsWith(kLoadKinds, &View::LoadKind::pLoaded, flags);
 }
 
 const View::AttachmentKind kAttachmentKinds[] = {
@@ -737,8 +685,7 @@ const View::AttachmentKind kAttachmentKinds[] = {
 
 const View::AttachmentKind& AttachmentKindOf(PhotoView* View::*pPage)
 {
-    return *std::find_if(std::begin(kAttachmentKinds), std::end(kAttachmentKinds),
-                         [pPage](const View::AttachmentKind& kind) { return kind.pPage == pPage; });
+    return RowWith(kAttachmentKinds, &View::AttachmentKind::pPage, pPage);
 }
 
 } // namespace
@@ -926,7 +873,7 @@ void BRScanResultView::InitDeleteFileTypeCtrl()
 {
     m_nTreeItemCount = 0;
     m_nKindItemCount = 0;
-    for (const CategoryRow* pRow : kDeletedRows) {
+    for (const CategoryRow* pRow : CategoriesOf(0)) {
         BuildCategoryRow(*pRow);
     }
     m_nKindItemCount = m_nTreeItemCount;
@@ -935,7 +882,7 @@ void BRScanResultView::InitDeleteFileTypeCtrl()
 void BRScanResultView::InitPrivateFileTypeCtrl()
 {
     m_nTreeItemCount = 0;
-    for (const CategoryRow* pRow : kPrivateRows) {
+    for (const CategoryRow* pRow : CategoriesOf(1)) {
         BuildCategoryRow(*pRow);
     }
     m_nKindItemCount = m_nTreeItemCount;
@@ -958,7 +905,7 @@ void BRScanResultView::BuildCategoryRow(const CategoryRow& row)
     pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
     ui.treeWidget_Scan_Type->insertTopLevelItem(m_nTreeItemCount++, pItem);
     ui.treeWidget_Scan_Type->setItemWidget(pItem, 0, pBox);
-    if (&row == &kMsgRow) {
+    if (row.pBox == &BRScanResultView::m_pMsgCheckBox) {
         m_pMsgItem = pItem;
     }
 }
@@ -1656,11 +1603,11 @@ void BRScanResultView::FreshTreeText(QTreeWidgetItem* item, bool bShowCount)
     CStrangeCheckbox* pBox = nullptr;
     const char* pStem = nullptr;
     int nCount = 0;
-    for (const CategoryRow* pRow : kSimpleRows) {
-        if (strKey == pRow->pKey) {
-            pBox = this->*pRow->pBox;
-            pStem = pRow->pStem;
-            nCount = bShowCount ? pRow->count(*this) : 0;
+    for (const CategoryRow& row : kCategories) {
+        if (row.count && strKey == row.pKey) {
+            pBox = this->*row.pBox;
+            pStem = row.pStem;
+            nCount = bShowCount ? row.count(*this) : 0;
             break;
         }
     }
@@ -2082,17 +2029,13 @@ void BRScanResultView::AddWidgetByType(DataType type)
 // ---------------------------------------------------------------------------------------------
 // Category selection and Erase Now
 
-void BRScanResultView::ApplyBoxClick(const KindSelection& kind, bool checked)
+bool BRScanResultView::TakeBoxClick(CStrangeCheckbox* pBox, bool checked, int eClickRule)
 {
-    CStrangeCheckbox* pBox = this->*kind.pBox;
-    if (!pBox) {
-        return;
-    }
-    if (kind.bWaitsForScanOver && !ScanIsOverFlag) {
-        if (kind.bRechecksWhileScanning) {
+    if (eClickRule != kClickAnyTime && !ScanIsOverFlag) {
+        if (eClickRule == kClickAfterScanKeepChecked) {
             pBox->setCheckState(Qt::Checked);
         }
-        return;
+        return false;
     }
     if (!checked) {
         pBox->setCheckState(Qt::Unchecked);
@@ -2100,134 +2043,133 @@ void BRScanResultView::ApplyBoxClick(const KindSelection& kind, bool checked)
     } else {
         pBox->setCheckState(Qt::Checked);
     }
-    if (kind.mark) {
-        kind.mark(*this, checked);
+    return true;
+}
+
+void BRScanResultView::ApplyBoxClick(CStrangeCheckbox* BRScanResultView::*pBox, bool checked)
+{
+    const CategoryRow& row = RowWith(kCategories, &CategoryRow::pBox, pBox);
+    if (!(this->*pBox) || !TakeBoxClick(this->*pBox, checked, row.eClickRule)) {
+        return;
+    }
+    if (row.mark) {
+        row.mark(*this, checked);
     }
     CheckEraseBtnIsSetDisabled();
-    emit(this->*kind.signal)(checked);
+    emit(this->*row.signal)(checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeMessage(bool checked)
 {
-    ApplyBoxClick(kSelMessage, checked);
+    ApplyBoxClick(&BRScanResultView::m_pMsgCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeContact(bool checked)
 {
-    ApplyBoxClick(kSelContact, checked);
+    ApplyBoxClick(&BRScanResultView::m_pContactCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeCalendar(bool checked)
 {
-    ApplyBoxClick(kSelCalendar, checked);
+    ApplyBoxClick(&BRScanResultView::m_pCalendarCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeCallHistory(bool checked)
 {
-    ApplyBoxClick(kSelCall, checked);
+    ApplyBoxClick(&BRScanResultView::m_pCallHistoryCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeNotes(bool checked)
 {
-    ApplyBoxClick(kSelNotes, checked);
+    ApplyBoxClick(&BRScanResultView::m_pNotesCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeSafariHistory(bool checked)
 {
-    ApplyBoxClick(kSelSafariHistory, checked);
+    ApplyBoxClick(&BRScanResultView::m_pSafariHistoryCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeBookmark(bool checked)
 {
-    ApplyBoxClick(kSelBookmark, checked);
+    ApplyBoxClick(&BRScanResultView::m_pBookmarkCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangePhoto(bool checked)
 {
-    ApplyBoxClick(kSelPhoto, checked);
+    ApplyBoxClick(&BRScanResultView::m_pPhotoCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeVoiceMemo(bool checked)
 {
-    ApplyBoxClick(kSelVoice, checked);
+    ApplyBoxClick(&BRScanResultView::m_pVoiceMemoCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeSafariCookie(bool checked)
 {
-    ApplyBoxClick(kSelCookie, checked);
+    ApplyBoxClick(&BRScanResultView::m_pSafariCookieCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeSafariCache(bool checked)
 {
-    ApplyBoxClick(kSelCache, checked);
+    ApplyBoxClick(&BRScanResultView::m_pSafariCacheCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeMsgAttachment(bool checked)
 {
-    ApplyBoxClick(kSelMsgAttach, checked);
+    ApplyBoxClick(&BRScanResultView::m_pMsgAttachmentCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeNoteAttachment(bool checked)
 {
-    ApplyBoxClick(kSelNoteAttach, checked);
+    ApplyBoxClick(&BRScanResultView::m_pNoteAttachmentCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeWhatsApp(bool checked)
 {
-    ApplyBoxClick(kSelWhatsApp, checked);
+    ApplyBoxClick(&BRScanResultView::m_pWhatsAppCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeWhatsAppAttachment(bool checked)
 {
-    ApplyBoxClick(kSelWhatsAppAttach, checked);
+    ApplyBoxClick(&BRScanResultView::m_pWhatsAppAttachmentCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeViber(bool checked)
 {
-    ApplyBoxClick(kSelViber, checked);
+    ApplyBoxClick(&BRScanResultView::m_pViberCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeLine(bool checked)
 {
-    ApplyBoxClick(kSelLine, checked);
+    ApplyBoxClick(&BRScanResultView::m_pLineCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeKik(bool checked)
 {
-    ApplyBoxClick(kSelKik, checked);
+    ApplyBoxClick(&BRScanResultView::m_pKikCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeKikAttachment(bool checked)
 {
-    ApplyBoxClick(kSelKikAttach, checked);
+    ApplyBoxClick(&BRScanResultView::m_pKikAttachmentCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeWechat(bool checked)
 {
-    ApplyBoxClick(kSelWechat, checked);
+    ApplyBoxClick(&BRScanResultView::m_pWechatCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeWechatAttachment(bool checked)
 {
-    ApplyBoxClick(kSelWechatAttach, checked);
+    ApplyBoxClick(&BRScanResultView::m_pWechatAttachmentCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeWechatList(bool checked)
 {
     const int i = m_obLWechatAccountCheckBox.indexOf(qobject_cast<CStrangeCheckbox*>(sender()));
-    if (i < 0 || i + 1 >= Store()->m_obLWeChatAccount.size()) {
+    if (i < 0 || i + 1 >= Store()->m_obLWeChatAccount.size() ||
+        !TakeBoxClick(m_obLWechatAccountCheckBox[i], checked, kClickAfterScanKeepChecked)) {
         return;
-    }
-    CStrangeCheckbox* pBox = m_obLWechatAccountCheckBox[i];
-    if (!ScanIsOverFlag) {
-        pBox->setCheckState(Qt::Checked);
-        return;
-    }
-    if (!checked) {
-        pBox->setCheckState(Qt::Unchecked);
-        ui.btnEraseNow->SetCustomButtonEnable(false);
-    } else {
-        pBox->setCheckState(Qt::Checked);
     }
     MarkWechatAccount(i + 1, checked);
     CheckEraseBtnIsSetDisabled();
@@ -2237,19 +2179,8 @@ void BRScanResultView::SlotCheckBoxChangeWechatList(bool checked)
 void BRScanResultView::SlotCheckBoxChangeWechatAttachmentList(bool checked)
 {
     const int i = m_obLWechatAttachmentCheckBox.indexOf(qobject_cast<CStrangeCheckbox*>(sender()));
-    if (i < 0) {
+    if (i < 0 || !TakeBoxClick(m_obLWechatAttachmentCheckBox[i], checked, kClickAfterScanKeepChecked)) {
         return;
-    }
-    CStrangeCheckbox* pBox = m_obLWechatAttachmentCheckBox[i];
-    if (!ScanIsOverFlag) {
-        pBox->setCheckState(Qt::Checked);
-        return;
-    }
-    if (!checked) {
-        pBox->setCheckState(Qt::Unchecked);
-        ui.btnEraseNow->SetCustomButtonEnable(false);
-    } else {
-        pBox->setCheckState(Qt::Checked);
     }
     MarkWechatAttachments(*this, i + 1, checked);
     CheckEraseBtnIsSetDisabled();
@@ -2416,15 +2347,12 @@ void BRScanResultView::CheckEraseBtnIsSetDisabled()
         return;
     }
     QList<CStrangeCheckbox*> boxes;
+    for (const CategoryRow* pRow : CategoriesOf(m_nScanType)) {
+        boxes.append(this->*pRow->pBox);
+    }
     if (m_nScanType == 0) {
-        for (const CategoryRow* pRow : kDeletedRows) {
-            boxes.append(this->*pRow->pBox);
-        }
         boxes += m_obLWechatAccountCheckBox;
     } else if (m_nScanType == 1) {
-        for (const CategoryRow* pRow : kPrivateRows) {
-            boxes.append(this->*pRow->pBox);
-        }
         boxes += m_obLWechatAccountCheckBox + m_obLWechatAttachmentCheckBox;
     }
     if (AnySelected(boxes)) {

@@ -316,7 +316,6 @@ protected:
 public:
     // Rows of the category tables in the source file.
     struct CategoryRow;
-    struct KindSelection;
     struct LoadKind;
     struct AttachmentKind;
 
@@ -365,7 +364,9 @@ private:
     void PreparePage(QWidget* page, const char* pageSignal, const char* mySlot, const char* mySignal,
                      const char* pageSlot);
 
-    void ApplyBoxClick(const KindSelection& kind, bool checked);
+    // Sets a clicked category box; false when the click does not count yet.
+    bool TakeBoxClick(CStrangeCheckbox* pBox, bool checked, int eClickRule);
+    void ApplyBoxClick(CStrangeCheckbox* BRScanResultView::*pBox, bool checked);
     void MirrorPage(CStrangeCheckbox* box, int state);
     void CheckEraseBtnIsSetDisabled();
     bool AnySelected(const QList<CStrangeCheckbox*>& boxes) const;
