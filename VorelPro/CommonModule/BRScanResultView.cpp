@@ -888,23 +888,38 @@ void BRScanResultView::InitPrivateFileTypeCtrl()
     m_nKindItemCount = m_nTreeItemCount;
 }
 
+QTreeWidgetItem* BRScanResultView::AddTreeRow(CStrangeCheckbox* box, const char* boxSlot, const QString& key,
+                                              const QString& text)
+{
+    box->SetText("");
+    connect(box, SIGNAL(clicked(bool)), this, boxSlot);
+    auto* pItem = new QTreeWidgetItem(0);
+    pItem->setText(2, text);
+    pItem->setText(3, key);
+    pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
+    ui.treeWidget_Scan_Type->insertTopLevelItem(m_nTreeItemCount++, pItem);
+    ui.treeWidget_Scan_Type->setItemWidget(pItem, 0, box);
+    return pItem;
+}
+
+void BRScanResultView::FitAccountColumns(int nBoxWidth)
+{
+    QTreeWidget* pTree = ui.treeWidget_Scan_Type;
+    pTree->header()->setStretchLastSection(false);
+    pTree->setColumnWidth(0, nBoxWidth);
+    pTree->setColumnWidth(1, 20);
+    pTree->setColumnWidth(2, 110);
+}
+
 void BRScanResultView::BuildCategoryRow(const CategoryRow& row)
 {
     auto* pBox = new CStrangeCheckbox(ui.treeWidget_Scan_Type);
     this->*row.pBox = pBox;
-    pBox->SetText("");
     pBox->setCheckState(Qt::Unchecked);
     pBox->setEnabled(false);
     pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() + row.pStem + ".png");
-    connect(pBox, SIGNAL(clicked(bool)), this, row.pBoxSlot);
-
-    auto* pItem = new QTreeWidgetItem(0);
+    QTreeWidgetItem* pItem = AddTreeRow(pBox, row.pBoxSlot, row.pKey, tr(row.pLabel) + tr(" (%1)").arg(0));
     pItem->setDisabled(true);
-    pItem->setText(2, tr(row.pLabel) + tr(" (%1)").arg(0));
-    pItem->setText(3, row.pKey);
-    pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
-    ui.treeWidget_Scan_Type->insertTopLevelItem(m_nTreeItemCount++, pItem);
-    ui.treeWidget_Scan_Type->setItemWidget(pItem, 0, pBox);
     if (row.pBox == &BRScanResultView::m_pMsgCheckBox) {
         m_pMsgItem = pItem;
     }
@@ -916,28 +931,19 @@ void BRScanResultView::SetWeChatBox(int account)
     if (account <= 0 || account >= accounts.size()) {
         return;
     }
-    QTreeWidget* pTree = ui.treeWidget_Scan_Type;
-    auto* pBox = new CStrangeCheckbox(pTree);
+    auto* pBox = new CStrangeCheckbox(ui.treeWidget_Scan_Type);
     m_obLWechatAccountCheckBox.append(pBox);
-    pBox->SetText("");
     pBox->setCheckState(Qt::Checked);
     pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() + "erase_scan_wechat.png");
-    connect(pBox, SIGNAL(clicked(bool)), this, SLOT(SlotCheckBoxChangeWechatList(bool)));
 
     const int nChats = accounts[account].vWeChatSessions.size();
     const QString strName = tr("WeChat-%1").arg(account + 1);
-    auto* pItem = new QTreeWidgetItem(0);
+    QTreeWidgetItem* pItem =
+        AddTreeRow(pBox, SLOT(SlotCheckBoxChangeWechatList(bool)), QString("WeChat-%1").arg(account + 1),
+                   strName + tr(" (%1)").arg(nChats));
     pItem->setDisabled(false);
-    pItem->setText(2, strName + tr(" (%1)").arg(nChats));
-    pItem->setText(3, QString("WeChat-%1").arg(account + 1));
     pItem->setToolTip(2, QString("%1 (%2)").arg(strName).arg(nChats));
-    pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
-    pTree->insertTopLevelItem(m_nTreeItemCount++, pItem);
-    pTree->setItemWidget(pItem, 0, pBox);
-    pTree->header()->setStretchLastSection(false);
-    pTree->setColumnWidth(0, 20);
-    pTree->setColumnWidth(1, 20);
-    pTree->setColumnWidth(2, 110);
+    FitAccountColumns(20);
 }
 
 void BRScanResultView::SetWeChatAttachmentBox(int account)
@@ -945,10 +951,8 @@ void BRScanResultView::SetWeChatAttachmentBox(int account)
     if (account <= 0 || account >= Store()->m_obLWeChatAccount.size()) {
         return;
     }
-    QTreeWidget* pTree = ui.treeWidget_Scan_Type;
-    auto* pBox = new CStrangeCheckbox(pTree);
+    auto* pBox = new CStrangeCheckbox(ui.treeWidget_Scan_Type);
     m_obLWechatAttachmentCheckBox.append(pBox);
-    pBox->SetText("");
     // The account's own group, paired by key when the attachments were converted.
     const int nAttachments =
         account < m_obLWechatAttachPhoto.size() ? m_obLWechatAttachPhoto[account].obLPhotos.size() : 0;
@@ -956,21 +960,15 @@ void BRScanResultView::SetWeChatAttachmentBox(int account)
     pBox->setEnabled(nAttachments > 0);
     pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() +
                              (nAttachments > 0 ? "erase_scan_wechat.png" : "erase_scan_wechat_no_data.png"));
-    connect(pBox, SIGNAL(clicked(bool)), this, SLOT(SlotCheckBoxChangeWechatAttachmentList(bool)));
 
-    auto* pItem = new QTreeWidgetItem(0);
+    QTreeWidgetItem* pItem =
+        AddTreeRow(pBox, SLOT(SlotCheckBoxChangeWechatAttachmentList(bool)),
+                   QString("WeChat Attachment-%1").arg(account + 1),
+                   tr("WeChat\nAttachment-%1").arg(account + 1) + tr(" (%1)").arg(nAttachments));
     pItem->setDisabled(true);
-    pItem->setText(2, tr("WeChat\nAttachment-%1").arg(account + 1) + tr(" (%1)").arg(nAttachments));
-    pItem->setText(3, QString("WeChat Attachment-%1").arg(account + 1));
     pItem->setToolTip(2,
                       QString("%1 (%2)").arg(tr("WeChat Attachment-%1").arg(account + 1)).arg(nAttachments));
-    pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
-    pTree->insertTopLevelItem(m_nTreeItemCount++, pItem);
-    pTree->setItemWidget(pItem, 0, pBox);
-    pTree->header()->setStretchLastSection(false);
-    pTree->setColumnWidth(0, 23);
-    pTree->setColumnWidth(1, 20);
-    pTree->setColumnWidth(2, 110);
+    FitAccountColumns(23);
 }
 
 void BRScanResultView::InitCheckboxState()

@@ -325,6 +325,10 @@ private:
     void InitCtrl();
     void InitDeleteFileTypeCtrl();
     void InitPrivateFileTypeCtrl();
+    // Adds a row with its box at the next place of the tree.
+    QTreeWidgetItem* AddTreeRow(CStrangeCheckbox* box, const char* boxSlot, const QString& key,
+                                const QString& text);
+    void FitAccountColumns(int nBoxWidth);
     void BuildCategoryRow(const CategoryRow& row);
     void SetWeChatBox(int account);
     void SetWeChatAttachmentBox(int account);
