@@ -318,17 +318,20 @@ struct BRScanResultView::CategoryRow
     void (*mark)(BRScanResultView&, bool); // null: the box alone is the selection
     CategoryClickRule eClickRule;
     void (BRScanResultView::*signal)(bool);
+    // The kind's detail page: its wiring to the box by text signature, and its log marker.
+    const char* pSyncSlot;
+    const char* pSignalText;
+    DataType ePage;
+    const char* pMarker;
 };
 
-// A kind the private screen also shows as attachment photos: its page, list, box and wiring.
+// A kind the private screen also shows as attachment photos: its page, its list and the
+// category box it mirrors.
 struct BRScanResultView::AttachmentKind
 {
     PhotoView* BRScanResultView::*pPage;
     QList<PHOTO_INFO> BRScanResultView::*pPhotos;
     CStrangeCheckbox* BRScanResultView::*pBox;
-    const char* pSyncSlot;
-    const char* pSignal;
-    const char* pMarker;
 };
 
 // One kind's load: the engine's finish signal and our slot, the loaded flag, the task, and how
@@ -349,12 +352,19 @@ namespace
 
 using View = BRScanResultView;
 
-// The row of a table whose column pKey holds key; every key asked for is in its table.
+// The row of a table whose column pKey holds key; null, or for RowWith not allowed, when none does.
+template <class Row, std::size_t N, class Key>
+const Row* FindRow(const Row (&table)[N], Key Row::*pKey, Key key)
+{
+    const Row* pRow =
+        std::find_if(std::begin(table), std::end(table), [&](const Row& row) { return row.*pKey == key; });
+    return pRow == std::end(table) ? nullptr : pRow;
+}
+
 template <class Row, std::size_t N, class Key>
 const Row& RowWith(const Row (&table)[N], Key Row::*pKey, Key key)
 {
-    return *std::find_if(std::begin(table), std::end(table),
-                         [&](const Row& row) { return row.*pKey == key; });
+    return *FindRow(table, pKey, key);
 }
 
 // The rows holding the given keys, in the keys' order.
@@ -418,78 +428,104 @@ using G = CGlobalData;
 const View::CategoryRow kCategories[] = {
     {"Message", QT_TRANSLATE_NOOP("BRScanResultView", "Message"), "erase_scan_message", &View::m_pMsgCheckBox,
      SLOT(SlotCheckBoxChangeMessage(bool)), StoreSize<&G::m_obLSmsSession>, MarkStore<&G::m_obLSmsSession>,
-     kClickAfterScan, &View::checkBoxChangeMessageSignal},
+     kClickAfterScan, &View::checkBoxChangeMessageSignal, SLOT(synchronizeMsgCheckSlot(int)),
+     SIGNAL(checkBoxChangeMessageSignal(bool)), eDataMessage, "SHOW_MSG"},
     {"Contact", QT_TRANSLATE_NOOP("BRScanResultView", "Contact"), "erase_scan_contact",
      &View::m_pContactCheckBox, SLOT(SlotCheckBoxChangeContact(bool)),
      [](const View&) { return SizeOf(Store()->m_addressBook.m_obLContacts); }, nullptr, kClickAnyTime,
-     &View::checkBoxChangeContactSignal},
+     &View::checkBoxChangeContactSignal, SLOT(synchronizeContactCheckSlot(int)),
+     SIGNAL(checkBoxChangeContactSignal(bool)), eDataContact, "SHOW_CONTACT"},
     {"Calendar", QT_TRANSLATE_NOOP("BRScanResultView", "Calendar,\nReminder"), "erase_scan_calendar",
      &View::m_pCalendarCheckBox, SLOT(SlotCheckBoxChangeCalendar(bool)), StoreSize<&G::m_obLCalendarInfo>,
-     MarkStore<&G::m_obLCalendarInfo>, kClickAfterScan, &View::checkBoxChangeCalendarSignal},
+     MarkStore<&G::m_obLCalendarInfo>, kClickAfterScan, &View::checkBoxChangeCalendarSignal,
+     SLOT(synchronizeCalendarCheckSlot(int)), SIGNAL(checkBoxChangeCalendarSignal(bool)), eDataCalendar,
+     "SHOW_CALENDAR"},
     {"Call History", QT_TRANSLATE_NOOP("BRScanResultView", "Call History"), "erase_scan_call_history",
      &View::m_pCallHistoryCheckBox, SLOT(SlotCheckBoxChangeCallHistory(bool)),
      StoreSize<&G::m_obLCallLogSession>, MarkStore<&G::m_obLCallLogSession>, kClickAfterScan,
-     &View::checkBoxChangeCallHistorySignal},
+     &View::checkBoxChangeCallHistorySignal, SLOT(synchronizeCallHistoryCheckSlot(int)),
+     SIGNAL(checkBoxChangeCallHistorySignal(bool)), eDataCallHistory, "SHOW_CALLRECORD"},
     {"Note", QT_TRANSLATE_NOOP("BRScanResultView", "Note"), "erase_scan_note", &View::m_pNotesCheckBox,
      SLOT(SlotCheckBoxChangeNotes(bool)), StoreSize<&G::m_obLNoteSession>, MarkStore<&G::m_obLNoteSession>,
-     kClickAfterScan, &View::checkBoxChangeNotesSignal},
+     kClickAfterScan, &View::checkBoxChangeNotesSignal, SLOT(synchronizeNotesCheckSlot(int)),
+     SIGNAL(checkBoxChangeNotesSignal(bool)), eDataNote, "SHOW_MEMO"},
     {"Safari History", QT_TRANSLATE_NOOP("BRScanResultView", "Safari History"), "erase_scan_safari",
      &View::m_pSafariHistoryCheckBox, SLOT(SlotCheckBoxChangeSafariHistory(bool)),
      StoreSize<&G::m_obLSafariHistory>, MarkStore<&G::m_obLSafariHistory>, kClickAfterScan,
-     &View::checkBoxChangeSafariHistorySignal},
+     &View::checkBoxChangeSafariHistorySignal, SLOT(synchronizeSafariHistoryCheckSlot(int)),
+     SIGNAL(checkBoxChangeSafariHistorySignal(bool)), eDataSafariHistory, "SHOW_SAFARIHISTORY"},
     {"Bookmark", QT_TRANSLATE_NOOP("BRScanResultView", "Bookmark"), "erase_scan_bookmark",
      &View::m_pBookmarkCheckBox, SLOT(SlotCheckBoxChangeBookmark(bool)), StoreSize<&G::m_obLBookMark>,
-     nullptr, kClickAfterScan, &View::checkBoxChangeBookmarkSignal},
+     nullptr, kClickAfterScan, &View::checkBoxChangeBookmarkSignal, SLOT(synchronizeBookmarkCheckSlot(int)),
+     SIGNAL(checkBoxChangeBookmarkSignal(bool)), eDataBookmark, "SHOW_BOOKMARK"},
     {"Photo & Video", QT_TRANSLATE_NOOP("BRScanResultView", "Photo &\nVideo"), "erase_scan_photo",
      &View::m_pPhotoCheckBox, SLOT(SlotCheckBoxChangePhoto(bool)), StoreSize<&G::m_obLPhotoInfo>,
-     MarkStore<&G::m_obLPhotoInfo>, kClickAfterScan, &View::checkBoxChangePhotoSignal},
+     MarkStore<&G::m_obLPhotoInfo>, kClickAfterScan, &View::checkBoxChangePhotoSignal,
+     SLOT(synchronizePhotoCheckSlot(int)), SIGNAL(checkBoxChangePhotoSignal(bool)), eDataPhotoVideo,
+     "SHOW_IMAGE"},
     {"Voice Memo", QT_TRANSLATE_NOOP("BRScanResultView", "Voice Memo"), "erase_scan_voice",
      &View::m_pVoiceMemoCheckBox, SLOT(SlotCheckBoxChangeVoiceMemo(bool)), StoreSize<&G::m_obLVoiceMemo>,
-     nullptr, kClickAfterScan, &View::checkBoxChangeVoiceMemoSignal},
+     nullptr, kClickAfterScan, &View::checkBoxChangeVoiceMemoSignal, SLOT(synchronizeVoiceMemoCheckSlot(int)),
+     SIGNAL(checkBoxChangeVoiceMemoSignal(bool)), eDataVoiceMemo, "SHOW_VOICEMEMO"},
     {"Kik", QT_TRANSLATE_NOOP("BRScanResultView", "Kik"), "erase_scan_kik", &View::m_pKikCheckBox,
      SLOT(SlotCheckBoxChangeKik(bool)), ViewSize<&View::m_obLKikApp>, MarkView<&View::m_obLKikApp>,
-     kClickAfterScan, &View::checkBoxChangeKikSignal},
+     kClickAfterScan, &View::checkBoxChangeKikSignal, SLOT(synchronizeKikCheckSlot(int)),
+     SIGNAL(checkBoxChangeKikSignal(bool)), eDataKik, "SHOW_KIK"},
     {"Viber", QT_TRANSLATE_NOOP("BRScanResultView", "Viber"), "erase_scan_viber", &View::m_pViberCheckBox,
      SLOT(SlotCheckBoxChangeViber(bool)), ViewSize<&View::m_obLViberApp>, MarkView<&View::m_obLViberApp>,
-     kClickAfterScan, &View::checkBoxChangeViberSignal},
+     kClickAfterScan, &View::checkBoxChangeViberSignal, SLOT(synchronizeViberCheckSlot(int)),
+     SIGNAL(checkBoxChangeViberSignal(bool)), eDataViber, "SHOW_VIBER"},
     {"LINE", QT_TRANSLATE_NOOP("BRScanResultView", "LINE"), "erase_scan_line", &View::m_pLineCheckBox,
      SLOT(SlotCheckBoxChangeLine(bool)), ViewSize<&View::m_obLLineApp>, MarkView<&View::m_obLLineApp>,
-     kClickAfterScan, &View::checkBoxChangeLineSignal},
+     kClickAfterScan, &View::checkBoxChangeLineSignal, SLOT(synchronizeLineCheckSlot(int)),
+     SIGNAL(checkBoxChangeLineSignal(bool)), eDataLine, "SHOW_LINE"},
     {"WhatsApp", QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp"), "erase_scan_whatsapp",
      &View::m_pWhatsAppCheckBox, SLOT(SlotCheckBoxChangeWhatsApp(bool)), StoreSize<&G::m_obLWhatsApp>,
-     MarkStore<&G::m_obLWhatsApp>, kClickAfterScan, &View::checkBoxChangeWhatsAppSignal},
+     MarkStore<&G::m_obLWhatsApp>, kClickAfterScan, &View::checkBoxChangeWhatsAppSignal,
+     SLOT(synchronizeWhatsAppCheckSlot(int)), SIGNAL(checkBoxChangeWhatsAppSignal(bool)), eDataWhatsApp,
+     "SHOW_WHATSAPP"},
     {"WeChat", QT_TRANSLATE_NOOP("BRScanResultView", "WeChat"), "erase_scan_wechat", &View::m_pWechatCheckBox,
      SLOT(SlotCheckBoxChangeWechat(bool)), nullptr, [](View&, bool c) { MarkWechatAccount(0, c); },
-     kClickAfterScanKeepChecked, &View::checkBoxChangeWechatSignal},
+     kClickAfterScanKeepChecked, &View::checkBoxChangeWechatSignal,
+     SLOT(synchronizeWechatCheckSlot(int, int)), SIGNAL(checkBoxChangeWechatSignal(bool)), eDataWeChat,
+     "SHOW_WECHAT"},
     {"Safari Cookie", QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cookie"), "erase_scan_safari",
      &View::m_pSafariCookieCheckBox, SLOT(SlotCheckBoxChangeSafariCookie(bool)),
      StoreSize<&G::m_obLSafariCookie>, MarkStore<&G::m_obLSafariCookie>, kClickAfterScan,
-     &View::checkBoxChangeSafariCookieSignal},
+     &View::checkBoxChangeSafariCookieSignal, SLOT(synchronizeSafariCookieCheckSlot(int)),
+     SIGNAL(checkBoxChangeSafariCookieSignal(bool)), eDataSafariCookie, "SHOW_SAFARICOOKIE"},
     {"Safari Cache", QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cache"), "erase_scan_safari",
      &View::m_pSafariCacheCheckBox, SLOT(SlotCheckBoxChangeSafariCache(bool)),
      StoreSize<&G::m_obLSafariCache>, MarkStore<&G::m_obLSafariCache>, kClickAfterScan,
-     &View::checkBoxChangeSafariCacheSignal},
+     &View::checkBoxChangeSafariCacheSignal, SLOT(synchronizeSafariCacheCheckSlot(int)),
+     SIGNAL(checkBoxChangeSafariCacheSignal(bool)), eDataSafariCache, "SHOW_SAFARICACHE"},
     {"SMS Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "Message \nAttachment"), "erase_scan_message",
      &View::m_pMsgAttachmentCheckBox, SLOT(SlotCheckBoxChangeMsgAttachment(bool)),
      ViewSize<&View::m_obLMsgAttachPhoto>, MarkView<&View::m_obLMsgAttachPhoto>, kClickAfterScan,
-     &View::checkBoxChangeSMSAttachmentSignal},
+     &View::checkBoxChangeSMSAttachmentSignal, SLOT(synchronizeSMSAttachmentCheckSlot(int)),
+     SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)), eDataSmsAttachment, "SHOW_SMSATTACHMENTS"},
     {"Memo Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "Note \nAttachment"), "erase_scan_note",
      &View::m_pNoteAttachmentCheckBox, SLOT(SlotCheckBoxChangeNoteAttachment(bool)),
      ViewSize<&View::m_obLNoteAttachPhoto>, MarkView<&View::m_obLNoteAttachPhoto>, kClickAfterScan,
-     &View::checkBoxChangeNoteAttachmentSignal},
+     &View::checkBoxChangeNoteAttachmentSignal, SLOT(synchronizeNoteAttachmentCheckSlot(int)),
+     SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)), eDataNoteAttachment, "SHOW_MEMOATTACHMENT"},
     {"MKik Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "Kik \nAttachment"), "erase_scan_kik",
      &View::m_pKikAttachmentCheckBox, SLOT(SlotCheckBoxChangeKikAttachment(bool)),
      ViewSize<&View::m_obLKikAttachPhoto>, MarkView<&View::m_obLKikAttachPhoto>, kClickAfterScan,
-     &View::checkBoxChangeKikAttachmentSignal},
+     &View::checkBoxChangeKikAttachmentSignal, SLOT(synchronizeKikAttachmentCheckSlot(int)),
+     SIGNAL(checkBoxChangeKikAttachmentSignal(bool)), eDataKikAttachment, "SHOW_KIKATTACHMENT"},
     {"WhatsApp Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp\nAttachment"),
      "erase_scan_whatsapp", &View::m_pWhatsAppAttachmentCheckBox,
      SLOT(SlotCheckBoxChangeWhatsAppAttachment(bool)), ViewSize<&View::m_obLWhatsAppAttachPhoto>,
      MarkView<&View::m_obLWhatsAppAttachPhoto>, kClickAfterScan,
-     &View::checkBoxChangeWhatsAppAttachmentSignal},
+     &View::checkBoxChangeWhatsAppAttachmentSignal, SLOT(synchronizeWhatsAppAttachmentCheckSlot(int)),
+     SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)), eDataWhatsAppAttachment,
+     "SHOW_WHATSAPPATTACHMENTS"},
     {"WeChat Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "WeChat\nAttachment"), "erase_scan_wechat",
      &View::m_pWechatAttachmentCheckBox, SLOT(SlotCheckBoxChangeWechatAttachment(bool)), nullptr,
      [](View& v, bool c) { MarkWechatAttachments(v, 0, c); }, kClickAfterScanKeepChecked,
-     &View::checkBoxChangeWechatAttachmentSignal},
+     &View::checkBoxChangeWechatAttachmentSignal, SLOT(synchronizeWechatAttachmentCheckSlot(int)),
+     SIGNAL(checkBoxChangeWechatAttachmentSignal(bool)), eDataWeChatAttachment, nullptr},
 };
 
 // The category rows of a mode, in tree order: 0 deleted records, 1 existing records.
@@ -669,18 +705,10 @@ QList<const View::LoadKind*> LoadsOf(ModelIndex index)
 }
 
 const View::AttachmentKind kAttachmentKinds[] = {
-    {&View::m_pMsgAttachmentView, &View::m_obLMsgAttachPhoto, &View::m_pMsgAttachmentCheckBox,
-     SLOT(synchronizeSMSAttachmentCheckSlot(int)), SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)),
-     "SHOW_SMSATTACHMENTS"},
-    {&View::m_pNoteAttachmentView, &View::m_obLNoteAttachPhoto, &View::m_pNoteAttachmentCheckBox,
-     SLOT(synchronizeNoteAttachmentCheckSlot(int)), SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)),
-     "SHOW_MEMOATTACHMENT"},
-    {&View::m_pWhatsAppAttachmentView, &View::m_obLWhatsAppAttachPhoto, &View::m_pWhatsAppAttachmentCheckBox,
-     SLOT(synchronizeWhatsAppAttachmentCheckSlot(int)), SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)),
-     "SHOW_WHATSAPPATTACHMENTS"},
-    {&View::m_pKikAttachmentView, &View::m_obLKikAttachPhoto, &View::m_pKikAttachmentCheckBox,
-     SLOT(synchronizeKikAttachmentCheckSlot(int)), SIGNAL(checkBoxChangeKikAttachmentSignal(bool)),
-     "SHOW_KIKATTACHMENT"},
+    {&View::m_pMsgAttachmentView, &View::m_obLMsgAttachPhoto, &View::m_pMsgAttachmentCheckBox},
+    {&View::m_pNoteAttachmentView, &View::m_obLNoteAttachPhoto, &View::m_pNoteAttachmentCheckBox},
+    {&View::m_pWhatsAppAttachmentView, &View::m_obLWhatsAppAttachPhoto, &View::m_pWhatsAppAttachmentCheckBox},
+    {&View::m_pKikAttachmentView, &View::m_obLKikAttachPhoto, &View::m_pKikAttachmentCheckBox},
 };
 
 const View::AttachmentKind& AttachmentKindOf(PhotoView* View::*pPage)
@@ -1259,7 +1287,8 @@ PhotoView* BRScanResultView::AttachmentPage(const AttachmentKind& kind)
 {
     PhotoView*& pPage = this->*kind.pPage;
     if (!pPage) {
-        pPage = NewAttachmentPage(&(this->*kind.pPhotos), kind.pSyncSlot, kind.pSignal, this->*kind.pBox);
+        const CategoryRow& row = RowWith(kCategories, &CategoryRow::pBox, kind.pBox);
+        pPage = NewAttachmentPage(&(this->*kind.pPhotos), row.pSyncSlot, row.pSignalText, this->*kind.pBox);
     }
     return pPage;
 }
@@ -1821,196 +1850,152 @@ void BRScanResultView::PreparePage(QWidget* page, const char* pageSignal, const 
     connect(this, mySignal, page, pageSlot);
 }
 
-namespace
-{
-
-// Builds a table page on its list the first time; later openings only show it.
-template <class Page, class List>
-Page* TablePage(Page*& member, int mode, List* list, QWidget* parent, bool& bBuilt)
-{
-    bBuilt = !member;
-    if (!member) {
-        member = new Page(mode, list, parent);
-    }
-    return member;
-}
-
-} // namespace
-
 void BRScanResultView::AddWidgetByType(DataType type)
 {
     HideAllChildView();
+    // The account pages have no category row; any other type without one opens nothing.
+    const CategoryRow* pRow = FindRow(kCategories, &CategoryRow::ePage, type);
+    if (!pRow && type != eDataWeChatAccount && type != eDataWeChatAttachmentAccount) {
+        return;
+    }
     CGlobalData* pStore = Store();
     QWidget* pParent = ui.widget_2;
     const int mode = m_nScanType;
     const char* const kCheck = SIGNAL(checkCheckSignal(int));
     const char* const kReceive = SLOT(receiveLeftCheckBoxState(bool));
-    bool bBuilt = false;
-    const char* pMarker = nullptr;
+    auto loadStart = [](auto* page) { ScanResultDetailPages::LoadStartData(page); };
 
-    // A page of the detail-view family: built, wired to its box and given its first rows once.
-    auto table = [&](auto*& member, auto* list, const char* mySlot, const char* mySignal,
-                     const char* marker) {
-        QWidget* pPage = TablePage(member, mode, list, pParent, bBuilt);
-        if (bBuilt) {
-            PreparePage(pPage, kCheck, mySlot, mySignal, kReceive);
-            member->LoadStartData();
+    // A page built, wired to its category box and given its first rows the first time it opens.
+    auto once = [&](auto*& member, auto make, auto load) -> QWidget* {
+        if (!member) {
+            member = make();
+            PreparePage(member, kCheck, pRow->pSyncSlot, pRow->pSignalText, kReceive);
+            load(member);
         }
-        pMarker = marker;
-        return pPage;
+        return member;
+    };
+    auto table = [&](auto*& member, auto* list) {
+        using Page = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
+        return once(
+            member, [&] { return new Page(mode, list, pParent); }, [](Page* page) { page->LoadStartData(); });
+    };
+    auto chats = [&](BrOtherappView*& member, int kind, QList<OTHER_APP>* list) {
+        return once(
+            member, [&] { return ScanResultDetailPages::NewOtherAppPage(kind, mode, list, pParent); },
+            loadStart);
     };
     auto photos = [&](PhotoView* View::*pPage) {
-        const AttachmentKind& kind = AttachmentKindOf(pPage);
-        pMarker = kind.pMarker;
-        return static_cast<QWidget*>(AttachmentPage(kind));
-    };
-    auto chats = [&](BrOtherappView*& member, int kind, QList<OTHER_APP>* list, const char* mySlot,
-                     const char* mySignal, const char* marker) {
-        if (!member) {
-            member = ScanResultDetailPages::NewOtherAppPage(kind, mode, list, pParent);
-            PreparePage(member, kCheck, mySlot, mySignal, kReceive);
-            ScanResultDetailPages::LoadStartData(member);
-        }
-        pMarker = marker;
-        return static_cast<QWidget*>(member);
+        return static_cast<QWidget*>(AttachmentPage(AttachmentKindOf(pPage)));
     };
 
     QWidget* pShown = nullptr;
     switch (type) {
     case eDataMessage:
-        if (!m_pMessageView) {
-            m_pMessageView = ScanResultDetailPages::NewMessagePage(mode, &pStore->m_obLSmsSession, pParent);
-            PreparePage(m_pMessageView, kCheck, SLOT(synchronizeMsgCheckSlot(int)),
-                        SIGNAL(checkBoxChangeMessageSignal(bool)), kReceive);
-            ScanResultDetailPages::LoadStartData(m_pMessageView);
-        }
-        pShown = m_pMessageView;
-        pMarker = "SHOW_MSG";
+        pShown = once(
+            m_pMessageView,
+            [&] { return ScanResultDetailPages::NewMessagePage(mode, &pStore->m_obLSmsSession, pParent); },
+            loadStart);
         break;
-    case eDataSmsAttachment:
-        pShown = photos(&View::m_pMsgAttachmentView);
+    case eDataNote:
+        pShown = once(
+            m_pNoteView,
+            [&] { return ScanResultDetailPages::NewNotePage(mode, &pStore->m_obLNoteSession, pParent); },
+            loadStart);
         break;
     case eDataPhotoVideo:
         if (!m_pPhotoView) {
             m_pPhotoView = new CImageShowWid(mode, &pStore->m_obLPhotoInfo, pParent);
-            PreparePage(m_pPhotoView, SIGNAL(SlotStateChanged(int)), SLOT(synchronizePhotoCheckSlot(int)),
-                        SIGNAL(checkBoxChangePhotoSignal(bool)), SLOT(slotCheckBoxSelectAll(bool)));
+            PreparePage(m_pPhotoView, SIGNAL(SlotStateChanged(int)), pRow->pSyncSlot, pRow->pSignalText,
+                        SLOT(slotCheckBoxSelectAll(bool)));
             m_pPhotoView->RefreshCheckBoxInit(m_pPhotoCheckBox &&
                                               m_pPhotoCheckBox->checkState() != Qt::Unchecked);
             m_pPhotoView->InitData();
         }
         pShown = m_pPhotoView;
-        pMarker = "SHOW_IMAGE";
+        break;
+    case eDataVoiceMemo:
+        if (m_pVoiceMemoView && m_pVoiceMemoView->DataIsChange()) {
+            m_pVoiceMemoView->LoadChangedData();
+        }
+        pShown = once(
+            m_pVoiceMemoView, [&] { return new VoiceMemos(mode, &pStore->m_obLVoiceMemo, pParent); },
+            [](VoiceMemos* page) {
+                page->ShowAllVoiceMemo();
+                page->LoadChangedData();
+            });
         break;
     case eDataCallHistory:
-        pShown =
-            table(m_pCallLogView, &pStore->m_obLCallLogSession, SLOT(synchronizeCallHistoryCheckSlot(int)),
-                  SIGNAL(checkBoxChangeCallHistorySignal(bool)), "SHOW_CALLRECORD");
+        pShown = table(m_pCallLogView, &pStore->m_obLCallLogSession);
         break;
     case eDataCalendar:
-        pShown = table(m_pCalendarView, &pStore->m_obLCalendarInfo, SLOT(synchronizeCalendarCheckSlot(int)),
-                       SIGNAL(checkBoxChangeCalendarSignal(bool)), "SHOW_CALENDAR");
+        pShown = table(m_pCalendarView, &pStore->m_obLCalendarInfo);
         break;
     case eDataContact:
-        pShown = table(m_pContactView, &pStore->m_addressBook.m_obLContacts,
-                       SLOT(synchronizeContactCheckSlot(int)), SIGNAL(checkBoxChangeContactSignal(bool)),
-                       "SHOW_CONTACT");
+        pShown = table(m_pContactView, &pStore->m_addressBook.m_obLContacts);
+        break;
+    case eDataBookmark:
+        pShown = table(m_pBookmarkView, &pStore->m_obLBookMark);
+        break;
+    case eDataSafariHistory:
+        pShown = table(m_pSafariHistoryView, &pStore->m_obLSafariHistory);
+        break;
+    case eDataSafariCache:
+        pShown = table(m_pSafariCacheView, &pStore->m_obLSafariCache);
+        break;
+    case eDataSafariCookie:
+        pShown = table(m_pSafariCookieView, &pStore->m_obLSafariCookie);
         break;
     case eDataWhatsApp:
-        pShown = chats(m_pWhatsAppView, 3, &pStore->m_obLWhatsApp, SLOT(synchronizeWhatsAppCheckSlot(int)),
-                       SIGNAL(checkBoxChangeWhatsAppSignal(bool)), "SHOW_WHATSAPP");
+        pShown = chats(m_pWhatsAppView, 3, &pStore->m_obLWhatsApp);
+        break;
+    case eDataKik:
+        pShown = chats(m_pKikView, 0, &m_obLKikApp);
+        break;
+    case eDataViber:
+        pShown = chats(m_pViberView, 2, &m_obLViberApp);
+        break;
+    case eDataLine:
+        pShown = chats(m_pLineView, 1, &m_obLLineApp);
+        break;
+    case eDataSmsAttachment:
+        pShown = photos(&View::m_pMsgAttachmentView);
+        break;
+    case eDataNoteAttachment:
+        pShown = photos(&View::m_pNoteAttachmentView);
         break;
     case eDataWhatsAppAttachment:
         pShown = photos(&View::m_pWhatsAppAttachmentView);
         break;
-    case eDataNote:
-        if (!m_pNoteView) {
-            m_pNoteView = ScanResultDetailPages::NewNotePage(mode, &pStore->m_obLNoteSession, pParent);
-            PreparePage(m_pNoteView, kCheck, SLOT(synchronizeNotesCheckSlot(int)),
-                        SIGNAL(checkBoxChangeNotesSignal(bool)), kReceive);
-            ScanResultDetailPages::LoadStartData(m_pNoteView);
-        }
-        pShown = m_pNoteView;
-        pMarker = "SHOW_MEMO";
+    case eDataKikAttachment:
+        pShown = photos(&View::m_pKikAttachmentView);
         break;
-    case eDataBookmark:
-        pShown = table(m_pBookmarkView, &pStore->m_obLBookMark, SLOT(synchronizeBookmarkCheckSlot(int)),
-                       SIGNAL(checkBoxChangeBookmarkSignal(bool)), "SHOW_BOOKMARK");
-        break;
-    case eDataSafariHistory:
-        pShown = table(m_pSafariHistoryView, &pStore->m_obLSafariHistory,
-                       SLOT(synchronizeSafariHistoryCheckSlot(int)),
-                       SIGNAL(checkBoxChangeSafariHistorySignal(bool)), "SHOW_SAFARIHISTORY");
-        break;
-    case eDataVoiceMemo:
-        if (!m_pVoiceMemoView) {
-            m_pVoiceMemoView = new VoiceMemos(mode, &pStore->m_obLVoiceMemo, pParent);
-            PreparePage(m_pVoiceMemoView, kCheck, SLOT(synchronizeVoiceMemoCheckSlot(int)),
-                        SIGNAL(checkBoxChangeVoiceMemoSignal(bool)), kReceive);
-            m_pVoiceMemoView->ShowAllVoiceMemo();
-            m_pVoiceMemoView->LoadChangedData();
-        } else if (m_pVoiceMemoView->DataIsChange()) {
-            m_pVoiceMemoView->LoadChangedData();
-        }
-        pShown = m_pVoiceMemoView;
-        pMarker = "SHOW_VOICEMEMO";
-        break;
-    case eDataWeChat:
-        if (!m_pWechatView) {
+    case eDataWeChat: {
+        const bool bBuilt = !m_pWechatView;
+        if (bBuilt) {
             m_pWechatView =
                 ScanResultDetailPages::NewWechatPage(mode, pStore->m_obLWeChatAccount, -1, pParent);
-            PreparePage(m_pWechatView, SIGNAL(checkCheckSignal(int, int)),
-                        SLOT(synchronizeWechatCheckSlot(int, int)), SIGNAL(checkBoxChangeWechatSignal(bool)),
+            PreparePage(m_pWechatView, SIGNAL(checkCheckSignal(int, int)), pRow->pSyncSlot, pRow->pSignalText,
                         kReceive);
             ScanResultDetailPages::LoadStartData(m_pWechatView);
-            bBuilt = true;
         }
         m_pWechatView->show();
         if (bBuilt) {
             SlotCheckBoxChangeWechat(m_pWechatCheckBox && m_pWechatCheckBox->checkState() != Qt::Unchecked);
         }
-        pMarker = "SHOW_WECHAT";
         break;
-    case eDataWeChatAccount:
-        pShown = m_obLWechatView.value(m_nWechatAccountIndex, nullptr);
-        break;
+    }
     case eDataWeChatAttachment:
         if (!m_obLWechatAttachPhoto.isEmpty()) {
             if (!m_pWechatAttachmentView) {
-                m_pWechatAttachmentView = NewAttachmentPage(
-                    &m_obLWechatAttachPhoto[0].obLPhotos, SLOT(synchronizeWechatAttachmentCheckSlot(int)),
-                    SIGNAL(checkBoxChangeWechatAttachmentSignal(bool)), m_pWechatAttachmentCheckBox);
+                m_pWechatAttachmentView =
+                    NewAttachmentPage(&m_obLWechatAttachPhoto[0].obLPhotos, pRow->pSyncSlot,
+                                      pRow->pSignalText, m_pWechatAttachmentCheckBox);
             }
             pShown = m_pWechatAttachmentView;
         }
         break;
-    case eDataKik:
-        pShown = chats(m_pKikView, 0, &m_obLKikApp, SLOT(synchronizeKikCheckSlot(int)),
-                       SIGNAL(checkBoxChangeKikSignal(bool)), "SHOW_KIK");
-        break;
-    case eDataSafariCache:
-        pShown =
-            table(m_pSafariCacheView, &pStore->m_obLSafariCache, SLOT(synchronizeSafariCacheCheckSlot(int)),
-                  SIGNAL(checkBoxChangeSafariCacheSignal(bool)), "SHOW_SAFARICACHE");
-        break;
-    case eDataSafariCookie:
-        pShown = table(m_pSafariCookieView, &pStore->m_obLSafariCookie,
-                       SLOT(synchronizeSafariCookieCheckSlot(int)),
-                       SIGNAL(checkBoxChangeSafariCookieSignal(bool)), "SHOW_SAFARICOOKIE");
-        break;
-    case eDataNoteAttachment:
-        pShown = photos(&View::m_pNoteAttachmentView);
-        break;
-    case eDataViber:
-        pShown = chats(m_pViberView, 2, &m_obLViberApp, SLOT(synchronizeViberCheckSlot(int)),
-                       SIGNAL(checkBoxChangeViberSignal(bool)), "SHOW_VIBER");
-        break;
-    case eDataLine:
-        pShown = chats(m_pLineView, 1, &m_obLLineApp, SLOT(synchronizeLineCheckSlot(int)),
-                       SIGNAL(checkBoxChangeLineSignal(bool)), "SHOW_LINE");
-        break;
-    case eDataKikAttachment:
-        pShown = photos(&View::m_pKikAttachmentView);
+    case eDataWeChatAccount:
+        pShown = m_obLWechatView.value(m_nWechatAccountIndex, nullptr);
         break;
     case eDataWeChatAttachmentAccount:
         pShown = m_obLWechatAttachmentView.value(m_nWechatAccountIndex - 1, nullptr);
@@ -2019,8 +2004,8 @@ void BRScanResultView::AddWidgetByType(DataType type)
         return;
     }
     ShowPage(pShown);
-    if (pMarker) {
-        UtilityTool::WriteToLogFile(pMarker);
+    if (pRow && pRow->pMarker) {
+        UtilityTool::WriteToLogFile(pRow->pMarker);
     }
 }
 
