@@ -1739,6 +1739,9 @@ void BRScanResultView::NoBodyClickedTree()
 namespace
 {
 
+// The page a row's key opens when its kind has records; available null: the kind's category
+// row counts them (the account pages check their number instead). The messenger pages look at
+// the store's chats, the WeChat pages at the first account.
 struct PageRoute
 {
     const char* pPrefix;
@@ -1746,28 +1749,32 @@ struct PageRoute
     DataType eType;
 };
 
+bool HasRecords(const View& view, DataType ePage)
+{
+    const View::CategoryRow* pRow = FindRow(kCategories, &View::CategoryRow::ePage, ePage);
+    return pRow && pRow->count && pRow->count(view) > 0;
+}
+
 const PageRoute kPageRoutes[] = {
-    {"Message", [](const View&) { return !Store()->m_obLSmsSession.isEmpty(); }, eDataMessage},
-    {"SMS Attachment", [](const View& v) { return !v.m_obLMsgAttachPhoto.isEmpty(); }, eDataSmsAttachment},
-    {"Photo & Video", [](const View&) { return !Store()->m_obLPhotoInfo.isEmpty(); }, eDataPhotoVideo},
-    {"Call History", [](const View&) { return !Store()->m_obLCallLogSession.isEmpty(); }, eDataCallHistory},
-    {"Contact", [](const View&) { return !Store()->m_addressBook.m_obLContacts.isEmpty(); }, eDataContact},
-    {"Note", [](const View&) { return !Store()->m_obLNoteSession.isEmpty(); }, eDataNote},
-    {"Memo Attachment", [](const View& v) { return !v.m_obLNoteAttachPhoto.isEmpty(); }, eDataNoteAttachment},
-    {"Bookmark", [](const View&) { return !Store()->m_obLBookMark.isEmpty(); }, eDataBookmark},
-    {"Safari History", [](const View&) { return !Store()->m_obLSafariHistory.isEmpty(); },
-     eDataSafariHistory},
-    {"Calendar", [](const View&) { return !Store()->m_obLCalendarInfo.isEmpty(); }, eDataCalendar},
-    {"Safari Cache", [](const View&) { return !Store()->m_obLSafariCache.isEmpty(); }, eDataSafariCache},
-    {"Safari Cookie", [](const View&) { return !Store()->m_obLSafariCookie.isEmpty(); }, eDataSafariCookie},
-    {"Voice Memo", [](const View&) { return !Store()->m_obLVoiceMemo.isEmpty(); }, eDataVoiceMemo},
-    {"WhatsApp Attachment", [](const View& v) { return !v.m_obLWhatsAppAttachPhoto.isEmpty(); },
-     eDataWhatsAppAttachment},
-    {"WhatsApp", [](const View&) { return !Store()->m_obLWhatsApp.isEmpty(); }, eDataWhatsApp},
+    {"Message", nullptr, eDataMessage},
+    {"SMS Attachment", nullptr, eDataSmsAttachment},
+    {"Photo & Video", nullptr, eDataPhotoVideo},
+    {"Call History", nullptr, eDataCallHistory},
+    {"Contact", nullptr, eDataContact},
+    {"Note", nullptr, eDataNote},
+    {"Memo Attachment", nullptr, eDataNoteAttachment},
+    {"Bookmark", nullptr, eDataBookmark},
+    {"Safari History", nullptr, eDataSafariHistory},
+    {"Calendar", nullptr, eDataCalendar},
+    {"Safari Cache", nullptr, eDataSafariCache},
+    {"Safari Cookie", nullptr, eDataSafariCookie},
+    {"Voice Memo", nullptr, eDataVoiceMemo},
+    {"WhatsApp Attachment", nullptr, eDataWhatsAppAttachment},
+    {"WhatsApp", nullptr, eDataWhatsApp},
     {"Viber", [](const View&) { return !Store()->m_obLViberSms.isEmpty(); }, eDataViber},
     {"LINE", [](const View&) { return !Store()->m_obLLineSms.isEmpty(); }, eDataLine},
     {"Kik", [](const View&) { return !Store()->m_obLKikSms.isEmpty(); }, eDataKik},
-    {"MKik Attachment", [](const View& v) { return !v.m_obLKikAttachPhoto.isEmpty(); }, eDataKikAttachment},
+    {"MKik Attachment", nullptr, eDataKikAttachment},
     {"WeChat Attachment-", nullptr, eDataWeChatAttachmentAccount},
     {"WeChat Attachment",
      [](const View& v) {
@@ -1815,7 +1822,7 @@ void BRScanResultView::TreeItemClicked(QTreeWidgetItem* item, int)
                 break;
             }
             m_nWechatAccountIndex = static_cast<short>(nPage);
-        } else if (!route.available(*this)) {
+        } else if (!(route.available ? route.available(*this) : HasRecords(*this, route.eType))) {
             continue;
         }
         AddWidgetByType(route.eType);
