@@ -295,8 +295,6 @@ QList<PHOTO_INFO> NoteAttachmentPhotos()
     });
 }
 
-} // namespace
-
 // When a category box's click counts.
 enum CategoryClickRule
 {
@@ -304,6 +302,8 @@ enum CategoryClickRule
     kClickAfterScan,
     kClickAfterScanKeepChecked, // until the scan is over the box is set back to checked
 };
+
+} // namespace
 
 // One category: its tree row, its box, how it is counted, and what a click on its box writes
 // and tells.
