@@ -28,6 +28,7 @@
 #include "GlobalData.h"
 #include "IWechatSource.h"
 #include "MainView.h"
+#include "OneKeyBackQuestion.h"
 #include "PhotoView.h"
 #include "SafariCache.h"
 #include "SafariCookie.h"
@@ -251,9 +252,61 @@ template <class T> int SizeOf(const QList<T>& list)
     return list.size();
 }
 
+// Chats whose messages are in vMessages: drops the messages of the other mode, then empty chats.
+template <class List> void KeepAppChatsByDeleted(List& list, bool bDeleted)
+{
+    KeepChatsByMessages(
+        list, [](auto& chat) -> auto& { return chat.vMessages; }, bDeleted);
+}
+
+void KeepSmsByDeleted(QList<SMS_SESSION>& sessions, bool bDeleted)
+{
+    KeepChatsByMessages(
+        sessions, [](SMS_SESSION & s) -> auto& { return s.obLMessages; }, bDeleted);
+}
+
+void KeepWechatByDeleted(QList<WeChatAccount>& accounts, bool bDeleted)
+{
+    for (WeChatAccount& account : accounts) {
+        for (const WeChatSessionPtr& session : account.vWeChatSessions) {
+            KeepIf(session->vWeChatMsgs,
+                   [bDeleted](const WeChatSMSPtr& m) { return m->bIsDeleted == bDeleted; });
+        }
+        KeepIf(account.vWeChatSessions, [](const WeChatSessionPtr& s) { return !s->vWeChatMsgs.isEmpty(); });
+    }
+}
+
+QList<PHOTO_INFO> SmsAttachmentPhotos()
+{
+    return ToPhotos(Store()->m_obLSmsAccessory, [](const STSmsAccessoryInfo& s, PHOTO_INFO& p) {
+        p.strPath = s.strFilePath;
+        p.strName = s.strDetailText;
+        p.strDate = s.strDate;
+        p.nDate = s.nDate;
+    });
+}
+
+QList<PHOTO_INFO> NoteAttachmentPhotos()
+{
+    return ToPhotos(Store()->m_obLNoteAttachment, [](const STNoteAttachment& s, PHOTO_INFO& p) {
+        p.strPath = s.strFilePath;
+        p.strName = s.strDetailText;
+        p.nDate = static_cast<quint64>(s.dValue);
+    });
+}
+
+// When a category box's click counts.
+enum CategoryClickRule
+{
+    kClickAnyTime,
+    kClickAfterScan,
+    kClickAfterScanKeepChecked, // until the scan is over the box is set back to checked
+};
+
 } // namespace
 
-// One category row: how it is built, counted and selected.
+// One category: its tree row, its box, how it is counted, and what a click on its box writes
+// and tells.
 struct BRScanResultView::CategoryRow
 {
     const char* pKey;
@@ -261,21 +314,69 @@ struct BRScanResultView::CategoryRow
     const char* pStem;
     CStrangeCheckbox* BRScanResultView::*pBox;
     const char* pBoxSlot;
-    int (*count)(const BRScanResultView&);
+    int (*count)(const BRScanResultView&); // null: the WeChat rows, counted per account
+    void (*mark)(BRScanResultView&, bool); // null: the box alone is the selection
+    CategoryClickRule eClickRule;
+    void (BRScanResultView::*signal)(bool);
+    // The kind's detail page: its wiring to the box by text signature, and its log marker.
+    const char* pSyncSlot;
+    const char* pSignalText;
+    DataType ePage;
+    const char* pMarker;
 };
 
-// What a category box's click writes and tells.
-struct BRScanResultView::KindSelection
+// A kind the private screen also shows as attachment photos: its page, its list and the
+// category box it mirrors.
+struct BRScanResultView::AttachmentKind
 {
+    PhotoView* BRScanResultView::*pPage;
+    QList<PHOTO_INFO> BRScanResultView::*pPhotos;
     CStrangeCheckbox* BRScanResultView::*pBox;
-    void (*mark)(BRScanResultView&, bool); // null: the box alone is the selection
-    bool bWaitsForScanOver;
-    bool bRechecksWhileScanning; // until the scan is over the box is set back to checked
-    void (BRScanResultView::*signal)(bool);
+};
+
+// One kind's load: the engine's finish signal and our slot, the loaded flag, the task, and how
+// the records of the mode are kept; take gives how many records the kind adds.
+struct BRScanResultView::LoadKind
+{
+    bool BRScanResultView::*pLoaded;
+    const char* pSignal;
+    const char* pSlot;
+    void (*post)(CController*, ERASE_TYPE);
+    int (*take)(BRScanResultView&);                // null for WeChat, whose intake builds account pages
+    PhotoView* BRScanResultView::*pAttachmentPage; // built on the private screen; null: none
+    const char* pTag;                              // debug tag, null: none
 };
 
 namespace
 {
+
+using View = BRScanResultView;
+
+// The row of a table whose column pKey holds key; null, or for RowWith not allowed, when none does.
+template <class Row, std::size_t N, class Key>
+const Row* FindRow(const Row (&table)[N], Key Row::*pKey, Key key)
+{
+    const Row* pRow =
+        std::find_if(std::begin(table), std::end(table), [&](const Row& row) { return row.*pKey == key; });
+    return pRow == std::end(table) ? nullptr : pRow;
+}
+
+template <class Row, std::size_t N, class Key>
+const Row& RowWith(const Row (&table)[N], Key Row::*pKey, Key key)
+{
+    return *FindRow(table, pKey, key);
+}
+
+// The rows holding the given keys, in the keys' order.
+template <class Row, std::size_t N, class Key>
+QList<const Row*> RowsWith(const Row (&table)[N], Key Row::*pKey, const QList<Key>& keys)
+{
+    QList<const Row*> rows;
+    for (Key key : keys) {
+        rows.append(&RowWith(table, pKey, key));
+    }
+    return rows;
+}
 
 template <class List> void MarkList(List& list, bool checked)
 {
@@ -295,206 +396,325 @@ void MarkWechatAccount(int nAccount, bool checked)
     }
 }
 
-void MarkWechatAttachments(BRScanResultView& view, int nAccount, bool checked)
+void MarkWechatAttachments(View& view, int nAccount, bool checked)
 {
     if (nAccount >= 0 && nAccount < view.m_obLWechatAttachPhoto.size()) {
         MarkList(view.m_obLWechatAttachPhoto[nAccount].obLPhotos, checked);
     }
 }
 
-using View = BRScanResultView;
+// Counting and marking a category's list, in the store or in the page's own lists.
+template <auto pList> int StoreSize(const View&)
+{
+    return SizeOf(Store()->*pList);
+}
 
-// Keys, names and pictures of the category rows, one per builder.
-const View::CategoryRow kMsgRow{"Message",
-                                QT_TRANSLATE_NOOP("BRScanResultView", "Message"),
-                                "erase_scan_message",
-                                &View::m_pMsgCheckBox,
-                                SLOT(SlotCheckBoxChangeMessage(bool)),
-                                [](const View&) { return SizeOf(Store()->m_obLSmsSession); }};
-const View::CategoryRow kContactRow{"Contact",
-                                    QT_TRANSLATE_NOOP("BRScanResultView", "Contact"),
-                                    "erase_scan_contact",
-                                    &View::m_pContactCheckBox,
-                                    SLOT(SlotCheckBoxChangeContact(bool)),
-                                    [](const View&) { return SizeOf(Store()->m_addressBook.m_obLContacts); }};
-const View::CategoryRow kCalendarRow{"Calendar",
-                                     QT_TRANSLATE_NOOP("BRScanResultView", "Calendar,\nReminder"),
-                                     "erase_scan_calendar",
-                                     &View::m_pCalendarCheckBox,
-                                     SLOT(SlotCheckBoxChangeCalendar(bool)),
-                                     [](const View&) { return SizeOf(Store()->m_obLCalendarInfo); }};
-const View::CategoryRow kCallRow{"Call History",
-                                 QT_TRANSLATE_NOOP("BRScanResultView", "Call History"),
-                                 "erase_scan_call_history",
-                                 &View::m_pCallHistoryCheckBox,
-                                 SLOT(SlotCheckBoxChangeCallHistory(bool)),
-                                 [](const View&) { return SizeOf(Store()->m_obLCallLogSession); }};
-const View::CategoryRow kNoteRow{"Note",
-                                 QT_TRANSLATE_NOOP("BRScanResultView", "Note"),
-                                 "erase_scan_note",
-                                 &View::m_pNotesCheckBox,
-                                 SLOT(SlotCheckBoxChangeNotes(bool)),
-                                 [](const View&) { return SizeOf(Store()->m_obLNoteSession); }};
-const View::CategoryRow kSafariHistoryRow{"Safari History",
-                                          QT_TRANSLATE_NOOP("BRScanResultView", "Safari History"),
-                                          "erase_scan_safari",
-                                          &View::m_pSafariHistoryCheckBox,
-                                          SLOT(SlotCheckBoxChangeSafariHistory(bool)),
-                                          [](const View&) { return SizeOf(Store()->m_obLSafariHistory); }};
-const View::CategoryRow kBookmarkRow{"Bookmark",
-                                     QT_TRANSLATE_NOOP("BRScanResultView", "Bookmark"),
-                                     "erase_scan_bookmark",
-                                     &View::m_pBookmarkCheckBox,
-                                     SLOT(SlotCheckBoxChangeBookmark(bool)),
-                                     [](const View&) { return SizeOf(Store()->m_obLBookMark); }};
-const View::CategoryRow kPhotoRow{"Photo & Video",
-                                  QT_TRANSLATE_NOOP("BRScanResultView", "Photo &\nVideo"),
-                                  "erase_scan_photo",
-                                  &View::m_pPhotoCheckBox,
-                                  SLOT(SlotCheckBoxChangePhoto(bool)),
-                                  [](const View&) { return SizeOf(Store()->m_obLPhotoInfo); }};
-const View::CategoryRow kVoiceRow{"Voice Memo",
-                                  QT_TRANSLATE_NOOP("BRScanResultView", "Voice Memo"),
-                                  "erase_scan_voice",
-                                  &View::m_pVoiceMemoCheckBox,
-                                  SLOT(SlotCheckBoxChangeVoiceMemo(bool)),
-                                  [](const View&) { return SizeOf(Store()->m_obLVoiceMemo); }};
-const View::CategoryRow kKikRow{"Kik",
-                                QT_TRANSLATE_NOOP("BRScanResultView", "Kik"),
-                                "erase_scan_kik",
-                                &View::m_pKikCheckBox,
-                                SLOT(SlotCheckBoxChangeKik(bool)),
-                                [](const View& v) { return SizeOf(v.m_obLKikApp); }};
-const View::CategoryRow kViberRow{"Viber",
-                                  QT_TRANSLATE_NOOP("BRScanResultView", "Viber"),
-                                  "erase_scan_viber",
-                                  &View::m_pViberCheckBox,
-                                  SLOT(SlotCheckBoxChangeViber(bool)),
-                                  [](const View& v) { return SizeOf(v.m_obLViberApp); }};
-const View::CategoryRow kLineRow{"LINE",
-                                 QT_TRANSLATE_NOOP("BRScanResultView", "LINE"),
-                                 "erase_scan_line",
-                                 &View::m_pLineCheckBox,
-                                 SLOT(SlotCheckBoxChangeLine(bool)),
-                                 [](const View& v) { return SizeOf(v.m_obLLineApp); }};
-const View::CategoryRow kWhatsAppRow{"WhatsApp",
-                                     QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp"),
-                                     "erase_scan_whatsapp",
-                                     &View::m_pWhatsAppCheckBox,
-                                     SLOT(SlotCheckBoxChangeWhatsApp(bool)),
-                                     [](const View&) { return SizeOf(Store()->m_obLWhatsApp); }};
-const View::CategoryRow kWechatRow{"WeChat",
-                                   QT_TRANSLATE_NOOP("BRScanResultView", "WeChat"),
-                                   "erase_scan_wechat",
-                                   &View::m_pWechatCheckBox,
-                                   SLOT(SlotCheckBoxChangeWechat(bool)),
-                                   nullptr};
-const View::CategoryRow kCookieRow{"Safari Cookie",
-                                   QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cookie"),
-                                   "erase_scan_safari",
-                                   &View::m_pSafariCookieCheckBox,
-                                   SLOT(SlotCheckBoxChangeSafariCookie(bool)),
-                                   [](const View&) { return SizeOf(Store()->m_obLSafariCookie); }};
-const View::CategoryRow kCacheRow{"Safari Cache",
-                                  QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cache"),
-                                  "erase_scan_safari",
-                                  &View::m_pSafariCacheCheckBox,
-                                  SLOT(SlotCheckBoxChangeSafariCache(bool)),
-                                  [](const View&) { return SizeOf(Store()->m_obLSafariCache); }};
-const View::CategoryRow kMsgAttachRow{"SMS Attachment",
-                                      QT_TRANSLATE_NOOP("BRScanResultView", "Message \nAttachment"),
-                                      "erase_scan_message",
-                                      &View::m_pMsgAttachmentCheckBox,
-                                      SLOT(SlotCheckBoxChangeMsgAttachment(bool)),
-                                      [](const View& v) { return SizeOf(v.m_obLMsgAttachPhoto); }};
-const View::CategoryRow kNoteAttachRow{"Memo Attachment",
-                                       QT_TRANSLATE_NOOP("BRScanResultView", "Note \nAttachment"),
-                                       "erase_scan_note",
-                                       &View::m_pNoteAttachmentCheckBox,
-                                       SLOT(SlotCheckBoxChangeNoteAttachment(bool)),
-                                       [](const View& v) { return SizeOf(v.m_obLNoteAttachPhoto); }};
-const View::CategoryRow kKikAttachRow{"MKik Attachment",
-                                      QT_TRANSLATE_NOOP("BRScanResultView", "Kik \nAttachment"),
-                                      "erase_scan_kik",
-                                      &View::m_pKikAttachmentCheckBox,
-                                      SLOT(SlotCheckBoxChangeKikAttachment(bool)),
-                                      [](const View& v) { return SizeOf(v.m_obLKikAttachPhoto); }};
-const View::CategoryRow kWhatsAppAttachRow{"WhatsApp Attachment",
-                                           QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp\nAttachment"),
-                                           "erase_scan_whatsapp",
-                                           &View::m_pWhatsAppAttachmentCheckBox,
-                                           SLOT(SlotCheckBoxChangeWhatsAppAttachment(bool)),
-                                           [](const View& v) { return SizeOf(v.m_obLWhatsAppAttachPhoto); }};
-const View::CategoryRow kWechatAttachRow{"WeChat Attachment",
-                                         QT_TRANSLATE_NOOP("BRScanResultView", "WeChat\nAttachment"),
-                                         "erase_scan_wechat",
-                                         &View::m_pWechatAttachmentCheckBox,
-                                         SLOT(SlotCheckBoxChangeWechatAttachment(bool)),
-                                         nullptr};
+template <auto pList> int ViewSize(const View& view)
+{
+    return SizeOf(view.*pList);
+}
 
-const View::CategoryRow* const kDeletedRows[] = {
-    &kMsgRow,   &kContactRow, &kCalendarRow, &kCallRow,  &kNoteRow, &kSafariHistoryRow, &kBookmarkRow,
-    &kPhotoRow, &kVoiceRow,   &kKikRow,      &kViberRow, &kLineRow, &kWhatsAppRow,      &kWechatRow};
-const View::CategoryRow* const kPrivateRows[] = {
-    &kMsgRow,   &kCalendarRow, &kCallRow,      &kCookieRow,         &kCacheRow,  &kSafariHistoryRow,
-    &kPhotoRow, &kNoteRow,     &kMsgAttachRow, &kNoteAttachRow,     &kKikRow,    &kKikAttachRow,
-    &kViberRow, &kLineRow,     &kWhatsAppRow,  &kWhatsAppAttachRow, &kWechatRow, &kWechatAttachRow};
-const View::CategoryRow* const kSimpleRows[] = {
-    &kMsgRow,   &kMsgAttachRow,  &kCallRow,      &kContactRow,       &kPhotoRow,
-    &kNoteRow,  &kNoteAttachRow, &kBookmarkRow,  &kCalendarRow,      &kSafariHistoryRow,
-    &kCacheRow, &kCookieRow,     &kVoiceRow,     &kWhatsAppRow,      &kViberRow,
-    &kLineRow,  &kKikRow,        &kKikAttachRow, &kWhatsAppAttachRow};
+template <auto pList> void MarkStore(View&, bool checked)
+{
+    MarkList(Store()->*pList, checked);
+}
 
-using Sel = View::KindSelection;
-const Sel kSelMessage{&View::m_pMsgCheckBox, [](View&, bool c) { MarkList(Store()->m_obLSmsSession, c); },
-                      true, false, &View::checkBoxChangeMessageSignal};
-const Sel kSelContact{&View::m_pContactCheckBox, nullptr, false, false, &View::checkBoxChangeContactSignal};
-const Sel kSelCalendar{&View::m_pCalendarCheckBox,
-                       [](View&, bool c) { MarkList(Store()->m_obLCalendarInfo, c); }, true, false,
-                       &View::checkBoxChangeCalendarSignal};
-const Sel kSelCall{&View::m_pCallHistoryCheckBox,
-                   [](View&, bool c) { MarkList(Store()->m_obLCallLogSession, c); }, true, false,
-                   &View::checkBoxChangeCallHistorySignal};
-const Sel kSelNotes{&View::m_pNotesCheckBox, [](View&, bool c) { MarkList(Store()->m_obLNoteSession, c); },
-                    true, false, &View::checkBoxChangeNotesSignal};
-const Sel kSelSafariHistory{&View::m_pSafariHistoryCheckBox,
-                            [](View&, bool c) { MarkList(Store()->m_obLSafariHistory, c); }, true, false,
-                            &View::checkBoxChangeSafariHistorySignal};
-const Sel kSelBookmark{&View::m_pBookmarkCheckBox, nullptr, true, false, &View::checkBoxChangeBookmarkSignal};
-const Sel kSelPhoto{&View::m_pPhotoCheckBox, [](View&, bool c) { MarkList(Store()->m_obLPhotoInfo, c); },
-                    true, false, &View::checkBoxChangePhotoSignal};
-const Sel kSelVoice{&View::m_pVoiceMemoCheckBox, nullptr, true, false, &View::checkBoxChangeVoiceMemoSignal};
-const Sel kSelCookie{&View::m_pSafariCookieCheckBox,
-                     [](View&, bool c) { MarkList(Store()->m_obLSafariCookie, c); }, true, false,
-                     &View::checkBoxChangeSafariCookieSignal};
-const Sel kSelCache{&View::m_pSafariCacheCheckBox,
-                    [](View&, bool c) { MarkList(Store()->m_obLSafariCache, c); }, true, false,
-                    &View::checkBoxChangeSafariCacheSignal};
-const Sel kSelMsgAttach{&View::m_pMsgAttachmentCheckBox,
-                        [](View& v, bool c) { MarkList(v.m_obLMsgAttachPhoto, c); }, true, false,
-                        &View::checkBoxChangeSMSAttachmentSignal};
-const Sel kSelNoteAttach{&View::m_pNoteAttachmentCheckBox,
-                         [](View& v, bool c) { MarkList(v.m_obLNoteAttachPhoto, c); }, true, false,
-                         &View::checkBoxChangeNoteAttachmentSignal};
-const Sel kSelWhatsApp{&View::m_pWhatsAppCheckBox, [](View&, bool c) { MarkList(Store()->m_obLWhatsApp, c); },
-                       true, false, &View::checkBoxChangeWhatsAppSignal};
-const Sel kSelWhatsAppAttach{&View::m_pWhatsAppAttachmentCheckBox,
-                             [](View& v, bool c) { MarkList(v.m_obLWhatsAppAttachPhoto, c); }, true, false,
-                             &View::checkBoxChangeWhatsAppAttachmentSignal};
-const Sel kSelViber{&View::m_pViberCheckBox, [](View& v, bool c) { MarkList(v.m_obLViberApp, c); }, true,
-                    false, &View::checkBoxChangeViberSignal};
-const Sel kSelLine{&View::m_pLineCheckBox, [](View& v, bool c) { MarkList(v.m_obLLineApp, c); }, true, false,
-                   &View::checkBoxChangeLineSignal};
-const Sel kSelKik{&View::m_pKikCheckBox, [](View& v, bool c) { MarkList(v.m_obLKikApp, c); }, true, false,
-                  &View::checkBoxChangeKikSignal};
-const Sel kSelKikAttach{&View::m_pKikAttachmentCheckBox,
-                        [](View& v, bool c) { MarkList(v.m_obLKikAttachPhoto, c); }, true, false,
-                        &View::checkBoxChangeKikAttachmentSignal};
-const Sel kSelWechat{&View::m_pWechatCheckBox, [](View&, bool c) { MarkWechatAccount(0, c); }, true, true,
-                     &View::checkBoxChangeWechatSignal};
-const Sel kSelWechatAttach{&View::m_pWechatAttachmentCheckBox,
-                           [](View& v, bool c) { MarkWechatAttachments(v, 0, c); }, true, true,
-                           &View::checkBoxChangeWechatAttachmentSignal};
+template <auto pList> void MarkView(View& view, bool checked)
+{
+    MarkList(view.*pList, checked);
+}
+
+using G = CGlobalData;
+const View::CategoryRow kCategories[] = {
+    {"Message", QT_TRANSLATE_NOOP("BRScanResultView", "Message"), "erase_scan_message", &View::m_pMsgCheckBox,
+     SLOT(SlotCheckBoxChangeMessage(bool)), StoreSize<&G::m_obLSmsSession>, MarkStore<&G::m_obLSmsSession>,
+     kClickAfterScan, &View::checkBoxChangeMessageSignal, SLOT(synchronizeMsgCheckSlot(int)),
+     SIGNAL(checkBoxChangeMessageSignal(bool)), eDataMessage, "SHOW_MSG"},
+    {"Contact", QT_TRANSLATE_NOOP("BRScanResultView", "Contact"), "erase_scan_contact",
+     &View::m_pContactCheckBox, SLOT(SlotCheckBoxChangeContact(bool)),
+     [](const View&) { return SizeOf(Store()->m_addressBook.m_obLContacts); }, nullptr, kClickAnyTime,
+     &View::checkBoxChangeContactSignal, SLOT(synchronizeContactCheckSlot(int)),
+     SIGNAL(checkBoxChangeContactSignal(bool)), eDataContact, "SHOW_CONTACT"},
+    {"Calendar", QT_TRANSLATE_NOOP("BRScanResultView", "Calendar,\nReminder"), "erase_scan_calendar",
+     &View::m_pCalendarCheckBox, SLOT(SlotCheckBoxChangeCalendar(bool)), StoreSize<&G::m_obLCalendarInfo>,
+     MarkStore<&G::m_obLCalendarInfo>, kClickAfterScan, &View::checkBoxChangeCalendarSignal,
+     SLOT(synchronizeCalendarCheckSlot(int)), SIGNAL(checkBoxChangeCalendarSignal(bool)), eDataCalendar,
+     "SHOW_CALENDAR"},
+    {"Call History", QT_TRANSLATE_NOOP("BRScanResultView", "Call History"), "erase_scan_call_history",
+     &View::m_pCallHistoryCheckBox, SLOT(SlotCheckBoxChangeCallHistory(bool)),
+     StoreSize<&G::m_obLCallLogSession>, MarkStore<&G::m_obLCallLogSession>, kClickAfterScan,
+     &View::checkBoxChangeCallHistorySignal, SLOT(synchronizeCallHistoryCheckSlot(int)),
+     SIGNAL(checkBoxChangeCallHistorySignal(bool)), eDataCallHistory, "SHOW_CALLRECORD"},
+    {"Note", QT_TRANSLATE_NOOP("BRScanResultView", "Note"), "erase_scan_note", &View::m_pNotesCheckBox,
+     SLOT(SlotCheckBoxChangeNotes(bool)), StoreSize<&G::m_obLNoteSession>, MarkStore<&G::m_obLNoteSession>,
+     kClickAfterScan, &View::checkBoxChangeNotesSignal, SLOT(synchronizeNotesCheckSlot(int)),
+     SIGNAL(checkBoxChangeNotesSignal(bool)), eDataNote, "SHOW_MEMO"},
+    {"Safari History", QT_TRANSLATE_NOOP("BRScanResultView", "Safari History"), "erase_scan_safari",
+     &View::m_pSafariHistoryCheckBox, SLOT(SlotCheckBoxChangeSafariHistory(bool)),
+     StoreSize<&G::m_obLSafariHistory>, MarkStore<&G::m_obLSafariHistory>, kClickAfterScan,
+     &View::checkBoxChangeSafariHistorySignal, SLOT(synchronizeSafariHistoryCheckSlot(int)),
+     SIGNAL(checkBoxChangeSafariHistorySignal(bool)), eDataSafariHistory, "SHOW_SAFARIHISTORY"},
+    {"Bookmark", QT_TRANSLATE_NOOP("BRScanResultView", "Bookmark"), "erase_scan_bookmark",
+     &View::m_pBookmarkCheckBox, SLOT(SlotCheckBoxChangeBookmark(bool)), StoreSize<&G::m_obLBookMark>,
+     nullptr, kClickAfterScan, &View::checkBoxChangeBookmarkSignal, SLOT(synchronizeBookmarkCheckSlot(int)),
+     SIGNAL(checkBoxChangeBookmarkSignal(bool)), eDataBookmark, "SHOW_BOOKMARK"},
+    {"Photo & Video", QT_TRANSLATE_NOOP("BRScanResultView", "Photo &\nVideo"), "erase_scan_photo",
+     &View::m_pPhotoCheckBox, SLOT(SlotCheckBoxChangePhoto(bool)), StoreSize<&G::m_obLPhotoInfo>,
+     MarkStore<&G::m_obLPhotoInfo>, kClickAfterScan, &View::checkBoxChangePhotoSignal,
+     SLOT(synchronizePhotoCheckSlot(int)), SIGNAL(checkBoxChangePhotoSignal(bool)), eDataPhotoVideo,
+     "SHOW_IMAGE"},
+    {"Voice Memo", QT_TRANSLATE_NOOP("BRScanResultView", "Voice Memo"), "erase_scan_voice",
+     &View::m_pVoiceMemoCheckBox, SLOT(SlotCheckBoxChangeVoiceMemo(bool)), StoreSize<&G::m_obLVoiceMemo>,
+     nullptr, kClickAfterScan, &View::checkBoxChangeVoiceMemoSignal, SLOT(synchronizeVoiceMemoCheckSlot(int)),
+     SIGNAL(checkBoxChangeVoiceMemoSignal(bool)), eDataVoiceMemo, "SHOW_VOICEMEMO"},
+    {"Kik", QT_TRANSLATE_NOOP("BRScanResultView", "Kik"), "erase_scan_kik", &View::m_pKikCheckBox,
+     SLOT(SlotCheckBoxChangeKik(bool)), ViewSize<&View::m_obLKikApp>, MarkView<&View::m_obLKikApp>,
+     kClickAfterScan, &View::checkBoxChangeKikSignal, SLOT(synchronizeKikCheckSlot(int)),
+     SIGNAL(checkBoxChangeKikSignal(bool)), eDataKik, "SHOW_KIK"},
+    {"Viber", QT_TRANSLATE_NOOP("BRScanResultView", "Viber"), "erase_scan_viber", &View::m_pViberCheckBox,
+     SLOT(SlotCheckBoxChangeViber(bool)), ViewSize<&View::m_obLViberApp>, MarkView<&View::m_obLViberApp>,
+     kClickAfterScan, &View::checkBoxChangeViberSignal, SLOT(synchronizeViberCheckSlot(int)),
+     SIGNAL(checkBoxChangeViberSignal(bool)), eDataViber, "SHOW_VIBER"},
+    {"LINE", QT_TRANSLATE_NOOP("BRScanResultView", "LINE"), "erase_scan_line", &View::m_pLineCheckBox,
+     SLOT(SlotCheckBoxChangeLine(bool)), ViewSize<&View::m_obLLineApp>, MarkView<&View::m_obLLineApp>,
+     kClickAfterScan, &View::checkBoxChangeLineSignal, SLOT(synchronizeLineCheckSlot(int)),
+     SIGNAL(checkBoxChangeLineSignal(bool)), eDataLine, "SHOW_LINE"},
+    {"WhatsApp", QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp"), "erase_scan_whatsapp",
+     &View::m_pWhatsAppCheckBox, SLOT(SlotCheckBoxChangeWhatsApp(bool)), StoreSize<&G::m_obLWhatsApp>,
+     MarkStore<&G::m_obLWhatsApp>, kClickAfterScan, &View::checkBoxChangeWhatsAppSignal,
+     SLOT(synchronizeWhatsAppCheckSlot(int)), SIGNAL(checkBoxChangeWhatsAppSignal(bool)), eDataWhatsApp,
+     "SHOW_WHATSAPP"},
+    {"WeChat", QT_TRANSLATE_NOOP("BRScanResultView", "WeChat"), "erase_scan_wechat", &View::m_pWechatCheckBox,
+     SLOT(SlotCheckBoxChangeWechat(bool)), nullptr, [](View&, bool c) { MarkWechatAccount(0, c); },
+     kClickAfterScanKeepChecked, &View::checkBoxChangeWechatSignal,
+     SLOT(synchronizeWechatCheckSlot(int, int)), SIGNAL(checkBoxChangeWechatSignal(bool)), eDataWeChat,
+     "SHOW_WECHAT"},
+    {"Safari Cookie", QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cookie"), "erase_scan_safari",
+     &View::m_pSafariCookieCheckBox, SLOT(SlotCheckBoxChangeSafariCookie(bool)),
+     StoreSize<&G::m_obLSafariCookie>, MarkStore<&G::m_obLSafariCookie>, kClickAfterScan,
+     &View::checkBoxChangeSafariCookieSignal, SLOT(synchronizeSafariCookieCheckSlot(int)),
+     SIGNAL(checkBoxChangeSafariCookieSignal(bool)), eDataSafariCookie, "SHOW_SAFARICOOKIE"},
+    {"Safari Cache", QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cache"), "erase_scan_safari",
+     &View::m_pSafariCacheCheckBox, SLOT(SlotCheckBoxChangeSafariCache(bool)),
+     StoreSize<&G::m_obLSafariCache>, MarkStore<&G::m_obLSafariCache>, kClickAfterScan,
+     &View::checkBoxChangeSafariCacheSignal, SLOT(synchronizeSafariCacheCheckSlot(int)),
+     SIGNAL(checkBoxChangeSafariCacheSignal(bool)), eDataSafariCache, "SHOW_SAFARICACHE"},
+    {"SMS Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "Message \nAttachment"), "erase_scan_message",
+     &View::m_pMsgAttachmentCheckBox, SLOT(SlotCheckBoxChangeMsgAttachment(bool)),
+     ViewSize<&View::m_obLMsgAttachPhoto>, MarkView<&View::m_obLMsgAttachPhoto>, kClickAfterScan,
+     &View::checkBoxChangeSMSAttachmentSignal, SLOT(synchronizeSMSAttachmentCheckSlot(int)),
+     SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)), eDataSmsAttachment, "SHOW_SMSATTACHMENTS"},
+    {"Memo Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "Note \nAttachment"), "erase_scan_note",
+     &View::m_pNoteAttachmentCheckBox, SLOT(SlotCheckBoxChangeNoteAttachment(bool)),
+     ViewSize<&View::m_obLNoteAttachPhoto>, MarkView<&View::m_obLNoteAttachPhoto>, kClickAfterScan,
+     &View::checkBoxChangeNoteAttachmentSignal, SLOT(synchronizeNoteAttachmentCheckSlot(int)),
+     SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)), eDataNoteAttachment, "SHOW_MEMOATTACHMENT"},
+    {"MKik Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "Kik \nAttachment"), "erase_scan_kik",
+     &View::m_pKikAttachmentCheckBox, SLOT(SlotCheckBoxChangeKikAttachment(bool)),
+     ViewSize<&View::m_obLKikAttachPhoto>, MarkView<&View::m_obLKikAttachPhoto>, kClickAfterScan,
+     &View::checkBoxChangeKikAttachmentSignal, SLOT(synchronizeKikAttachmentCheckSlot(int)),
+     SIGNAL(checkBoxChangeKikAttachmentSignal(bool)), eDataKikAttachment, "SHOW_KIKATTACHMENT"},
+    {"WhatsApp Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp\nAttachment"),
+     "erase_scan_whatsapp", &View::m_pWhatsAppAttachmentCheckBox,
+     SLOT(SlotCheckBoxChangeWhatsAppAttachment(bool)), ViewSize<&View::m_obLWhatsAppAttachPhoto>,
+     MarkView<&View::m_obLWhatsAppAttachPhoto>, kClickAfterScan,
+     &View::checkBoxChangeWhatsAppAttachmentSignal, SLOT(synchronizeWhatsAppAttachmentCheckSlot(int)),
+     SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)), eDataWhatsAppAttachment,
+     "SHOW_WHATSAPPATTACHMENTS"},
+    {"WeChat Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "WeChat\nAttachment"), "erase_scan_wechat",
+     &View::m_pWechatAttachmentCheckBox, SLOT(SlotCheckBoxChangeWechatAttachment(bool)), nullptr,
+     [](View& v, bool c) { MarkWechatAttachments(v, 0, c); }, kClickAfterScanKeepChecked,
+     &View::checkBoxChangeWechatAttachmentSignal, SLOT(synchronizeWechatAttachmentCheckSlot(int)),
+     SIGNAL(checkBoxChangeWechatAttachmentSignal(bool)), eDataWeChatAttachment, nullptr},
+};
+
+// The category rows of a mode, in tree order: 0 deleted records, 1 existing records.
+QList<const View::CategoryRow*> CategoriesOf(int nScanType)
+{
+    using Box = CStrangeCheckbox* View::*;
+    QList<Box> boxes;
+    if (nScanType == 0) {
+        boxes = {&View::m_pMsgCheckBox,         &View::m_pContactCheckBox, &View::m_pCalendarCheckBox,
+                 &View::m_pCallHistoryCheckBox, &View::m_pNotesCheckBox,   &View::m_pSafariHistoryCheckBox,
+                 &View::m_pBookmarkCheckBox,    &View::m_pPhotoCheckBox,   &View::m_pVoiceMemoCheckBox,
+                 &View::m_pKikCheckBox,         &View::m_pViberCheckBox,   &View::m_pLineCheckBox,
+                 &View::m_pWhatsAppCheckBox,    &View::m_pWechatCheckBox};
+    } else if (nScanType == 1) {
+        boxes = {&View::m_pMsgCheckBox,           &View::m_pCalendarCheckBox,
+                 &View::m_pCallHistoryCheckBox,   &View::m_pSafariCookieCheckBox,
+                 &View::m_pSafariCacheCheckBox,   &View::m_pSafariHistoryCheckBox,
+                 &View::m_pPhotoCheckBox,         &View::m_pNotesCheckBox,
+                 &View::m_pMsgAttachmentCheckBox, &View::m_pNoteAttachmentCheckBox,
+                 &View::m_pKikCheckBox,           &View::m_pKikAttachmentCheckBox,
+                 &View::m_pViberCheckBox,         &View::m_pLineCheckBox,
+                 &View::m_pWhatsAppCheckBox,      &View::m_pWhatsAppAttachmentCheckBox,
+                 &View::m_pWechatCheckBox,        &View::m_pWechatAttachmentCheckBox};
+    }
+    return RowsWith(kCategories, &View::CategoryRow::pBox, boxes);
+}
+
+} // namespace
+
+namespace
+{
+
+bool IsDeletedMode(const View& view)
+{
+    return view.m_nScanType == 0;
+}
+
+// The store lists that are only filtered by their deleted flag, or only counted.
+template <auto pList> int KeepStoreList(View& view)
+{
+    KeepByDeleted(Store()->*pList, IsDeletedMode(view));
+    return (Store()->*pList).size();
+}
+
+template <auto pList> int CountStoreList(View&)
+{
+    return (Store()->*pList).size();
+}
+
+int TakeMessages(View& view)
+{
+    CGlobalData* pStore = Store();
+    KeepSmsByDeleted(pStore->m_obLSmsSession, IsDeletedMode(view));
+    KeepByDeleted(pStore->m_addressBook.m_obLContacts, IsDeletedMode(view));
+    view.m_obLMsgAttachPhoto = SmsAttachmentPhotos();
+    return pStore->m_obLSmsSession.size() + (IsDeletedMode(view) ? pStore->m_addressBook.m_obLContacts.size()
+                                                                 : view.m_obLMsgAttachPhoto.size());
+}
+
+int TakeNotes(View& view)
+{
+    CGlobalData* pStore = Store();
+    KeepByDeleted(pStore->m_obLNoteSession, IsDeletedMode(view));
+    view.m_obLNoteAttachPhoto = NoteAttachmentPhotos();
+    return pStore->m_obLNoteSession.size() + (view.m_nScanType == 1 ? view.m_obLNoteAttachPhoto.size() : 0);
+}
+
+int TakeWhatsApp(View& view)
+{
+    CGlobalData* pStore = Store();
+    KeepAppChatsByDeleted(pStore->m_obLWhatsApp, IsDeletedMode(view));
+    view.m_obLWhatsAppAttachPhoto =
+        ToPhotos(pStore->m_obLWhatsAppAttachment, [](const OTHER_APP_ATTACHMENT& s, PHOTO_INFO& p) {
+            p.strPath = s.strText3;
+            p.strName = s.strText2;
+            p.strDate = s.strDate;
+        });
+    return pStore->m_obLWhatsApp.size() + (view.m_nScanType == 1 ? view.m_obLWhatsAppAttachPhoto.size() : 0);
+}
+
+int TakeViber(View& view)
+{
+    KeepAppChatsByDeleted(Store()->m_obLViberSms, IsDeletedMode(view));
+    view.m_obLViberApp = ConvertChats(Store()->m_obLViberSms, ViberMessage);
+    return view.m_obLViberApp.size();
+}
+
+int TakeLine(View& view)
+{
+    view.m_obLLineApp = ConvertChats(Store()->m_obLLineSms, LineMessage);
+    KeepAppChatsByDeleted(view.m_obLLineApp, IsDeletedMode(view));
+    return view.m_obLLineApp.size();
+}
+
+int TakeKik(View& view)
+{
+    CGlobalData* pStore = Store();
+    KeepAppChatsByDeleted(pStore->m_obLKikSms, IsDeletedMode(view));
+    view.m_obLKikAttachPhoto =
+        ToPhotos(pStore->m_obLKikAttachment, [](const KIK_ATTACHMENT& s, PHOTO_INFO& p) {
+            p.strPath = s.strText1;
+            p.strDate = s.strText5;
+        });
+    view.m_obLKikApp = ConvertChats(pStore->m_obLKikSms, KikMessage);
+    return view.m_obLKikApp.size() +
+           (view.m_eModelIndex == eErasePrivateDataModel ? view.m_obLKikAttachPhoto.size() : 0);
+}
+
+using Ctl = CController;
+const View::LoadKind kLoadKinds[] = {
+    {&View::m_bMsgLoaded, SIGNAL(signalLoadSMSData()), SLOT(SlotScanMsgFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadSMSDataTask(); }, TakeMessages, &View::m_pMsgAttachmentView,
+     nullptr},
+    {&View::m_bPhotoLoaded, SIGNAL(signalLoadPhotoAndVideoData()), SLOT(SlotScanPhotoFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadPhotoAndVideoDataTask(); },
+     KeepStoreList<&CGlobalData::m_obLPhotoInfo>, nullptr, "photo"},
+    {&View::m_bNoteLoaded, SIGNAL(signalLoadNoteData()), SLOT(SlotScanNoteFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadNoteDataTask(); }, TakeNotes, &View::m_pNoteAttachmentView, nullptr},
+    {&View::m_bCallHistoryLoaded, SIGNAL(signalLoadCallLogData()), SLOT(SlotScanCallhistoryFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadCallLogDataTask(); },
+     KeepStoreList<&CGlobalData::m_obLCallLogSession>, nullptr, "callhistory"},
+    {&View::m_bWhatsAppLoaded, SIGNAL(signalLoadWhatsAppData()), SLOT(SlotScanWhatappsFinished()),
+     [](Ctl* c, ERASE_TYPE t) { c->PostLoadWhatsAppDataTask(t); }, TakeWhatsApp,
+     &View::m_pWhatsAppAttachmentView, "whatapps==="},
+    {&View::m_bSafariHistoryLoaded, SIGNAL(signalLoadSafariHistoryData()),
+     SLOT(SlotScanSafariHistoryFinished()), [](Ctl* c, ERASE_TYPE) { c->PostLoadSafariHistoryDataTask(); },
+     KeepStoreList<&CGlobalData::m_obLSafariHistory>, nullptr, "safarihistory"},
+    {&View::m_bSafariCookieLoaded, SIGNAL(signalLoadSafariCookieData()), SLOT(SlotScanSafariCookieFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadSafariCookieDataTask(); },
+     CountStoreList<&CGlobalData::m_obLSafariCookie>, nullptr, "cookie"},
+    {&View::m_bSafariCacheLoaded, SIGNAL(signalLoadSafariCacheData()), SLOT(SlotScanSafariCacheFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadSafariCacheDataTask(); },
+     CountStoreList<&CGlobalData::m_obLSafariCache>, nullptr, "cache"},
+    {&View::m_bViberLoaded, SIGNAL(signalLoadViberData()), SLOT(SlotScanViberFinished()),
+     [](Ctl* c, ERASE_TYPE t) { c->PostLoadViberDataTask(t); }, TakeViber, nullptr,
+     "viber Scan_Data_Number "},
+    {&View::m_bLineLoaded, SIGNAL(signalLoadLineData()), SLOT(SlotScanLineFinished()),
+     [](Ctl* c, ERASE_TYPE t) { c->PostLoadLineDataTask(t); }, TakeLine, nullptr, nullptr},
+    {&View::m_bKikLoaded, SIGNAL(signalLoadKikData()), SLOT(SlotScanKikFinished()),
+     [](Ctl* c, ERASE_TYPE t) { c->PostLoadKikDataTask(t); }, TakeKik, &View::m_pKikAttachmentView, nullptr},
+    {&View::m_bWeChatLoaded, SIGNAL(signalLoadWeChatData()), SLOT(SlotScanWeChatFinished()),
+     [](Ctl* c, ERASE_TYPE t) { c->PostLoadWeChatDataTask(t); }, nullptr, nullptr, "wechat --------- "},
+    {&View::m_bCalendarLoaded, SIGNAL(signalLoadCallendarData()), SLOT(SlotScanCalendarFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadCallendarDataTask(); },
+     KeepStoreList<&CGlobalData::m_obLCalendarInfo>, nullptr, nullptr},
+    {&View::m_bBookmarkLoaded, SIGNAL(signalLoadBookMarkData()), SLOT(SlotScanBookmarkFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadBookMarkDataTask(); }, KeepStoreList<&CGlobalData::m_obLBookMark>,
+     nullptr, nullptr},
+    {&View::m_bVoiceLoaded, SIGNAL(signalLoadVoiceMemosData()), SLOT(SlotScanVoiceFinished()),
+     [](Ctl* c, ERASE_TYPE) { c->PostLoadVoiceMemosDataTask(); }, KeepStoreList<&CGlobalData::m_obLVoiceMemo>,
+     nullptr, nullptr},
+};
+
+const View::LoadKind& LoadKindOf(bool View::*pLoaded)
+{
+    return RowWith(kLoadKinds, &View::LoadKind::pLoaded, pLoaded);
+}
+
+// The kinds a module loads, in the order it posts them; other modules load nothing.
+QList<const View::LoadKind*> LoadsOf(ModelIndex index)
+{
+    QList<bool View::*> flags;
+    if (index == eErasePrivateDataModel) {
+        flags = {&View::m_bMsgLoaded,           &View::m_bCalendarLoaded,     &View::m_bPhotoLoaded,
+                 &View::m_bNoteLoaded,          &View::m_bCallHistoryLoaded,  &View::m_bWhatsAppLoaded,
+                 &View::m_bSafariHistoryLoaded, &View::m_bSafariCookieLoaded, &View::m_bSafariCacheLoaded,
+                 &View::m_bViberLoaded,         &View::m_bLineLoaded,         &View::m_bKikLoaded,
+                 &View::m_bWeChatLoaded};
+    } else if (index == eEraseDeletedDataModel) {
+        flags = {&View::m_bMsgLoaded,   &View::m_bCalendarLoaded,      &View::m_bCallHistoryLoaded,
+                 &View::m_bNoteLoaded,  &View::m_bSafariHistoryLoaded, &View::m_bBookmarkLoaded,
+                 &View::m_bPhotoLoaded, &View::m_bVoiceLoaded,         &View::m_bWhatsAppLoaded,
+                 &View::m_bViberLoaded, &View::m_bLineLoaded,          &View::m_bKikLoaded,
+                 &View::m_bWeChatLoaded};
+    }
+    return RowsWith(kLoadKinds, &View::LoadKind::pLoaded, flags);
+}
+
+const View::AttachmentKind kAttachmentKinds[] = {
+    {&View::m_pMsgAttachmentView, &View::m_obLMsgAttachPhoto, &View::m_pMsgAttachmentCheckBox},
+    {&View::m_pNoteAttachmentView, &View::m_obLNoteAttachPhoto, &View::m_pNoteAttachmentCheckBox},
+    {&View::m_pWhatsAppAttachmentView, &View::m_obLWhatsAppAttachPhoto, &View::m_pWhatsAppAttachmentCheckBox},
+    {&View::m_pKikAttachmentView, &View::m_obLKikAttachPhoto, &View::m_pKikAttachmentCheckBox},
+};
+
+const View::AttachmentKind& AttachmentKindOf(PhotoView* View::*pPage)
+{
+    return RowWith(kAttachmentKinds, &View::AttachmentKind::pPage, pPage);
+}
 
 } // namespace
 
@@ -546,36 +766,8 @@ BRScanResultView::BRScanResultView(int mode, ModelIndex index, QWidget* parent) 
         connect(this, SIGNAL(signalUpdateBackupProcess(int)), this, SLOT(slotUpdateBackupProcess(int)),
                 Qt::UniqueConnection);
     }
-    struct LoadLink
-    {
-        const char* pSignal;
-        const char* pSlot;
-    };
-    const LoadLink kSms{SIGNAL(signalLoadSMSData()), SLOT(SlotScanMsgFinished())};
-    const LoadLink kCalendar{SIGNAL(signalLoadCallendarData()), SLOT(SlotScanCalendarFinished())};
-    const LoadLink kPhoto{SIGNAL(signalLoadPhotoAndVideoData()), SLOT(SlotScanPhotoFinished())};
-    const LoadLink kNote{SIGNAL(signalLoadNoteData()), SLOT(SlotScanNoteFinished())};
-    const LoadLink kCall{SIGNAL(signalLoadCallLogData()), SLOT(SlotScanCallhistoryFinished())};
-    const LoadLink kWhatsApp{SIGNAL(signalLoadWhatsAppData()), SLOT(SlotScanWhatappsFinished())};
-    const LoadLink kHistory{SIGNAL(signalLoadSafariHistoryData()), SLOT(SlotScanSafariHistoryFinished())};
-    const LoadLink kCookie{SIGNAL(signalLoadSafariCookieData()), SLOT(SlotScanSafariCookieFinished())};
-    const LoadLink kCache{SIGNAL(signalLoadSafariCacheData()), SLOT(SlotScanSafariCacheFinished())};
-    const LoadLink kViber{SIGNAL(signalLoadViberData()), SLOT(SlotScanViberFinished())};
-    const LoadLink kLine{SIGNAL(signalLoadLineData()), SLOT(SlotScanLineFinished())};
-    const LoadLink kKik{SIGNAL(signalLoadKikData()), SLOT(SlotScanKikFinished())};
-    const LoadLink kWeChat{SIGNAL(signalLoadWeChatData()), SLOT(SlotScanWeChatFinished())};
-    const LoadLink kBookmark{SIGNAL(signalLoadBookMarkData()), SLOT(SlotScanBookmarkFinished())};
-    const LoadLink kVoice{SIGNAL(signalLoadVoiceMemosData()), SLOT(SlotScanVoiceFinished())};
-    QList<LoadLink> links;
-    if (index == eErasePrivateDataModel) {
-        links = {kSms,    kCalendar, kPhoto, kNote, kCall, kWhatsApp, kHistory,
-                 kCookie, kCache,    kViber, kLine, kKik,  kWeChat};
-    } else if (index == eEraseDeletedDataModel) {
-        links = {kSms,   kCalendar, kCall,  kNote, kHistory, kBookmark, kPhoto,
-                 kVoice, kWhatsApp, kViber, kLine, kKik,     kWeChat};
-    }
-    for (const LoadLink& link : links) {
-        connect(pCallback, link.pSignal, this, link.pSlot);
+    for (const LoadKind* pKind : LoadsOf(index)) {
+        connect(pCallback, pKind->pSignal, this, pKind->pSlot);
     }
     connect(this, SIGNAL(SignalScanOver()), this, SLOT(slotAllTaskEnd()));
 }
@@ -594,11 +786,10 @@ void BRScanResultView::hideEvent(QHideEvent* e)
 
 void BRScanResultView::InitData()
 {
-    for (bool* pFlag :
-         {&m_bMsgLoaded, &m_bPhotoLoaded, &m_bNoteLoaded, &m_bCallHistoryLoaded, &m_bWhatsAppLoaded,
-          &m_bSafariHistoryLoaded, &m_bSafariCookieLoaded, &m_bSafariCacheLoaded, &m_bViberLoaded,
-          &m_bLineLoaded, &m_bKikLoaded, &m_bWeChatLoaded, &m_bCalendarLoaded, &m_bBookmarkLoaded,
-          &m_bVoiceLoaded, &m_bToConfirmPage, &m_bScanOver, &m_bAllAccountEraseFinished}) {
+    for (const LoadKind& kind : kLoadKinds) {
+        this->*kind.pLoaded = false;
+    }
+    for (bool* pFlag : {&m_bToConfirmPage, &m_bScanOver, &m_bAllAccountEraseFinished}) {
         *pFlag = false;
     }
     ScanIsOverFlag = false;
@@ -710,7 +901,7 @@ void BRScanResultView::InitDeleteFileTypeCtrl()
 {
     m_nTreeItemCount = 0;
     m_nKindItemCount = 0;
-    for (const CategoryRow* pRow : kDeletedRows) {
+    for (const CategoryRow* pRow : CategoriesOf(0)) {
         BuildCategoryRow(*pRow);
     }
     m_nKindItemCount = m_nTreeItemCount;
@@ -719,30 +910,45 @@ void BRScanResultView::InitDeleteFileTypeCtrl()
 void BRScanResultView::InitPrivateFileTypeCtrl()
 {
     m_nTreeItemCount = 0;
-    for (const CategoryRow* pRow : kPrivateRows) {
+    for (const CategoryRow* pRow : CategoriesOf(1)) {
         BuildCategoryRow(*pRow);
     }
     m_nKindItemCount = m_nTreeItemCount;
+}
+
+QTreeWidgetItem* BRScanResultView::AddTreeRow(CStrangeCheckbox* box, const char* boxSlot, const QString& key,
+                                              const QString& text)
+{
+    box->SetText("");
+    connect(box, SIGNAL(clicked(bool)), this, boxSlot);
+    auto* pItem = new QTreeWidgetItem(0);
+    pItem->setText(2, text);
+    pItem->setText(3, key);
+    pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
+    ui.treeWidget_Scan_Type->insertTopLevelItem(m_nTreeItemCount++, pItem);
+    ui.treeWidget_Scan_Type->setItemWidget(pItem, 0, box);
+    return pItem;
+}
+
+void BRScanResultView::FitAccountColumns(int nBoxWidth)
+{
+    QTreeWidget* pTree = ui.treeWidget_Scan_Type;
+    pTree->header()->setStretchLastSection(false);
+    pTree->setColumnWidth(0, nBoxWidth);
+    pTree->setColumnWidth(1, 20);
+    pTree->setColumnWidth(2, 110);
 }
 
 void BRScanResultView::BuildCategoryRow(const CategoryRow& row)
 {
     auto* pBox = new CStrangeCheckbox(ui.treeWidget_Scan_Type);
     this->*row.pBox = pBox;
-    pBox->SetText("");
     pBox->setCheckState(Qt::Unchecked);
     pBox->setEnabled(false);
     pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() + row.pStem + ".png");
-    connect(pBox, SIGNAL(clicked(bool)), this, row.pBoxSlot);
-
-    auto* pItem = new QTreeWidgetItem(0);
+    QTreeWidgetItem* pItem = AddTreeRow(pBox, row.pBoxSlot, row.pKey, tr(row.pLabel) + tr(" (%1)").arg(0));
     pItem->setDisabled(true);
-    pItem->setText(2, tr(row.pLabel) + tr(" (%1)").arg(0));
-    pItem->setText(3, row.pKey);
-    pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
-    ui.treeWidget_Scan_Type->insertTopLevelItem(m_nTreeItemCount++, pItem);
-    ui.treeWidget_Scan_Type->setItemWidget(pItem, 0, pBox);
-    if (&row == &kMsgRow) {
+    if (row.pBox == &BRScanResultView::m_pMsgCheckBox) {
         m_pMsgItem = pItem;
     }
 }
@@ -753,28 +959,19 @@ void BRScanResultView::SetWeChatBox(int account)
     if (account <= 0 || account >= accounts.size()) {
         return;
     }
-    QTreeWidget* pTree = ui.treeWidget_Scan_Type;
-    auto* pBox = new CStrangeCheckbox(pTree);
+    auto* pBox = new CStrangeCheckbox(ui.treeWidget_Scan_Type);
     m_obLWechatAccountCheckBox.append(pBox);
-    pBox->SetText("");
     pBox->setCheckState(Qt::Checked);
     pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() + "erase_scan_wechat.png");
-    connect(pBox, SIGNAL(clicked(bool)), this, SLOT(SlotCheckBoxChangeWechatList(bool)));
 
     const int nChats = accounts[account].vWeChatSessions.size();
     const QString strName = tr("WeChat-%1").arg(account + 1);
-    auto* pItem = new QTreeWidgetItem(0);
+    QTreeWidgetItem* pItem =
+        AddTreeRow(pBox, SLOT(SlotCheckBoxChangeWechatList(bool)), QString("WeChat-%1").arg(account + 1),
+                   strName + tr(" (%1)").arg(nChats));
     pItem->setDisabled(false);
-    pItem->setText(2, strName + tr(" (%1)").arg(nChats));
-    pItem->setText(3, QString("WeChat-%1").arg(account + 1));
     pItem->setToolTip(2, QString("%1 (%2)").arg(strName).arg(nChats));
-    pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
-    pTree->insertTopLevelItem(m_nTreeItemCount++, pItem);
-    pTree->setItemWidget(pItem, 0, pBox);
-    pTree->header()->setStretchLastSection(false);
-    pTree->setColumnWidth(0, 20);
-    pTree->setColumnWidth(1, 20);
-    pTree->setColumnWidth(2, 110);
+    FitAccountColumns(20);
 }
 
 void BRScanResultView::SetWeChatAttachmentBox(int account)
@@ -782,10 +979,8 @@ void BRScanResultView::SetWeChatAttachmentBox(int account)
     if (account <= 0 || account >= Store()->m_obLWeChatAccount.size()) {
         return;
     }
-    QTreeWidget* pTree = ui.treeWidget_Scan_Type;
-    auto* pBox = new CStrangeCheckbox(pTree);
+    auto* pBox = new CStrangeCheckbox(ui.treeWidget_Scan_Type);
     m_obLWechatAttachmentCheckBox.append(pBox);
-    pBox->SetText("");
     // The account's own group, paired by key when the attachments were converted.
     const int nAttachments =
         account < m_obLWechatAttachPhoto.size() ? m_obLWechatAttachPhoto[account].obLPhotos.size() : 0;
@@ -793,21 +988,15 @@ void BRScanResultView::SetWeChatAttachmentBox(int account)
     pBox->setEnabled(nAttachments > 0);
     pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() +
                              (nAttachments > 0 ? "erase_scan_wechat.png" : "erase_scan_wechat_no_data.png"));
-    connect(pBox, SIGNAL(clicked(bool)), this, SLOT(SlotCheckBoxChangeWechatAttachmentList(bool)));
 
-    auto* pItem = new QTreeWidgetItem(0);
+    QTreeWidgetItem* pItem =
+        AddTreeRow(pBox, SLOT(SlotCheckBoxChangeWechatAttachmentList(bool)),
+                   QString("WeChat Attachment-%1").arg(account + 1),
+                   tr("WeChat\nAttachment-%1").arg(account + 1) + tr(" (%1)").arg(nAttachments));
     pItem->setDisabled(true);
-    pItem->setText(2, tr("WeChat\nAttachment-%1").arg(account + 1) + tr(" (%1)").arg(nAttachments));
-    pItem->setText(3, QString("WeChat Attachment-%1").arg(account + 1));
     pItem->setToolTip(2,
                       QString("%1 (%2)").arg(tr("WeChat Attachment-%1").arg(account + 1)).arg(nAttachments));
-    pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
-    pTree->insertTopLevelItem(m_nTreeItemCount++, pItem);
-    pTree->setItemWidget(pItem, 0, pBox);
-    pTree->header()->setStretchLastSection(false);
-    pTree->setColumnWidth(0, 23);
-    pTree->setColumnWidth(1, 20);
-    pTree->setColumnWidth(2, 110);
+    FitAccountColumns(23);
 }
 
 void BRScanResultView::InitCheckboxState()
@@ -979,8 +1168,7 @@ void BRScanResultView::SetDeleteIndexId(int nId)
 void BRScanResultView::CarveData(bool deleted)
 {
     CGlobalData* pStore = Store();
-    KeepChatsByMessages(
-        pStore->m_obLSmsSession, [](SMS_SESSION & s) -> auto& { return s.obLMessages; }, deleted);
+    KeepSmsByDeleted(pStore->m_obLSmsSession, deleted);
     KeepByDeleted(pStore->m_addressBook.m_obLContacts, deleted);
     KeepByDeleted(pStore->m_obLCalendarInfo, deleted);
     KeepByDeleted(pStore->m_obLCallLogSession, deleted);
@@ -989,21 +1177,10 @@ void BRScanResultView::CarveData(bool deleted)
     KeepByDeleted(pStore->m_obLBookMark, deleted);
     KeepByDeleted(pStore->m_obLPhotoInfo, deleted);
     KeepByDeleted(pStore->m_obLVoiceMemo, deleted);
-    for (WeChatAccount& account : pStore->m_obLWeChatAccount) {
-        for (const WeChatSessionPtr& session : account.vWeChatSessions) {
-            KeepIf(session->vWeChatMsgs,
-                   [deleted](const WeChatSMSPtr& m) { return m->bIsDeleted == deleted; });
-        }
-        KeepIf(account.vWeChatSessions, [](const WeChatSessionPtr& s) { return !s->vWeChatMsgs.isEmpty(); });
+    KeepWechatByDeleted(pStore->m_obLWeChatAccount, deleted);
+    for (QList<OTHER_APP>* pChats : {&pStore->m_obLWhatsApp, &m_obLViberApp, &m_obLLineApp, &m_obLKikApp}) {
+        KeepAppChatsByDeleted(*pChats, deleted);
     }
-    auto messages = [](OTHER_APP & a) -> auto&
-    {
-        return a.vMessages;
-    };
-    KeepChatsByMessages(pStore->m_obLWhatsApp, messages, deleted);
-    KeepChatsByMessages(m_obLViberApp, messages, deleted);
-    KeepChatsByMessages(m_obLLineApp, messages, deleted);
-    KeepChatsByMessages(m_obLKikApp, messages, deleted);
 }
 
 void BRScanResultView::receiveLeftCheckBoxState(bool checked, int account)
@@ -1031,37 +1208,11 @@ void BRScanResultView::ShowDevTaskInitEnd(int type, int nParam)
     CController* pController = CController::GetInstance();
     if (type == eNotifyBackupSuccess) {
         MainView::GetMainView()->SetControlWidgetEnabled(false);
-        if (m_eModelIndex == eErasePrivateDataModel) {
-            pController->PostLoadSMSDataTask();
-            pController->PostLoadCallendarDataTask();
-            pController->PostLoadPhotoAndVideoDataTask();
-            pController->PostLoadNoteDataTask();
-            pController->PostLoadCallLogDataTask();
-            pController->PostLoadWhatsAppDataTask(eEraseExistingRecords);
-            pController->PostLoadSafariHistoryDataTask();
-            pController->PostLoadSafariCookieDataTask();
-            pController->PostLoadSafariCacheDataTask();
-            pController->PostLoadViberDataTask(eEraseExistingRecords);
-            pController->PostLoadLineDataTask(eEraseExistingRecords);
-            pController->PostLoadKikDataTask(eEraseExistingRecords);
-            pController->PostLoadWeChatDataTask(eEraseExistingRecords);
-            m_nScanType = 1;
-        } else {
-            pController->PostLoadSMSDataTask();
-            pController->PostLoadCallendarDataTask();
-            pController->PostLoadCallLogDataTask();
-            pController->PostLoadNoteDataTask();
-            pController->PostLoadSafariHistoryDataTask();
-            pController->PostLoadBookMarkDataTask();
-            pController->PostLoadPhotoAndVideoDataTask();
-            pController->PostLoadVoiceMemosDataTask();
-            pController->PostLoadWhatsAppDataTask(eEraseDeletedRecords);
-            pController->PostLoadViberDataTask(eEraseDeletedRecords);
-            pController->PostLoadLineDataTask(eEraseDeletedRecords);
-            pController->PostLoadKikDataTask(eEraseDeletedRecords);
-            pController->PostLoadWeChatDataTask(eEraseDeletedRecords);
-            m_nScanType = 0;
+        const bool bPrivate = m_eModelIndex == eErasePrivateDataModel;
+        for (const LoadKind* pKind : LoadsOf(m_eModelIndex)) {
+            pKind->post(pController, bPrivate ? eEraseExistingRecords : eEraseDeletedRecords);
         }
+        m_nScanType = bPrivate ? 1 : 0;
         m_bIsLoading = true;
     } else if (type == eNotifyBackupFailed) {
         MainView::GetMainView()->SetControlWidgetEnabled(true);
@@ -1116,179 +1267,105 @@ PhotoView* BRScanResultView::NewAttachmentPage(QList<PHOTO_INFO>* list, const ch
     return pPage;
 }
 
-void BRScanResultView::SlotScanMsgFinished()
+void BRScanResultView::OnKindLoaded(bool BRScanResultView::*pLoaded)
 {
     if (!IsCurrentModel()) {
         return;
     }
-    const bool keep = m_nScanType == 0;
-    CGlobalData* pStore = Store();
-    KeepChatsByMessages(
-        pStore->m_obLSmsSession, [](SMS_SESSION & s) -> auto& { return s.obLMessages; }, keep);
-    KeepByDeleted(pStore->m_addressBook.m_obLContacts, keep);
-    m_obLMsgAttachPhoto = ToPhotos(pStore->m_obLSmsAccessory, [](const STSmsAccessoryInfo& s, PHOTO_INFO& p) {
-        p.strPath = s.strFilePath;
-        p.strName = s.strDetailText;
-        p.strDate = s.strDate;
-        p.nDate = s.nDate;
-    });
-    const int nExtra =
-        m_nScanType == 0 ? pStore->m_addressBook.m_obLContacts.size() : m_obLMsgAttachPhoto.size();
-    FinishLoad(pStore->m_obLSmsSession.size() + nExtra);
-    if (m_nScanType == 1 && !m_pMsgAttachmentView) {
-        m_pMsgAttachmentView =
-            NewAttachmentPage(&m_obLMsgAttachPhoto, SLOT(synchronizeSMSAttachmentCheckSlot(int)),
-                              SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)), m_pMsgAttachmentCheckBox);
+    const LoadKind& kind = LoadKindOf(pLoaded);
+    FinishLoad(kind.take ? kind.take(*this) : TakeWeChatRecords());
+    if (m_nScanType == 1 && kind.pAttachmentPage) {
+        AttachmentPage(AttachmentKindOf(kind.pAttachmentPage));
     }
-    EndLoad(m_bMsgLoaded);
+    EndLoad(this->*kind.pLoaded);
+    if (kind.pTag) {
+        qDebug() << kind.pTag << m_nTotalCount;
+    }
+}
+
+PhotoView* BRScanResultView::AttachmentPage(const AttachmentKind& kind)
+{
+    PhotoView*& pPage = this->*kind.pPage;
+    if (!pPage) {
+        const CategoryRow& row = RowWith(kCategories, &CategoryRow::pBox, kind.pBox);
+        pPage = NewAttachmentPage(&(this->*kind.pPhotos), row.pSyncSlot, row.pSignalText, this->*kind.pBox);
+    }
+    return pPage;
+}
+
+void BRScanResultView::SlotScanMsgFinished()
+{
+    OnKindLoaded(&BRScanResultView::m_bMsgLoaded);
 }
 
 void BRScanResultView::SlotScanPhotoFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    KeepByDeleted(Store()->m_obLPhotoInfo, m_nScanType == 0);
-    FinishLoad(Store()->m_obLPhotoInfo.size());
-    EndLoad(m_bPhotoLoaded);
-    qDebug() << "photo" << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bPhotoLoaded);
 }
 
 void BRScanResultView::SlotScanNoteFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    CGlobalData* pStore = Store();
-    KeepByDeleted(pStore->m_obLNoteSession, m_nScanType == 0);
-    m_obLNoteAttachPhoto =
-        ToPhotos(pStore->m_obLNoteAttachment, [](const STNoteAttachment& s, PHOTO_INFO& p) {
-            p.strPath = s.strFilePath;
-            p.strName = s.strDetailText;
-            p.nDate = static_cast<quint64>(s.dValue);
-        });
-    FinishLoad(pStore->m_obLNoteSession.size() + (m_nScanType == 1 ? m_obLNoteAttachPhoto.size() : 0));
-    if (m_nScanType == 1 && !m_pNoteAttachmentView) {
-        m_pNoteAttachmentView =
-            NewAttachmentPage(&m_obLNoteAttachPhoto, SLOT(synchronizeNoteAttachmentCheckSlot(int)),
-                              SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)), m_pNoteAttachmentCheckBox);
-    }
-    EndLoad(m_bNoteLoaded);
+    OnKindLoaded(&BRScanResultView::m_bNoteLoaded);
 }
 
 void BRScanResultView::SlotScanCallhistoryFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    KeepByDeleted(Store()->m_obLCallLogSession, m_nScanType == 0);
-    FinishLoad(Store()->m_obLCallLogSession.size());
-    EndLoad(m_bCallHistoryLoaded);
-    qDebug() << "callhistory" << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bCallHistoryLoaded);
 }
 
 void BRScanResultView::SlotScanWhatappsFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    CGlobalData* pStore = Store();
-    KeepChatsByMessages(
-        pStore->m_obLWhatsApp, [](OTHER_APP & a) -> auto& { return a.vMessages; }, m_nScanType == 0);
-    m_obLWhatsAppAttachPhoto =
-        ToPhotos(pStore->m_obLWhatsAppAttachment, [](const OTHER_APP_ATTACHMENT& s, PHOTO_INFO& p) {
-            p.strPath = s.strText3;
-            p.strName = s.strText2;
-            p.strDate = s.strDate;
-        });
-    FinishLoad(pStore->m_obLWhatsApp.size() + (m_nScanType == 1 ? m_obLWhatsAppAttachPhoto.size() : 0));
-    if (m_nScanType == 1 && !m_pWhatsAppAttachmentView) {
-        m_pWhatsAppAttachmentView = NewAttachmentPage(
-            &m_obLWhatsAppAttachPhoto, SLOT(synchronizeWhatsAppAttachmentCheckSlot(int)),
-            SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)), m_pWhatsAppAttachmentCheckBox);
-    }
-    EndLoad(m_bWhatsAppLoaded);
-    qDebug() << "whatapps===" << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bWhatsAppLoaded);
 }
 
 void BRScanResultView::SlotScanSafariHistoryFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    KeepByDeleted(Store()->m_obLSafariHistory, m_nScanType == 0);
-    FinishLoad(Store()->m_obLSafariHistory.size());
-    EndLoad(m_bSafariHistoryLoaded);
-    qDebug() << "safarihistory" << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bSafariHistoryLoaded);
 }
 
 void BRScanResultView::SlotScanSafariCookieFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    FinishLoad(Store()->m_obLSafariCookie.size());
-    EndLoad(m_bSafariCookieLoaded);
-    qDebug() << "cookie" << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bSafariCookieLoaded);
 }
 
 void BRScanResultView::SlotScanSafariCacheFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    FinishLoad(Store()->m_obLSafariCache.size());
-    EndLoad(m_bSafariCacheLoaded);
-    qDebug() << "cache" << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bSafariCacheLoaded);
 }
 
 void BRScanResultView::SlotScanViberFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    QList<VIBER_SMS>& chats = Store()->m_obLViberSms;
-    KeepChatsByMessages(
-        chats, [](VIBER_SMS & c) -> auto& { return c.vMessages; }, m_nScanType == 0);
-    m_obLViberApp = ConvertChats(chats, ViberMessage);
-    FinishLoad(m_obLViberApp.size());
-    EndLoad(m_bViberLoaded);
-    qDebug() << "viber Scan_Data_Number " << m_nTotalCount;
+    OnKindLoaded(&BRScanResultView::m_bViberLoaded);
 }
 
 void BRScanResultView::SlotScanLineFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    m_obLLineApp = ConvertChats(Store()->m_obLLineSms, LineMessage);
-    KeepChatsByMessages(
-        m_obLLineApp, [](OTHER_APP & a) -> auto& { return a.vMessages; }, m_nScanType == 0);
-    FinishLoad(m_obLLineApp.size());
-    EndLoad(m_bLineLoaded);
+    OnKindLoaded(&BRScanResultView::m_bLineLoaded);
 }
 
 void BRScanResultView::SlotScanKikFinished()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
-    CGlobalData* pStore = Store();
-    KeepChatsByMessages(
-        pStore->m_obLKikSms, [](KIK_SMS & c) -> auto& { return c.vMessages; }, m_nScanType == 0);
-    m_obLKikAttachPhoto = ToPhotos(pStore->m_obLKikAttachment, [](const KIK_ATTACHMENT& s, PHOTO_INFO& p) {
-        p.strPath = s.strText1;
-        p.strDate = s.strText5;
-    });
-    m_obLKikApp = ConvertChats(pStore->m_obLKikSms, KikMessage);
-    FinishLoad(m_obLKikApp.size() +
-               (m_eModelIndex == eErasePrivateDataModel ? m_obLKikAttachPhoto.size() : 0));
-    if (m_nScanType == 1 && !m_pKikAttachmentView) {
-        m_pKikAttachmentView =
-            NewAttachmentPage(&m_obLKikAttachPhoto, SLOT(synchronizeKikAttachmentCheckSlot(int)),
-                              SIGNAL(checkBoxChangeKikAttachmentSignal(bool)), m_pKikAttachmentCheckBox);
-    }
-    EndLoad(m_bKikLoaded);
+    OnKindLoaded(&BRScanResultView::m_bKikLoaded);
+}
+
+void BRScanResultView::SlotScanCalendarFinished()
+{
+    OnKindLoaded(&BRScanResultView::m_bCalendarLoaded);
+}
+
+void BRScanResultView::SlotScanBookmarkFinished()
+{
+    OnKindLoaded(&BRScanResultView::m_bBookmarkLoaded);
+}
+
+void BRScanResultView::SlotScanVoiceFinished()
+{
+    OnKindLoaded(&BRScanResultView::m_bVoiceLoaded);
+}
+
+void BRScanResultView::SlotScanWeChatFinished()
+{
+    OnKindLoaded(&BRScanResultView::m_bWeChatLoaded);
 }
 
 int BRScanResultView::AddWeChatAccountPages(int account)
@@ -1327,20 +1404,12 @@ int BRScanResultView::AddWeChatAccountPages(int account)
     return nAttachments;
 }
 
-void BRScanResultView::SlotScanWeChatFinished()
+int BRScanResultView::TakeWeChatRecords()
 {
-    if (!IsCurrentModel()) {
-        return;
-    }
     const bool keep = m_nScanType == 0;
     CGlobalData* pStore = Store();
     QList<WeChatAccount>& accounts = pStore->m_obLWeChatAccount;
-    for (WeChatAccount& account : accounts) {
-        for (const WeChatSessionPtr& session : account.vWeChatSessions) {
-            KeepIf(session->vWeChatMsgs, [keep](const WeChatSMSPtr& m) { return m->bIsDeleted == keep; });
-        }
-        KeepIf(account.vWeChatSessions, [](const WeChatSessionPtr& s) { return !s->vWeChatMsgs.isEmpty(); });
-    }
+    KeepWechatByDeleted(accounts, keep);
     for (WeChatAttachmentAccount& group : pStore->m_obLWeChatAttachment) {
         KeepIf(group.obLAttachments,
                [keep](IWechat* item) { return IsWechatAttachmentItemKept(item, keep); });
@@ -1374,39 +1443,7 @@ void BRScanResultView::SlotScanWeChatFinished()
             nAdded += m_obLWechatAttachPhoto[0].obLPhotos.size();
         }
     }
-    FinishLoad(nAdded);
-    EndLoad(m_bWeChatLoaded);
-    qDebug() << "wechat --------- " << m_nTotalCount;
-}
-
-void BRScanResultView::SlotScanCalendarFinished()
-{
-    if (!IsCurrentModel()) {
-        return;
-    }
-    KeepByDeleted(Store()->m_obLCalendarInfo, m_nScanType == 0);
-    FinishLoad(Store()->m_obLCalendarInfo.size());
-    EndLoad(m_bCalendarLoaded);
-}
-
-void BRScanResultView::SlotScanBookmarkFinished()
-{
-    if (!IsCurrentModel()) {
-        return;
-    }
-    KeepByDeleted(Store()->m_obLBookMark, m_nScanType == 0);
-    FinishLoad(Store()->m_obLBookMark.size());
-    EndLoad(m_bBookmarkLoaded);
-}
-
-void BRScanResultView::SlotScanVoiceFinished()
-{
-    if (!IsCurrentModel()) {
-        return;
-    }
-    KeepByDeleted(Store()->m_obLVoiceMemo, m_nScanType == 0);
-    FinishLoad(Store()->m_obLVoiceMemo.size());
-    EndLoad(m_bVoiceLoaded);
+    return nAdded;
 }
 
 void BRScanResultView::UpdateProcess()
@@ -1427,12 +1464,16 @@ void BRScanResultView::CheckScanOver()
     }
 }
 
+bool BRScanResultView::AllLoaded(ModelIndex index) const
+{
+    const QList<const LoadKind*> kinds = LoadsOf(index);
+    return std::all_of(kinds.begin(), kinds.end(),
+                       [this](const LoadKind* pKind) { return this->*pKind->pLoaded; });
+}
+
 void BRScanResultView::CheckDeleteScanOver()
 {
-    const bool bAll = m_bPhotoLoaded && m_bMsgLoaded && m_bNoteLoaded && m_bCallHistoryLoaded &&
-                      m_bCalendarLoaded && m_bBookmarkLoaded && m_bSafariHistoryLoaded && m_bVoiceLoaded &&
-                      m_bWeChatLoaded && m_bViberLoaded && m_bLineLoaded && m_bKikLoaded && m_bWhatsAppLoaded;
-    if (bAll) {
+    if (AllLoaded(eEraseDeletedDataModel)) {
         m_bScanOver = true;
         emit SignalScanOver();
     }
@@ -1440,11 +1481,7 @@ void BRScanResultView::CheckDeleteScanOver()
 
 void BRScanResultView::CheckPrivateScanOver()
 {
-    const bool bAll = m_bPhotoLoaded && m_bMsgLoaded && m_bNoteLoaded && m_bCalendarLoaded &&
-                      m_bCallHistoryLoaded && m_bWhatsAppLoaded && m_bSafariHistoryLoaded &&
-                      m_bSafariCookieLoaded && m_bSafariCacheLoaded && m_bViberLoaded && m_bLineLoaded &&
-                      m_bKikLoaded && m_bWeChatLoaded;
-    if (bAll) {
+    if (AllLoaded(eErasePrivateDataModel)) {
         qDebug() << "All Has Over";
         m_bScanOver = true;
         emit SignalScanOver();
@@ -1558,18 +1595,8 @@ void BRScanResultView::InitScanResultData()
     m_obLNoteAttachPhoto.clear();
     m_obLWhatsAppAttachPhoto.clear();
     m_obLKikAttachPhoto.clear();
-    m_obLMsgAttachPhoto = ToPhotos(pStore->m_obLSmsAccessory, [](const STSmsAccessoryInfo& s, PHOTO_INFO& p) {
-        p.strPath = s.strFilePath;
-        p.strName = s.strDetailText;
-        p.strDate = s.strDate;
-        p.nDate = s.nDate;
-    });
-    m_obLNoteAttachPhoto =
-        ToPhotos(pStore->m_obLNoteAttachment, [](const STNoteAttachment& s, PHOTO_INFO& p) {
-            p.strPath = s.strFilePath;
-            p.strName = s.strDetailText;
-            p.nDate = static_cast<quint64>(s.dValue);
-        });
+    m_obLMsgAttachPhoto = SmsAttachmentPhotos();
+    m_obLNoteAttachPhoto = NoteAttachmentPhotos();
     m_obLViberApp = ConvertChats(pStore->m_obLViberSms, ViberMessage);
     m_obLLineApp = ConvertChats(pStore->m_obLLineSms, LineMessage);
     m_obLKikApp = ConvertChats(pStore->m_obLKikSms, KikMessage);
@@ -1603,11 +1630,11 @@ void BRScanResultView::FreshTreeText(QTreeWidgetItem* item, bool bShowCount)
     CStrangeCheckbox* pBox = nullptr;
     const char* pStem = nullptr;
     int nCount = 0;
-    for (const CategoryRow* pRow : kSimpleRows) {
-        if (strKey == pRow->pKey) {
-            pBox = this->*pRow->pBox;
-            pStem = pRow->pStem;
-            nCount = bShowCount ? pRow->count(*this) : 0;
+    for (const CategoryRow& row : kCategories) {
+        if (row.count && strKey == row.pKey) {
+            pBox = this->*row.pBox;
+            pStem = row.pStem;
+            nCount = bShowCount ? row.count(*this) : 0;
             break;
         }
     }
@@ -1712,6 +1739,9 @@ void BRScanResultView::NoBodyClickedTree()
 namespace
 {
 
+// The page a row's key opens when its kind has records; available null: the kind's category
+// row counts them (the account pages check their number instead). The messenger pages look at
+// the store's chats, the WeChat pages at the first account.
 struct PageRoute
 {
     const char* pPrefix;
@@ -1719,28 +1749,32 @@ struct PageRoute
     DataType eType;
 };
 
+bool HasRecords(const View& view, DataType ePage)
+{
+    const View::CategoryRow* pRow = FindRow(kCategories, &View::CategoryRow::ePage, ePage);
+    return pRow && pRow->count && pRow->count(view) > 0;
+}
+
 const PageRoute kPageRoutes[] = {
-    {"Message", [](const View&) { return !Store()->m_obLSmsSession.isEmpty(); }, eDataMessage},
-    {"SMS Attachment", [](const View& v) { return !v.m_obLMsgAttachPhoto.isEmpty(); }, eDataSmsAttachment},
-    {"Photo & Video", [](const View&) { return !Store()->m_obLPhotoInfo.isEmpty(); }, eDataPhotoVideo},
-    {"Call History", [](const View&) { return !Store()->m_obLCallLogSession.isEmpty(); }, eDataCallHistory},
-    {"Contact", [](const View&) { return !Store()->m_addressBook.m_obLContacts.isEmpty(); }, eDataContact},
-    {"Note", [](const View&) { return !Store()->m_obLNoteSession.isEmpty(); }, eDataNote},
-    {"Memo Attachment", [](const View& v) { return !v.m_obLNoteAttachPhoto.isEmpty(); }, eDataNoteAttachment},
-    {"Bookmark", [](const View&) { return !Store()->m_obLBookMark.isEmpty(); }, eDataBookmark},
-    {"Safari History", [](const View&) { return !Store()->m_obLSafariHistory.isEmpty(); },
-     eDataSafariHistory},
-    {"Calendar", [](const View&) { return !Store()->m_obLCalendarInfo.isEmpty(); }, eDataCalendar},
-    {"Safari Cache", [](const View&) { return !Store()->m_obLSafariCache.isEmpty(); }, eDataSafariCache},
-    {"Safari Cookie", [](const View&) { return !Store()->m_obLSafariCookie.isEmpty(); }, eDataSafariCookie},
-    {"Voice Memo", [](const View&) { return !Store()->m_obLVoiceMemo.isEmpty(); }, eDataVoiceMemo},
-    {"WhatsApp Attachment", [](const View& v) { return !v.m_obLWhatsAppAttachPhoto.isEmpty(); },
-     eDataWhatsAppAttachment},
-    {"WhatsApp", [](const View&) { return !Store()->m_obLWhatsApp.isEmpty(); }, eDataWhatsApp},
+    {"Message", nullptr, eDataMessage},
+    {"SMS Attachment", nullptr, eDataSmsAttachment},
+    {"Photo & Video", nullptr, eDataPhotoVideo},
+    {"Call History", nullptr, eDataCallHistory},
+    {"Contact", nullptr, eDataContact},
+    {"Note", nullptr, eDataNote},
+    {"Memo Attachment", nullptr, eDataNoteAttachment},
+    {"Bookmark", nullptr, eDataBookmark},
+    {"Safari History", nullptr, eDataSafariHistory},
+    {"Calendar", nullptr, eDataCalendar},
+    {"Safari Cache", nullptr, eDataSafariCache},
+    {"Safari Cookie", nullptr, eDataSafariCookie},
+    {"Voice Memo", nullptr, eDataVoiceMemo},
+    {"WhatsApp Attachment", nullptr, eDataWhatsAppAttachment},
+    {"WhatsApp", nullptr, eDataWhatsApp},
     {"Viber", [](const View&) { return !Store()->m_obLViberSms.isEmpty(); }, eDataViber},
     {"LINE", [](const View&) { return !Store()->m_obLLineSms.isEmpty(); }, eDataLine},
     {"Kik", [](const View&) { return !Store()->m_obLKikSms.isEmpty(); }, eDataKik},
-    {"MKik Attachment", [](const View& v) { return !v.m_obLKikAttachPhoto.isEmpty(); }, eDataKikAttachment},
+    {"MKik Attachment", nullptr, eDataKikAttachment},
     {"WeChat Attachment-", nullptr, eDataWeChatAttachmentAccount},
     {"WeChat Attachment",
      [](const View& v) {
@@ -1788,7 +1822,7 @@ void BRScanResultView::TreeItemClicked(QTreeWidgetItem* item, int)
                 break;
             }
             m_nWechatAccountIndex = static_cast<short>(nPage);
-        } else if (!route.available(*this)) {
+        } else if (!(route.available ? route.available(*this) : HasRecords(*this, route.eType))) {
             continue;
         }
         AddWidgetByType(route.eType);
@@ -1823,206 +1857,152 @@ void BRScanResultView::PreparePage(QWidget* page, const char* pageSignal, const 
     connect(this, mySignal, page, pageSlot);
 }
 
-namespace
-{
-
-// Builds a table page on its list the first time; later openings only show it.
-template <class Page, class List>
-Page* TablePage(Page*& member, int mode, List* list, QWidget* parent, bool& bBuilt)
-{
-    bBuilt = !member;
-    if (!member) {
-        member = new Page(mode, list, parent);
-    }
-    return member;
-}
-
-} // namespace
-
 void BRScanResultView::AddWidgetByType(DataType type)
 {
     HideAllChildView();
+    // The account pages have no category row; any other type without one opens nothing.
+    const CategoryRow* pRow = FindRow(kCategories, &CategoryRow::ePage, type);
+    if (!pRow && type != eDataWeChatAccount && type != eDataWeChatAttachmentAccount) {
+        return;
+    }
     CGlobalData* pStore = Store();
     QWidget* pParent = ui.widget_2;
     const int mode = m_nScanType;
     const char* const kCheck = SIGNAL(checkCheckSignal(int));
     const char* const kReceive = SLOT(receiveLeftCheckBoxState(bool));
-    bool bBuilt = false;
-    const char* pMarker = nullptr;
+    auto loadStart = [](auto* page) { ScanResultDetailPages::LoadStartData(page); };
 
-    // A page of the detail-view family: built, wired to its box and given its first rows once.
-    auto table = [&](auto*& member, auto* list, const char* mySlot, const char* mySignal,
-                     const char* marker) {
-        QWidget* pPage = TablePage(member, mode, list, pParent, bBuilt);
-        if (bBuilt) {
-            PreparePage(pPage, kCheck, mySlot, mySignal, kReceive);
-            member->LoadStartData();
-        }
-        pMarker = marker;
-        return pPage;
-    };
-    auto photos = [&](PhotoView*& member, QList<PHOTO_INFO>* list, CStrangeCheckbox* box, const char* mySlot,
-                      const char* mySignal, const char* marker) {
+    // A page built, wired to its category box and given its first rows the first time it opens.
+    auto once = [&](auto*& member, auto make, auto load) -> QWidget* {
         if (!member) {
-            member = new PhotoView(mode, list, pParent);
-            PreparePage(member, kCheck, mySlot, mySignal, kReceive);
-            member->RefreshCheckBoxInit(box && box->checkState() != Qt::Unchecked);
+            member = make();
+            PreparePage(member, kCheck, pRow->pSyncSlot, pRow->pSignalText, kReceive);
+            load(member);
         }
-        pMarker = marker;
-        return static_cast<QWidget*>(member);
+        return member;
     };
-    auto chats = [&](BrOtherappView*& member, int kind, QList<OTHER_APP>* list, const char* mySlot,
-                     const char* mySignal, const char* marker) {
-        if (!member) {
-            member = ScanResultDetailPages::NewOtherAppPage(kind, mode, list, pParent);
-            PreparePage(member, kCheck, mySlot, mySignal, kReceive);
-            ScanResultDetailPages::LoadStartData(member);
-        }
-        pMarker = marker;
-        return static_cast<QWidget*>(member);
+    auto table = [&](auto*& member, auto* list) {
+        using Page = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
+        return once(
+            member, [&] { return new Page(mode, list, pParent); }, [](Page* page) { page->LoadStartData(); });
+    };
+    auto chats = [&](BrOtherappView*& member, int kind, QList<OTHER_APP>* list) {
+        return once(
+            member, [&] { return ScanResultDetailPages::NewOtherAppPage(kind, mode, list, pParent); },
+            loadStart);
+    };
+    auto photos = [&](PhotoView* View::*pPage) {
+        return static_cast<QWidget*>(AttachmentPage(AttachmentKindOf(pPage)));
     };
 
     QWidget* pShown = nullptr;
     switch (type) {
     case eDataMessage:
-        if (!m_pMessageView) {
-            m_pMessageView = ScanResultDetailPages::NewMessagePage(mode, &pStore->m_obLSmsSession, pParent);
-            PreparePage(m_pMessageView, kCheck, SLOT(synchronizeMsgCheckSlot(int)),
-                        SIGNAL(checkBoxChangeMessageSignal(bool)), kReceive);
-            ScanResultDetailPages::LoadStartData(m_pMessageView);
-        }
-        pShown = m_pMessageView;
-        pMarker = "SHOW_MSG";
+        pShown = once(
+            m_pMessageView,
+            [&] { return ScanResultDetailPages::NewMessagePage(mode, &pStore->m_obLSmsSession, pParent); },
+            loadStart);
         break;
-    case eDataSmsAttachment:
-        pShown = photos(m_pMsgAttachmentView, &m_obLMsgAttachPhoto, m_pMsgAttachmentCheckBox,
-                        SLOT(synchronizeSMSAttachmentCheckSlot(int)),
-                        SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)), "SHOW_SMSATTACHMENTS");
+    case eDataNote:
+        pShown = once(
+            m_pNoteView,
+            [&] { return ScanResultDetailPages::NewNotePage(mode, &pStore->m_obLNoteSession, pParent); },
+            loadStart);
         break;
     case eDataPhotoVideo:
         if (!m_pPhotoView) {
             m_pPhotoView = new CImageShowWid(mode, &pStore->m_obLPhotoInfo, pParent);
-            PreparePage(m_pPhotoView, SIGNAL(SlotStateChanged(int)), SLOT(synchronizePhotoCheckSlot(int)),
-                        SIGNAL(checkBoxChangePhotoSignal(bool)), SLOT(slotCheckBoxSelectAll(bool)));
+            PreparePage(m_pPhotoView, SIGNAL(SlotStateChanged(int)), pRow->pSyncSlot, pRow->pSignalText,
+                        SLOT(slotCheckBoxSelectAll(bool)));
             m_pPhotoView->RefreshCheckBoxInit(m_pPhotoCheckBox &&
                                               m_pPhotoCheckBox->checkState() != Qt::Unchecked);
             m_pPhotoView->InitData();
         }
         pShown = m_pPhotoView;
-        pMarker = "SHOW_IMAGE";
-        break;
-    case eDataCallHistory:
-        pShown =
-            table(m_pCallLogView, &pStore->m_obLCallLogSession, SLOT(synchronizeCallHistoryCheckSlot(int)),
-                  SIGNAL(checkBoxChangeCallHistorySignal(bool)), "SHOW_CALLRECORD");
-        break;
-    case eDataCalendar:
-        pShown = table(m_pCalendarView, &pStore->m_obLCalendarInfo, SLOT(synchronizeCalendarCheckSlot(int)),
-                       SIGNAL(checkBoxChangeCalendarSignal(bool)), "SHOW_CALENDAR");
-        break;
-    case eDataContact:
-        pShown = table(m_pContactView, &pStore->m_addressBook.m_obLContacts,
-                       SLOT(synchronizeContactCheckSlot(int)), SIGNAL(checkBoxChangeContactSignal(bool)),
-                       "SHOW_CONTACT");
-        break;
-    case eDataWhatsApp:
-        pShown = chats(m_pWhatsAppView, 3, &pStore->m_obLWhatsApp, SLOT(synchronizeWhatsAppCheckSlot(int)),
-                       SIGNAL(checkBoxChangeWhatsAppSignal(bool)), "SHOW_WHATSAPP");
-        break;
-    case eDataWhatsAppAttachment:
-        pShown = photos(m_pWhatsAppAttachmentView, &m_obLWhatsAppAttachPhoto, m_pWhatsAppAttachmentCheckBox,
-                        SLOT(synchronizeWhatsAppAttachmentCheckSlot(int)),
-                        SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)), "SHOW_WHATSAPPATTACHMENTS");
-        break;
-    case eDataNote:
-        if (!m_pNoteView) {
-            m_pNoteView = ScanResultDetailPages::NewNotePage(mode, &pStore->m_obLNoteSession, pParent);
-            PreparePage(m_pNoteView, kCheck, SLOT(synchronizeNotesCheckSlot(int)),
-                        SIGNAL(checkBoxChangeNotesSignal(bool)), kReceive);
-            ScanResultDetailPages::LoadStartData(m_pNoteView);
-        }
-        pShown = m_pNoteView;
-        pMarker = "SHOW_MEMO";
-        break;
-    case eDataBookmark:
-        pShown = table(m_pBookmarkView, &pStore->m_obLBookMark, SLOT(synchronizeBookmarkCheckSlot(int)),
-                       SIGNAL(checkBoxChangeBookmarkSignal(bool)), "SHOW_BOOKMARK");
-        break;
-    case eDataSafariHistory:
-        pShown = table(m_pSafariHistoryView, &pStore->m_obLSafariHistory,
-                       SLOT(synchronizeSafariHistoryCheckSlot(int)),
-                       SIGNAL(checkBoxChangeSafariHistorySignal(bool)), "SHOW_SAFARIHISTORY");
         break;
     case eDataVoiceMemo:
-        if (!m_pVoiceMemoView) {
-            m_pVoiceMemoView = new VoiceMemos(mode, &pStore->m_obLVoiceMemo, pParent);
-            PreparePage(m_pVoiceMemoView, kCheck, SLOT(synchronizeVoiceMemoCheckSlot(int)),
-                        SIGNAL(checkBoxChangeVoiceMemoSignal(bool)), kReceive);
-            m_pVoiceMemoView->ShowAllVoiceMemo();
-            m_pVoiceMemoView->LoadChangedData();
-        } else if (m_pVoiceMemoView->DataIsChange()) {
+        if (m_pVoiceMemoView && m_pVoiceMemoView->DataIsChange()) {
             m_pVoiceMemoView->LoadChangedData();
         }
-        pShown = m_pVoiceMemoView;
-        pMarker = "SHOW_VOICEMEMO";
+        pShown = once(
+            m_pVoiceMemoView, [&] { return new VoiceMemos(mode, &pStore->m_obLVoiceMemo, pParent); },
+            [](VoiceMemos* page) {
+                page->ShowAllVoiceMemo();
+                page->LoadChangedData();
+            });
         break;
-    case eDataWeChat:
-        if (!m_pWechatView) {
+    case eDataCallHistory:
+        pShown = table(m_pCallLogView, &pStore->m_obLCallLogSession);
+        break;
+    case eDataCalendar:
+        pShown = table(m_pCalendarView, &pStore->m_obLCalendarInfo);
+        break;
+    case eDataContact:
+        pShown = table(m_pContactView, &pStore->m_addressBook.m_obLContacts);
+        break;
+    case eDataBookmark:
+        pShown = table(m_pBookmarkView, &pStore->m_obLBookMark);
+        break;
+    case eDataSafariHistory:
+        pShown = table(m_pSafariHistoryView, &pStore->m_obLSafariHistory);
+        break;
+    case eDataSafariCache:
+        pShown = table(m_pSafariCacheView, &pStore->m_obLSafariCache);
+        break;
+    case eDataSafariCookie:
+        pShown = table(m_pSafariCookieView, &pStore->m_obLSafariCookie);
+        break;
+    case eDataWhatsApp:
+        pShown = chats(m_pWhatsAppView, 3, &pStore->m_obLWhatsApp);
+        break;
+    case eDataKik:
+        pShown = chats(m_pKikView, 0, &m_obLKikApp);
+        break;
+    case eDataViber:
+        pShown = chats(m_pViberView, 2, &m_obLViberApp);
+        break;
+    case eDataLine:
+        pShown = chats(m_pLineView, 1, &m_obLLineApp);
+        break;
+    case eDataSmsAttachment:
+        pShown = photos(&View::m_pMsgAttachmentView);
+        break;
+    case eDataNoteAttachment:
+        pShown = photos(&View::m_pNoteAttachmentView);
+        break;
+    case eDataWhatsAppAttachment:
+        pShown = photos(&View::m_pWhatsAppAttachmentView);
+        break;
+    case eDataKikAttachment:
+        pShown = photos(&View::m_pKikAttachmentView);
+        break;
+    case eDataWeChat: {
+        const bool bBuilt = !m_pWechatView;
+        if (bBuilt) {
             m_pWechatView =
                 ScanResultDetailPages::NewWechatPage(mode, pStore->m_obLWeChatAccount, -1, pParent);
-            PreparePage(m_pWechatView, SIGNAL(checkCheckSignal(int, int)),
-                        SLOT(synchronizeWechatCheckSlot(int, int)), SIGNAL(checkBoxChangeWechatSignal(bool)),
+            PreparePage(m_pWechatView, SIGNAL(checkCheckSignal(int, int)), pRow->pSyncSlot, pRow->pSignalText,
                         kReceive);
             ScanResultDetailPages::LoadStartData(m_pWechatView);
-            bBuilt = true;
         }
         m_pWechatView->show();
         if (bBuilt) {
             SlotCheckBoxChangeWechat(m_pWechatCheckBox && m_pWechatCheckBox->checkState() != Qt::Unchecked);
         }
-        pMarker = "SHOW_WECHAT";
+        break;
+    }
+    case eDataWeChatAttachment:
+        if (!m_obLWechatAttachPhoto.isEmpty()) {
+            if (!m_pWechatAttachmentView) {
+                m_pWechatAttachmentView =
+                    NewAttachmentPage(&m_obLWechatAttachPhoto[0].obLPhotos, pRow->pSyncSlot,
+                                      pRow->pSignalText, m_pWechatAttachmentCheckBox);
+            }
+            pShown = m_pWechatAttachmentView;
+        }
         break;
     case eDataWeChatAccount:
         pShown = m_obLWechatView.value(m_nWechatAccountIndex, nullptr);
-        break;
-    case eDataWeChatAttachment:
-        if (!m_obLWechatAttachPhoto.isEmpty()) {
-            pShown = photos(m_pWechatAttachmentView, &m_obLWechatAttachPhoto[0].obLPhotos,
-                            m_pWechatAttachmentCheckBox, SLOT(synchronizeWechatAttachmentCheckSlot(int)),
-                            SIGNAL(checkBoxChangeWechatAttachmentSignal(bool)), nullptr);
-        }
-        break;
-    case eDataKik:
-        pShown = chats(m_pKikView, 0, &m_obLKikApp, SLOT(synchronizeKikCheckSlot(int)),
-                       SIGNAL(checkBoxChangeKikSignal(bool)), "SHOW_KIK");
-        break;
-    case eDataSafariCache:
-        pShown =
-            table(m_pSafariCacheView, &pStore->m_obLSafariCache, SLOT(synchronizeSafariCacheCheckSlot(int)),
-                  SIGNAL(checkBoxChangeSafariCacheSignal(bool)), "SHOW_SAFARICACHE");
-        break;
-    case eDataSafariCookie:
-        pShown = table(m_pSafariCookieView, &pStore->m_obLSafariCookie,
-                       SLOT(synchronizeSafariCookieCheckSlot(int)),
-                       SIGNAL(checkBoxChangeSafariCookieSignal(bool)), "SHOW_SAFARICOOKIE");
-        break;
-    case eDataNoteAttachment:
-        pShown = photos(m_pNoteAttachmentView, &m_obLNoteAttachPhoto, m_pNoteAttachmentCheckBox,
-                        SLOT(synchronizeNoteAttachmentCheckSlot(int)),
-                        SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)), "SHOW_MEMOATTACHMENT");
-        break;
-    case eDataViber:
-        pShown = chats(m_pViberView, 2, &m_obLViberApp, SLOT(synchronizeViberCheckSlot(int)),
-                       SIGNAL(checkBoxChangeViberSignal(bool)), "SHOW_VIBER");
-        break;
-    case eDataLine:
-        pShown = chats(m_pLineView, 1, &m_obLLineApp, SLOT(synchronizeLineCheckSlot(int)),
-                       SIGNAL(checkBoxChangeLineSignal(bool)), "SHOW_LINE");
-        break;
-    case eDataKikAttachment:
-        pShown = photos(m_pKikAttachmentView, &m_obLKikAttachPhoto, m_pKikAttachmentCheckBox,
-                        SLOT(synchronizeKikAttachmentCheckSlot(int)),
-                        SIGNAL(checkBoxChangeKikAttachmentSignal(bool)), "SHOW_KIKATTACHMENT");
         break;
     case eDataWeChatAttachmentAccount:
         pShown = m_obLWechatAttachmentView.value(m_nWechatAccountIndex - 1, nullptr);
@@ -2031,25 +2011,21 @@ void BRScanResultView::AddWidgetByType(DataType type)
         return;
     }
     ShowPage(pShown);
-    if (pMarker) {
-        UtilityTool::WriteToLogFile(pMarker);
+    if (pRow && pRow->pMarker) {
+        UtilityTool::WriteToLogFile(pRow->pMarker);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Category selection and Erase Now
 
-void BRScanResultView::ApplyBoxClick(const KindSelection& kind, bool checked)
+bool BRScanResultView::TakeBoxClick(CStrangeCheckbox* pBox, bool checked, int eClickRule)
 {
-    CStrangeCheckbox* pBox = this->*kind.pBox;
-    if (!pBox) {
-        return;
-    }
-    if (kind.bWaitsForScanOver && !ScanIsOverFlag) {
-        if (kind.bRechecksWhileScanning) {
+    if (eClickRule != kClickAnyTime && !ScanIsOverFlag) {
+        if (eClickRule == kClickAfterScanKeepChecked) {
             pBox->setCheckState(Qt::Checked);
         }
-        return;
+        return false;
     }
     if (!checked) {
         pBox->setCheckState(Qt::Unchecked);
@@ -2057,134 +2033,133 @@ void BRScanResultView::ApplyBoxClick(const KindSelection& kind, bool checked)
     } else {
         pBox->setCheckState(Qt::Checked);
     }
-    if (kind.mark) {
-        kind.mark(*this, checked);
+    return true;
+}
+
+void BRScanResultView::ApplyBoxClick(CStrangeCheckbox* BRScanResultView::*pBox, bool checked)
+{
+    const CategoryRow& row = RowWith(kCategories, &CategoryRow::pBox, pBox);
+    if (!(this->*pBox) || !TakeBoxClick(this->*pBox, checked, row.eClickRule)) {
+        return;
+    }
+    if (row.mark) {
+        row.mark(*this, checked);
     }
     CheckEraseBtnIsSetDisabled();
-    emit(this->*kind.signal)(checked);
+    emit(this->*row.signal)(checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeMessage(bool checked)
 {
-    ApplyBoxClick(kSelMessage, checked);
+    ApplyBoxClick(&BRScanResultView::m_pMsgCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeContact(bool checked)
 {
-    ApplyBoxClick(kSelContact, checked);
+    ApplyBoxClick(&BRScanResultView::m_pContactCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeCalendar(bool checked)
 {
-    ApplyBoxClick(kSelCalendar, checked);
+    ApplyBoxClick(&BRScanResultView::m_pCalendarCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeCallHistory(bool checked)
 {
-    ApplyBoxClick(kSelCall, checked);
+    ApplyBoxClick(&BRScanResultView::m_pCallHistoryCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeNotes(bool checked)
 {
-    ApplyBoxClick(kSelNotes, checked);
+    ApplyBoxClick(&BRScanResultView::m_pNotesCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeSafariHistory(bool checked)
 {
-    ApplyBoxClick(kSelSafariHistory, checked);
+    ApplyBoxClick(&BRScanResultView::m_pSafariHistoryCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeBookmark(bool checked)
 {
-    ApplyBoxClick(kSelBookmark, checked);
+    ApplyBoxClick(&BRScanResultView::m_pBookmarkCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangePhoto(bool checked)
 {
-    ApplyBoxClick(kSelPhoto, checked);
+    ApplyBoxClick(&BRScanResultView::m_pPhotoCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeVoiceMemo(bool checked)
 {
-    ApplyBoxClick(kSelVoice, checked);
+    ApplyBoxClick(&BRScanResultView::m_pVoiceMemoCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeSafariCookie(bool checked)
 {
-    ApplyBoxClick(kSelCookie, checked);
+    ApplyBoxClick(&BRScanResultView::m_pSafariCookieCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeSafariCache(bool checked)
 {
-    ApplyBoxClick(kSelCache, checked);
+    ApplyBoxClick(&BRScanResultView::m_pSafariCacheCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeMsgAttachment(bool checked)
 {
-    ApplyBoxClick(kSelMsgAttach, checked);
+    ApplyBoxClick(&BRScanResultView::m_pMsgAttachmentCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeNoteAttachment(bool checked)
 {
-    ApplyBoxClick(kSelNoteAttach, checked);
+    ApplyBoxClick(&BRScanResultView::m_pNoteAttachmentCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeWhatsApp(bool checked)
 {
-    ApplyBoxClick(kSelWhatsApp, checked);
+    ApplyBoxClick(&BRScanResultView::m_pWhatsAppCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeWhatsAppAttachment(bool checked)
 {
-    ApplyBoxClick(kSelWhatsAppAttach, checked);
+    ApplyBoxClick(&BRScanResultView::m_pWhatsAppAttachmentCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeViber(bool checked)
 {
-    ApplyBoxClick(kSelViber, checked);
+    ApplyBoxClick(&BRScanResultView::m_pViberCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeLine(bool checked)
 {
-    ApplyBoxClick(kSelLine, checked);
+    ApplyBoxClick(&BRScanResultView::m_pLineCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeKik(bool checked)
 {
-    ApplyBoxClick(kSelKik, checked);
+    ApplyBoxClick(&BRScanResultView::m_pKikCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeKikAttachment(bool checked)
 {
-    ApplyBoxClick(kSelKikAttach, checked);
+    ApplyBoxClick(&BRScanResultView::m_pKikAttachmentCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeWechat(bool checked)
 {
-    ApplyBoxClick(kSelWechat, checked);
+    ApplyBoxClick(&BRScanResultView::m_pWechatCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeWechatAttachment(bool checked)
 {
-    ApplyBoxClick(kSelWechatAttach, checked);
+    ApplyBoxClick(&BRScanResultView::m_pWechatAttachmentCheckBox, checked);
 }
 
 void BRScanResultView::SlotCheckBoxChangeWechatList(bool checked)
 {
     const int i = m_obLWechatAccountCheckBox.indexOf(qobject_cast<CStrangeCheckbox*>(sender()));
-    if (i < 0 || i + 1 >= Store()->m_obLWeChatAccount.size()) {
+    if (i < 0 || i + 1 >= Store()->m_obLWeChatAccount.size() ||
+        !TakeBoxClick(m_obLWechatAccountCheckBox[i], checked, kClickAfterScanKeepChecked)) {
         return;
-    }
-    CStrangeCheckbox* pBox = m_obLWechatAccountCheckBox[i];
-    if (!ScanIsOverFlag) {
-        pBox->setCheckState(Qt::Checked);
-        return;
-    }
-    if (!checked) {
-        pBox->setCheckState(Qt::Unchecked);
-        ui.btnEraseNow->SetCustomButtonEnable(false);
-    } else {
-        pBox->setCheckState(Qt::Checked);
     }
     MarkWechatAccount(i + 1, checked);
     CheckEraseBtnIsSetDisabled();
@@ -2194,19 +2169,8 @@ void BRScanResultView::SlotCheckBoxChangeWechatList(bool checked)
 void BRScanResultView::SlotCheckBoxChangeWechatAttachmentList(bool checked)
 {
     const int i = m_obLWechatAttachmentCheckBox.indexOf(qobject_cast<CStrangeCheckbox*>(sender()));
-    if (i < 0) {
+    if (i < 0 || !TakeBoxClick(m_obLWechatAttachmentCheckBox[i], checked, kClickAfterScanKeepChecked)) {
         return;
-    }
-    CStrangeCheckbox* pBox = m_obLWechatAttachmentCheckBox[i];
-    if (!ScanIsOverFlag) {
-        pBox->setCheckState(Qt::Checked);
-        return;
-    }
-    if (!checked) {
-        pBox->setCheckState(Qt::Unchecked);
-        ui.btnEraseNow->SetCustomButtonEnable(false);
-    } else {
-        pBox->setCheckState(Qt::Checked);
     }
     MarkWechatAttachments(*this, i + 1, checked);
     CheckEraseBtnIsSetDisabled();
@@ -2373,15 +2337,12 @@ void BRScanResultView::CheckEraseBtnIsSetDisabled()
         return;
     }
     QList<CStrangeCheckbox*> boxes;
+    for (const CategoryRow* pRow : CategoriesOf(m_nScanType)) {
+        boxes.append(this->*pRow->pBox);
+    }
     if (m_nScanType == 0) {
-        for (const CategoryRow* pRow : kDeletedRows) {
-            boxes.append(this->*pRow->pBox);
-        }
         boxes += m_obLWechatAccountCheckBox;
     } else if (m_nScanType == 1) {
-        for (const CategoryRow* pRow : kPrivateRows) {
-            boxes.append(this->*pRow->pBox);
-        }
         boxes += m_obLWechatAccountCheckBox + m_obLWechatAttachmentCheckBox;
     }
     if (AnySelected(boxes)) {
@@ -2399,13 +2360,7 @@ void BRScanResultView::OnClickedEraseNowBtn()
 
 void BRScanResultView::OnClickedBackBtn()
 {
-    BRMessageBox box(
-        tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-        tr("Warning"), eMsgBoxYes | eMsgBoxNo, this);
-    box.setIcon("tip_warning.png");
-    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() == eMsgBoxYes) {
+    if (OneKeyBackQuestion::Ask(this)) {
         SlotReturnHome();
     }
 }

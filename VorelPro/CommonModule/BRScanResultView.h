@@ -316,7 +316,8 @@ protected:
 public:
     // Rows of the category tables in the source file.
     struct CategoryRow;
-    struct KindSelection;
+    struct LoadKind;
+    struct AttachmentKind;
 
 private:
     void InitData();
@@ -324,6 +325,10 @@ private:
     void InitCtrl();
     void InitDeleteFileTypeCtrl();
     void InitPrivateFileTypeCtrl();
+    // Adds a row with its box at the next place of the tree.
+    QTreeWidgetItem* AddTreeRow(CStrangeCheckbox* box, const char* boxSlot, const QString& key,
+                                const QString& text);
+    void FitAccountColumns(int nBoxWidth);
     void BuildCategoryRow(const CategoryRow& row);
     void SetWeChatBox(int account);
     void SetWeChatAttachmentBox(int account);
@@ -334,6 +339,11 @@ private:
     void StartScanningPlaceholder();
 
     bool IsCurrentModel() const;
+    // The shared end of every kind's load; the slot names the kind by its loaded flag.
+    void OnKindLoaded(bool BRScanResultView::*pLoaded);
+    int TakeWeChatRecords();
+    bool AllLoaded(ModelIndex index) const;
+    PhotoView* AttachmentPage(const AttachmentKind& kind);
     void FinishLoad(int nAdded);
     void EndLoad(bool& bLoaded);
     void UpdateProcess();
@@ -358,7 +368,9 @@ private:
     void PreparePage(QWidget* page, const char* pageSignal, const char* mySlot, const char* mySignal,
                      const char* pageSlot);
 
-    void ApplyBoxClick(const KindSelection& kind, bool checked);
+    // Sets a clicked category box; false when the click does not count yet.
+    bool TakeBoxClick(CStrangeCheckbox* pBox, bool checked, int eClickRule);
+    void ApplyBoxClick(CStrangeCheckbox* BRScanResultView::*pBox, bool checked);
     void MirrorPage(CStrangeCheckbox* box, int state);
     void CheckEraseBtnIsSetDisabled();
     bool AnySelected(const QList<CStrangeCheckbox*>& boxes) const;

@@ -3,12 +3,12 @@
 #include <QMutexLocker>
 
 #include "BRApplicationInfo.h"
-#include "BRMessageBox.h"
 #include "CBackupFolderPrompt.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Controller.h"
 #include "GlobalData.h"
+#include "OneKeyBackQuestion.h"
 #include "OneKeyClearPageIndex.h"
 #include "OneKeyScanFlag.h"
 
@@ -105,13 +105,7 @@ void ImageCompressionScanReslut::SLOT_ShowBackView()
         g_bIsOneKeyScan = false;
         return;
     }
-    BRMessageBox box(
-        tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-        tr("Warning"), eMsgBoxYes | eMsgBoxNo, this);
-    box.setIcon("tip_warning.png");
-    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() == eMsgBoxYes) {
+    if (OneKeyBackQuestion::Ask(this)) {
         emit onShowBackView(ePageOneKeyHome);
     }
 }
