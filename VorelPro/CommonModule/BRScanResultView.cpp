@@ -323,6 +323,9 @@ struct BRScanResultView::CategoryRow
     const char* pSignalText;
     DataType ePage;
     const char* pMarker;
+    // Set once the kind has reported: its store list is then the screen's to read. Null for the
+    // lists the screen builds itself.
+    bool BRScanResultView::*pLoaded = nullptr;
 };
 
 // A kind the private screen also shows as attachment photos: its page, its list and the
@@ -429,76 +432,80 @@ const View::CategoryRow kCategories[] = {
     {"Message", QT_TRANSLATE_NOOP("BRScanResultView", "Message"), "erase_scan_message", &View::m_pMsgCheckBox,
      SLOT(SlotCheckBoxChangeMessage(bool)), StoreSize<&G::m_obLSmsSession>, MarkStore<&G::m_obLSmsSession>,
      kClickAfterScan, &View::checkBoxChangeMessageSignal, SLOT(synchronizeMsgCheckSlot(int)),
-     SIGNAL(checkBoxChangeMessageSignal(bool)), eDataMessage, "SHOW_MSG"},
+     SIGNAL(checkBoxChangeMessageSignal(bool)), eDataMessage, "SHOW_MSG", &View::m_bMsgLoaded},
     {"Contact", QT_TRANSLATE_NOOP("BRScanResultView", "Contact"), "erase_scan_contact",
      &View::m_pContactCheckBox, SLOT(SlotCheckBoxChangeContact(bool)),
      [](const View&) { return SizeOf(Store()->m_addressBook.m_obLContacts); }, nullptr, kClickAnyTime,
      &View::checkBoxChangeContactSignal, SLOT(synchronizeContactCheckSlot(int)),
-     SIGNAL(checkBoxChangeContactSignal(bool)), eDataContact, "SHOW_CONTACT"},
+     SIGNAL(checkBoxChangeContactSignal(bool)), eDataContact, "SHOW_CONTACT", &View::m_bMsgLoaded},
     {"Calendar", QT_TRANSLATE_NOOP("BRScanResultView", "Calendar,\nReminder"), "erase_scan_calendar",
      &View::m_pCalendarCheckBox, SLOT(SlotCheckBoxChangeCalendar(bool)), StoreSize<&G::m_obLCalendarInfo>,
      MarkStore<&G::m_obLCalendarInfo>, kClickAfterScan, &View::checkBoxChangeCalendarSignal,
      SLOT(synchronizeCalendarCheckSlot(int)), SIGNAL(checkBoxChangeCalendarSignal(bool)), eDataCalendar,
-     "SHOW_CALENDAR"},
+     "SHOW_CALENDAR", &View::m_bCalendarLoaded},
     {"Call History", QT_TRANSLATE_NOOP("BRScanResultView", "Call History"), "erase_scan_call_history",
      &View::m_pCallHistoryCheckBox, SLOT(SlotCheckBoxChangeCallHistory(bool)),
      StoreSize<&G::m_obLCallLogSession>, MarkStore<&G::m_obLCallLogSession>, kClickAfterScan,
      &View::checkBoxChangeCallHistorySignal, SLOT(synchronizeCallHistoryCheckSlot(int)),
-     SIGNAL(checkBoxChangeCallHistorySignal(bool)), eDataCallHistory, "SHOW_CALLRECORD"},
+     SIGNAL(checkBoxChangeCallHistorySignal(bool)), eDataCallHistory, "SHOW_CALLRECORD",
+     &View::m_bCallHistoryLoaded},
     {"Note", QT_TRANSLATE_NOOP("BRScanResultView", "Note"), "erase_scan_note", &View::m_pNotesCheckBox,
      SLOT(SlotCheckBoxChangeNotes(bool)), StoreSize<&G::m_obLNoteSession>, MarkStore<&G::m_obLNoteSession>,
      kClickAfterScan, &View::checkBoxChangeNotesSignal, SLOT(synchronizeNotesCheckSlot(int)),
-     SIGNAL(checkBoxChangeNotesSignal(bool)), eDataNote, "SHOW_MEMO"},
+     SIGNAL(checkBoxChangeNotesSignal(bool)), eDataNote, "SHOW_MEMO", &View::m_bNoteLoaded},
     {"Safari History", QT_TRANSLATE_NOOP("BRScanResultView", "Safari History"), "erase_scan_safari",
      &View::m_pSafariHistoryCheckBox, SLOT(SlotCheckBoxChangeSafariHistory(bool)),
      StoreSize<&G::m_obLSafariHistory>, MarkStore<&G::m_obLSafariHistory>, kClickAfterScan,
      &View::checkBoxChangeSafariHistorySignal, SLOT(synchronizeSafariHistoryCheckSlot(int)),
-     SIGNAL(checkBoxChangeSafariHistorySignal(bool)), eDataSafariHistory, "SHOW_SAFARIHISTORY"},
+     SIGNAL(checkBoxChangeSafariHistorySignal(bool)), eDataSafariHistory, "SHOW_SAFARIHISTORY",
+     &View::m_bSafariHistoryLoaded},
     {"Bookmark", QT_TRANSLATE_NOOP("BRScanResultView", "Bookmark"), "erase_scan_bookmark",
      &View::m_pBookmarkCheckBox, SLOT(SlotCheckBoxChangeBookmark(bool)), StoreSize<&G::m_obLBookMark>,
      nullptr, kClickAfterScan, &View::checkBoxChangeBookmarkSignal, SLOT(synchronizeBookmarkCheckSlot(int)),
-     SIGNAL(checkBoxChangeBookmarkSignal(bool)), eDataBookmark, "SHOW_BOOKMARK"},
+     SIGNAL(checkBoxChangeBookmarkSignal(bool)), eDataBookmark, "SHOW_BOOKMARK", &View::m_bBookmarkLoaded},
     {"Photo & Video", QT_TRANSLATE_NOOP("BRScanResultView", "Photo &\nVideo"), "erase_scan_photo",
      &View::m_pPhotoCheckBox, SLOT(SlotCheckBoxChangePhoto(bool)), StoreSize<&G::m_obLPhotoInfo>,
      MarkStore<&G::m_obLPhotoInfo>, kClickAfterScan, &View::checkBoxChangePhotoSignal,
      SLOT(synchronizePhotoCheckSlot(int)), SIGNAL(checkBoxChangePhotoSignal(bool)), eDataPhotoVideo,
-     "SHOW_IMAGE"},
+     "SHOW_IMAGE", &View::m_bPhotoLoaded},
     {"Voice Memo", QT_TRANSLATE_NOOP("BRScanResultView", "Voice Memo"), "erase_scan_voice",
      &View::m_pVoiceMemoCheckBox, SLOT(SlotCheckBoxChangeVoiceMemo(bool)), StoreSize<&G::m_obLVoiceMemo>,
      nullptr, kClickAfterScan, &View::checkBoxChangeVoiceMemoSignal, SLOT(synchronizeVoiceMemoCheckSlot(int)),
-     SIGNAL(checkBoxChangeVoiceMemoSignal(bool)), eDataVoiceMemo, "SHOW_VOICEMEMO"},
+     SIGNAL(checkBoxChangeVoiceMemoSignal(bool)), eDataVoiceMemo, "SHOW_VOICEMEMO", &View::m_bVoiceLoaded},
     {"Kik", QT_TRANSLATE_NOOP("BRScanResultView", "Kik"), "erase_scan_kik", &View::m_pKikCheckBox,
      SLOT(SlotCheckBoxChangeKik(bool)), ViewSize<&View::m_obLKikApp>, MarkView<&View::m_obLKikApp>,
      kClickAfterScan, &View::checkBoxChangeKikSignal, SLOT(synchronizeKikCheckSlot(int)),
-     SIGNAL(checkBoxChangeKikSignal(bool)), eDataKik, "SHOW_KIK"},
+     SIGNAL(checkBoxChangeKikSignal(bool)), eDataKik, "SHOW_KIK", &View::m_bKikLoaded},
     {"Viber", QT_TRANSLATE_NOOP("BRScanResultView", "Viber"), "erase_scan_viber", &View::m_pViberCheckBox,
      SLOT(SlotCheckBoxChangeViber(bool)), ViewSize<&View::m_obLViberApp>, MarkView<&View::m_obLViberApp>,
      kClickAfterScan, &View::checkBoxChangeViberSignal, SLOT(synchronizeViberCheckSlot(int)),
-     SIGNAL(checkBoxChangeViberSignal(bool)), eDataViber, "SHOW_VIBER"},
+     SIGNAL(checkBoxChangeViberSignal(bool)), eDataViber, "SHOW_VIBER", &View::m_bViberLoaded},
     {"LINE", QT_TRANSLATE_NOOP("BRScanResultView", "LINE"), "erase_scan_line", &View::m_pLineCheckBox,
      SLOT(SlotCheckBoxChangeLine(bool)), ViewSize<&View::m_obLLineApp>, MarkView<&View::m_obLLineApp>,
      kClickAfterScan, &View::checkBoxChangeLineSignal, SLOT(synchronizeLineCheckSlot(int)),
-     SIGNAL(checkBoxChangeLineSignal(bool)), eDataLine, "SHOW_LINE"},
+     SIGNAL(checkBoxChangeLineSignal(bool)), eDataLine, "SHOW_LINE", &View::m_bLineLoaded},
     {"WhatsApp", QT_TRANSLATE_NOOP("BRScanResultView", "WhatsApp"), "erase_scan_whatsapp",
      &View::m_pWhatsAppCheckBox, SLOT(SlotCheckBoxChangeWhatsApp(bool)), StoreSize<&G::m_obLWhatsApp>,
      MarkStore<&G::m_obLWhatsApp>, kClickAfterScan, &View::checkBoxChangeWhatsAppSignal,
      SLOT(synchronizeWhatsAppCheckSlot(int)), SIGNAL(checkBoxChangeWhatsAppSignal(bool)), eDataWhatsApp,
-     "SHOW_WHATSAPP"},
+     "SHOW_WHATSAPP", &View::m_bWhatsAppLoaded},
     {"WeChat", QT_TRANSLATE_NOOP("BRScanResultView", "WeChat"), "erase_scan_wechat", &View::m_pWechatCheckBox,
      SLOT(SlotCheckBoxChangeWechat(bool)), nullptr, [](View&, bool c) { MarkWechatAccount(0, c); },
      kClickAfterScanKeepChecked, &View::checkBoxChangeWechatSignal,
      SLOT(synchronizeWechatCheckSlot(int, int)), SIGNAL(checkBoxChangeWechatSignal(bool)), eDataWeChat,
-     "SHOW_WECHAT"},
+     "SHOW_WECHAT", &View::m_bWeChatLoaded},
     {"Safari Cookie", QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cookie"), "erase_scan_safari",
      &View::m_pSafariCookieCheckBox, SLOT(SlotCheckBoxChangeSafariCookie(bool)),
      StoreSize<&G::m_obLSafariCookie>, MarkStore<&G::m_obLSafariCookie>, kClickAfterScan,
      &View::checkBoxChangeSafariCookieSignal, SLOT(synchronizeSafariCookieCheckSlot(int)),
-     SIGNAL(checkBoxChangeSafariCookieSignal(bool)), eDataSafariCookie, "SHOW_SAFARICOOKIE"},
+     SIGNAL(checkBoxChangeSafariCookieSignal(bool)), eDataSafariCookie, "SHOW_SAFARICOOKIE",
+     &View::m_bSafariCookieLoaded},
     {"Safari Cache", QT_TRANSLATE_NOOP("BRScanResultView", "Safari Cache"), "erase_scan_safari",
      &View::m_pSafariCacheCheckBox, SLOT(SlotCheckBoxChangeSafariCache(bool)),
      StoreSize<&G::m_obLSafariCache>, MarkStore<&G::m_obLSafariCache>, kClickAfterScan,
      &View::checkBoxChangeSafariCacheSignal, SLOT(synchronizeSafariCacheCheckSlot(int)),
-     SIGNAL(checkBoxChangeSafariCacheSignal(bool)), eDataSafariCache, "SHOW_SAFARICACHE"},
+     SIGNAL(checkBoxChangeSafariCacheSignal(bool)), eDataSafariCache, "SHOW_SAFARICACHE",
+     &View::m_bSafariCacheLoaded},
     {"SMS Attachment", QT_TRANSLATE_NOOP("BRScanResultView", "Message \nAttachment"), "erase_scan_message",
      &View::m_pMsgAttachmentCheckBox, SLOT(SlotCheckBoxChangeMsgAttachment(bool)),
      ViewSize<&View::m_obLMsgAttachPhoto>, MarkView<&View::m_obLMsgAttachPhoto>, kClickAfterScan,
@@ -579,7 +586,8 @@ int TakeMessages(View& view)
 {
     CGlobalData* pStore = Store();
     KeepSmsByDeleted(pStore->m_obLSmsSession, IsDeletedMode(view));
-    KeepByDeleted(pStore->m_addressBook.m_obLContacts, IsDeletedMode(view));
+    pStore->ChangeContacts(
+        [&view](QList<CONTACT_INFO>& contacts) { KeepByDeleted(contacts, IsDeletedMode(view)); });
     view.m_obLMsgAttachPhoto = SmsAttachmentPhotos();
     return pStore->m_obLSmsSession.size() + (IsDeletedMode(view) ? pStore->m_addressBook.m_obLContacts.size()
                                                                  : view.m_obLMsgAttachPhoto.size());
@@ -1058,7 +1066,7 @@ void BRScanResultView::InitCenterData()
     CGlobalData* pStore = Store();
     pStore->m_obLSmsSession.clear();
     pStore->m_obLCallLogSession.clear();
-    pStore->m_addressBook.m_obLContacts.clear();
+    pStore->ChangeContacts([](QList<CONTACT_INFO>& contacts) { contacts.clear(); });
     pStore->m_obLPhotoInfo.clear();
     pStore->m_obLNoteSession.clear();
     pStore->m_obLBookMark.clear();
@@ -1169,7 +1177,7 @@ void BRScanResultView::CarveData(bool deleted)
 {
     CGlobalData* pStore = Store();
     KeepSmsByDeleted(pStore->m_obLSmsSession, deleted);
-    KeepByDeleted(pStore->m_addressBook.m_obLContacts, deleted);
+    pStore->ChangeContacts([deleted](QList<CONTACT_INFO>& contacts) { KeepByDeleted(contacts, deleted); });
     KeepByDeleted(pStore->m_obLCalendarInfo, deleted);
     KeepByDeleted(pStore->m_obLCallLogSession, deleted);
     KeepByDeleted(pStore->m_obLNoteSession, deleted);
@@ -1273,6 +1281,8 @@ void BRScanResultView::OnKindLoaded(bool BRScanResultView::*pLoaded)
         return;
     }
     const LoadKind& kind = LoadKindOf(pLoaded);
+    // From here on the kind's store list is the screen's: the refresh below may count it.
+    this->*kind.pLoaded = true;
     FinishLoad(kind.take ? kind.take(*this) : TakeWeChatRecords());
     if (m_nScanType == 1 && kind.pAttachmentPage) {
         AttachmentPage(AttachmentKindOf(kind.pAttachmentPage));
@@ -1634,7 +1644,8 @@ void BRScanResultView::FreshTreeText(QTreeWidgetItem* item, bool bShowCount)
         if (row.count && strKey == row.pKey) {
             pBox = this->*row.pBox;
             pStem = row.pStem;
-            nCount = bShowCount ? row.count(*this) : 0;
+            // A kind still loading is being written by the engine's thread, and counts nothing yet.
+            nCount = bShowCount && (!row.pLoaded || this->*row.pLoaded) ? row.count(*this) : 0;
             break;
         }
     }
@@ -1653,7 +1664,7 @@ void BRScanResultView::FreshTreeText(QTreeWidgetItem* item, bool bShowCount)
         const QList<WeChatAccount>& accounts = Store()->m_obLWeChatAccount;
         // Rows are made only for accounts that exist; any other index counts nothing.
         if (bShowCount && nAccount >= 0) {
-            if (bWechatChats && nAccount < accounts.size()) {
+            if (bWechatChats && m_bWeChatLoaded && nAccount < accounts.size()) {
                 nCount = accounts[nAccount].vWeChatSessions.size();
             } else if (bWechatAttachments && nAccount < m_obLWechatAttachPhoto.size()) {
                 nCount = m_obLWechatAttachPhoto[nAccount].obLPhotos.size();

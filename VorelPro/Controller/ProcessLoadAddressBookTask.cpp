@@ -30,7 +30,7 @@ void CProcessLoadAddressBookTask::ProcessTask()
             return;
         }
         book.m_bIsLoaded = true;
-        book.m_obLContacts.clear();
+        CGlobalData::GetInstance()->ChangeContacts([](QList<CONTACT_INFO>& contacts) { contacts.clear(); });
         bRead = true;
     });
     if (!manager || !bRead) {
@@ -69,6 +69,7 @@ void CProcessLoadAddressBookTask::ProcessTask()
                     CAddressBookManager::CleanedNumber(QString::fromStdString(number->strNumber)));
             }
         }
-        book.m_obLContacts.append(info);
+        CGlobalData::GetInstance()->ChangeContacts(
+            [&info](QList<CONTACT_INFO>& contacts) { contacts.append(info); });
     }
 }

@@ -40,7 +40,7 @@ void CProcessLoadCallLogTask::ProcessTask()
         &IPrivateDataManager::GetCallLogSource,
         [store](ICallLogSource* source) {
             // The contacts are loaded by now: their numbers are indexed once for the whole list.
-            const CContactNumberIndex book(store->m_addressBook.m_obLContacts);
+            const CContactNumberIndex book(store->ContactsCopy());
             const int nFirstNew = store->m_obLCallLogSession.size();
             const auto fill = [store, &book](const CCalllog* call) {
                 CALL_LOG_SESSION session;

@@ -85,7 +85,7 @@ void CProcessLoadSMSTask::ProcessTask()
         &IPrivateDataManager::GetSmsSource,
         [store, &fillAttachment](ISmsSource* source) {
             // The contacts are loaded by now: their numbers are indexed once for the whole list.
-            const CContactNumberIndex book(store->m_addressBook.m_obLContacts);
+            const CContactNumberIndex book(store->ContactsCopy());
             const auto fillSession = [store, &book](ISmsThread* thread) {
                 SMS_SESSION session;
                 session.nID = KeyOf(thread);

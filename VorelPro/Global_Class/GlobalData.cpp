@@ -22,6 +22,18 @@ CGlobalData* CGlobalData::GetInstance()
     return &s_instance;
 }
 
+QList<CONTACT_INFO> CGlobalData::ContactsCopy()
+{
+    QMutexLocker lock(&m_mtxContacts);
+    return m_addressBook.m_obLContacts;
+}
+
+void CGlobalData::ChangeContacts(const std::function<void(QList<CONTACT_INFO>&)>& change)
+{
+    QMutexLocker lock(&m_mtxContacts);
+    change(m_addressBook.m_obLContacts);
+}
+
 DeviceDetailInfo CGlobalData::GetDeviceDetail()
 {
     QMutexLocker locker(&m_mtxDeviceDetail);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -22,11 +24,18 @@
 // app-size callbacks on the device library's threads, the views read it on the GUI thread once
 // the engine's completion signal has arrived. Engine-side writers of the one-key lists and the
 // app-size map hold m_mtxOneKey; readers and writers of the device details hold
-// m_mtxDeviceDetail.
+// m_mtxDeviceDetail. The contacts are read by the message and call loaders while the screens
+// filter the messages' contacts: every change and every loader's read goes through
+// ChangeContacts and ContactsCopy.
 class CGlobalData
 {
 public:
     static CGlobalData* GetInstance();
+
+    // A copy of the contacts as they are now (shared, so cheap), taken under their guard.
+    QList<CONTACT_INFO> ContactsCopy();
+    // Changes the contacts under their guard.
+    void ChangeContacts(const std::function<void(QList<CONTACT_INFO>&)>& change);
 
     CGlobalData(const CGlobalData&) = delete;
     CGlobalData& operator=(const CGlobalData&) = delete;
@@ -68,6 +77,7 @@ public:
     QMap<QString, unsigned long long> m_mapAppSize; // app name to data bytes
 
     QMutex m_mtxOneKey;       // m_obLScanResult and m_mapAppSize
+    QMutex m_mtxContacts;     // m_addressBook.m_obLContacts: see ContactsCopy
     QMutex m_mtxDeviceDetail; // m_stDeviceDetail
 
 private:

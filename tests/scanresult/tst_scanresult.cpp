@@ -462,8 +462,14 @@ void TestScanResult::stop_duringLoadingEndsTheScanWithWhatWasLoaded()
     BRScanResultView* pPage = Page(eErasePrivateDataModel);
     QVERIFY(WaitUntil([pPage]() { return pPage->m_bKikLoaded; }, kFlowTimeoutMs));
     QVERIFY(CController::GetInstance()->TestDevLockState());
+    // The held kind's list is the engine thread's to fill: the stop's refresh counts nothing of it.
+    WeChatAccount filling;
+    filling.vWeChatSessions.append(WeChatSessionPtr(new WeChatSession));
+    CGlobalData::GetInstance()->m_obLWeChatAccount.append(filling);
     m_pAnswerer->ClickButton(eMsgBoxYes);
     pPage->ui.pushButton_2->click();
+    CGlobalData::GetInstance()->m_obLWeChatAccount.clear();
+    QCOMPARE(RowWithKey(pPage->ui.treeWidget_Scan_Type, "WeChat")->text(2), QString("WeChat (0)"));
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
     QCOMPARE(m_pAnswerer->Boxes().first().strText,
              QString("If you stop scanning, some data won't be detected. Are you sure to stop?"));
