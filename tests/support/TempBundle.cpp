@@ -2,15 +2,42 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QtDebug>
 
 namespace
 {
 const char* const kLayoutFolders[] = {"MacOS", "Resources", "Frameworks"};
+constexpr int kBundleWaitMs = 10 * 60 * 1000;
+
+// Copies of one test program started at the same time share its bundle, and each empties it
+// after every case. The first bundle of a run therefore holds the lock beside the bundle until
+// the program exits; a second copy waits for it instead of sharing the program folder.
+bool HoldBundleForThisRun(const QString& strLockPath)
+{
+    static std::unique_ptr<QLockFile> s_pLock;
+    if (s_pLock) {
+        return true;
+    }
+    auto pLock = std::make_unique<QLockFile>(strLockPath);
+    pLock->setStaleLockTime(0); // a lock left by a dead copy is still taken over
+    if (!pLock->tryLock(kBundleWaitMs)) {
+        qint64 nPid = 0;
+        QString strHost;
+        QString strApp;
+        pLock->getLockInfo(&nPid, &strHost, &strApp);
+        qWarning() << "the bundle stays in use by process" << nPid << "holding" << strLockPath;
+        return false;
+    }
+    s_pLock = std::move(pLock);
+    return true;
+}
 } // namespace
 
 TempBundle::TempBundle()
@@ -20,6 +47,8 @@ TempBundle::TempBundle()
     m_bValid = programFolder.dirName() == QLatin1String("MacOS") && contents.cdUp() &&
                contents.dirName() == QLatin1String("Contents") &&
                QFileInfo(contents.absolutePath()).absolutePath().endsWith(QLatin1String(".app"));
+    m_bValid = m_bValid && HoldBundleForThisRun(QFileInfo(contents.absolutePath()).absolutePath() +
+                                                QLatin1String(".lock"));
     if (m_bValid) {
         m_strContents = contents.absolutePath();
         for (const char* folder : kLayoutFolders) {

@@ -6,7 +6,8 @@
 // Fills the running test's own bundle layout (<test>.app/Contents: the program folder MacOS,
 // ../Resources, ../Frameworks, ../Info.plist) for one test case, and empties it again on
 // Cleanup() or destruction, keeping only the test program itself. Refuses to touch anything
-// when the test does not run from such a layout. GUI thread.
+// when the test does not run from such a layout. One running copy of a test program owns its
+// layout: another copy started meanwhile waits until the first one exits. GUI thread.
 class TempBundle
 {
 public:
@@ -16,7 +17,7 @@ public:
     TempBundle(const TempBundle&) = delete;
     TempBundle& operator=(const TempBundle&) = delete;
 
-    // Whether the test runs from a bundle layout of its own.
+    // Whether the test runs from a bundle layout of its own, which this run holds.
     bool IsValid() const { return m_bValid; }
 
     QString ContentsFolder() const { return m_strContents; }
