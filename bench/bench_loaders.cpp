@@ -276,7 +276,7 @@ int LoadChild(int argc, char** argv, const QString& path)
     SimDeviceFixture::SetUpSimulation();
     QObject view;
     EngineStarter::Start(&view);
-    const std::string profile = ReadProfile(path).toStdString();
+    std::string profile = ReadProfile(path).toStdString();
     CCtrlDevManager* list = CController::GetInstance()->GetDevManager();
     IBaseDevice* device = nullptr;
     bool bConnected = false;
@@ -285,6 +285,8 @@ int LoadChild(int argc, char** argv, const QString& path)
         device = CSimDeviceControl::PlugJson(profile);
         bConnected = device && WaitUntil([&] { return list->GetDeviceFromList(0).pIBaseDevice == device; });
     });
+    // The text is not the loaders' memory.
+    std::string().swap(profile);
     if (!bConnected) {
         qWarning("the device did not connect");
         return 1;
