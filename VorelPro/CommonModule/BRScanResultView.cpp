@@ -1252,10 +1252,9 @@ void BRScanResultView::FinishLoad(int nAdded)
     FreshTreeData(true);
 }
 
-void BRScanResultView::EndLoad(bool& bLoaded)
+void BRScanResultView::EndLoad()
 {
     UpdateProcess();
-    bLoaded = true;
     CheckScanOver();
     if (m_nTotalCount > 0 && !m_bTreeClicked) {
         NoBodyClickedTree();
@@ -1287,7 +1286,7 @@ void BRScanResultView::OnKindLoaded(bool BRScanResultView::*pLoaded)
     if (m_nScanType == 1 && kind.pAttachmentPage) {
         AttachmentPage(AttachmentKindOf(kind.pAttachmentPage));
     }
-    EndLoad(this->*kind.pLoaded);
+    EndLoad();
     if (kind.pTag) {
         qDebug() << kind.pTag << m_nTotalCount;
     }

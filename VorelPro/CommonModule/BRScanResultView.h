@@ -345,7 +345,7 @@ private:
     bool AllLoaded(ModelIndex index) const;
     PhotoView* AttachmentPage(const AttachmentKind& kind);
     void FinishLoad(int nAdded);
-    void EndLoad(bool& bLoaded);
+    void EndLoad();
     void UpdateProcess();
     void CheckScanOver();
     void CheckDeleteScanOver();

@@ -109,20 +109,29 @@ void CSimOneKeyCleaner::RunClean(CSimJob& job)
         CSimOneKeyFiles::Files(m_pDevice->Profile(), m_pDevice->MediaPath(), m_nKind);
     const int nStepMs =
         CSimJobSteps::StepMs(m_pDevice->TimingMs("oneKeyCleanMs", kCleanMs), int(files.size()));
+    if (EachFile(job, files, {0, files.size(), nStepMs}, eNotifyTaskProgress,
+                 [this](const CScanFileInfo& file) { return RemoveFromDevice(file); }))
+        job.Notify(eNotifyTaskSuccess, files.size(), files.size());
+}
+
+bool CSimOneKeyCleaner::EachFile(CSimJob& job, const std::vector<CScanFileInfo>& files, const Steps& steps,
+                                 int nType, const std::function<bool(const CScanFileInfo&)>& act)
+{
     for (size_t i = 0; i < files.size(); ++i) {
-        if (!CSimJobSteps::Advance(job, PercentOf(i, files.size()), nStepMs))
-            return;
-        if (!RemoveFromDevice(files[i])) {
+        if (!CSimJobSteps::Advance(job, PercentOf(steps.nFirst + i, steps.nCount), steps.nStepMs))
+            return false;
+        if (!act(files[i])) {
             job.Notify(eNotifyTaskStopped, i, files.size());
-            return;
+            return false;
         }
+        // The report names the file as it was before the step.
         CScanFileInfo file = files[i];
-        if (job.Notify(eNotifyTaskProgress, i + 1, files.size(), &file) == eStateStop) {
+        if (job.Notify(nType, i + 1, files.size(), &file) == eStateStop) {
             job.Notify(eNotifyTaskStopped, i + 1, files.size());
-            return;
+            return false;
         }
     }
-    job.Notify(eNotifyTaskSuccess, files.size(), files.size());
+    return true;
 }
 
 bool CSimOneKeyCleaner::RemoveFromDevice(const CScanFileInfo& file)
@@ -161,62 +170,29 @@ void CSimOneKeyCleaner::RunFiles(CSimJob& job, const Batch& batch, bool bDelete)
     const std::vector<CScanFileInfo> files = LiveFiles(batch);
     const int nStepMs =
         CSimJobSteps::StepMs(m_pDevice->TimingMs("oneKeyCleanMs", kCleanMs), int(files.size()));
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (!CSimJobSteps::Advance(job, PercentOf(i, files.size()), nStepMs))
-            return;
-        // A file is deleted only once its backup is written.
-        if (!Export(batch, files[i])) {
-            job.Notify(eNotifyTaskStopped, i, files.size());
-            return;
-        }
-        if (bDelete && !RemoveFromDevice(files[i])) {
-            job.Notify(eNotifyTaskStopped, i, files.size());
-            return;
-        }
-        CScanFileInfo file = files[i];
-        const int nType = bDelete ? eNotifyTaskProgress : eNotifyItemExported;
-        if (job.Notify(nType, i + 1, files.size(), &file) == eStateStop) {
-            job.Notify(eNotifyTaskStopped, i + 1, files.size());
-            return;
-        }
-    }
-    job.Notify(eNotifyTaskSuccess, files.size(), files.size());
+    // A file is deleted only once its backup is written.
+    const auto exportAndDelete = [&](const CScanFileInfo& file) {
+        return Export(batch, file) && (!bDelete || RemoveFromDevice(file));
+    };
+    if (EachFile(job, files, {0, files.size(), nStepMs}, bDelete ? eNotifyTaskProgress : eNotifyItemExported,
+                 exportAndDelete))
+        job.Notify(eNotifyTaskSuccess, files.size(), files.size());
 }
 
 // Every photo is exported first, then the exported ones are compressed on the device; a photo
-// whose copy could not be written stays as it was.
+// whose copy could not be written stays as it was. The compression's report names the photo with
+// the size it had, which the saving is counted from.
 void CSimOneKeyCleaner::RunCompress(CSimJob& job, const Batch& batch)
 {
     const std::vector<CScanFileInfo> files = LiveFiles(batch);
     const size_t nSteps = files.size() * 2;
     const int nStepMs = CSimJobSteps::StepMs(m_pDevice->TimingMs("oneKeyCleanMs", kCleanMs), int(nSteps));
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (!CSimJobSteps::Advance(job, PercentOf(i, nSteps), nStepMs))
-            return;
-        if (!Export(batch, files[i])) {
-            job.Notify(eNotifyTaskStopped, i, files.size());
-            return;
-        }
-        CScanFileInfo file = files[i];
-        if (job.Notify(eNotifyItemExported, i + 1, files.size(), &file) == eStateStop) {
-            job.Notify(eNotifyTaskStopped, i + 1, files.size());
-            return;
-        }
-    }
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (!CSimJobSteps::Advance(job, PercentOf(files.size() + i, nSteps), nStepMs))
-            return;
-        if (!m_pDevice->ModifyProfile(
-                [&](CSimProfile& profile) { CSimOneKeyFiles::Compress(profile, files[i].strPath); })) {
-            job.Notify(eNotifyTaskStopped, i, files.size());
-            return;
-        }
-        // The report names the photo with the size it had, which the saving is counted from.
-        CScanFileInfo file = files[i];
-        if (job.Notify(eNotifyTaskProgress, i + 1, files.size(), &file) == eStateStop) {
-            job.Notify(eNotifyTaskStopped, i + 1, files.size());
-            return;
-        }
-    }
-    job.Notify(eNotifyTaskSuccess, files.size(), files.size());
+    const auto compress = [this](const CScanFileInfo& file) {
+        return m_pDevice->ModifyProfile(
+            [&](CSimProfile& profile) { CSimOneKeyFiles::Compress(profile, file.strPath); });
+    };
+    if (EachFile(job, files, {0, nSteps, nStepMs}, eNotifyItemExported,
+                 [&](const CScanFileInfo& file) { return Export(batch, file); }) &&
+        EachFile(job, files, {files.size(), nSteps, nStepMs}, eNotifyTaskProgress, compress))
+        job.Notify(eNotifyTaskSuccess, files.size(), files.size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -44,8 +45,20 @@ private:
     std::string JobName(const char* action) const;
     Batch TakeBatch();
 
+    // Where a pass over the files stands among the job's steps.
+    struct Steps
+    {
+        size_t nFirst;
+        size_t nCount;
+        int nStepMs;
+    };
+
     void RunScan(CSimJob& job);
     void RunClean(CSimJob& job);
+    // Acts on each file in turn and reports it with nType; a failed act or a stop answer reports
+    // the stop and ends the pass. True when every file was done.
+    static bool EachFile(CSimJob& job, const std::vector<CScanFileInfo>& files, const Steps& steps, int nType,
+                         const std::function<bool(const CScanFileInfo&)>& act);
     // Exports the batch (71 per file); with bDelete backs each file up and deletes it (18).
     void RunFiles(CSimJob& job, const Batch& batch, bool bDelete);
     void RunCompress(CSimJob& job, const Batch& batch);
