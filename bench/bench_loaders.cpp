@@ -33,7 +33,7 @@
 namespace
 {
 constexpr quint32 kFirstDate = 600000000; // 2020-01-06
-constexpr int kLoadRuns = 3;              // children per size
+constexpr int kLoadRuns = 9;              // children per size, the sizes taking turns
 
 struct DeviceSize
 {
@@ -308,6 +308,7 @@ int LoadChild(int argc, char** argv, const QString& path)
 struct SizeFigures
 {
     DeviceSize size;
+    QString path; // of its profile
     QMap<QString, double> json;
     QMap<QString, double> loads;
 };
@@ -388,30 +389,38 @@ QProcessEnvironment QuietHome(const QString& folder)
     return env;
 }
 
-bool MeasureSize(double scale, const QString& scratch, SizeFigures& figures)
+// Other work on the machine only ever adds time: each figure's best run counts, and the
+// highest peak.
+void KeepBest(QMap<QString, double>& held, const QMap<QString, double>& run)
 {
-    figures.size = SizeAt(scale);
-    const QString path = QStringLiteral("%1/profile-%2.json").arg(scratch).arg(figures.size.Records());
-    if (!WriteProfile(path, figures.size)) {
-        return false;
-    }
-    const QString self = QCoreApplication::applicationFilePath();
-    figures.json =
-        BenchSupport::Figures(BenchSupport::Run(self, {"--json", path}, QuietHome(scratch + "/json-home")));
-    // Other work on the machine only ever adds time: each loader's best run counts, and the
-    // highest peak.
-    for (int run = 0; run < kLoadRuns; ++run) {
-        QTemporaryDir home(scratch + "/load-home-XXXXXX");
-        const QMap<QString, double> loads =
-            BenchSupport::Figures(BenchSupport::Run(self, {"--load", path}, QuietHome(home.path())));
-        for (auto it = loads.begin(); it != loads.end(); ++it) {
-            const bool time = it.key().endsWith("_s");
-            const auto held = figures.loads.constFind(it.key());
-            if (held == figures.loads.constEnd() || (time ? it.value() < *held : it.value() > *held)) {
-                figures.loads.insert(it.key(), it.value());
-            }
+    for (auto it = run.begin(); it != run.end(); ++it) {
+        const bool time = it.key().endsWith("_s");
+        const auto before = held.constFind(it.key());
+        if (before == held.constEnd() || (time ? it.value() < *before : it.value() > *before)) {
+            held.insert(it.key(), it.value());
         }
     }
+}
+
+bool PrepareSize(double scale, const QString& scratch, SizeFigures& figures)
+{
+    figures.size = SizeAt(scale);
+    figures.path = QStringLiteral("%1/profile-%2.json").arg(scratch).arg(figures.size.Records());
+    return WriteProfile(figures.path, figures.size);
+}
+
+void MeasureOnce(const QString& scratch, SizeFigures& figures)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    KeepBest(figures.json, BenchSupport::Figures(BenchSupport::Run(self, {"--json", figures.path},
+                                                                   QuietHome(scratch + "/json-home"))));
+    QTemporaryDir home(scratch + "/load-home-XXXXXX");
+    KeepBest(figures.loads, BenchSupport::Figures(
+                                BenchSupport::Run(self, {"--load", figures.path}, QuietHome(home.path()))));
+}
+
+bool Measured(const SizeFigures& figures)
+{
     return figures.json.contains("json_s") && figures.loads.contains("peak_kib");
 }
 } // namespace
@@ -431,7 +440,16 @@ int main(int argc, char** argv)
     const double scale = app.arguments().value(1, "1").toDouble();
     QTemporaryDir scratch(QDir::tempPath() + "/bench_loaders-XXXXXX");
     SizeFigures small, full;
-    if (!MeasureSize(scale / 10, scratch.path(), small) || !MeasureSize(scale, scratch.path(), full)) {
+    if (!PrepareSize(scale / 10, scratch.path(), small) || !PrepareSize(scale, scratch.path(), full)) {
+        qWarning("the profiles could not be written");
+        return 1;
+    }
+    // The sizes take turns, so a slow spell of the machine falls on both alike.
+    for (int run = 0; run < kLoadRuns; ++run) {
+        MeasureOnce(scratch.path(), small);
+        MeasureOnce(scratch.path(), full);
+    }
+    if (!Measured(small) || !Measured(full)) {
         qWarning("a measuring child failed");
         return 1;
     }

@@ -39,8 +39,9 @@ void CProcessLoadCallLogTask::ProcessTask()
         },
         &IPrivateDataManager::GetCallLogSource,
         [store](ICallLogSource* source) {
-            // The contacts are loaded by now: their numbers are indexed once for the whole list.
-            const CContactNumberIndex book(store->ContactsCopy());
+            // The contacts are loaded by now: their numbers are indexed once for every loader.
+            const QSharedPointer<const CContactNumberIndex> pBook = store->ContactIndex();
+            const CContactNumberIndex& book = *pBook;
             const int nFirstNew = store->m_obLCallLogSession.size();
             const auto fill = [store, &book](const CCalllog* call) {
                 CALL_LOG_SESSION session;

@@ -84,8 +84,9 @@ void CProcessLoadSMSTask::ProcessTask()
         },
         &IPrivateDataManager::GetSmsSource,
         [store, &fillAttachment](ISmsSource* source) {
-            // The contacts are loaded by now: their numbers are indexed once for the whole list.
-            const CContactNumberIndex book(store->ContactsCopy());
+            // The contacts are loaded by now: their numbers are indexed once for every loader.
+            const QSharedPointer<const CContactNumberIndex> pBook = store->ContactIndex();
+            const CContactNumberIndex& book = *pBook;
             const auto fillSession = [store, &book](ISmsThread* thread) {
                 SMS_SESSION session;
                 session.nID = KeyOf(thread);

@@ -17,61 +17,100 @@ int Earlier(int a, int b)
         return a;
     return std::min(a, b);
 }
+
+// Parts of at least kMinLength characters of a text of nLength.
+int PartsOf(int nLength)
+{
+    const int nLongest = nLength - kMinLength + 1;
+    return nLongest > 0 ? nLongest * (nLongest + 1) / 2 : 0;
+}
 } // namespace
 
-CContactNumberIndex::CContactNumberIndex(const QList<CONTACT_INFO>& contacts) : m_obLContacts(contacts)
+template <typename Indexed, typename Other>
+void CContactNumberIndex::ForEachStored(const QList<CONTACT_INFO>& contacts, Indexed indexed, Other other)
 {
-    for (int i = 0; i < m_obLContacts.size(); ++i) {
-        for (const QString& strStored : m_obLContacts.at(i).obLNumbers) {
-            if (!strStored.isEmpty())
-                Add(strStored, i);
+    int nFrom = 0;
+    for (int i = 0; i < contacts.size(); ++i) {
+        for (const QString& strStored : contacts.at(i).obLNumbers) {
+            if (strStored.isEmpty())
+                continue;
+            if (strStored.size() > kMaxIndexedLength ||
+                nFrom + strStored.size() > CNumberSpanTable::kLongestText) {
+                other(strStored, i);
+                continue;
+            }
+            indexed(strStored, nFrom, i);
+            nFrom += strStored.size();
         }
     }
 }
 
-void CContactNumberIndex::Add(const QString& stored, int nContact)
+CContactNumberIndex::CContactNumberIndex(const QList<CONTACT_INFO>& contacts)
+    : m_obLContacts(contacts), m_strText(JoinedNumbers(contacts)),
+      m_wholeNumbers(m_strText, IndexedCount(contacts)), m_numberParts(m_strText, PartCount(contacts))
 {
-    // The copy shares the contact's text, which no one changes while the index lives; the
-    // vector may move its elements, never the texts they hold.
-    m_obLNumbers.append(stored);
-    const QStringView text(m_obLNumbers.last());
-    m_nLongestNumber = std::max(m_nLongestNumber, int(text.size()));
-    KeepFirst(m_wholeNumbers, text, nContact);
-    if (text.size() > kMaxIndexedLength) {
-        m_obLLongNumbers.append(qMakePair(stored, nContact));
-        return;
-    }
-    for (int length = kMinLength; length <= text.size(); ++length) {
-        for (int from = 0; from + length <= text.size(); ++from)
-            KeepFirst(m_numberParts, text.mid(from, length), nContact);
-    }
+    ForEachStored(
+        m_obLContacts,
+        [this](const QString& strStored, int nFrom, int nContact) { Add(nFrom, strStored.size(), nContact); },
+        [this](const QString& strStored, int nContact) {
+            m_obLLongNumbers.append(qMakePair(strStored, nContact));
+        });
 }
 
-void CContactNumberIndex::KeepFirst(QHash<QStringView, int>& index, QStringView key, int nContact)
+QString CContactNumberIndex::JoinedNumbers(const QList<CONTACT_INFO>& contacts)
+{
+    QString strText;
+    ForEachStored(
+        contacts, [&](const QString& strStored, int, int) { strText += strStored; },
+        [](const QString&, int) {});
+    return strText;
+}
+
+int CContactNumberIndex::IndexedCount(const QList<CONTACT_INFO>& contacts)
+{
+    int nCount = 0;
+    ForEachStored(
+        contacts, [&](const QString&, int, int) { ++nCount; }, [](const QString&, int) {});
+    return nCount;
+}
+
+int CContactNumberIndex::PartCount(const QList<CONTACT_INFO>& contacts)
+{
+    int nCount = 0;
+    ForEachStored(
+        contacts, [&](const QString& strStored, int, int) { nCount += PartsOf(strStored.size()); },
+        [](const QString&, int) {});
+    return nCount;
+}
+
+void CContactNumberIndex::Add(int nFrom, int nLength, int nContact)
 {
     // Contacts are added in device order, so the first one a key meets stays.
-    if (!index.contains(key))
-        index.insert(key, nContact);
-}
-
-int CContactNumberIndex::Lookup(const QHash<QStringView, int>& index, QStringView key)
-{
-    return index.value(key, -1);
+    if (nLength >= m_obLHasLength.size())
+        m_obLHasLength.resize(nLength + 1);
+    m_obLHasLength[nLength] = true;
+    m_wholeNumbers.InsertFirst(nFrom, nLength, nContact);
+    for (int length = kMinLength; length <= nLength; ++length) {
+        for (int from = 0; from + length <= nLength; ++from)
+            m_numberParts.InsertFirst(nFrom + from, length, nContact);
+    }
 }
 
 int CContactNumberIndex::FirstMatch(const QString& query) const
 {
     const QStringView text(query);
     // Equal to a stored number.
-    int nFirst = Lookup(m_wholeNumbers, text);
+    int nFirst = m_wholeNumbers.Value(text);
     // Inside a stored number at least as long.
     if (text.size() >= kMinLength)
-        nFirst = Earlier(nFirst, Lookup(m_numberParts, text));
+        nFirst = Earlier(nFirst, m_numberParts.Value(text));
     // A shorter stored number, long enough, inside the query.
-    const int nLongest = std::min(int(text.size()) - 1, m_nLongestNumber);
+    const int nLongest = std::min(int(text.size()) - 1, int(m_obLHasLength.size()) - 1);
     for (int length = kMinLength; length <= nLongest; ++length) {
+        if (!m_obLHasLength.at(length))
+            continue;
         for (int from = 0; from + length <= text.size(); ++from)
-            nFirst = Earlier(nFirst, Lookup(m_wholeNumbers, text.mid(from, length)));
+            nFirst = Earlier(nFirst, m_wholeNumbers.Value(text.mid(from, length)));
     }
     // Numbers too long for the parts index are compared as the linear rule does.
     for (const QPair<QString, int>& entry : m_obLLongNumbers) {

@@ -22,16 +22,20 @@ CGlobalData* CGlobalData::GetInstance()
     return &s_instance;
 }
 
-QList<CONTACT_INFO> CGlobalData::ContactsCopy()
-{
-    QMutexLocker lock(&m_mtxContacts);
-    return m_addressBook.m_obLContacts;
-}
-
 void CGlobalData::ChangeContacts(const std::function<void(QList<CONTACT_INFO>&)>& change)
 {
     QMutexLocker lock(&m_mtxContacts);
     change(m_addressBook.m_obLContacts);
+}
+
+QSharedPointer<const CContactNumberIndex> CGlobalData::ContactIndex()
+{
+    QMutexLocker lock(&m_mtxContacts);
+    // The index holds a copy of the list, so any change since (even one made without
+    // ChangeContacts) has given the store a list of its own.
+    if (!m_contactIndex || !m_contactIndex->IsIndexOf(m_addressBook.m_obLContacts))
+        m_contactIndex.reset(new CContactNumberIndex(m_addressBook.m_obLContacts));
+    return m_contactIndex;
 }
 
 DeviceDetailInfo CGlobalData::GetDeviceDetail()

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QSharedPointer>
 #include <QString>
 
 #include "CScanAppInfo.h"
@@ -12,6 +13,7 @@
 
 #include "AddressBookManager.h"
 #include "ChatRecords.h"
+#include "ContactNumberIndex.h"
 #include "DeviceDetailInfo.h"
 #include "MessageRecords.h"
 #include "OneKeyRecords.h"
@@ -26,16 +28,17 @@
 // app-size map hold m_mtxOneKey; readers and writers of the device details hold
 // m_mtxDeviceDetail. The contacts are read by the message and call loaders while the screens
 // filter the messages' contacts: every change and every loader's read goes through
-// ChangeContacts and ContactsCopy.
+// ChangeContacts and ContactIndex.
 class CGlobalData
 {
 public:
     static CGlobalData* GetInstance();
 
-    // A copy of the contacts as they are now (shared, so cheap), taken under their guard.
-    QList<CONTACT_INFO> ContactsCopy();
     // Changes the contacts under their guard.
     void ChangeContacts(const std::function<void(QList<CONTACT_INFO>&)>& change);
+    // The index of the contacts' numbers as they are now: built once, shared by the loaders that
+    // name numbers until the contacts change.
+    QSharedPointer<const CContactNumberIndex> ContactIndex();
 
     CGlobalData(const CGlobalData&) = delete;
     CGlobalData& operator=(const CGlobalData&) = delete;
@@ -77,10 +80,12 @@ public:
     QMap<QString, unsigned long long> m_mapAppSize; // app name to data bytes
 
     QMutex m_mtxOneKey;       // m_obLScanResult and m_mapAppSize
-    QMutex m_mtxContacts;     // m_addressBook.m_obLContacts: see ContactsCopy
+    QMutex m_mtxContacts;     // m_addressBook.m_obLContacts and m_contactIndex
     QMutex m_mtxDeviceDetail; // m_stDeviceDetail
 
 private:
     CGlobalData() = default;
     ~CGlobalData() = default;
+
+    QSharedPointer<const CContactNumberIndex> m_contactIndex; // under m_mtxContacts
 };

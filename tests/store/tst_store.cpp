@@ -8,6 +8,7 @@
 
 #include "ContactNumberIndex.h"
 #include "GlobalData.h"
+#include "NumberSpanTable.h"
 #include "SortPredicates.h"
 
 // Runs on the test's main thread only.
@@ -34,6 +35,8 @@ private slots:
     void matchedContactName_data();
     void matchedContactName();
     void contactIndex_answersAsTheLinearRule();
+    void contactIndex_followsTheStoredContacts();
+    void numberSpanTable_keepsFirstValuesPastItsReservation();
 
     void calendarSort_startedEventsFirstThenByEnd();
     void messageSorts_newestFirstAndStableOnTies();
@@ -518,6 +521,51 @@ void CStoreTest::contactIndex_answersAsTheLinearRule()
     }
     // The table holds both matches and misses.
     QVERIFY(named > 0 && named < queries.size());
+}
+
+// The loaders share one index until the contacts change, through the store or behind its back;
+// an index already handed out keeps answering for the list it was built from.
+void CStoreTest::contactIndex_followsTheStoredContacts()
+{
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    const QString number = QStringLiteral("5551234567");
+    pStore->ChangeContacts([&](QList<CONTACT_INFO>& contacts) { contacts = {Contact("Alice", {number})}; });
+    const QSharedPointer<const CContactNumberIndex> first = pStore->ContactIndex();
+    QCOMPARE(first->GetMatchedContactName(number), QStringLiteral("Alice"));
+    QCOMPARE(pStore->ContactIndex(), first);
+
+    pStore->ChangeContacts([](QList<CONTACT_INFO>& contacts) { contacts.first().strName = "Bob"; });
+    const QSharedPointer<const CContactNumberIndex> second = pStore->ContactIndex();
+    QCOMPARE(second->GetMatchedContactName(number), QStringLiteral("Bob"));
+
+    pStore->m_addressBook.m_obLContacts.first().obLNumbers = {QStringLiteral("5559999999")};
+    QCOMPARE(pStore->ContactIndex()->GetMatchedContactName(number), QString());
+    QCOMPARE(first->GetMatchedContactName(number), QStringLiteral("Alice"));
+    QCOMPARE(second->GetMatchedContactName(number), QStringLiteral("Bob"));
+}
+
+// Spans that repeat across the text keep the value they were first given, also once the table
+// has grown far past the one key it was sized for; anything not inserted is absent.
+void CStoreTest::numberSpanTable_keepsFirstValuesPastItsReservation()
+{
+    QString text;
+    for (int i = 0; i < 400; ++i)
+        text += QString::number(i * 37 % 101);
+    CNumberSpanTable table(text, 1);
+    QHash<QString, int> first;
+    int nValue = 0;
+    for (int length = 1; length <= 12; ++length) {
+        for (int from = 0; from + length <= text.size(); from += 3) {
+            table.InsertFirst(from, length, nValue);
+            first.insert(text.mid(from, length), first.value(text.mid(from, length), nValue));
+            ++nValue;
+        }
+    }
+    QVERIFY(first.size() > 1000 && first.size() < nValue);
+    for (auto it = first.constBegin(); it != first.constEnd(); ++it)
+        QCOMPARE(table.Value(it.key()), it.value());
+    for (const QString& absent : {QString(), QStringLiteral("x"), text.left(13), text.left(64)})
+        QCOMPARE(table.Value(absent), -1);
 }
 
 void CStoreTest::calendarSort_startedEventsFirstThenByEnd()
