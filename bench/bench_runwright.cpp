@@ -3,6 +3,7 @@
 //   bench_runwright [files] [folders]
 
 #include <algorithm>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,7 +21,7 @@
 
 namespace
 {
-constexpr int kRounds = 2;
+constexpr int kRounds = 3;
 constexpr double kPauseSeconds = 1.0; // Runwright's pause after each listed folder
 
 // folders folders under root, files empty files spread over them.
@@ -106,30 +107,28 @@ int main(int argc, char** argv)
     const QString canary = scratch.path() + "/canary";
     QFile(canary).open(QIODevice::WriteOnly);
 
-    double rm = 1e30, function = 1e30, program = 1e30;
+    // Each way removes a fresh tree of its own; they take turns at going first, so neither the
+    // order nor a slow spell of the machine favours one.
+    const QString scratchPath = scratch.path();
+    const std::function<double(const QString&)> ways[] = {
+        RemoveWithRm, RemoveWithFunction,
+        [&](const QString& tree) { return RemoveWithProgram(scratchPath, tree); }};
+    const char* const names[] = {"rm", "function", "program"};
+    double best[] = {1e30, 1e30, 1e30};
     for (int round = 0; round < kRounds; ++round) {
-        QString tree = FreshTree(scratch.path(), "rm", files, folders);
-        if (tree.isEmpty()) {
-            return 1;
-        }
-        rm = std::min(rm, RemoveWithRm(tree));
-        tree = FreshTree(scratch.path(), "function", files, folders);
-        if (tree.isEmpty()) {
-            return 1;
-        }
-        function = std::min(function, RemoveWithFunction(tree));
-        if (!Gone(tree, canary)) {
-            return 1;
-        }
-        tree = FreshTree(scratch.path(), "program", files, folders);
-        if (tree.isEmpty()) {
-            return 1;
-        }
-        program = std::min(program, RemoveWithProgram(scratch.path(), tree));
-        if (!Gone(tree, canary)) {
-            return 1;
+        for (int turn = 0; turn < 3; ++turn) {
+            const int way = (round + turn) % 3;
+            const QString tree = FreshTree(scratchPath, names[way], files, folders);
+            if (tree.isEmpty()) {
+                return 1;
+            }
+            best[way] = std::min(best[way], ways[way](tree));
+            if (!Gone(tree, canary)) {
+                return 1;
+            }
         }
     }
+    const double rm = best[0], function = best[1], program = best[2];
     const double unpaused = program - kPauseSeconds;
     BenchSupport::Print(QStringLiteral("Runwright: %1 files in %2 folders, best of %3 rounds")
                             .arg(files)
