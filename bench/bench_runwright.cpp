@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 constexpr double kPauseSeconds = 1.0; // Runwright's pause after each listed folder
 
 // folders folders under root, files empty files spread over them.
