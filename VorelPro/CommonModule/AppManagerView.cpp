@@ -20,8 +20,6 @@
 #include "BRTableSubWidget.h"
 #include "MainView.h"
 #include "OneKeyBackQuestion.h"
-#include "OneKeyClearPageIndex.h"
-#include "OneKeyScanFlag.h"
 
 namespace
 {
@@ -412,13 +410,9 @@ void AppManagerView::SLOT_UninstallFinshed()
 
 void AppManagerView::slotShowBackView()
 {
-    if (g_bIsOneKeyScan) {
-        g_bIsOneKeyScan = false;
-        emit onShowBackView(ePageQuickScanResult);
-        return;
-    }
-    if (OneKeyBackQuestion::Ask(this)) {
-        emit onShowBackView(ePageOneKeyHome);
+    const int nPage = OneKeyBackQuestion::BackPage(this);
+    if (nPage >= 0) {
+        emit onShowBackView(nPage);
     }
 }
 

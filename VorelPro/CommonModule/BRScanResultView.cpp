@@ -29,6 +29,7 @@
 #include "IWechatSource.h"
 #include "MainView.h"
 #include "OneKeyBackQuestion.h"
+#include "OtherAppChats.h"
 #include "PhotoView.h"
 #include "SafariCache.h"
 #include "SafariCookie.h"
@@ -120,66 +121,6 @@ template <class List, class Messages> void KeepChatsByMessages(List& list, Messa
         KeepByDeleted(messagesOf(chat), bDeleted);
     }
     KeepIf(list, [&](auto& chat) { return !messagesOf(chat).isEmpty(); });
-}
-
-template <class Chat> OTHER_APP ChatHead(const Chat& chat)
-{
-    OTHER_APP app;
-    app.nID = chat.nID;
-    app.bIsChecked = chat.bIsChecked;
-    app.strName = !chat.strDisplayName.isEmpty() ? chat.strDisplayName
-                  : !chat.strName.isEmpty()      ? chat.strName
-                                                 : BRScanResultView::tr("unknown");
-    return app;
-}
-
-OTHER_APP_INFO ViberMessage(const VIBER_SMS_INFO& m)
-{
-    OTHER_APP_INFO info;
-    info.strDate = m.strDate;
-    info.bIsSend = m.strDirection != "received";
-    info.strText = m.strText;
-    info.bIsDeleted = m.bIsDeleted;
-    return info;
-}
-
-OTHER_APP_INFO LineMessage(const LINE_SMS_INFO& m)
-{
-    OTHER_APP_INFO info;
-    info.strDate = m.strDate;
-    info.strText = m.strText;
-    info.nMsgType = m.nMsgType;
-    info.strMediaPath = m.strFilePath;
-    info.bIsSend = m.nDirection == 0;
-    info.bIsDeleted = m.bIsDeleted;
-    return info;
-}
-
-OTHER_APP_INFO KikMessage(const KIK_SMS_INFO& m)
-{
-    OTHER_APP_INFO info;
-    info.strDate = m.strDate;
-    info.strText = m.strText;
-    info.bIsSend = m.nDirection == 2;
-    info.bIsDeleted = m.bIsDeleted;
-    info.bHasAttachment = m.stAttachment.nID != 0;
-    if (info.bHasAttachment) {
-        info.stAttachment.strText4 = m.stAttachment.strText1;
-    }
-    return info;
-}
-
-template <class Chat, class Convert> QList<OTHER_APP> ConvertChats(const QList<Chat>& chats, Convert convert)
-{
-    QList<OTHER_APP> apps;
-    for (const Chat& chat : chats) {
-        OTHER_APP app = ChatHead(chat);
-        for (const auto& message : chat.vMessages) {
-            app.vMessages.append(convert(message));
-        }
-        apps.append(app);
-    }
-    return apps;
 }
 
 template <class Source, class Convert>
@@ -617,13 +558,13 @@ int TakeWhatsApp(View& view)
 int TakeViber(View& view)
 {
     KeepAppChatsByDeleted(Store()->m_obLViberSms, IsDeletedMode(view));
-    view.m_obLViberApp = ConvertChats(Store()->m_obLViberSms, ViberMessage);
+    view.m_obLViberApp = COtherAppChats::FromViber(Store()->m_obLViberSms);
     return view.m_obLViberApp.size();
 }
 
 int TakeLine(View& view)
 {
-    view.m_obLLineApp = ConvertChats(Store()->m_obLLineSms, LineMessage);
+    view.m_obLLineApp = COtherAppChats::FromLine(Store()->m_obLLineSms);
     KeepAppChatsByDeleted(view.m_obLLineApp, IsDeletedMode(view));
     return view.m_obLLineApp.size();
 }
@@ -637,7 +578,7 @@ int TakeKik(View& view)
             p.strPath = s.strText1;
             p.strDate = s.strText5;
         });
-    view.m_obLKikApp = ConvertChats(pStore->m_obLKikSms, KikMessage);
+    view.m_obLKikApp = COtherAppChats::FromKik(pStore->m_obLKikSms);
     return view.m_obLKikApp.size() +
            (view.m_eModelIndex == eErasePrivateDataModel ? view.m_obLKikAttachPhoto.size() : 0);
 }
@@ -1606,9 +1547,9 @@ void BRScanResultView::InitScanResultData()
     m_obLKikAttachPhoto.clear();
     m_obLMsgAttachPhoto = SmsAttachmentPhotos();
     m_obLNoteAttachPhoto = NoteAttachmentPhotos();
-    m_obLViberApp = ConvertChats(pStore->m_obLViberSms, ViberMessage);
-    m_obLLineApp = ConvertChats(pStore->m_obLLineSms, LineMessage);
-    m_obLKikApp = ConvertChats(pStore->m_obLKikSms, KikMessage);
+    m_obLViberApp = COtherAppChats::FromViber(pStore->m_obLViberSms);
+    m_obLLineApp = COtherAppChats::FromLine(pStore->m_obLLineSms);
+    m_obLKikApp = COtherAppChats::FromKik(pStore->m_obLKikSms);
     for (int i = 1; i < pStore->m_obLWeChatAccount.size(); ++i) {
         m_nTotalCount += pStore->m_obLWeChatAccount[i].vWeChatSessions.size();
         AddWeChatAccountPages(i);

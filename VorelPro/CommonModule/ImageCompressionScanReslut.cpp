@@ -10,7 +10,6 @@
 #include "GlobalData.h"
 #include "OneKeyBackQuestion.h"
 #include "OneKeyClearPageIndex.h"
-#include "OneKeyScanFlag.h"
 
 namespace
 {
@@ -100,13 +99,9 @@ void ImageCompressionScanReslut::SLOT_BrowseView()
 
 void ImageCompressionScanReslut::SLOT_ShowBackView()
 {
-    if (g_bIsOneKeyScan) {
-        emit onShowBackView(ePageQuickScanResult);
-        g_bIsOneKeyScan = false;
-        return;
-    }
-    if (OneKeyBackQuestion::Ask(this)) {
-        emit onShowBackView(ePageOneKeyHome);
+    const int nPage = OneKeyBackQuestion::BackPage(this);
+    if (nPage >= 0) {
+        emit onShowBackView(nPage);
     }
 }
 

@@ -25,7 +25,6 @@
 #include "MainView.h"
 #include "OneKeyBackQuestion.h"
 #include "OneKeyClearPageIndex.h"
-#include "OneKeyScanFlag.h"
 
 namespace
 {
@@ -378,13 +377,9 @@ void LargeFilesCleanView::initCheckBox()
 void LargeFilesCleanView::showBackViewSlot()
 {
     ui.lineEdit_size->clear();
-    if (g_bIsOneKeyScan) {
-        g_bIsOneKeyScan = false;
-        emit onShowBackView(ePageQuickScanResult);
-        return;
-    }
-    if (OneKeyBackQuestion::Ask(this)) {
-        emit onShowBackView(ePageOneKeyHome);
+    const int nPage = OneKeyBackQuestion::BackPage(this);
+    if (nPage >= 0) {
+        emit onShowBackView(nPage);
     }
 }
 

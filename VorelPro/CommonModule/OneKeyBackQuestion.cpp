@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include "BRMessageBox.h"
+#include "OneKeyClearPageIndex.h"
+#include "OneKeyScanFlag.h"
 
 bool OneKeyBackQuestion::Ask(QWidget* parent)
 {
@@ -16,4 +18,13 @@ bool OneKeyBackQuestion::Ask(QWidget* parent)
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.exec();
     return box.GetClickedBtn() == eMsgBoxYes;
+}
+
+int OneKeyBackQuestion::BackPage(QWidget* parent)
+{
+    if (g_bIsOneKeyScan) {
+        g_bIsOneKeyScan = false;
+        return ePageQuickScanResult;
+    }
+    return Ask(parent) ? ePageOneKeyHome : -1;
 }

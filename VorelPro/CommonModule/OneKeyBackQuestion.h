@@ -9,4 +9,8 @@ class OneKeyBackQuestion
 public:
     // Whether the user answered Yes.
     static bool Ask(QWidget* parent);
+    // Where Back leads from a one-key page: to the quick scan's result when the page was opened
+    // from it (which ends that visit, no question asked), else to the home page once the user
+    // answered Yes; -1 to stay.
+    static int BackPage(QWidget* parent);
 };

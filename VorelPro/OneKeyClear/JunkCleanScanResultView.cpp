@@ -180,12 +180,8 @@ void JunkCleanScanResultView::SLOT_ShowJunkCleanProess()
 
 void JunkCleanScanResultView::slotBack()
 {
-    if (g_bIsOneKeyScan) {
-        g_bIsOneKeyScan = false;
-        emit onBack(ePageQuickScanResult);
-        return;
-    }
-    if (OneKeyBackQuestion::Ask(this)) {
-        emit onBack(ePageOneKeyHome);
+    const int nPage = OneKeyBackQuestion::BackPage(this);
+    if (nPage >= 0) {
+        emit onBack(nPage);
     }
 }

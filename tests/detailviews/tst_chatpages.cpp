@@ -46,6 +46,7 @@
 #include "MixedProfile.h"
 #include "MyMessageControl.h"
 #include "Note.h"
+#include "OtherAppChats.h"
 #include "ScanIsOverFlag.h"
 #include "SimDeviceFixture.h"
 #include "StoreLoader.h"
@@ -171,26 +172,6 @@ QJsonObject ChatProfile(const QString& key, const CLocalHttpServer& server)
     data.insert("notes", notes);
     root.insert("data", data);
     return root;
-}
-
-// The scan result turns LINE chats into the chat record the page draws.
-OTHER_APP LineChat(const LINE_SMS& chat)
-{
-    OTHER_APP converted;
-    converted.nID = chat.nID;
-    converted.bIsChecked = chat.bIsChecked;
-    converted.strName = chat.strDisplayName.isEmpty() ? chat.strName : chat.strDisplayName;
-    for (const LINE_SMS_INFO& message : chat.vMessages) {
-        OTHER_APP_INFO info;
-        info.strDate = message.strDate;
-        info.strText = message.strText;
-        info.nMsgType = message.nMsgType;
-        info.strMediaPath = message.strFilePath;
-        info.bIsSend = message.nDirection == 0;
-        info.bIsDeleted = message.bIsDeleted;
-        converted.vMessages.append(info);
-    }
-    return converted;
 }
 
 void Settle()
@@ -367,9 +348,7 @@ void TestChatPages::LoadChatDevice()
     CCtrlDevManager* devices = CController::GetInstance()->GetDevManager();
     QVERIFY(WaitUntil([&] { return devices->GetDeviceFromList(0).pIBaseDevice == m_pDevice; }));
     QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
-    m_obLLineChats.clear();
-    for (const LINE_SMS& chat : CGlobalData::GetInstance()->m_obLLineSms)
-        m_obLLineChats << LineChat(chat);
+    m_obLLineChats = COtherAppChats::FromLine(CGlobalData::GetInstance()->m_obLLineSms);
 }
 
 void TestChatPages::init()
