@@ -274,6 +274,7 @@ private slots:
     void resultPage_sumsAndRoutesItsDone();
     void cacheCountdown_isLiftedToTheFreeSpaceFromFiveMinutesOn();
     void progressPages_totalOfZeroShowsZero();
+    void taskPage_countingModeStopsAtTheTotal();
     void quickResult_freshPageShowsNothingToClean();
     void summaryTile_showsSizesInTwoDecimals_data();
     void summaryTile_showsSizesInTwoDecimals();
@@ -863,6 +864,43 @@ void TestOneKeyClear::progressPages_totalOfZeroShowsZero()
     QCOMPARE(pExporting->ShownPercent(), 0);
     QCOMPARE(LabelText(pExporting->findChild<QWidget*>("widgetPro"), "label"), QString("0%"));
     Module()->SwitchPage(ePageOneKeyHome);
+}
+
+// The counting mode no module step switches on, driven as a page would be: results counted at the
+// set rate up to the total, the count shown, the result page at the total; switched off, results
+// change nothing.
+void TestOneKeyClear::taskPage_countingModeStopsAtTheTotal()
+{
+    TaskExecuteView page(nullptr, ePageJunkCleaning);
+    page.SetInfo({QString(), QString(), QStringLiteral("Cleaned"), QStringLiteral("Stop")});
+    page.show();
+    page.EnabledNumStop();
+    page.EnabledNumProgress();
+    page.SetRate(50);
+    page.SetMaxValue(3);
+    QSignalSpy results(&page, &TaskExecuteView::onShowResultView);
+    page.SetViewData(0, 100);
+    QVERIFY2(LabelText(&page, "labelInfo").contains("1/3"), qPrintable(LabelText(&page, "labelInfo")));
+    page.SetViewData(0, 100);
+    QVERIFY(LabelText(&page, "labelInfo").contains("2/3"));
+    QVERIFY(results.isEmpty());
+    page.SetViewData(0, 100);
+    QVERIFY(page.isHidden());
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first().first().toULongLong(), quint64(150));
+
+    TaskExecuteView off(nullptr, ePageJunkCleaning);
+    off.SetInfo({QString(), QString(), QStringLiteral("Cleaned"), QStringLiteral("Stop")});
+    off.show();
+    off.EnabledAutoProgress();
+    off.EnabledNumStop();
+    off.SetMaxValue(1);
+    const QString before = LabelText(&off, "labelInfo");
+    QSignalSpy offResults(&off, &TaskExecuteView::onShowResultView);
+    off.SetViewData(0, 100);
+    QCOMPARE(LabelText(&off, "labelInfo"), before);
+    QVERIFY(!off.isHidden());
+    QVERIFY(offResults.isEmpty());
 }
 
 void TestOneKeyClear::quickResult_freshPageShowsNothingToClean()
