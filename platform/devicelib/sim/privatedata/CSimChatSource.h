@@ -4,45 +4,28 @@
 
 #include <QJsonObject>
 
-#include "CSimPrivateData.h"
-#include "CSimRecordCache.h"
-#include "CSimRecordEdit.h"
+#include "CSimChatThread.h"
+#include "CSimListSource.h"
 #include "CSimRecordJson.h"
-
-// One chat of a messenger as the device hands it out: the interface's members and its messages.
-template <typename Interface, typename Message> class CSimChatThread : public Interface
-{
-public:
-    int GetCount() override
-    {
-        std::lock_guard<std::mutex> lock(pOwner->Mutex());
-        return static_cast<int>(vMessages.size());
-    }
-
-    Message* GetItem(int index) override
-    {
-        std::lock_guard<std::mutex> lock(pOwner->Mutex());
-        return SimItemAt(vMessages, index);
-    }
-
-    CSimPrivateData* pOwner = nullptr;
-    std::vector<Message*> vMessages;
-};
 
 // What the messenger sources share: chats with their messages (key "messages") in profile
 // order, the load job and the chat erases. Used on the controller worker; the records are
 // guarded by the owner's mutex.
-template <typename Thread, typename Message> class CSimChatSource : public CSimKindSource
+template <typename Thread, typename Message> class CSimChatSource : public CSimListSource<Thread>
 {
+    using Base = CSimListSource<Thread>;
+
 public:
+    using Base::Kind;
+
     void BuildLocked(const QJsonArray& records, const QString& strMediaPath) override
     {
-        m_threads.BeginBuild();
+        m_records.BeginBuild();
         m_messages.BeginBuild();
         BeginBuildLocked();
         for (const QJsonValue& chatValue : records) {
             const QJsonObject chatEntry = chatValue.toObject();
-            Thread* pThread = m_threads.Live(CSimRecordJson::Rid(chatEntry));
+            Thread* pThread = m_records.Live(CSimRecordJson::Rid(chatEntry));
             pThread->pOwner = m_pOwner;
             FillChat(*pThread, chatEntry);
             pThread->vMessages.clear();
@@ -56,10 +39,11 @@ public:
     }
 
 protected:
-    CSimChatSource(CSimPrivateData* pOwner, CSimDataKinds::Kind nKind)
-        : CSimKindSource(nKind), m_pOwner(pOwner)
-    {
-    }
+    CSimChatSource(CSimPrivateData* pOwner, CSimDataKinds::Kind nKind) : Base(pOwner, nKind) {}
+
+    using Base::LiveRids;
+    using Base::m_pOwner;
+    using Base::m_records; // the chats
 
     virtual void BeginBuildLocked() {}
     virtual void FillChat(Thread& thread, const QJsonObject& entry) = 0;
@@ -78,33 +62,11 @@ protected:
         thread.nValue3 = CSimRecordJson::Unsigned(entry, "value3");
     }
 
-    int Count()
-    {
-        std::lock_guard<std::mutex> lock(m_pOwner->Mutex());
-        return static_cast<int>(m_threads.Items().size());
-    }
-
-    Thread* Item(int nIndex)
-    {
-        std::lock_guard<std::mutex> lock(m_pOwner->Mutex());
-        return SimItemAt(m_threads.Items(), nIndex);
-    }
-
-    ITask* LoadJob() { return m_pOwner->MakeLoadJob(Kind()); }
-
     // The deleted messages of every chat; chats left without messages go too.
     ITask* EraseDeletedJob(CCallBack* callback)
     {
         return m_pOwner->MakeEraseJob(Kind(), "EraseDeleted", callback, [](QJsonArray& records) {
             return CSimRecordEdit::RemoveDeletedChildren(records, "messages", nullptr);
-        });
-    }
-
-    template <typename T> ITask* EraseSelectedJob(const std::vector<T*>& chosen, CCallBack* callback)
-    {
-        const std::vector<const void*> ids(chosen.begin(), chosen.end());
-        return m_pOwner->MakeEraseJob(Kind(), "EraseSelected", callback, [this, ids](QJsonArray& records) {
-            return CSimRecordEdit::RemoveTop(records, LiveRids(ids));
         });
     }
 
@@ -131,13 +93,5 @@ protected:
             });
     }
 
-    // Under the owner's mutex.
-    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const
-    {
-        return m_threads.RidsOf(ids);
-    }
-
-    CSimPrivateData* m_pOwner;
-    CSimRecordCache<Thread> m_threads;
     CSimRecordCache<Message> m_messages;
 };

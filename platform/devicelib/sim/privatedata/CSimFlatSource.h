@@ -4,17 +4,19 @@
 
 #include <QJsonObject>
 
-#include "CSimPrivateData.h"
-#include "CSimRecordCache.h"
-#include "CSimRecordEdit.h"
+#include "CSimListSource.h"
 #include "CSimRecordJson.h"
 
 // What the sources of one flat record list share: the live records in profile order, their load
 // job and the three kinds of erase. A source fills each record from its entry. Used on the
 // controller worker; the records are guarded by the owner's mutex.
-template <typename Record> class CSimFlatSource : public CSimKindSource
+template <typename Record> class CSimFlatSource : public CSimListSource<Record>
 {
+    using Base = CSimListSource<Record>;
+
 public:
+    using Base::Kind;
+
     void BuildLocked(const QJsonArray& records, const QString& strMediaPath) override
     {
         m_records.BeginBuild(static_cast<size_t>(records.size()));
@@ -25,39 +27,18 @@ public:
     }
 
 protected:
-    CSimFlatSource(CSimPrivateData* pOwner, CSimDataKinds::Kind nKind)
-        : CSimKindSource(nKind), m_pOwner(pOwner)
-    {
-    }
+    CSimFlatSource(CSimPrivateData* pOwner, CSimDataKinds::Kind nKind) : Base(pOwner, nKind) {}
+
+    using Base::LiveRids;
+    using Base::m_pOwner;
+    using Base::m_records;
 
     virtual void Fill(Record& record, const QJsonObject& entry, const QString& strMediaPath) = 0;
-
-    int Count()
-    {
-        std::lock_guard<std::mutex> lock(m_pOwner->Mutex());
-        return static_cast<int>(m_records.Items().size());
-    }
-
-    Record* Item(int nIndex)
-    {
-        std::lock_guard<std::mutex> lock(m_pOwner->Mutex());
-        return SimItemAt(m_records.Items(), nIndex);
-    }
-
-    ITask* LoadJob() { return m_pOwner->MakeLoadJob(Kind()); }
 
     ITask* EraseDeletedJob(CCallBack* callback)
     {
         return m_pOwner->MakeEraseJob(Kind(), "EraseDeleted", callback, [](QJsonArray& records) {
             return CSimRecordEdit::RemoveDeleted(records);
-        });
-    }
-
-    template <typename T> ITask* EraseSelectedJob(const std::vector<T*>& chosen, CCallBack* callback)
-    {
-        const std::vector<const void*> ids(chosen.begin(), chosen.end());
-        return m_pOwner->MakeEraseJob(Kind(), "EraseSelected", callback, [this, ids](QJsonArray& records) {
-            return CSimRecordEdit::RemoveTop(records, LiveRids(ids));
         });
     }
 
@@ -78,13 +59,4 @@ protected:
                                           return CSimRecordEdit::RemoveTop(records, deleted);
                                       });
     }
-
-    // Under the owner's mutex.
-    CSimRecordEdit::RidSet LiveRids(const std::vector<const void*>& ids) const
-    {
-        return m_records.RidsOf(ids);
-    }
-
-    CSimPrivateData* m_pOwner;
-    CSimRecordCache<Record> m_records;
 };

@@ -25,18 +25,6 @@ std::vector<SMSAttachment*>* CSimSmsSource::GetAttachments()
     return &m_obLAttachments;
 }
 
-int CSimSmsSource::CThread::GetCount()
-{
-    std::lock_guard<std::mutex> lock(pOwner->Mutex());
-    return static_cast<int>(vMessages.size());
-}
-
-ISmsMessage* CSimSmsSource::CThread::GetItem(int index)
-{
-    std::lock_guard<std::mutex> lock(pOwner->Mutex());
-    return SimItemAt(vMessages, index);
-}
-
 std::string CSimSmsSource::CThread::GetRecipients()
 {
     std::lock_guard<std::mutex> lock(pOwner->Mutex());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CSimChatThread.h"
 #include "CSimPrivateData.h"
 #include "CSimRecordCache.h"
 #include "ISmsSource.h"
@@ -42,16 +43,12 @@ private:
         std::string strText;
     };
 
-    class CThread : public ISmsThread
+    class CThread : public CSimChatThread<ISmsThread, CMessage>
     {
     public:
-        int GetCount() override;
-        ISmsMessage* GetItem(int index) override;
         std::string GetRecipients() override;
 
-        CSimPrivateData* pOwner = nullptr;
         std::string strRecipients;
-        std::vector<CMessage*> vMessages;
     };
 
     CSimPrivateData* m_pOwner;

@@ -22,18 +22,6 @@ IWechat* CSimWechatSource::GetItem(int index)
     return SimItemAt(m_accounts.Items(), index);
 }
 
-int CSimWechatSource::CThread::GetCount()
-{
-    std::lock_guard<std::mutex> lock(pOwner->Mutex());
-    return static_cast<int>(vMessages.size());
-}
-
-CWechatMessage* CSimWechatSource::CThread::GetItem(int index)
-{
-    std::lock_guard<std::mutex> lock(pOwner->Mutex());
-    return SimItemAt(vMessages, index);
-}
-
 ITask* CSimWechatSource::CAccount::CreateLoadTask(void*)
 {
     return pSource->m_pOwner->MakeLoadJob(pSource->Kind(), "LoadAccount");

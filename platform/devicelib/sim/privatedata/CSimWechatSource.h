@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "CSimChatThread.h"
 #include "CSimPrivateData.h"
 #include "CSimRecordCache.h"
 #include "IWechatSource.h"
@@ -24,15 +25,7 @@ public:
     void BuildLocked(const QJsonArray& records, const QString& strMediaPath) override;
 
 private:
-    class CThread : public IWechatThread
-    {
-    public:
-        int GetCount() override;
-        CWechatMessage* GetItem(int index) override;
-
-        CSimPrivateData* pOwner = nullptr;
-        std::vector<CWechatMessage*> vMessages;
-    };
+    using CThread = CSimChatThread<IWechatThread, CWechatMessage>;
 
     class CAccount : public IWechat
     {
