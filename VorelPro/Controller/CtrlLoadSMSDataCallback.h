@@ -13,5 +13,5 @@ public:
     int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void* data) override;
 
 private:
-    VOID_TASK_CALLBACK m_pfnCallback;
+    [[maybe_unused]] VOID_TASK_CALLBACK m_pfnCallback;
 };

@@ -13,6 +13,16 @@
 
 class ITask;
 
+// How a loader meets a device that lists no source of its kind, or a source without a load job:
+// the texts it logs, and whether a missing source still completes the kind empty. Kept outside
+// the loader class so its member defaults are complete where RunCourse takes it as a default.
+struct CMissingSteps
+{
+    bool bNoSourceCompletes = true;
+    const char* szNoSource = nullptr;
+    const char* szNoLoadJob = nullptr;
+};
+
 // The course every private-data loader follows: the cancel and device tests, clearing its
 // lists, the private-data manager, the source and its load job, the item loops with their
 // cancel points and the completion call. Built on the posting (GUI) thread, run on the
@@ -45,15 +55,6 @@ protected:
     {
         eCancelAtEachItem,
         eNoCancelPoint
-    };
-
-    // How a loader meets a device that lists no source of its kind, or a source without a load
-    // job: the texts it logs, and whether a missing source still completes the kind empty.
-    struct CMissingSteps
-    {
-        bool bNoSourceCompletes = true;
-        const char* szNoSource = nullptr;
-        const char* szNoLoadJob = nullptr;
     };
 
     // The course of a loader: Begin, the kind's source, its load job, then read(source), which

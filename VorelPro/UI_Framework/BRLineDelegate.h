@@ -17,5 +17,5 @@ public:
 
 private:
     QPen m_penLine;
-    QTableView* m_pTable;
+    [[maybe_unused]] QTableView* m_pTable;
 };

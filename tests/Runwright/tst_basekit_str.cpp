@@ -39,7 +39,8 @@ private slots:
     void format_printsLikePrintfWithoutOverrun()
     {
         const char* noFormat = nullptr;
-        QCOMPARE(STD_FormatA(noFormat), std::string());
+        // The argument keeps the compiler from flagging the deliberate format that is no literal.
+        QCOMPARE(STD_FormatA(noFormat, 0), std::string());
         QCOMPARE(STD_FormatA("%s:%s", "delete_dir", "counts"), std::string("delete_dir:counts"));
         QCOMPARE(STD_FormatA("temp%d", 3), std::string("temp3"));
         QCOMPARE(STD_FormatA("%02x", 10u), std::string("0a"));

@@ -8,8 +8,10 @@
 
 #ifdef NOTICEHUB_UNLOADABLE
 // Defined nowhere: its metadata reads, but the dynamic loader refuses the library.
-extern "C" int vorel_test_symbol_defined_nowhere;
-extern "C" __attribute__((used)) int* g_pUnresolvedSymbol = &vorel_test_symbol_defined_nowhere;
+extern "C" {
+extern int vorel_test_symbol_defined_nowhere;
+__attribute__((used)) int* g_pUnresolvedSymbol = &vorel_test_symbol_defined_nowhere;
+}
 #endif
 
 // A stand-in message centre. Every call is appended, prefixed with the build's tag, to the

@@ -36,7 +36,6 @@
 namespace
 {
 constexpr int kWaitMs = kWaitUntilMs;
-const QChar kPlaceholder(0xFFFC);
 
 QJsonObject Fixture(const QString& key)
 {

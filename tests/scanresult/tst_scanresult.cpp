@@ -346,7 +346,7 @@ void TestScanResult::scan_emptyDeviceShowsNoDataPicture()
     QVERIFY(pPage->m_pScanningData);
     QCOMPARE(VisibleDetailPage(pPage), static_cast<QWidget*>(pPage->m_pScanningData));
     auto* pImage = pPage->m_pScanningData->findChild<QLabel*>("labelImageMax");
-    QVERIFY(pImage->pixmap() && !pImage->pixmap()->isNull());
+    QVERIFY(!pImage->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(pPage->m_pScanningData->findChild<QWidget*>("widget")->isVisible());
     QVERIFY(QFile::exists(CommonTools::GetGSkinImagePath() + "erase_scanning_no_data.png"));
     QVERIFY(TabBarEnabled());

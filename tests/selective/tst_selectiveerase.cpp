@@ -440,7 +440,7 @@ void TestSelectiveErase::high_showsTheFillFiguresOfTwoPasses()
     QCOMPARE(SimJobLog::JobsCreated("fill"), 2);
     QCOMPARE(Pages(), (QList<int>{eErasing, eRestart, eFill, eFinished}));
     QStringList figures;
-    for (const QString& strFigure : {"18%", "50%", "68%", "99%"}) {
+    for (const char* strFigure : {"18%", "50%", "68%", "99%"}) {
         if (shown.contains(strFigure)) {
             figures << strFigure;
         }

@@ -21,7 +21,7 @@ class CSimJob;
 // them. Files are checked against the device's live records when the job runs. Lives with its
 // device; called on the posting thread and run on the caller's thread; m_mutex guards the
 // added files and the backup folder.
-class CSimOneKeyCleaner : public IOneKeyCleaner
+class CSimOneKeyCleaner final : public IOneKeyCleaner
 {
 public:
     CSimOneKeyCleaner(CSimDevice* pDevice, CSimOneKeyFiles::Kind nKind);
