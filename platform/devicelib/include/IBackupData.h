@@ -8,6 +8,7 @@ class ITask;
 class IBackupData
 {
 public:
+    // The backup job (the library's, never released); it reports on the thread that runs it.
     virtual ITask* Backup(CCallBack* callback) = 0;
 
 protected:

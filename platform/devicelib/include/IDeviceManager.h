@@ -7,6 +7,8 @@ class CDeviceConnectCallBack;
 class IDeviceManager
 {
 public:
+    // 0 once registered (-1 for a null callback); reports come on the hot-plug thread, with the
+    // context given here. The callback stays the caller's.
     virtual int RegisterDeviceCallback(CDeviceConnectCallBack* callback, void* context) = 0;
 
 protected:

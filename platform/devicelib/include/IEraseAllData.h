@@ -8,6 +8,8 @@ class ITask;
 class IEraseAllData
 {
 public:
+    // Each returns the step's job (the library's, never released), null when it cannot be
+    // created; the job reports on the thread that runs it.
     virtual ITask* EraseStep1(CCallBack* callback) = 0;
     virtual ITask* EraseStep2(CCallBack* callback) = 0;
     virtual ITask* EraseStep3(CCallBack* callback) = 0;

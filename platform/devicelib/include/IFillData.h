@@ -7,6 +7,7 @@ class ITask;
 class IFillData
 {
 public:
+    // The pass's job (the library's, never released); it reports on the thread that runs it.
     virtual ITask* Fill(CCallBack* callback) = 0;
 
 protected:

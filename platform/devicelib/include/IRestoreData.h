@@ -8,6 +8,7 @@ class ITask;
 class IRestoreData
 {
 public:
+    // The restore job (the library's, never released); it reports on the thread that runs it.
     virtual ITask* Restore(int restoreType, CCallBack* callback) = 0;
 
 protected:

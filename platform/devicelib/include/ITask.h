@@ -5,6 +5,7 @@
 class ITask
 {
 public:
+    // Runs the job to its end on the calling thread; 0 when it ran, -1 when it had run before.
     virtual int Run() = 0;
 
 protected:
