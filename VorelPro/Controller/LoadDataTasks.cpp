@@ -20,20 +20,35 @@
 #include "ProcessLoadWeChatTask.h"
 #include "ProcessLoadWhatsAppTask.h"
 
-#define VP_DEFINE_LOAD_TASK(task, loader)                                                                    \
-    task::task(VOID_TASK_CALLBACK fn)                                                                        \
-    {                                                                                                        \
-        if (CController::FirstDevice()) {                                                                    \
-            m_pProcessTask = new loader(fn);                                                                 \
-        }                                                                                                    \
+template <typename Loader> CLoadDataTask<Loader>::CLoadDataTask(VOID_TASK_CALLBACK fn)
+{
+    if (CController::FirstDevice()) {
+        m_pProcessTask = new Loader(fn);
     }
-#define VP_DEFINE_TYPED_LOAD_TASK(task, loader)                                                              \
-    task::task(VOID_TASK_CALLBACK fn, ERASE_TYPE type)                                                       \
-    {                                                                                                        \
-        if (CController::FirstDevice()) {                                                                    \
-            m_pProcessTask = new loader(fn, type);                                                           \
-        }                                                                                                    \
-    }
+}
 
-VP_LOAD_TASKS(VP_DEFINE_LOAD_TASK)
-VP_TYPED_LOAD_TASKS(VP_DEFINE_TYPED_LOAD_TASK)
+template <typename Loader>
+CTypedLoadDataTask<Loader>::CTypedLoadDataTask(VOID_TASK_CALLBACK fn, ERASE_TYPE type)
+{
+    if (CController::FirstDevice()) {
+        m_pProcessTask = new Loader(fn, type);
+    }
+}
+
+template class CLoadDataTask<CProcessLoadAddressBookTask>;
+template class CLoadDataTask<CProcessLoadSMSTask>;
+template class CLoadDataTask<CProcessLoadCallLogTask>;
+template class CLoadDataTask<CProcessLoadNoteTask>;
+template class CLoadDataTask<CProcessLoadSafariHistoryTask>;
+template class CLoadDataTask<CProcessLoadSafariCookieTask>;
+template class CLoadDataTask<CProcessLoadSafariCacheTask>;
+template class CLoadDataTask<CProcessLoadPhotoAndVideoTask>;
+template class CLoadDataTask<CProcessLoadCallendarTask>;
+template class CLoadDataTask<CProcessLoadBookMarkTask>;
+template class CLoadDataTask<CProcessLoadVoiceMemosTask>;
+
+template class CTypedLoadDataTask<CProcessLoadWhatsAppTask>;
+template class CTypedLoadDataTask<CProcessLoadViberTask>;
+template class CTypedLoadDataTask<CProcessLoadLineTask>;
+template class CTypedLoadDataTask<CProcessLoadKikTask>;
+template class CTypedLoadDataTask<CProcessLoadWeChatTask>;
