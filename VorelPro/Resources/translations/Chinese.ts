@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>NO</source>
@@ -775,7 +775,7 @@ Attachment-%1</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -839,7 +839,7 @@ Attachment-1</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -862,15 +862,15 @@ Attachment-1</source>
     </message>
     <message>
         <source>   more can be freed up</source>
-        <translation>   可释放</translation>
+        <translation>   可进一步释放</translation>
     </message>
     <message>
         <source>It failed to access your apps. Please enter your password to unlock your device. Then click &quot;OK&quot; to continue.</source>
-        <translation>无法访问您的 App。请输入密码解锁设备，然后点击“好”继续。</translation>
+        <translation>无法访问您的 App。请输入密码解锁设备，然后点击“确定”继续。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -991,7 +991,7 @@ Attachment-1</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1331,7 +1331,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1695,7 +1695,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and click &quot;OK&quot; to continue. </source>
-        <translation>连接超时！请断开设备并重新连接，然后解锁设备并点击“好”继续。 </translation>
+        <translation>连接超时！请断开设备并重新连接，然后解锁设备并点击“确定”继续。 </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1715,7 +1715,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1916,7 +1916,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1928,7 +1928,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and click &quot;OK&quot; to continue.</source>
-        <translation>连接超时！请断开设备并重新连接，然后解锁设备并点击“好”继续。</translation>
+        <translation>连接超时！请断开设备并重新连接，然后解锁设备并点击“确定”继续。</translation>
     </message>
 </context>
 <context>
@@ -2051,7 +2051,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2102,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2224,7 +2224,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>delete</source>
@@ -2498,7 +2498,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2660,7 +2660,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2786,7 +2786,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2853,7 +2853,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2934,7 +2934,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3018,7 +3018,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3042,7 +3042,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Please unlock your device and trust the connection, then click OK.</source>
-        <translation>请解锁设备并信任此连接，然后点击“好”。</translation>
+        <translation>请解锁设备并信任此连接，然后点击“确定”。</translation>
     </message>
     <message>
         <source>(Note: If &quot;Trust&quot; option doesn&apos;t appear or it has been accepted but your device is not connected, please reconnect your device.)</source>
@@ -3054,7 +3054,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>slotConnToDev return value false!</source>
@@ -3142,7 +3142,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source> More can be freed up.</source>
-        <translation> 还可释放更多空间。</translation>
+        <translation> 可进一步释放。</translation>
     </message>
     <message>
         <source> has been released!</source>
@@ -3174,7 +3174,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3438,7 +3438,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3497,7 +3497,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
