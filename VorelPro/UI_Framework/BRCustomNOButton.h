@@ -36,6 +36,7 @@ public:
     // Where the caption is drawn while the button shows its state images; without an image for
     // the state it shows, the button draws itself as a push button.
     QRect GetCustomButtonTextPos() const { return m_rcText; }
+    Qt::Alignment GetCustomButtonTextAlignment() const { return m_alignText; }
     bool DrawsStateImage() const { return !m_strBkFileName[m_nDrawnState].isEmpty(); }
     void SetCustomButtonTextAlignmentStyle(Qt::Alignment alignment);
     void SetBtnTextFont(const QFont& font);

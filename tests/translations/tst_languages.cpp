@@ -122,11 +122,6 @@ int WidestLine(const QFontMetrics& metrics, const QString& strText)
 // The room a push button leaves its caption, as its style draws it.
 QRect CaptionRoom(QPushButton* pButton)
 {
-    if (auto* pCustom = qobject_cast<BRCustomNOButton*>(pButton)) {
-        if (pCustom->DrawsStateImage()) {
-            return pCustom->GetCustomButtonTextPos() & pCustom->rect();
-        }
-    }
     QStyleOptionButton option;
     option.initFrom(pButton);
     option.text = pButton->text();
@@ -176,6 +171,22 @@ QString Overflow(QWidget* pWidget)
                                              .arg(pBox->width())
                                              .arg(pBox->text())
                                        : QString();
+    }
+    auto* pCustom = qobject_cast<BRCustomNOButton*>(pWidget);
+    if (pCustom && pCustom->DrawsStateImage() && !pCustom->text().trimmed().isEmpty()) {
+        // Drawn into its caption rectangle, clipped to it, wrapped where its flags say so.
+        const QRect room = pCustom->GetCustomButtonTextPos() & pCustom->rect();
+        const QRect needed =
+            QFontMetrics(pCustom->font())
+                .boundingRect(room, int(pCustom->GetCustomButtonTextAlignment()), pCustom->text());
+        return room.contains(needed) ? QString()
+                                     : QString("%1 needs %2 by %3 px, has %4 by %5: %6")
+                                           .arg(strWhere)
+                                           .arg(needed.width())
+                                           .arg(needed.height())
+                                           .arg(room.width())
+                                           .arg(room.height())
+                                           .arg(pCustom->text());
     }
     if (auto* pButton = qobject_cast<QPushButton*>(pWidget)) {
         if (pButton->text().trimmed().isEmpty()) {
@@ -451,8 +462,18 @@ void TstLanguages::eachLanguage_startsTranslatedAndRestartsIntoTheNext()
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(run.waitForFinished(kRunTimeoutMs));
-    const QString strOutput = QString::fromUtf8(run.readAll());
-    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(strOutput));
+    // The run's verdicts, without the program's own debug lines.
+    QStringList verdicts;
+    for (const QString& strLine : QString::fromUtf8(run.readAll()).split('\n')) {
+        if (!strLine.startsWith("QDEBUG") && !strLine.startsWith("QWARN") && !strLine.startsWith("PASS")) {
+            verdicts << strLine;
+        }
+    }
+    const bool bPassed = run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+    if (!bPassed) {
+        fprintf(stderr, "%s\n", qPrintable(verdicts.join('\n')));
+    }
+    QVERIFY2(bPassed, qPrintable(language + " did not pass, see above"));
 }
 
 int main(int argc, char** argv)

@@ -3245,7 +3245,7 @@ con 1 clic</translation>
     </message>
     <message>
         <source>Quick Scan</source>
-        <translation>Scansione rapida</translation>
+        <translation>Analisi rapida</translation>
     </message>
     <message>
         <source>Last use</source>

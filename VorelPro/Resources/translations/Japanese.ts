@@ -3245,7 +3245,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Quick Scan</source>
-        <translation>クイックスキャン</translation>
+        <translation>高速スキャン</translation>
     </message>
     <message>
         <source>Last use</source>
