@@ -88,9 +88,6 @@ void BRTabControlWidget::AddFunctionTab(int nCaptionTop, const QString& text, co
     pButton->setText(text);
     pButton->SetCustomButtonTextPos(QRect(QPoint(kSelectionBarWidth, nCaptionTop),
                                           QPoint(m_nBtnWidth - kSelectionBarWidth, m_nBtnHeight)));
-    // A caption longer than the tab breaks between words instead of being cut at its sides.
-    pButton->SetCustomButtonTextAlignmentStyle(Qt::AlignHCenter | Qt::AlignVCenter |
-                                               Qt::Alignment(QFlag(Qt::TextWordWrap)));
     AppendTab(pButton, m_obLTabButtons.size());
 }
 

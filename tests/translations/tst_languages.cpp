@@ -176,9 +176,16 @@ QString Overflow(QWidget* pWidget)
     if (pCustom && pCustom->DrawsStateImage() && !pCustom->text().trimmed().isEmpty()) {
         // Drawn into its caption rectangle, clipped to it, wrapped where its flags say so.
         const QRect room = pCustom->GetCustomButtonTextPos() & pCustom->rect();
-        const QRect needed =
-            QFontMetrics(pCustom->font())
-                .boundingRect(room, int(pCustom->GetCustomButtonTextAlignment()), pCustom->text());
+        const QFontMetrics metrics(pCustom->font());
+        const QString& strText = pCustom->text();
+        QRect needed(room.topLeft(),
+                     QSize(WidestLine(metrics, strText), (strText.count('\n') + 1) * metrics.height()));
+        const int nFlags = int(pCustom->GetCustomButtonTextAlignment());
+        if (nFlags & Qt::TextWordWrap) {
+            const QRect open(room.left(), room.top(), room.width(), 1 << 20);
+            needed = metrics.boundingRect(
+                open, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, strText);
+        }
         return room.contains(needed) ? QString()
                                      : QString("%1 needs %2 by %3 px, has %4 by %5: %6")
                                            .arg(strWhere)
