@@ -72,8 +72,8 @@ QMap<QPair<QString, QString>, QString> ReadTranslations(const QString& strLangua
     QXmlStreamReader xml(&file);
     QString strContext;
     QString strSource;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement()) {
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
         if (xml.name() == QLatin1String("name")) {
@@ -255,7 +255,7 @@ private:
     QString Shown(const SourceText& text) const;
     // Names each sample the widget does not show and each text that does not fit.
     QStringList Check(QWidget* pRoot, const QList<SourceText>& samples) const;
-    // The one-key tab is the first module; the window's tab bar stays in view whatever is shown.
+    // A module's first page, the one its tab opens.
     QWidget* StartTab(int nModule) const { return m_fixture.StackOf(nModule)->widget(0); }
 
     MainWindowFixture m_fixture;
