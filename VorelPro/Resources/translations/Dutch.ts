@@ -3182,7 +3182,7 @@ met 1 klik</translation>
     </message>
     <message>
         <source>Junk Files:</source>
-        <translation>Overbodige bestanden:</translation>
+        <translation>Ongewenste bestanden:</translation>
     </message>
     <message>
         <source>Temporary Files:</source>
@@ -3190,7 +3190,7 @@ met 1 klik</translation>
     </message>
     <message>
         <source>Photos:</source>
-        <translation>Foto’s:</translation>
+        <translation>Foto&apos;s:</translation>
     </message>
     <message>
         <source>Large Files:</source>

@@ -3194,7 +3194,7 @@ en 1 clic</translation>
     </message>
     <message>
         <source>Large Files:</source>
-        <translation>Fichiers volumineux :</translation>
+        <translation>Gros fichiers :</translation>
     </message>
     <message>
         <source>Apps:</source>

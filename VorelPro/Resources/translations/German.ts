@@ -3182,7 +3182,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Junk Files:</source>
-        <translation>Datenmüll:</translation>
+        <translation>Junk-Dateien:</translation>
     </message>
     <message>
         <source>Temporary Files:</source>

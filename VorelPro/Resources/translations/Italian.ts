@@ -3182,7 +3182,7 @@ con 1 clic</translation>
     </message>
     <message>
         <source>Junk Files:</source>
-        <translation>File spazzatura:</translation>
+        <translation>File inutili:</translation>
     </message>
     <message>
         <source>Temporary Files:</source>
@@ -3194,7 +3194,7 @@ con 1 clic</translation>
     </message>
     <message>
         <source>Large Files:</source>
-        <translation>File di grandi dimensioni:</translation>
+        <translation>File grandi:</translation>
     </message>
     <message>
         <source>Apps:</source>
