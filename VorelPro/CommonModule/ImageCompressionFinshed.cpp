@@ -58,13 +58,14 @@ struct PageLook
     bool bPromotion;
 };
 
-#define VP_TR(text) QT_TRANSLATE_NOOP("ImageCompressionFinshed", text)
-const char kCompleted[] = VP_TR("Congratulations! Cleanup completed.");
-const char kStopped[] = VP_TR("Cleanup stopped!");
-const char kReleased[] = VP_TR("has been released!");
-const char kReleasedDot[] = VP_TR("has been released.");
-const char kExported[] = VP_TR("Congratulations! Exported successfully.");
-const char kDeleted[] = VP_TR("Congratulations! Deleted successfully.");
+const char kCompleted[] = QT_TRANSLATE_NOOP("ImageCompressionFinshed", "Congratulations! Cleanup completed.");
+const char kStopped[] = QT_TRANSLATE_NOOP("ImageCompressionFinshed", "Cleanup stopped!");
+const char kReleased[] = QT_TRANSLATE_NOOP("ImageCompressionFinshed", "has been released!");
+const char kReleasedDot[] = QT_TRANSLATE_NOOP("ImageCompressionFinshed", "has been released.");
+const char kExported[] =
+    QT_TRANSLATE_NOOP("ImageCompressionFinshed", "Congratulations! Exported successfully.");
+const char kDeleted[] =
+    QT_TRANSLATE_NOOP("ImageCompressionFinshed", "Congratulations! Deleted successfully.");
 
 const PageLook kPageLooks[] = {
     {ePageJunkCleanDone, kCompleted, kReleased, {}, {}, true, false},
@@ -73,7 +74,7 @@ const PageLook kPageLooks[] = {
     {ePageCacheCleanStopped, kStopped, kReleased, {}, {eZeroSize, eHideShare}, false, false},
     {ePageCompressDone, kCompleted, kReleased, {}, {eZeroSize, eBackupFolder}, true, false},
     {ePageCompressStopped,
-     VP_TR("Compression stopped!"),
+     QT_TRANSLATE_NOOP("ImageCompressionFinshed", "Compression stopped!"),
      kReleased,
      {},
      {eHideShare, eZeroSize, eExportFolder},
@@ -82,7 +83,7 @@ const PageLook kPageLooks[] = {
     {ePagePhotoDeleteDone, kDeleted, kReleased, {}, {eExportFolder}, true, false},
     {ePagePhotoExportDone, kExported, kReleased, {}, {eHideSize, eExportFolder}, true, false},
     {ePageNoLargeFiles,
-     VP_TR("There is no large file to be deleted on your device."),
+     QT_TRANSLATE_NOOP("ImageCompressionFinshed", "There is no large file to be deleted on your device."),
      kReleasedDot,
      {eStoppedIcon},
      {eHideSize, eDoneEnabled},
@@ -97,14 +98,13 @@ const PageLook kPageLooks[] = {
      true,
      true},
     {ePageAppRemoveDone,
-     VP_TR("All selected apps have been removed."),
+     QT_TRANSLATE_NOOP("ImageCompressionFinshed", "All selected apps have been removed."),
      kReleased,
      {eContinueButton},
      {ePlaceholderSize},
      true,
      false},
 };
-#undef VP_TR
 
 const PageLook* LookOf(int nIndex)
 {

@@ -31,6 +31,21 @@ enum ErasePageIndex
     ePageEraseFinished = 9
 };
 
+// The pages' own texts are looked up in the module's context, which is a variable here; these
+// marks put them into each module's context for the translators.
+[[maybe_unused]] const char* const kModuleTextMarks[] = {
+    QT_TRANSLATE_NOOP("BREraseDeletedFilesModel", "Scan"),
+    QT_TRANSLATE_NOOP("BREraseDeletedFilesModel", "Next Process: Analyze Data"),
+    QT_TRANSLATE_NOOP("BREraseDeletedFilesModel", "Next Process: Restart Device"),
+    QT_TRANSLATE_NOOP("BREraseDeletedFilesModel", "Next Process: Finish"),
+    QT_TRANSLATE_NOOP("BREraseDeletedFilesModel", "Selected files have been erased thoroughly."),
+    QT_TRANSLATE_NOOP("BRErasePrivateDataModel", "Scan"),
+    QT_TRANSLATE_NOOP("BRErasePrivateDataModel", "Next Process: Analyze Data"),
+    QT_TRANSLATE_NOOP("BRErasePrivateDataModel", "Next Process: Restart Device"),
+    QT_TRANSLATE_NOOP("BRErasePrivateDataModel", "Next Process: Finish"),
+    QT_TRANSLATE_NOOP("BRErasePrivateDataModel", "Selected files have been erased thoroughly."),
+};
+
 QString Translated(const SelectiveErasePages::ModuleTexts& texts, const char* pText)
 {
     return QCoreApplication::translate(texts.pContext, pText);

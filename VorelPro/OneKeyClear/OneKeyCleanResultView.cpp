@@ -31,20 +31,18 @@ struct ResultRow
     const char* pTitle;
 };
 
-#define VP_TR(text) QT_TRANSLATE_NOOP("OneKeyCleanResultView", text)
 const ResultRow kRows[] = {
     {eOneKeyJunkFiles, &Ui_OneKeyCleanResultView::widgetJunkClean, &OneScanResultSubWidget::SetInfo,
-     "quick_junk_files.png", VP_TR("Junk Files:")},
+     "quick_junk_files.png", QT_TRANSLATE_NOOP("OneKeyCleanResultView", "Junk Files:")},
     {eOneKeyTempFiles, &Ui_OneKeyCleanResultView::widgetCacheClean, &OneScanResultSubWidget::SetCacheInfo,
-     "quick_temp_files.png", VP_TR("Temporary Files:")},
+     "quick_temp_files.png", QT_TRANSLATE_NOOP("OneKeyCleanResultView", "Temporary Files:")},
     {eOneKeyPhotoList, &Ui_OneKeyCleanResultView::widgetImage, &OneScanResultSubWidget::SetImageInfo,
-     "quick_photos.png", VP_TR("Photos:")},
+     "quick_photos.png", QT_TRANSLATE_NOOP("OneKeyCleanResultView", "Photos:")},
     {eOneKeyLargeFiles, &Ui_OneKeyCleanResultView::widgetLargeFiles, &OneScanResultSubWidget::SetImageInfo,
-     "quick_large_files.png", VP_TR("Large Files:")},
+     "quick_large_files.png", QT_TRANSLATE_NOOP("OneKeyCleanResultView", "Large Files:")},
     {eOneKeyApps, &Ui_OneKeyCleanResultView::widgetAppManager, &OneScanResultSubWidget::SetImageInfo,
-     "quick_apps.png", VP_TR("Apps:")},
+     "quick_apps.png", QT_TRANSLATE_NOOP("OneKeyCleanResultView", "Apps:")},
 };
-#undef VP_TR
 
 bool IsJunkKind(int kind)
 {

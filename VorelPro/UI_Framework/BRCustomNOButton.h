@@ -33,6 +33,11 @@ public:
     void SetCustomButtonTextColor(const QColor& normal, const QColor& hover, const QColor& pressed,
                                   const QColor& selected, const QColor& disabled);
     void SetCustomButtonTextPos(const QRect& rect);
+    // Where the caption is drawn while the button shows its state images; without an image for
+    // the state it shows, the button draws itself as a push button.
+    QRect GetCustomButtonTextPos() const { return m_rcText; }
+    Qt::Alignment GetCustomButtonTextAlignment() const { return m_alignText; }
+    bool DrawsStateImage() const { return !m_strBkFileName[m_nDrawnState].isEmpty(); }
     void SetCustomButtonTextAlignmentStyle(Qt::Alignment alignment);
     void SetBtnTextFont(const QFont& font);
     void SetBtnTextColor(const QColor& color);

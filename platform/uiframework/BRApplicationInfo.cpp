@@ -206,9 +206,11 @@ void BRApplicationInfo::PostStartupLanguageChange()
         return;
     }
     state.bStartupEventArmed = true;
+    // The windows built next take their texts from the translation, so it is in place first.
+    LoadTranslation();
     // Runs once the event loop turns, when the main window exists: the shell counts this first
     // language change of the run as the start-up one.
-    QTimer::singleShot(0, QCoreApplication::instance(), &BRApplicationInfo::ReloadLanguage);
+    QTimer::singleShot(0, QCoreApplication::instance(), &BRApplicationInfo::AnnounceLanguageChange);
 }
 
 void BRApplicationInfo::AnnounceLanguageChange()

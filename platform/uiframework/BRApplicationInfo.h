@@ -26,10 +26,10 @@ public:
     // to force a scale factor.
     static void EnableHighDPISupport(const QMap<QString, QVariant>& mapOptions);
     // Loads the skin (bNormal false: the high-resolution picture set when there is one;
-    // strSkinFolder: a skin folder of its own,
-    // empty for the bundle's); once the event loop runs, loads the translation and sends the
-    // start-up language-change event to the application's windows. Returns false when the image folder does
-    // not exist.
+    // strSkinFolder: a skin folder of its own, empty for the bundle's) and, on the first call,
+    // the translation of the current language, so windows built afterwards show it; once the
+    // event loop runs, sends the start-up language-change event to the application's windows.
+    // Returns false when the image folder does not exist.
     static bool InitSkin(bool bNormal, const QString& strSkinFolder);
     // Never null: a default skin is made on first use when InitSkin has not run.
     static CSkin* GetSkinObject();

@@ -48,6 +48,9 @@ bool MainWindowFixture::SetUp()
     }
     QFile::remove(CReviewManager::SettingsFile());
     QFile::remove(BRUIFramework::BRApplicationInfo::LanguageFile());
+    if (!m_strLanguage.isEmpty() && !BRUIFramework::BRApplicationInfo::SetCurrentLanguage(m_strLanguage)) {
+        return false;
+    }
     m_pLauncher.reset(new RecordingLauncher);
     BRUIFramework::BRApplicationInfo::InitSkin(true, QString());
     m_pWindow.reset(new MainView);

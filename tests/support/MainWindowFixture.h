@@ -24,6 +24,9 @@ public:
     MainWindowFixture();
     ~MainWindowFixture();
 
+    // The language the window starts in (stored as the user's choice before it is built); none
+    // set: the default.
+    void SetLanguage(const QString& strLanguage) { m_strLanguage = strLanguage; }
     // From initTestCase, after any program-folder file the test wants in place first.
     bool SetUp();
     // From cleanupTestCase: the window goes, then the engine stops.
@@ -68,4 +71,5 @@ private:
     std::unique_ptr<ModalAnswerer> m_pAnswerer;
     IBaseDevice* m_pDevice = nullptr;
     double m_dSimTimeScale = 0;
+    QString m_strLanguage;
 };
