@@ -1,4 +1,5 @@
 // The shared erase dialogs and pages: security level, tip, password, failure and finished pages.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -91,6 +92,8 @@ private slots:
     void tipDialog_sizesFollowLanguage_data();
     void tipDialog_sizesFollowLanguage();
     void tipDialog_unlockTipChecksOnItsTimer();
+    void tipDialog_escapeClosesThroughRejection_data();
+    void tipDialog_escapeClosesThroughRejection();
     void tipDialog_linksOpenRegionalPage_data();
     void tipDialog_linksOpenRegionalPage();
     void failurePage_statesSetTitlePictureLinkAndFillLine_data();
@@ -358,6 +361,45 @@ void TestEraseDialogs::tipDialog_unlockTipChecksOnItsTimer()
     QVERIFY(tip.isVisible());
 }
 
+void TestEraseDialogs::tipDialog_escapeClosesThroughRejection_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("find my iphone, modal") << int(eDialogFindMyiPhoneTip) << true;
+    QTest::newRow("unlock notice, shown") << int(eDialogUnlockTip) << false;
+}
+
+void TestEraseDialogs::tipDialog_escapeClosesThroughRejection()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, modal);
+    EraseTipDialog tip(static_cast<DialogType>(kind));
+    for (auto* pButton : tip.findChildren<QPushButton*>()) {
+        QCOMPARE(pButton->focusPolicy(), Qt::NoFocus);
+    }
+    QSignalSpy closed(&tip, &EraseTipDialog::onCloseDialog);
+    if (modal) {
+        ModalAnswerer answerer;
+        answerer.PressEscape();
+        QCOMPARE(tip.exec(), 0);
+        // Closed by that Escape, not by the answerer's clean-up of a box left open.
+        QCOMPARE(answerer.Boxes().size(), 1);
+        QCOMPARE(answerer.UnexpectedBoxes(), 0);
+    } else {
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        tip.activateWindow();
+        QApplication::setActiveWindow(&tip);
+        ModalAnswerer::Escape(&tip);
+        QVERIFY(!tip.isVisible());
+        // Shown again by the next locked report, and Escape works again.
+        tip.show();
+        ModalAnswerer::Escape(&tip);
+        QVERIFY(!tip.isVisible());
+    }
+    QCOMPARE(closed.count(), 0);
+}
+
 void TestEraseDialogs::tipDialog_linksOpenRegionalPage_data()
 {
     QTest::addColumn<QString>("language");
@@ -485,7 +527,14 @@ void TestEraseDialogs::startTab_noteLinksToHelpTableAddress()
                   "Erase all data permanently and keep your private data completely gone.");
     QLabel* pNote = page.findChild<QLabel*>("labelNoteText");
     QVERIFY(pNote->openExternalLinks());
-    QVERIFY(pNote->text().contains("href = \"https://vorelpro.example/help/find-my-iphone\""));
+    // The note's link and the tip's "How do I turn off" link lead to one page.
+    EraseTipDialog tip(eDialogFindMyiPhoneTip);
+    OpenedUrlRecorder urls;
+    QVERIFY(QMetaObject::invokeMethod(tip.findChild<QLabel*>("label_link_findmyiphone"), "linkActivated",
+                                      Q_ARG(QString, QString())));
+    QCOMPARE(urls.Urls().size(), 1);
+    QVERIFY2(pNote->text().contains("href = \"" + urls.Urls().first().toString() + "\""),
+             qPrintable(pNote->text()));
     QCOMPARE(page.findChild<QPushButton*>("pushButton_scan")->text(), QString("Erase"));
     QCOMPARE(page.findChild<QLabel*>("label_title")->text(), QString("Erase All Data "));
     QVERIFY(page.findChild<QLabel*>("labelHint")->isHidden());
