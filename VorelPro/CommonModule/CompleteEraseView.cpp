@@ -142,9 +142,19 @@ void CompleteEraseView::OnFillDataStopBtn()
     box.setIcon("/tip_warning.png");
     box.exec();
     // A fill that ended while the box was open is not stopped any more.
-    if (box.GetClickedBtn() != eMsgBoxOk || !CProgressPageLook::IsCurrentPage(this)) {
+    if (box.GetClickedBtn() != eMsgBoxOk || !IsRunStoppable()) {
         return;
     }
+    StopConfirmed();
+}
+
+bool CompleteEraseView::IsRunStoppable() const
+{
+    return CProgressPageLook::IsCurrentPage(this);
+}
+
+void CompleteEraseView::StopConfirmed()
+{
     CController::GetInstance()->CancelTask(eTaskFill);
     MainView::GetMainView()->SetControlWidgetEnabled(true);
     emit SignalSwitchPage(7);

@@ -112,6 +112,16 @@ void FillDataProcessView::slotStop()
     if (box.GetClickedBtn() != eMsgBoxOk || !IsModuleCurrentPage(this)) {
         return;
     }
+    StopConfirmed();
+}
+
+bool FillDataProcessView::IsRunStoppable() const
+{
+    return IsModuleCurrentPage(this);
+}
+
+void FillDataProcessView::StopConfirmed()
+{
     m_bFinished = true;
     m_nReturn = -1;
     emit SignalFillStop(10);
