@@ -486,9 +486,10 @@ void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt()
     QFETCH(QString, stage);
     QFETCH(QString, timing);
     QFETCH(int, level);
+    constexpr int kStageMs = 1500;
     CSimDeviceControl::SetTimeScale(1);
     QVERIFY(Plug("EXIT-" + QString(QTest::currentDataTag()).replace(' ', '-'), QJsonObject(),
-                 QJsonObject{{timing, 3000}}));
+                 QJsonObject{{timing, kStageMs}}));
     if (stage.isEmpty()) {
         OpenConfirmPage();
     } else {
@@ -513,8 +514,9 @@ void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt()
     QCOMPARE(m_fixture.Launcher().m_vOpened.size(), size_t(1));
     m_fixture.Launcher().m_vOpened.clear();
 
-    // The run goes no further: none of its steps, restores or fills starts after the exit.
-    QTest::qWait(1500);
+    // The run goes no further: none of its steps, restores or fills starts after the exit, also once
+    // the job that was running would have ended.
+    QTest::qWait(kStageMs + 1000);
     const QStringList later = SimJobLog::JobOrder().mid(nJobsAtExit);
     for (const QString& strJob : later) {
         QVERIFY2(!strJob.startsWith("erase") && strJob != "restore" && strJob != "fill" && strJob != "backup",
