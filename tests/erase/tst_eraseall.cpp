@@ -85,6 +85,7 @@ private slots:
     void stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage();
     void stop_oldTimerDoesNotCancelNewRun();
     void stop_fillStopCancelsFillAndShowsStoppedPage();
+    void wipe_afterPasswordTellsOnceToTurnEncryptionOnAgain();
     void exit_duringRunSaysItWillNotFinishAndStopsIt_data();
     void exit_duringRunSaysItWillNotFinishAndStopsIt();
     void stop_confirmedAfterRunEndedChangesNothing_data();
@@ -467,6 +468,37 @@ void TestEraseAll::stop_fillStopCancelsFillAndShowsStoppedPage()
     QTest::qWait(100);
     QCOMPARE(CurrentPage(), 10);
     QCOMPARE(SimJobLog::JobsNamed("fill"), 1);
+}
+
+void TestEraseAll::wipe_afterPasswordTellsOnceToTurnEncryptionOnAgain()
+{
+    const QString strNotice =
+        "The backup encryption of your device has been turned off. Please turn it on again on your device.";
+    auto notices = [this, &strNotice]() {
+        int nCount = 0;
+        for (const ModalAnswerer::Box& box : m_pAnswerer->Boxes()) {
+            nCount += box.strText == strNotice;
+        }
+        return nCount;
+    };
+    QVERIFY(Plug("ENCRYPTED", QJsonObject{{"backupEncrypted", true}, {"backupPassword", "s3cret-pw"}}));
+    m_pAnswerer->Run([](QWidget* pDialog) {
+        QTest::keyClicks(pDialog->findChild<QLineEdit*>("lineEdit"), "s3cret-pw");
+        pDialog->findChild<QPushButton*>("pushButton")->click();
+    });
+    StartWipe(eSafeLevelLow);
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    QVERIFY(WaitForPage(Stack(), 11));
+    QTRY_COMPARE(notices(), 1);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+
+    // The next run of the same device found no encryption to open: nothing more to tell.
+    On<QPushButton>(11, "pushButton_done")->click();
+    StartWipe(eSafeLevelLow);
+    QVERIFY(WaitForPage(Stack(), 11));
+    QTest::qWait(100);
+    QCOMPARE(notices(), 1);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 
 void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt_data()
