@@ -1,7 +1,11 @@
 // The shared erase dialogs and pages: security level, tip, password, failure and finished pages.
+#include <memory>
+
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,13 +18,17 @@
 #include "BRMessageBox.h"
 #include "BRStyleWidgetTitle.h"
 #include "CDecodingCheckDig.h"
+#include "CommonTools.h"
+#include "CompleteEraseView.h"
 #include "DemoDeviceProfile.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
+#include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
 #include "EraseConfirmDriver.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
+#include "FillDataProcessView.h"
 #include "MainView.h"
 #include "ModalAnswerer.h"
 #include "OpenedUrlRecorder.h"
@@ -101,6 +109,8 @@ private slots:
     void failureAndFinishedPages_linksAndHome();
     void startTab_noteLinksToHelpTableAddress();
     void passwordDialog_keepsOpenOnEscapeAndEmptyPassword();
+    void fillPages_showBulletsWholeAndTheFootOfTheOtherStages_data();
+    void fillPages_showBulletsWholeAndTheFootOfTheOtherStages();
 
 private:
     TempBundle m_bundle;
@@ -571,6 +581,39 @@ void TestEraseDialogs::passwordDialog_keepsOpenOnEscapeAndEmptyPassword()
     QVERIFY(ModalAnswerer::CloseWithTitleBar(&dialog));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
+}
+
+void TestEraseDialogs::fillPages_showBulletsWholeAndTheFootOfTheOtherStages_data()
+{
+    QTest::addColumn<bool>("eraseAll");
+    QTest::newRow("erase all") << true;
+    QTest::newRow("selective") << false;
+}
+
+void TestEraseDialogs::fillPages_showBulletsWholeAndTheFootOfTheOtherStages()
+{
+    QFETCH(bool, eraseAll);
+    // A bullet picture larger than its 20 x 18 place, as the skin draws it.
+    QImage bullet(48, 48, QImage::Format_ARGB32);
+    bullet.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && bullet.save(&buffer, "PNG"));
+    QVERIFY(m_bundle.WriteFile("Resources/skin/PictureNormal/tip_erase.png", png));
+    const QString strPrevious = CommonTools::GetGSkinImagePath();
+    CommonTools::SetGSkinImagePath(m_bundle.PathOf("Resources/skin/PictureNormal") + "/");
+    std::unique_ptr<QWidget> pPage(eraseAll ? static_cast<QWidget*>(new FillDataProcessView)
+                                            : new CompleteEraseView(eEraseDeletedDataModel));
+    CommonTools::SetGSkinImagePath(strPrevious);
+    for (const char* pName : {"label_image1", "label_image2"}) {
+        QLabel* pBullet = pPage->findChild<QLabel*>(pName);
+        QVERIFY(pBullet->pixmap() && !pBullet->pixmap()->isNull());
+        QCOMPARE(pBullet->pixmap()->size(), QSize(18, 18));
+        QVERIFY(pBullet->maximumSize().width() >= 18 && pBullet->maximumSize().height() >= 18);
+    }
+    EraseAllDataProcessView otherStage;
+    QCOMPARE(pPage->findChild<QLabel*>("labelNoteText")->font(),
+             otherStage.findChild<QLabel*>("labelNoteText")->font());
 }
 
 QTEST_MAIN(TestEraseDialogs)
