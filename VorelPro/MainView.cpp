@@ -628,7 +628,8 @@ void MainView::LookLoop(QWidget* parent)
         return;
     }
     m_pLockThread = new ThreadForLockState();
-    connect(m_pLockThread, &ThreadForLockState::SignalLockStateMeasured, this, &MainView::SlotLockStateMeasured);
+    connect(m_pLockThread, &ThreadForLockState::SignalLockStateMeasured, this,
+            &MainView::SlotLockStateMeasured);
     connect(m_pLockThread, SIGNAL(finished()), this, SLOT(SlotdDeleteLater()));
     m_pLockThread->start(QThread::InheritPriority);
     if (!m_pLockTipDialog) {

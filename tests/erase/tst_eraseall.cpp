@@ -507,10 +507,14 @@ void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt_data()
     QTest::addColumn<QString>("stage");
     QTest::addColumn<QString>("timing");
     QTest::addColumn<int>("level");
-    QTest::newRow("before the wipe") << "" << "backupMs" << int(eSafeLevelMedium);
-    QTest::newRow("erase") << "erase1" << "eraseStepMs" << int(eSafeLevelMedium);
-    QTest::newRow("restore") << "restore" << "restoreMs" << int(eSafeLevelMedium);
-    QTest::newRow("fill") << "fill" << "fillMs" << int(eSafeLevelHigh);
+    QTest::newRow("before the wipe") << ""
+                                     << "backupMs" << int(eSafeLevelMedium);
+    QTest::newRow("erase") << "erase1"
+                           << "eraseStepMs" << int(eSafeLevelMedium);
+    QTest::newRow("restore") << "restore"
+                             << "restoreMs" << int(eSafeLevelMedium);
+    QTest::newRow("fill") << "fill"
+                          << "fillMs" << int(eSafeLevelHigh);
 }
 
 void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt()

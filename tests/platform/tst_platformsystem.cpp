@@ -37,15 +37,33 @@ private slots:
         QTest::addColumn<QString>("runtime");
         QTest::addColumn<QString>("fallback");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("private runtime folder") << "private" << "" << "runtime";
-        QTest::newRow("trailing slash dropped") << "private/" << "" << "runtime";
-        QTest::newRow("unset") << "" << "" << "fallback";
-        QTest::newRow("relative") << "relative" << "" << "fallback";
-        QTest::newRow("open to others") << "open" << "" << "fallback";
-        QTest::newRow("a link") << "link" << "" << "fallback";
-        QTest::newRow("fallback open to others") << "" << "open" << "";
-        QTest::newRow("fallback is a file") << "" << "file" << "";
-        QTest::newRow("fallback is a link") << "" << "link" << "";
+        QTest::newRow("private runtime folder") << "private"
+                                                << ""
+                                                << "runtime";
+        QTest::newRow("trailing slash dropped") << "private/"
+                                                << ""
+                                                << "runtime";
+        QTest::newRow("unset") << ""
+                               << ""
+                               << "fallback";
+        QTest::newRow("relative") << "relative"
+                                  << ""
+                                  << "fallback";
+        QTest::newRow("open to others") << "open"
+                                        << ""
+                                        << "fallback";
+        QTest::newRow("a link") << "link"
+                                << ""
+                                << "fallback";
+        QTest::newRow("fallback open to others") << ""
+                                                 << "open"
+                                                 << "";
+        QTest::newRow("fallback is a file") << ""
+                                            << "file"
+                                            << "";
+        QTest::newRow("fallback is a link") << ""
+                                            << "link"
+                                            << "";
     }
 
     void userRuntimeFolder_isAFolderOnlyTheUserReaches()
@@ -85,13 +103,15 @@ private slots:
         }
         const QString strFolder = QString::fromStdString(PlatformSystem::UserRuntimeFolder(
             runtime.isEmpty() ? nullptr : runtimeDir.constData(), QFile::encodeName(strRoot).toStdString()));
-        const QString strExpected =
-            expected == "runtime" ? strPrivate : expected == "fallback" ? strFallback : QString();
+        const QString strExpected = expected == "runtime"    ? strPrivate
+                                    : expected == "fallback" ? strFallback
+                                                             : QString();
         QCOMPARE(strFolder, strExpected);
         if (expected == "fallback") {
             // Made for this user alone.
-            QCOMPARE(QFileInfo(strFallback).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther |
-                                                             QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+            QCOMPARE(QFileInfo(strFallback).permissions() &
+                         (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup |
+                          QFileDevice::WriteGroup),
                      QFileDevice::Permissions());
             QVERIFY(QFileInfo(strFallback).isDir() && !QFileInfo(strFallback).isSymLink());
         }

@@ -722,7 +722,8 @@ void TestMainView::exit_menuCommandAsksOnceAndStartsCleanupOnce()
         QCOMPARE(nQuestions, 1);
     }
     QCOMPARE(m_pLauncher->m_vOpened.size(), size_t(closes ? 1 : 0));
-    QCOMPARE(m_pLauncher->m_vEnded, closes ? std::vector<std::string>{"crashReport"} : std::vector<std::string>());
+    QCOMPARE(m_pLauncher->m_vEnded,
+             closes ? std::vector<std::string>{"crashReport"} : std::vector<std::string>());
     // The window's own close button afterwards ends no crash reporter.
     if (closes) {
         m_pWindow->show();

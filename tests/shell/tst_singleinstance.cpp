@@ -64,7 +64,8 @@ QString TestSingleInstance::KeyFile(const QString& strRuntimeFolder)
     return strRuntimeFolder + "/" + QFileInfo(named.nativeKey()).fileName();
 }
 
-void TestSingleInstance::Start(QProcess& process, const QString& strRuntimeFolder, const QString& strTempFolder)
+void TestSingleInstance::Start(QProcess& process, const QString& strRuntimeFolder,
+                               const QString& strTempFolder)
 {
     // An empty home of its own: the device folder holds only the demo device and no other test's
     // settings are touched.
@@ -191,8 +192,8 @@ void TestSingleInstance::killedCopy_stillCountedAttachedDoesNotBlockTheNextStart
     // right after the other.
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner));
+    QVERIFY(QFile::setPermissions(runtime.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QProcess killed;
     Start(killed, runtime.path());
     QVERIFY(WaitForWindow(killed, 60000));

@@ -79,9 +79,10 @@ QImage Opaque(QSize size, QRgb color)
 // A widget's geometry in a form, by its object name.
 QRect FormRect(const QString& strForm, const QString& strName)
 {
-    const QRegularExpression rect("name=\"" + strName +
-                                  "\">.*?<rect><x>(\\d+)</x><y>(\\d+)</y><width>(\\d+)</width><height>(\\d+)</height>",
-                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression rect(
+        "name=\"" + strName +
+            "\">.*?<rect><x>(\\d+)</x><y>(\\d+)</y><width>(\\d+)</width><height>(\\d+)</height>",
+        QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = rect.match(strForm);
     return match.hasMatch() ? QRect(match.captured(1).toInt(), match.captured(2).toInt(),
                                     match.captured(3).toInt(), match.captured(4).toInt())
@@ -219,8 +220,9 @@ void TstSkin::fillAnimation_keepsThePageFigureReadable()
         for (int x = under.left(); x <= under.right(); ++x) {
             const QColor pixel = QColor::fromRgba(frame.pixel(x, y));
             const double dAlpha = pixel.alphaF();
-            const QColor shown = QColor::fromRgbF(pixel.redF() * dAlpha + (1 - dAlpha), pixel.greenF() * dAlpha + (1 - dAlpha),
-                                                  pixel.blueF() * dAlpha + (1 - dAlpha));
+            const QColor shown =
+                QColor::fromRgbF(pixel.redF() * dAlpha + (1 - dAlpha), pixel.greenF() * dAlpha + (1 - dAlpha),
+                                 pixel.blueF() * dAlpha + (1 - dAlpha));
             dWorst = std::min(dWorst, Contrast(text, shown));
         }
     }
