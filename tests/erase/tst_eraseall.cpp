@@ -513,6 +513,8 @@ void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt_data()
                            << "eraseStepMs" << int(eSafeLevelMedium);
     QTest::newRow("restore") << "restore"
                              << "restoreMs" << int(eSafeLevelMedium);
+    QTest::newRow("restart") << "restart"
+                             << "restartAwayMs" << int(eSafeLevelMedium);
     QTest::newRow("fill") << "fill"
                           << "fillMs" << int(eSafeLevelHigh);
 }
@@ -530,7 +532,13 @@ void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt()
         OpenConfirmPage();
     } else {
         StartWipe(level);
-        QVERIFY(WaitUntil([&stage]() { return SimJobLog::JobsNamed(stage) == 1; }, kFlowTimeoutMs));
+        if (stage == "restart") {
+            // The device is away after its restore; the fill would follow its return.
+            QVERIFY(WaitForPage(Stack(), 7));
+            QVERIFY(MainView::m_bIsRestarting);
+        } else {
+            QVERIFY(WaitUntil([&stage]() { return SimJobLog::JobsNamed(stage) == 1; }, kFlowTimeoutMs));
+        }
         if (stage == "fill") {
             QVERIFY(WaitForPage(Stack(), 8));
         }
@@ -540,6 +548,7 @@ void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt()
     // The window comes back for the next case, however this one ends.
     const std::unique_ptr<MainView, void (*)(MainView*)> showAgain(pWindow, [](MainView* p) { p->show(); });
     const int nBoxesBefore = m_pAnswerer->Boxes().size();
+    m_fixture.Launcher().m_vOpened.clear();
     m_pAnswerer->ClickButton(eMsgBoxOk);
     QVERIFY(pWindow->close());
     QString strQuestion = "Are you sure you want to exit the program?";
@@ -548,7 +557,6 @@ void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt()
     }
     QCOMPARE(m_pAnswerer->Boxes().at(nBoxesBefore).strText, strQuestion);
     QCOMPARE(m_fixture.Launcher().m_vOpened.size(), size_t(1));
-    m_fixture.Launcher().m_vOpened.clear();
 
     // The run goes no further: none of its steps, restores or fills starts after the exit, also once
     // the job that was running would have ended.
