@@ -8,7 +8,10 @@
 #include <sys/types.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSharedMemory>
+
+#include "PlatformSystem.h"
 
 LockSingtonRun gCheck;
 
@@ -37,6 +40,18 @@ bool RemoveSegmentOfDeadHolder(const QString& strKeyFile)
     return ::shmctl(nId, IPC_RMID, nullptr) == 0;
 }
 
+// One copy per user, wherever its temporary folder points: the key's file lives in the user's
+// runtime folder, under the name the key gives it.
+QSharedMemory* NewSegment(const QString& strKey)
+{
+    auto* pMemory = new QSharedMemory(strKey);
+    const QString strFolder = QString::fromStdString(PlatformSystem::UserRuntimeFolder());
+    if (!strFolder.isEmpty()) {
+        pMemory->setNativeKey(strFolder + "/" + QFileInfo(pMemory->nativeKey()).fileName());
+    }
+    return pMemory;
+}
+
 } // namespace
 
 LockSingtonRun::LockSingtonRun() : m_pSharedMemory(nullptr) {}
@@ -51,7 +66,7 @@ bool LockSingtonRun::lock(const QString& strKey)
     if (m_pSharedMemory) {
         return false;
     }
-    m_pSharedMemory = new QSharedMemory(strKey);
+    m_pSharedMemory = NewSegment(strKey);
     // Attaching and detaching removes a segment left by a copy that ended without releasing it;
     // a segment a running copy holds survives.
     for (int i = 0; i < 2; ++i) {
@@ -63,9 +78,13 @@ bool LockSingtonRun::lock(const QString& strKey)
         return true;
     }
     if (m_pSharedMemory->error() == QSharedMemory::AlreadyExists &&
-        RemoveSegmentOfDeadHolder(m_pSharedMemory->nativeKey()) &&
-        m_pSharedMemory->create(1, QSharedMemory::ReadWrite)) {
-        return true;
+        RemoveSegmentOfDeadHolder(m_pSharedMemory->nativeKey())) {
+        // A fresh object: a failed create can leave the old one unable to try again.
+        delete m_pSharedMemory;
+        m_pSharedMemory = NewSegment(strKey);
+        if (m_pSharedMemory->create(1, QSharedMemory::ReadWrite)) {
+            return true;
+        }
     }
     if (m_pSharedMemory->lock()) {
         m_pSharedMemory->unlock();

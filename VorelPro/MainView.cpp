@@ -31,6 +31,7 @@
 #include "BRStyleShadow.h"
 #include "BRTabControlWidget.h"
 #include "CReviewManager.h"
+#include "CStoppableRun.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Controller.h"
@@ -481,6 +482,7 @@ void MainView::SlotGetDeviceState(int nState, void*)
             break;
         }
         qDebug() << "ConnectSuccess and m_bIsRestarting = " << m_bIsRestarting;
+        m_nLastConnectMs = ThreadForLockState::ClockMs();
         CController::GetInstance()->GetIOSDeviceDetailInfo();
         if (!m_bIsRestarting) {
             OnDeviceConnected();
@@ -626,12 +628,22 @@ void MainView::LookLoop(QWidget* parent)
         return;
     }
     m_pLockThread = new ThreadForLockState();
-    connect(m_pLockThread, SIGNAL(SignalLockState(int)), this, SLOT(SlotReceveState(int)));
+    connect(m_pLockThread, &ThreadForLockState::SignalLockStateMeasured, this,
+            &MainView::SlotLockStateMeasured);
     connect(m_pLockThread, SIGNAL(finished()), this, SLOT(SlotdDeleteLater()));
     m_pLockThread->start(QThread::InheritPriority);
     if (!m_pLockTipDialog) {
         m_pLockTipDialog = new EraseTipDialog(eDialogUnlockTip, parent);
     }
+}
+
+void MainView::SlotLockStateMeasured(int nState, qint64 nMeasuredAtMs)
+{
+    // A report is a poll old: a "locked" asked before the last connect is no longer true.
+    if (nState == eLockLocked && nMeasuredAtMs < m_nLastConnectMs) {
+        return;
+    }
+    SlotReceveState(nState);
 }
 
 void MainView::SlotReceveState(int nState)
@@ -850,12 +862,41 @@ void MainView::RestartForLanguage()
     PlatformSystem::Launcher().RestartProgram(QCoreApplication::applicationFilePath().toStdString());
 }
 
-bool MainView::ConfirmExit()
+bool MainView::ConfirmExit(bool bRunGoingOn)
 {
-    BRMessageBox box(tr("Are you sure you want to exit the program?"), QString(), eMsgBoxOk | eMsgBoxCancel,
-                     this);
+    QString strQuestion = tr("Are you sure you want to exit the program?");
+    if (bRunGoingOn) {
+        strQuestion += " " + tr("The erasing in progress will be stopped and will not finish.");
+    }
+    BRMessageBox box(strQuestion, QString(), eMsgBoxOk | eMsgBoxCancel, this);
     box.exec();
     return box.GetClickedBtn() == eMsgBoxOk;
+}
+
+CStoppableRun* MainView::StoppableRun() const
+{
+    BRModel* pModule = GetModel(GetCurrentModelIndex());
+    auto* pRun = pModule ? dynamic_cast<CStoppableRun*>(pModule->m_pStackedWidget->currentWidget()) : nullptr;
+    return pRun && pRun->IsRunStoppable() ? pRun : nullptr;
+}
+
+bool MainView::IsRunGoingOn() const
+{
+    // Waiting for the device to come back from its restart is part of the run: its fill follows.
+    return m_bIsRestarting || StoppableRun();
+}
+
+void MainView::StopRunForExit()
+{
+    // The question may have been open a while; only a run still going on is stopped.
+    const bool bRunGoingOn = IsRunGoingOn();
+    if (CStoppableRun* pRun = StoppableRun()) {
+        pRun->StopConfirmed();
+    }
+    if (bRunGoingOn) {
+        m_bIsRestarting = false;
+        CController::GetInstance()->PostCancalAllTask();
+    }
 }
 
 void MainView::StartFoldsweep()
@@ -872,11 +913,15 @@ void MainView::closeEvent(QCloseEvent* e)
         QWidget::closeEvent(e);
         return;
     }
-    if (!ConfirmExit()) {
+    if (!ConfirmExit(IsRunGoingOn())) {
         e->ignore();
         return;
     }
+    StopRunForExit();
     StartFoldsweep();
+    if (m_bEndCrashReporter) {
+        PlatformSystem::Launcher().EndProcessesNamed("crashReport");
+    }
     e->accept();
     CReviewManager::GetInstance()->ShowReviewDialog(this);
     StopLockPoller();
@@ -885,10 +930,8 @@ void MainView::closeEvent(QCloseEvent* e)
 
 void MainView::SlotClose()
 {
-    if (!ConfirmExit()) {
-        return;
-    }
-    StartFoldsweep();
-    PlatformSystem::Launcher().EndProcessesNamed("crashReport");
+    // The menu's exit takes the window's own way out: one question, one clean-up.
+    m_bEndCrashReporter = true;
     close();
+    m_bEndCrashReporter = false;
 }

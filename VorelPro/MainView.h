@@ -12,6 +12,7 @@ class QPushButton;
 class QTimer;
 class BRModel;
 class BRTabControlWidget;
+class CStoppableRun;
 class EraseTipDialog;
 class ThreadForLockState;
 class Ui_MainView;
@@ -82,6 +83,7 @@ private slots:
     void SlotAdvReadState(bool bRead);
     void SlotClickMessage();
     void SlotReceveState(int nState);
+    void SlotLockStateMeasured(int nState, qint64 nMeasuredAtMs);
 
 protected:
     void customEvent(QEvent* e) override;
@@ -107,8 +109,13 @@ private:
     static bool HasListedDevice();
     void ShowConnectionError();
     void StopRestartTimeout(int nModel);
-    // The question of every exit; true when the user answered OK.
-    bool ConfirmExit();
+    // The question of every exit, which names a run that will not finish; true on OK.
+    bool ConfirmExit(bool bRunGoingOn);
+    // The current page's run that its confirmed Stop would end now; null when none.
+    CStoppableRun* StoppableRun() const;
+    bool IsRunGoingOn() const;
+    // An exit ends a run the way its confirmed Stop does.
+    void StopRunForExit();
     void StartFoldsweep();
     void StopLockPoller();
     void RestartForLanguage();
@@ -117,9 +124,11 @@ private:
     EraseTipDialog* m_pLockTipDialog = nullptr;
     QTimer* m_pTrustTimer = nullptr;
     bool m_bLanguageRestart = false;
+    bool m_bEndCrashReporter = false; // the exit came through the menu's command
     bool m_bConnectionErrorShown = false;
     // An unplug was reported after the last plug: a connect failure then belongs to no device.
     bool m_bUnpluggedSinceConnect = false;
     ThreadForLockState* m_pLockThread = nullptr;
+    qint64 m_nLastConnectMs = 0; // the poller's clock when the device last connected
     QPushButton* m_pBtnMessage = nullptr;
 };

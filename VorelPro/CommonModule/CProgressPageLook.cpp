@@ -28,6 +28,15 @@ void CProgressPageLook::ShowNextStepNote(QLabel* pText, QLabel* pPicture, int nF
     pText->adjustSize();
 }
 
+void CProgressPageLook::ShowFitted(QLabel* pLabel, const QString& strPicture)
+{
+    const QPixmap picture(CommonTools::GetGSkinImagePath() + strPicture);
+    pLabel->setAlignment(Qt::AlignCenter);
+    pLabel->setPixmap(picture.isNull() ? picture
+                                       : picture.scaled(pLabel->maximumSize().boundedTo(pLabel->size()),
+                                                        Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 QMovie* CProgressPageLook::StartMovie(const QString& strFile, QLabel* pLabel)
 {
     auto* pMovie = new QMovie(strFile, QByteArray(), pLabel);

@@ -19,6 +19,8 @@ public:
     static void SkinStopButton(BRCustomNOButton* pButton, int nTextHeight);
     // The next-step text in the skin font, the picture of the skin file beside it.
     static void ShowNextStepNote(QLabel* pText, QLabel* pPicture, int nFontStyle, const QString& strPicture);
+    // The skin picture scaled into the label, whole and in its proportions.
+    static void ShowFitted(QLabel* pLabel, const QString& strPicture);
     // A movie of the file, owned by the label, set on it and started.
     static QMovie* StartMovie(const QString& strFile, QLabel* pLabel);
     // Stops and frees each movie and clears its pointer.

@@ -46,8 +46,8 @@ void CompleteEraseView::InitControls()
     ui->label->setText(tr("1 %"));
     m_pMiniMovie = CProgressPageLook::StartMovie(strSkin + "device_mini.png", ui->labelImageMini_2);
     m_pFillMovie = CProgressPageLook::StartMovie(strSkin + "fill_process_gif.gif", ui->label_image);
-    ui->label_image1->setPixmap(QPixmap(strSkin + "tip_erase.png"));
-    ui->label_image2->setPixmap(QPixmap(strSkin + "tip_erase.png"));
+    CProgressPageLook::ShowFitted(ui->label_image1, "tip_erase.png");
+    CProgressPageLook::ShowFitted(ui->label_image2, "tip_erase.png");
 
     CProgressPageLook::SkinStopButton(ui->pushButton_2, 24);
     ui->widgetPro_2->setProgressBarTime(1);
@@ -142,9 +142,19 @@ void CompleteEraseView::OnFillDataStopBtn()
     box.setIcon("/tip_warning.png");
     box.exec();
     // A fill that ended while the box was open is not stopped any more.
-    if (box.GetClickedBtn() != eMsgBoxOk || !CProgressPageLook::IsCurrentPage(this)) {
+    if (box.GetClickedBtn() != eMsgBoxOk || !IsRunStoppable()) {
         return;
     }
+    StopConfirmed();
+}
+
+bool CompleteEraseView::IsRunStoppable() const
+{
+    return CProgressPageLook::IsCurrentPage(this);
+}
+
+void CompleteEraseView::StopConfirmed()
+{
     CController::GetInstance()->CancelTask(eTaskFill);
     MainView::GetMainView()->SetControlWidgetEnabled(true);
     emit SignalSwitchPage(7);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "CCustomWidget.h"
+#include "CStoppableRun.h"
 #include "ModelIndex.h"
 
 class QHideEvent;
@@ -16,7 +17,7 @@ class Ui_CompleteEraseView;
 // erasing and a Stop that asks first. In modules 2 and 3 it follows the engine's fill results
 // itself (posting the second of two passes); the fragment module drives it through
 // setFillProgress and it ignores the engine there. Lives on the GUI thread.
-class CompleteEraseView : public CCustomWidget
+class CompleteEraseView : public CCustomWidget, public CStoppableRun
 {
     Q_OBJECT
 
@@ -30,6 +31,9 @@ public:
 
     void InitShowEventData() override;
     void InitHideEventData() override;
+
+    bool IsRunStoppable() const override;
+    void StopConfirmed() override;
 
 signals:
     void SignalSwitchPage(int nPage);

@@ -326,10 +326,19 @@ void DeviceRestartView::OnRestartStopBtn()
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.exec();
     // A run that ended while the box was open (page left, restart under way) is not stopped.
-    if (box.GetClickedBtn() != eMsgBoxYes || !CProgressPageLook::IsCurrentPage(this) || m_bStopped ||
-        ui->pushButton_2->isHidden()) {
+    if (box.GetClickedBtn() != eMsgBoxYes || !IsRunStoppable()) {
         return;
     }
+    StopConfirmed();
+}
+
+bool DeviceRestartView::IsRunStoppable() const
+{
+    return CProgressPageLook::IsCurrentPage(this) && !m_bStopped && !ui->pushButton_2->isHidden();
+}
+
+void DeviceRestartView::StopConfirmed()
+{
     if (m_type == eRestartStage) {
         CController::GetInstance()->CancelTask(eTaskRestore);
     }

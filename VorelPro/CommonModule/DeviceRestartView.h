@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "CCustomWidget.h"
+#include "CStoppableRun.h"
 #include "ModelIndex.h"
 
 class QMovie;
@@ -24,7 +25,7 @@ enum etype
 // restart page. Restart: follows the restore, announces the device restart and keeps the
 // 5-minute reconnection time-out. Acts on the engine's broadcast results only while its module is
 // current. Lives on the GUI thread.
-class DeviceRestartView : public CCustomWidget
+class DeviceRestartView : public CCustomWidget, public CStoppableRun
 {
     Q_OBJECT
 
@@ -44,6 +45,9 @@ public:
     void Startimer();
 
     void InitHideEventData() override;
+
+    bool IsRunStoppable() const override;
+    void StopConfirmed() override;
 
 signals:
     void SignalSwitchPage(int nPage);

@@ -3,6 +3,7 @@
 
 #include <QShowEvent>
 
+#include "CBackupEncryptionNotice.h"
 #include "CButtonLook.h"
 #include "CLinkOpener.h"
 #include "CommonTools.h"
@@ -67,6 +68,11 @@ void EraseAllDataFailureView::TestClickedToHome()
 void EraseAllDataFailureView::slotWhyFialed(QString)
 {
     CLinkOpener::Open(EraseHelpLinks::TechnicalSupport());
+}
+
+void EraseAllDataFailureView::InitShowEventData()
+{
+    CBackupEncryptionNotice::ShowAfterRun(this);
 }
 
 void EraseAllDataFailureView::showEvent(QShowEvent* e)

@@ -27,6 +27,8 @@ public:
     void initEraseStopView(bool withFill);
     void initFillStopView(bool withFill);
 
+    void InitShowEventData() override;
+
 signals:
     void onHome();
     void SignalSwitchPage(int nPage);

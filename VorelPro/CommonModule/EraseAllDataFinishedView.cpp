@@ -4,6 +4,7 @@
 #include <QMovie>
 
 #include "BRApplicationInfo.h"
+#include "CBackupEncryptionNotice.h"
 #include "CLinkOpener.h"
 #include "CSkin.h"
 #include "CommonTools.h"
@@ -75,4 +76,9 @@ void EraseAllDataFinishedView::SLOT_twitterShare()
 void EraseAllDataFinishedView::SLOT_googleShare()
 {
     CLinkOpener::Open(EraseHelpLinks::ShareOnThirdNetwork());
+}
+
+void EraseAllDataFinishedView::InitShowEventData()
+{
+    CBackupEncryptionNotice::ShowAfterRun(this);
 }

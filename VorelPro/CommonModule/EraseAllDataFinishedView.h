@@ -23,6 +23,8 @@ public:
     void initView();
     void setLabelText(QString text);
 
+    void InitShowEventData() override;
+
 signals:
     void onDone();
     void SignalSwitchPage(int nPage);

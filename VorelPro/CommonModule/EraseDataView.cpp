@@ -7,6 +7,7 @@
 #include "BRMessageBox.h"
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "CProgressPageLook.h"
 #include "MainView.h"
 
 EraseDataView::EraseDataView(QWidget* parent) : CCustomWidget(parent), ui(new Ui_EraseDataView)
@@ -66,8 +67,18 @@ void EraseDataView::OnClickedEraseDataStopBtn()
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.exec();
     if (box.GetClickedBtn() == eMsgBoxYes) {
-        emit signalEraseDataClickedStopBtn(0);
+        StopConfirmed();
     }
+}
+
+bool EraseDataView::IsRunStoppable() const
+{
+    return CProgressPageLook::IsCurrentPage(this);
+}
+
+void EraseDataView::StopConfirmed()
+{
+    emit signalEraseDataClickedStopBtn(0);
 }
 
 void EraseDataView::InitShowEventData()

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "CCustomWidget.h"
+#include "CStoppableRun.h"
 #include "ModelIndex.h"
 
 class QMovie;
@@ -14,7 +15,7 @@ class Ui_EraseDataView;
 // The fragment module's erasing page: a device animation, "Erasing data..." over a minute
 // estimate, the grid of the apps being erased and a Stop that asks first (hidden while the
 // fragment module is current). Lives on the GUI thread.
-class EraseDataView : public CCustomWidget
+class EraseDataView : public CCustomWidget, public CStoppableRun
 {
     Q_OBJECT
 
@@ -28,6 +29,9 @@ public:
 
     void InitShowEventData() override;
     void InitHideEventData() override;
+
+    bool IsRunStoppable() const override;
+    void StopConfirmed() override;
 
 signals:
     void signalEraseDataClickedStopBtn(int nPage);

@@ -8,6 +8,7 @@
 #include "BRApplicationInfo.h"
 #include "CButtonLook.h"
 #include "BRMessageBox.h"
+#include "CBackupEncryptionNotice.h"
 #include "CDecodingCheckDig.h"
 #include "CLinkOpener.h"
 #include "CSkin.h"
@@ -124,6 +125,8 @@ bool EraseTabPage::PassesPasswordCheck()
             BRMessageBox box(tr("Password is not correct!"), tr(""), eMsgBoxOk, this);
             box.setIcon("tip_warning.png");
             box.exec();
+        } else {
+            CBackupEncryptionNotice::Arm(CGlobalData::GetInstance()->GetDeviceDetail().strDeviceKey);
         }
     }
     // A dialog was open: the user or the device may have left this module meanwhile.

@@ -81,6 +81,11 @@ void EraseTipDialog::initView()
     for (BRCustomNOButton* pButton : {ui->pushButton_continue, ui->pushButton_tryAgain}) {
         CButtonLook::kCommon.ApplyTo(pButton, QRect(0, 0, 90, 30));
         pButton->SetCustomButtonTextAlignmentStyle(Qt::AlignCenter);
+        // Only a click answers, as in the message boxes: a focused button would keep Escape from
+        // the dialog's rejection.
+        pButton->setFocusPolicy(Qt::NoFocus);
+        pButton->setAutoDefault(false);
+        pButton->setDefault(false);
     }
     for (QWidget* pWidget :
          {static_cast<QWidget*>(ui->label_text), static_cast<QWidget*>(ui->label_link_findmyiphone),

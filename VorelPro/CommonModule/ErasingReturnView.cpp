@@ -2,6 +2,7 @@
 #include "ui_ErasingReturnView.h"
 
 #include "BRApplicationInfo.h"
+#include "CBackupEncryptionNotice.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "MainView.h"
@@ -44,6 +45,7 @@ void ErasingReturnView::OnClickedHomeBtn()
 void ErasingReturnView::InitShowEventData()
 {
     MainView::GetMainView()->SetControlWidgetEnabled(true);
+    CBackupEncryptionNotice::ShowAfterRun(this);
 }
 
 void ErasingReturnView::showEvent(QShowEvent* e)

@@ -184,6 +184,16 @@ void EraseAllDataProcessView::slotStop()
     if (box.GetClickedBtn() != eMsgBoxOk || !IsModuleCurrentPage(this)) {
         return;
     }
+    StopConfirmed();
+}
+
+bool EraseAllDataProcessView::IsRunStoppable() const
+{
+    return IsModuleCurrentPage(this) && !ui->pushButton_stop->isHidden();
+}
+
+void EraseAllDataProcessView::StopConfirmed()
+{
     ui->labelInfo_2->setText(tr("Scanning, please wait..."));
     m_nReturn = -1;
     BackupStopTime();

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "CCustomWidget.h"
+#include "CStoppableRun.h"
 
 class QHideEvent;
 class QMovie;
@@ -15,7 +16,7 @@ class Ui_EraseAllDataProcessView;
 // progress (page 5) and the restart stage (page 7). It offers Stop with a confirmation and a
 // 15-second cancel sequence, and owns the restart time-out that warns when the device does not
 // come back. Lives on the GUI thread.
-class EraseAllDataProcessView : public CCustomWidget
+class EraseAllDataProcessView : public CCustomWidget, public CStoppableRun
 {
     Q_OBJECT
 
@@ -41,6 +42,9 @@ public:
     int getReturn() const { return m_nReturn; }
 
     void InitHideEventData() override;
+
+    bool IsRunStoppable() const override;
+    void StopConfirmed() override;
 
 signals:
     void SignalBackupStop(int nPage);

@@ -6,6 +6,7 @@
 
 #include "BRApplicationInfo.h"
 #include "CButtonLook.h"
+#include "CProgressPageLook.h"
 #include "BRMessageBox.h"
 #include "CSkin.h"
 #include "CommonTools.h"
@@ -37,10 +38,8 @@ void FillDataProcessView::initView()
     m_pFillMovie = new QMovie(strImages + "fill_process_gif.gif", QByteArray(), ui->label_image);
     ui->label_image->setMovie(m_pFillMovie);
     m_pFillMovie->start();
-    ui->label_image1->setPixmap(QPixmap(strImages + "/tip_erase.png"));
-    ui->label_image2->setPixmap(QPixmap(strImages + "/tip_erase.png"));
-    ui->labelNotePng->setPixmap(QPixmap(strImages + "/next_process.png"));
-    ui->labelNoteText->adjustSize();
+    CProgressPageLook::ShowFitted(ui->label_image1, "tip_erase.png");
+    CProgressPageLook::ShowFitted(ui->label_image2, "tip_erase.png");
     CButtonLook::kCommon.ApplyTo(ui->pushButton_stop, QRect(0, 0, 60, 24));
     m_pDeviceMovie = new QMovie(strImages + "device_mini.png", QByteArray(), ui->labelImageMini_2);
     ui->labelImageMini_2->setMovie(m_pDeviceMovie);
@@ -51,7 +50,8 @@ void FillDataProcessView::initView()
     ui->label_percent->setFont(pSkin->GetFontStyle(9));
     ui->label_warnning1->setFont(pSkin->GetFontStyle(8));
     ui->label_warnning2->setFont(pSkin->GetFontStyle(8));
-    ui->labelNoteText->setFont(pSkin->GetFontStyle(12));
+    // The foot reads as on the other stages: the skin font first, then the size it gives.
+    CProgressPageLook::ShowNextStepNote(ui->labelNoteText, ui->labelNotePng, 12, "next_process.png");
     ui->widgetPro_2->setProgressBarTime(0);
 }
 
@@ -112,6 +112,16 @@ void FillDataProcessView::slotStop()
     if (box.GetClickedBtn() != eMsgBoxOk || !IsModuleCurrentPage(this)) {
         return;
     }
+    StopConfirmed();
+}
+
+bool FillDataProcessView::IsRunStoppable() const
+{
+    return IsModuleCurrentPage(this);
+}
+
+void FillDataProcessView::StopConfirmed()
+{
     m_bFinished = true;
     m_nReturn = -1;
     emit SignalFillStop(10);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "CCustomWidget.h"
+#include "CStoppableRun.h"
 
 class QMovie;
 class QTimer;
@@ -13,7 +14,7 @@ class Ui_FillDataProcessView;
 // Page 8 of the erase-all module: the fill passes overwrite the device's free space. It shows the
 // overall percentage the module feeds it, two tips, the next step and Stop, which reports a
 // confirmed stop to the module; it never talks to the engine. Lives on the GUI thread.
-class FillDataProcessView : public CCustomWidget
+class FillDataProcessView : public CCustomWidget, public CStoppableRun
 {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ public:
     int getReturn() const { return m_nReturn; }
     void setFinishedFlag(bool bFinished) { m_bFinished = bFinished; }
     bool getFinishedFlag() const { return m_bFinished; }
+
+    bool IsRunStoppable() const override;
+    void StopConfirmed() override;
 
 signals:
     void SignalFillStop(int nPage);

@@ -1,5 +1,7 @@
 #include "ThreadForLockState.h"
 
+#include <chrono>
+
 #include <QDebug>
 
 #include "Controller.h"
@@ -25,6 +27,12 @@ void ThreadForLockState::SetTimeScale(double scale)
     s_dTimeScale = scale;
 }
 
+qint64 ThreadForLockState::ClockMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 void ThreadForLockState::stopImmediately()
 {
     QMutexLocker locker(&m_mtxWait);
@@ -47,11 +55,13 @@ void ThreadForLockState::run()
     m_nLockState = -1;
     while (m_nLockState != 0) {
         qDebug() << "before:sonLockState=" << m_nLockState;
+        const qint64 nMeasuredAtMs = ClockMs();
         m_nLockState = CController::GetInstance()->TestDevLockState() ? 1 : 0;
         if (!Pause(kPollMs)) {
             return;
         }
         qDebug() << "after:sonLockState=" << m_nLockState;
+        emit SignalLockStateMeasured(m_nLockState, nMeasuredAtMs);
         emit SignalLockState(m_nLockState);
     }
 }

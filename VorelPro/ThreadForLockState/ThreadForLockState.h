@@ -26,9 +26,13 @@ public:
 
     // Tests shorten the waits with this factor (0 = no waiting).
     static void SetTimeScale(double scale);
+    // The monotonic clock that stamps each answer, in milliseconds.
+    static qint64 ClockMs();
 
 signals:
     void SignalLockState(int state);
+    // The same answer with the moment the device was asked; a report arrives a poll after it.
+    void SignalLockStateMeasured(int state, qint64 measuredAtMs);
     void message(const QString& info);
     void progress(int present);
 

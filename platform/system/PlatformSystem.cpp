@@ -42,6 +42,14 @@ std::string HomeFolder()
     return entry != nullptr && entry->pw_dir != nullptr ? std::string(entry->pw_dir) : std::string("/");
 }
 
+// A folder (not a link to one) of this user that no one else may enter or change.
+bool IsPrivateFolder(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 bool IsProcessId(const char* text)
 {
     if (text[0] == '\0') {
@@ -149,6 +157,28 @@ std::string PreferencesFolder()
         folder += '/';
     }
     return folder;
+}
+
+std::string UserRuntimeFolder()
+{
+    return UserRuntimeFolder(std::getenv("XDG_RUNTIME_DIR"), "/tmp");
+}
+
+std::string UserRuntimeFolder(const char* runtimeDir, const std::string& fallbackRoot)
+{
+    if (runtimeDir != nullptr && runtimeDir[0] == '/' && IsPrivateFolder(runtimeDir)) {
+        std::string folder(runtimeDir);
+        while (folder.size() > 1 && folder.back() == '/') {
+            folder.pop_back();
+        }
+        return folder;
+    }
+    // A folder someone else made under that name is never used.
+    const std::string folder = fallbackRoot + "/vorel-runtime-" + std::to_string(getuid());
+    if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+        return std::string();
+    }
+    return IsPrivateFolder(folder) ? folder : std::string();
 }
 
 int TerminateProcessesNamed(const std::string& name)

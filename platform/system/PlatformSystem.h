@@ -21,6 +21,15 @@ std::string UsersRoot();
 // The same folder Qt names GenericConfigLocation; it need not exist yet.
 std::string PreferencesFolder();
 
+// The current user's private runtime folder, without a trailing "/", for files that name something
+// the user holds on this machine: $XDG_RUNTIME_DIR when it is an absolute folder of this user that
+// only the user can reach, else "/tmp/vorel-runtime-<uid>", made with mode 0700 when missing and
+// used only when it is a real folder of this user that only the user can reach. Empty when
+// neither will do. TMPDIR plays no part.
+std::string UserRuntimeFolder();
+// The same decision on given values, for tests; `fallbackRoot` stands for "/tmp".
+std::string UserRuntimeFolder(const char* runtimeDir, const std::string& fallbackRoot);
+
 // Sends SIGTERM to every process of the current user whose program name is exactly `name`
 // (never to this process). No shell is involved, so the name is only ever compared.
 // Returns how many processes were signalled.

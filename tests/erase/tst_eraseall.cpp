@@ -1,6 +1,7 @@
 // The erase-all module through the main window on the simulated device: the wipe, failures, stops and the
 // start tab.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <QApplication>
@@ -84,6 +85,9 @@ private slots:
     void stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage();
     void stop_oldTimerDoesNotCancelNewRun();
     void stop_fillStopCancelsFillAndShowsStoppedPage();
+    void wipe_afterPasswordTellsOnceToTurnEncryptionOnAgain();
+    void exit_duringRunSaysItWillNotFinishAndStopsIt_data();
+    void exit_duringRunSaysItWillNotFinishAndStopsIt();
     void stop_confirmedAfterRunEndedChangesNothing_data();
     void stop_confirmedAfterRunEndedChangesNothing();
     void restartPage_timeoutWarnsOnceWhileShown();
@@ -464,6 +468,107 @@ void TestEraseAll::stop_fillStopCancelsFillAndShowsStoppedPage()
     QTest::qWait(100);
     QCOMPARE(CurrentPage(), 10);
     QCOMPARE(SimJobLog::JobsNamed("fill"), 1);
+}
+
+void TestEraseAll::wipe_afterPasswordTellsOnceToTurnEncryptionOnAgain()
+{
+    const QString strNotice =
+        "The backup encryption of your device has been turned off. Please turn it on again on your device.";
+    auto notices = [this, &strNotice]() {
+        int nCount = 0;
+        for (const ModalAnswerer::Box& box : m_pAnswerer->Boxes()) {
+            nCount += box.strText == strNotice;
+        }
+        return nCount;
+    };
+    QVERIFY(Plug("ENCRYPTED", QJsonObject{{"backupEncrypted", true}, {"backupPassword", "s3cret-pw"}}));
+    m_pAnswerer->Run([](QWidget* pDialog) {
+        QTest::keyClicks(pDialog->findChild<QLineEdit*>("lineEdit"), "s3cret-pw");
+        pDialog->findChild<QPushButton*>("pushButton")->click();
+    });
+    StartWipe(eSafeLevelLow);
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    QVERIFY(WaitForPage(Stack(), 11));
+    QTRY_COMPARE(notices(), 1);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+
+    // The next run of the same device found no encryption to open: nothing more to tell.
+    On<QPushButton>(11, "pushButton_done")->click();
+    StartWipe(eSafeLevelLow);
+    QVERIFY(WaitForPage(Stack(), 11));
+    QTest::qWait(100);
+    QCOMPARE(notices(), 1);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt_data()
+{
+    // stage: where the wipe is when the user exits ("" = on the confirmation page, before it).
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QString>("timing");
+    QTest::addColumn<int>("level");
+    QTest::newRow("before the wipe") << ""
+                                     << "backupMs" << int(eSafeLevelMedium);
+    QTest::newRow("erase") << "erase1"
+                           << "eraseStepMs" << int(eSafeLevelMedium);
+    QTest::newRow("restore") << "restore"
+                             << "restoreMs" << int(eSafeLevelMedium);
+    QTest::newRow("restart") << "restart"
+                             << "restartAwayMs" << int(eSafeLevelMedium);
+    QTest::newRow("fill") << "fill"
+                          << "fillMs" << int(eSafeLevelHigh);
+}
+
+void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt()
+{
+    QFETCH(QString, stage);
+    QFETCH(QString, timing);
+    QFETCH(int, level);
+    constexpr int kStageMs = 1500;
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(Plug("EXIT-" + QString(QTest::currentDataTag()).replace(' ', '-'), QJsonObject(),
+                 QJsonObject{{timing, kStageMs}}));
+    if (stage.isEmpty()) {
+        OpenConfirmPage();
+    } else {
+        StartWipe(level);
+        if (stage == "restart") {
+            // The device is away after its restore; the fill would follow its return.
+            QVERIFY(WaitForPage(Stack(), 7));
+            QVERIFY(MainView::m_bIsRestarting);
+        } else {
+            QVERIFY(WaitUntil([&stage]() { return SimJobLog::JobsNamed(stage) == 1; }, kFlowTimeoutMs));
+        }
+        if (stage == "fill") {
+            QVERIFY(WaitForPage(Stack(), 8));
+        }
+    }
+    const int nJobsAtExit = SimJobLog::JobOrder().size();
+    MainView* pWindow = m_fixture.Window();
+    // The window comes back for the next case, however this one ends.
+    const std::unique_ptr<MainView, void (*)(MainView*)> showAgain(pWindow, [](MainView* p) { p->show(); });
+    const int nBoxesBefore = m_pAnswerer->Boxes().size();
+    m_fixture.Launcher().m_vOpened.clear();
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    QVERIFY(pWindow->close());
+    QString strQuestion = "Are you sure you want to exit the program?";
+    if (!stage.isEmpty()) {
+        strQuestion += " The erasing in progress will be stopped and will not finish.";
+    }
+    QCOMPARE(m_pAnswerer->Boxes().at(nBoxesBefore).strText, strQuestion);
+    QCOMPARE(m_fixture.Launcher().m_vOpened.size(), size_t(1));
+
+    // The run goes no further: none of its steps, restores or fills starts after the exit, also once
+    // the job that was running would have ended.
+    QTest::qWait(kStageMs + 1000);
+    const QStringList later = SimJobLog::JobOrder().mid(nJobsAtExit);
+    for (const QString& strJob : later) {
+        QVERIFY2(!strJob.startsWith("erase") && strJob != "restore" && strJob != "fill" && strJob != "backup",
+                 qPrintable(later.join(' ')));
+    }
+    if (stage == "fill") {
+        QCOMPARE(CurrentPage(), 10);
+    }
 }
 
 void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing_data()

@@ -1,6 +1,11 @@
 // The shared erase dialogs and pages: security level, tip, password, failure and finished pages.
+#include <memory>
+
+#include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,13 +18,17 @@
 #include "BRMessageBox.h"
 #include "BRStyleWidgetTitle.h"
 #include "CDecodingCheckDig.h"
+#include "CommonTools.h"
+#include "CompleteEraseView.h"
 #include "DemoDeviceProfile.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
+#include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
 #include "EraseConfirmDriver.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
+#include "FillDataProcessView.h"
 #include "MainView.h"
 #include "ModalAnswerer.h"
 #include "OpenedUrlRecorder.h"
@@ -91,6 +100,8 @@ private slots:
     void tipDialog_sizesFollowLanguage_data();
     void tipDialog_sizesFollowLanguage();
     void tipDialog_unlockTipChecksOnItsTimer();
+    void tipDialog_escapeClosesThroughRejection_data();
+    void tipDialog_escapeClosesThroughRejection();
     void tipDialog_linksOpenRegionalPage_data();
     void tipDialog_linksOpenRegionalPage();
     void failurePage_statesSetTitlePictureLinkAndFillLine_data();
@@ -98,6 +109,8 @@ private slots:
     void failureAndFinishedPages_linksAndHome();
     void startTab_noteLinksToHelpTableAddress();
     void passwordDialog_keepsOpenOnEscapeAndEmptyPassword();
+    void fillPages_showBulletsWholeAndTheFootOfTheOtherStages_data();
+    void fillPages_showBulletsWholeAndTheFootOfTheOtherStages();
 
 private:
     TempBundle m_bundle;
@@ -358,6 +371,45 @@ void TestEraseDialogs::tipDialog_unlockTipChecksOnItsTimer()
     QVERIFY(tip.isVisible());
 }
 
+void TestEraseDialogs::tipDialog_escapeClosesThroughRejection_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("find my iphone, modal") << int(eDialogFindMyiPhoneTip) << true;
+    QTest::newRow("unlock notice, shown") << int(eDialogUnlockTip) << false;
+}
+
+void TestEraseDialogs::tipDialog_escapeClosesThroughRejection()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, modal);
+    EraseTipDialog tip(static_cast<DialogType>(kind));
+    for (auto* pButton : tip.findChildren<QPushButton*>()) {
+        QCOMPARE(pButton->focusPolicy(), Qt::NoFocus);
+    }
+    QSignalSpy closed(&tip, &EraseTipDialog::onCloseDialog);
+    if (modal) {
+        ModalAnswerer answerer;
+        answerer.PressEscape();
+        QCOMPARE(tip.exec(), 0);
+        // Closed by that Escape, not by the answerer's clean-up of a box left open.
+        QCOMPARE(answerer.Boxes().size(), 1);
+        QCOMPARE(answerer.UnexpectedBoxes(), 0);
+    } else {
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        tip.activateWindow();
+        QApplication::setActiveWindow(&tip);
+        ModalAnswerer::Escape(&tip);
+        QVERIFY(!tip.isVisible());
+        // Shown again by the next locked report, and Escape works again.
+        tip.show();
+        ModalAnswerer::Escape(&tip);
+        QVERIFY(!tip.isVisible());
+    }
+    QCOMPARE(closed.count(), 0);
+}
+
 void TestEraseDialogs::tipDialog_linksOpenRegionalPage_data()
 {
     QTest::addColumn<QString>("language");
@@ -485,7 +537,14 @@ void TestEraseDialogs::startTab_noteLinksToHelpTableAddress()
                   "Erase all data permanently and keep your private data completely gone.");
     QLabel* pNote = page.findChild<QLabel*>("labelNoteText");
     QVERIFY(pNote->openExternalLinks());
-    QVERIFY(pNote->text().contains("href = \"https://vorelpro.example/help/find-my-iphone\""));
+    // The note's link and the tip's "How do I turn off" link lead to one page.
+    EraseTipDialog tip(eDialogFindMyiPhoneTip);
+    OpenedUrlRecorder urls;
+    QVERIFY(QMetaObject::invokeMethod(tip.findChild<QLabel*>("label_link_findmyiphone"), "linkActivated",
+                                      Q_ARG(QString, QString())));
+    QCOMPARE(urls.Urls().size(), 1);
+    QVERIFY2(pNote->text().contains("href = \"" + urls.Urls().first().toString() + "\""),
+             qPrintable(pNote->text()));
     QCOMPARE(page.findChild<QPushButton*>("pushButton_scan")->text(), QString("Erase"));
     QCOMPARE(page.findChild<QLabel*>("label_title")->text(), QString("Erase All Data "));
     QVERIFY(page.findChild<QLabel*>("labelHint")->isHidden());
@@ -522,6 +581,39 @@ void TestEraseDialogs::passwordDialog_keepsOpenOnEscapeAndEmptyPassword()
     QVERIFY(ModalAnswerer::CloseWithTitleBar(&dialog));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
+}
+
+void TestEraseDialogs::fillPages_showBulletsWholeAndTheFootOfTheOtherStages_data()
+{
+    QTest::addColumn<bool>("eraseAll");
+    QTest::newRow("erase all") << true;
+    QTest::newRow("selective") << false;
+}
+
+void TestEraseDialogs::fillPages_showBulletsWholeAndTheFootOfTheOtherStages()
+{
+    QFETCH(bool, eraseAll);
+    // A bullet picture larger than its 20 x 18 place, as the skin draws it.
+    QImage bullet(48, 48, QImage::Format_ARGB32);
+    bullet.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && bullet.save(&buffer, "PNG"));
+    QVERIFY(m_bundle.WriteFile("Resources/skin/PictureNormal/tip_erase.png", png));
+    const QString strPrevious = CommonTools::GetGSkinImagePath();
+    CommonTools::SetGSkinImagePath(m_bundle.PathOf("Resources/skin/PictureNormal") + "/");
+    std::unique_ptr<QWidget> pPage(eraseAll ? static_cast<QWidget*>(new FillDataProcessView)
+                                            : new CompleteEraseView(eEraseDeletedDataModel));
+    CommonTools::SetGSkinImagePath(strPrevious);
+    for (const char* pName : {"label_image1", "label_image2"}) {
+        QLabel* pBullet = pPage->findChild<QLabel*>(pName);
+        QVERIFY(pBullet->pixmap() && !pBullet->pixmap()->isNull());
+        QCOMPARE(pBullet->pixmap()->size(), QSize(18, 18));
+        QVERIFY(pBullet->maximumSize().width() >= 18 && pBullet->maximumSize().height() >= 18);
+    }
+    EraseAllDataProcessView otherStage;
+    QCOMPARE(pPage->findChild<QLabel*>("labelNoteText")->font(),
+             otherStage.findChild<QLabel*>("labelNoteText")->font());
 }
 
 QTEST_MAIN(TestEraseDialogs)

@@ -33,12 +33,14 @@
 #include "Controller.h"
 #include "DeviceInfoWidget.h"
 #include "EraseAllDataProcessView.h"
+#include "EraseTipDialog.h"
 #include "ImageTextWidget.h"
 #include "MainView.h"
 #include "ModalAnswerer.h"
 #include "DemoDeviceProfile.h"
 #include "MainWindowFixture.h"
 #include "TaskCallback.h"
+#include "ThreadForLockState.h"
 #include "WaitUntil.h"
 
 namespace
@@ -126,13 +128,15 @@ private slots:
     void deviceRoad_unplugWhileConnectingLeavesNoConnectionError();
     void restart_movesModuleToFillOrFinishedPage_data();
     void restart_movesModuleToFillOrFinishedPage();
+    void lockTip_ignoresLockedReportsAskedBeforeTheLastConnect();
     void restart_unplugRestartsTimeoutOnlyInSelectiveModules_data();
     void restart_unplugRestartsTimeoutOnlyInSelectiveModules();
     void switchModel_asksOnlyWhileAScanResultIsShown();
     void setControlWidgetEnabled_keepsCurrentTabEnabledAndSelected();
     void exit_cancelKeepsWindowAndStartsNothing();
     void exit_okStartsFoldsweepOnceThenReviewsAndCloses();
-    void exit_menuCommandStartsCleanupAndClosesThroughTheSameQuestion();
+    void exit_menuCommandAsksOnceAndStartsCleanupOnce_data();
+    void exit_menuCommandAsksOnceAndStartsCleanupOnce();
     void language_sameChoiceWritesNothing();
     void language_changeWritesPreferenceAndRestartsOnce();
 
@@ -166,7 +170,7 @@ void TestMainView::cleanup()
 {
     for (const char* pKey :
          {"SHELL-ROAD", "SHELL-LOCKED", "SHELL-INVALID", "SHELL-RESTART", "SHELL-AWAY", "SHELL-TABS",
-          "SHELL-ENABLE", "SHELL-LEAVING-0", "SHELL-LEAVING-1", "SHELL-LEAVING-2"}) {
+          "SHELL-ENABLE", "SHELL-LEAVING-0", "SHELL-LOCKTIP", "SHELL-LEAVING-1", "SHELL-LEAVING-2"}) {
         if (IBaseDevice* pDevice = CSimDeviceControl::FindDevice(pKey)) {
             CSimDeviceControl::Unplug(pDevice);
         }
@@ -490,6 +494,41 @@ void TestMainView::restart_movesModuleToFillOrFinishedPage()
     Unplug(pDevice);
 }
 
+void TestMainView::lockTip_ignoresLockedReportsAskedBeforeTheLastConnect()
+{
+    ModalAnswerer answerer;
+    const qint64 nBeforeConnect = ThreadForLockState::ClockMs();
+    QTest::qWait(5);
+    IBaseDevice* pDevice = PlugAndConnect("SHELL-LOCKTIP", "Lock Tip Phone");
+    QVERIFY(pDevice);
+    // The poller, started on the connected device, finds it unlocked and ends; the tip stays.
+    m_pWindow->LookLoop(m_pWindow);
+    EraseTipDialog* pTip = m_pWindow->GetLockTipDialog();
+    QVERIFY(pTip);
+    QTRY_VERIFY(!m_pWindow->GetLockThread());
+    QVERIFY(!pTip->isVisible());
+    auto report = [this](int nState, qint64 nMeasuredAtMs) {
+        return QMetaObject::invokeMethod(m_pWindow, "SlotLockStateMeasured", Qt::DirectConnection,
+                                         Q_ARG(int, nState), Q_ARG(qint64, nMeasuredAtMs));
+    };
+    QVERIFY(report(eLockLocked, nBeforeConnect));
+    QVERIFY(!pTip->isVisible());
+    QVERIFY(report(eLockLocked, ThreadForLockState::ClockMs()));
+    QVERIFY(pTip->isVisible());
+    // An unlocked report always closes it, however old.
+    QVERIFY(report(eLockUnlocked, nBeforeConnect));
+    QVERIFY(!pTip->isVisible());
+
+    // A device locked after the connect: the poller's own fresh reports still show the tip.
+    QVERIFY(CSimDeviceControl::SetState(pDevice, "locked=true"));
+    m_pWindow->LookLoop(m_pWindow);
+    QTRY_VERIFY(pTip->isVisible());
+    QVERIFY(CSimDeviceControl::SetState(pDevice, "locked=false"));
+    QTRY_VERIFY(!pTip->isVisible());
+    QTRY_VERIFY(!m_pWindow->GetLockThread());
+    Unplug(pDevice);
+}
+
 void TestMainView::restart_unplugRestartsTimeoutOnlyInSelectiveModules_data()
 {
     QTest::addColumn<int>("module");
@@ -655,24 +694,46 @@ void TestMainView::exit_okStartsFoldsweepOnceThenReviewsAndCloses()
     QCOMPARE(CReviewManager::GetInstance()->GetLastAnswer(), int(CReviewManager::eAnswerLater));
 }
 
-void TestMainView::exit_menuCommandStartsCleanupAndClosesThroughTheSameQuestion()
+void TestMainView::exit_menuCommandAsksOnceAndStartsCleanupOnce_data()
 {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("ok") << int(eMsgBoxOk) << true;
+    QTest::newRow("cancel") << int(eMsgBoxCancel) << false;
+}
+
+void TestMainView::exit_menuCommandAsksOnceAndStartsCleanupOnce()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
     m_pWindow->show();
     m_pLauncher->m_vOpened.clear();
     m_pLauncher->m_vEnded.clear();
-    ModalAnswerer answerer;
-    answerer.ClickButton(eMsgBoxOk);
-    answerer.ClickButton(eMsgBoxOk);
-    QVERIFY(QMetaObject::invokeMethod(m_pWindow, "SlotClose", Qt::DirectConnection));
-    QVERIFY(!m_pWindow->isVisible());
-    // The command's question, then the close's own; each OK starts the clean-up program.
-    int nQuestions = 0;
-    for (const ModalAnswerer::Box& box : answerer.Boxes()) {
-        nQuestions += box.strText == "Are you sure you want to exit the program?";
+    {
+        ModalAnswerer answerer;
+        answerer.ClickButton(answer);
+        // Whatever else opens (the rating prompt after OK) is closed for certain.
+        QVERIFY(QMetaObject::invokeMethod(m_pWindow, "SlotClose", Qt::DirectConnection));
+        QCOMPARE(m_pWindow->isVisible(), !closes);
+        int nQuestions = 0;
+        for (const ModalAnswerer::Box& box : answerer.Boxes()) {
+            nQuestions += box.strText == "Are you sure you want to exit the program?";
+        }
+        QCOMPARE(nQuestions, 1);
     }
-    QCOMPARE(nQuestions, 2);
-    QCOMPARE(m_pLauncher->m_vOpened.size(), size_t(2));
-    QCOMPARE(m_pLauncher->m_vEnded, std::vector<std::string>{"crashReport"});
+    QCOMPARE(m_pLauncher->m_vOpened.size(), size_t(closes ? 1 : 0));
+    QCOMPARE(m_pLauncher->m_vEnded,
+             closes ? std::vector<std::string>{"crashReport"} : std::vector<std::string>());
+    // The window's own close button afterwards ends no crash reporter.
+    if (closes) {
+        m_pWindow->show();
+        m_pLauncher->m_vEnded.clear();
+        ModalAnswerer again;
+        again.ClickButton(eMsgBoxOk);
+        QVERIFY(m_pWindow->close());
+        QVERIFY(m_pLauncher->m_vEnded.empty());
+        QCOMPARE(m_pLauncher->m_vOpened.size(), size_t(2));
+    }
 }
 
 void TestMainView::language_sameChoiceWritesNothing()

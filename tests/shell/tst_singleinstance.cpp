@@ -10,6 +10,8 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include "PlatformSystem.h"
+
 // Runs the built program: a second copy must end at once while the first runs, and a copy that
 // was killed must not block the next start.
 class TestSingleInstance : public QObject
@@ -19,17 +21,22 @@ class TestSingleInstance : public QObject
 private slots:
     void initTestCase();
     void secondCopy_exitsWithMinusOneAndOpensNoWindow();
+    void secondCopy_withAnotherTempFolderExitsToo();
     void killedCopy_doesNotBlockTheNextStart();
     void killedCopy_stillCountedAttachedDoesNotBlockTheNextStart();
     void languageFileNestedTooDeeply_doesNotStopTheStart();
 
 private:
-    // `strTempFolder`, when given, is the copy's temporary folder, where its lock's key file lives.
-    void Start(QProcess& process, const QString& strTempFolder = QString());
+    // `strRuntimeFolder`, when given, is the copy's runtime folder, where its lock's key file lives;
+    // `strTempFolder` its temporary folder.
+    void Start(QProcess& process, const QString& strRuntimeFolder = QString(),
+               const QString& strTempFolder = QString());
     // Whether the copy got past the lock and built its main window.
     static bool WaitForWindow(QProcess& process, int nTimeoutMs);
     // Waits until no process is attached to the lock's segment any more.
     static bool WaitForSegmentLeft(int nTimeoutMs);
+    // The lock's key file in that runtime folder.
+    static QString KeyFile(const QString& strRuntimeFolder);
 
     QString m_strProgram;
     QTemporaryDir m_home;
@@ -51,7 +58,14 @@ void TestSingleInstance::initTestCase()
     QVERIFY(m_home.isValid());
 }
 
-void TestSingleInstance::Start(QProcess& process, const QString& strTempFolder)
+QString TestSingleInstance::KeyFile(const QString& strRuntimeFolder)
+{
+    const QSharedMemory named("Vorel Pro");
+    return strRuntimeFolder + "/" + QFileInfo(named.nativeKey()).fileName();
+}
+
+void TestSingleInstance::Start(QProcess& process, const QString& strRuntimeFolder,
+                               const QString& strTempFolder)
 {
     // An empty home of its own: the device folder holds only the demo device and no other test's
     // settings are touched.
@@ -60,6 +74,9 @@ void TestSingleInstance::Start(QProcess& process, const QString& strTempFolder)
     environment.insert("XDG_CONFIG_HOME", m_home.path() + "/.config");
     environment.insert("XDG_DATA_HOME", m_home.path() + "/.local/share");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!strRuntimeFolder.isEmpty()) {
+        environment.insert("XDG_RUNTIME_DIR", strRuntimeFolder);
+    }
     if (!strTempFolder.isEmpty()) {
         environment.insert("TMPDIR", strTempFolder);
     }
@@ -90,12 +107,11 @@ bool TestSingleInstance::WaitForSegmentLeft(int nTimeoutMs)
     // The kernel detaches a killed process's segments when its memory is torn down, which can
     // come a moment after the process has been reaped; the lock is meant for a segment that is
     // left behind, so wait for exactly that state.
-    const QStringList keyFiles =
-        QDir(QDir::tempPath()).entryList(QStringList("qipc_sharedmemory_*"), QDir::Files);
-    if (keyFiles.size() != 1) {
+    const QString strKeyFile = KeyFile(QString::fromStdString(PlatformSystem::UserRuntimeFolder()));
+    if (!QFileInfo::exists(strKeyFile)) {
         return false;
     }
-    const QByteArray keyFile = QFile::encodeName(QDir::tempPath() + "/" + keyFiles.first());
+    const QByteArray keyFile = QFile::encodeName(strKeyFile);
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < nTimeoutMs) {
@@ -129,6 +145,30 @@ void TestSingleInstance::secondCopy_exitsWithMinusOneAndOpensNoWindow()
     QVERIFY(WaitForSegmentLeft(10000));
 }
 
+void TestSingleInstance::secondCopy_withAnotherTempFolderExitsToo()
+{
+    QTemporaryDir firstTemp;
+    QTemporaryDir secondTemp;
+    QVERIFY(firstTemp.isValid() && secondTemp.isValid());
+    QProcess first;
+    Start(first, QString(), firstTemp.path());
+    QVERIFY(WaitForWindow(first, 60000));
+
+    QProcess second;
+    Start(second, QString(), secondTemp.path());
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 255);
+    QVERIFY(!second.readAll().contains(kWindowBuilt));
+    // Neither copy keeps its lock in its temporary folder.
+    QVERIFY(QDir(firstTemp.path()).entryList(QStringList("qipc_*"), QDir::Files).isEmpty());
+
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    QVERIFY(first.waitForFinished(30000));
+    QVERIFY(WaitForSegmentLeft(10000));
+}
+
 void TestSingleInstance::killedCopy_doesNotBlockTheNextStart()
 {
     QProcess killed;
@@ -148,32 +188,32 @@ void TestSingleInstance::killedCopy_doesNotBlockTheNextStart()
 
 void TestSingleInstance::killedCopy_stillCountedAttachedDoesNotBlockTheNextStart()
 {
-    // A fresh temporary folder for this pair of copies, started one right after the other.
-    QTemporaryDir temp;
-    QVERIFY(temp.isValid());
+    // A fresh runtime folder (only its user may enter it) for this pair of copies, started one
+    // right after the other.
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QVERIFY(QFile::setPermissions(runtime.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QProcess killed;
-    Start(killed, temp.path());
+    Start(killed, runtime.path());
     QVERIFY(WaitForWindow(killed, 60000));
 
     // An attachment the dead copy's segment keeps counting, as the kernel's own may for a while
     // after the kill, or another copy's that is checking the lock at that moment.
-    const QByteArray previousTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temp.path()));
-    QSharedMemory segment("Vorel Pro");
-    const bool bAttached = segment.attach(QSharedMemory::ReadOnly);
-    qputenv("TMPDIR", previousTemp);
-    QVERIFY2(bAttached, qPrintable(segment.errorString()));
+    QSharedMemory segment;
+    segment.setNativeKey(KeyFile(runtime.path()));
+    QVERIFY2(segment.attach(QSharedMemory::ReadOnly), qPrintable(segment.errorString()));
     killed.kill();
     QVERIFY(killed.waitForFinished(30000));
 
     QProcess next;
-    Start(next, temp.path());
+    Start(next, runtime.path());
     QVERIFY(WaitForWindow(next, 60000));
     QCOMPARE(next.state(), QProcess::Running);
 
     // The new copy holds the lock for real: a third is refused.
     QProcess third;
-    Start(third, temp.path());
+    Start(third, runtime.path());
     QVERIFY(third.waitForFinished(60000));
     QCOMPARE(third.exitCode(), 255);
     next.kill();

@@ -1,4 +1,8 @@
 // The skin: every picture the code names is drawn, and the generator's output holds only what is listed.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
@@ -72,6 +76,44 @@ QImage Opaque(QSize size, QRgb color)
     return image;
 }
 
+// A widget's geometry in a form, by its object name.
+QRect FormRect(const QString& strForm, const QString& strName)
+{
+    const QRegularExpression rect(
+        "name=\"" + strName +
+            "\">.*?<rect><x>(\\d+)</x><y>(\\d+)</y><width>(\\d+)</width><height>(\\d+)</height>",
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = rect.match(strForm);
+    return match.hasMatch() ? QRect(match.captured(1).toInt(), match.captured(2).toInt(),
+                                    match.captured(3).toInt(), match.captured(4).toInt())
+                            : QRect();
+}
+
+// The text colour a widget's style sheet gives it in a form.
+QColor FormTextColor(const QString& strForm, const QString& strName)
+{
+    const QRegularExpression color("name=\"" + strName + "\">.*?color: rgb\\((\\d+), (\\d+), (\\d+)\\)",
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = color.match(strForm);
+    return match.hasMatch()
+               ? QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+               : QColor();
+}
+
+double Luminance(const QColor& color)
+{
+    auto linear = [](double d) { return d <= 0.03928 ? d / 12.92 : std::pow((d + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double Contrast(const QColor& first, const QColor& second)
+{
+    const double dA = Luminance(first);
+    const double dB = Luminance(second);
+    return (std::max(dA, dB) + 0.05) / (std::min(dA, dB) + 0.05);
+}
+
 } // namespace
 
 class TstSkin : public QObject
@@ -81,6 +123,8 @@ class TstSkin : public QObject
 private slots:
     void skin_holdsEveryPictureTheSourcesName();
     void gifs_areValidMultiFrameAnimations();
+    void fillAnimation_keepsThePageFigureReadable_data();
+    void fillAnimation_keepsThePageFigureReadable();
     void styleSheets_existAndNameOnlyDrawnPictures();
     void gifWriter_roundTripsFramesExactly_data();
     void gifWriter_roundTripsFramesExactly();
@@ -131,6 +175,58 @@ void TstSkin::gifs_areValidMultiFrameAnimations()
         }
         QCOMPARE(nRead, movie.frameCount());
     }
+}
+
+void TstSkin::fillAnimation_keepsThePageFigureReadable_data()
+{
+    // The fill pages of erase all and of the selective modules draw their figure over the same
+    // animation; frames are taken where the fill stands at that share of the screen.
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<int>("percent");
+    for (const auto& page : {std::make_pair("EraseAllData/FillDataProcessView.ui", "label_percent"),
+                             std::make_pair("CommonModule/CompleteEraseView.ui", "label")}) {
+        for (int nPercent : {0, 25, 50, 75, 100}) {
+            QTest::addRow("%s %d%%", page.first, nPercent) << page.first << page.second << nPercent;
+        }
+    }
+}
+
+void TstSkin::fillAnimation_keepsThePageFigureReadable()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, figure);
+    QFETCH(int, percent);
+    const QString strForm = ReadText(kSourceDir + '/' + form);
+    const QRect picture = FormRect(strForm, "label_image");
+    const QRect label = FormRect(strForm, figure);
+    const QColor text = FormTextColor(strForm, figure);
+    QVERIFY(picture.isValid() && label.isValid() && text.isValid());
+
+    QMovie movie(kSkinDir + "/fill_process_gif.gif");
+    const int nFrames = movie.frameCount();
+    QVERIFY(nFrames > 1);
+    QVERIFY(movie.jumpToFrame(0));
+    for (int i = qRound((nFrames - 1) * percent / 100.0); i > 0; --i) {
+        QVERIFY(movie.jumpToNextFrame());
+    }
+    const QImage frame = movie.currentImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(frame.size(), picture.size());
+    // The label lies over the picture; what shows through it is the frame, over a white page.
+    const QRect under = label.translated(-picture.topLeft()).intersected(frame.rect());
+    QCOMPARE(under, label.translated(-picture.topLeft()));
+    double dWorst = 21;
+    for (int y = under.top(); y <= under.bottom(); ++y) {
+        for (int x = under.left(); x <= under.right(); ++x) {
+            const QColor pixel = QColor::fromRgba(frame.pixel(x, y));
+            const double dAlpha = pixel.alphaF();
+            const QColor shown =
+                QColor::fromRgbF(pixel.redF() * dAlpha + (1 - dAlpha), pixel.greenF() * dAlpha + (1 - dAlpha),
+                                 pixel.blueF() * dAlpha + (1 - dAlpha));
+            dWorst = std::min(dWorst, Contrast(text, shown));
+        }
+    }
+    QVERIFY2(dWorst >= 2.5, qPrintable(QString("contrast %1").arg(dWorst)));
 }
 
 void TstSkin::styleSheets_existAndNameOnlyDrawnPictures()

@@ -282,8 +282,10 @@ void FillUp(QPainter& p, const SkinItem& item, int nFrame, int nFrames)
     const QRectF body = PhoneBody(Area(item));
     PhoneFrame(p, body, item.color);
     const QRectF screen = PhoneScreen(body);
-    const qreal dHeight = screen.height() * nFrame / std::max(1, nFrames - 1);
-    p.fillRect(QRectF(screen.left(), screen.bottom() - dHeight, screen.width(), dHeight), item.color);
+    // The rising edge stays on a whole pixel: a blended row would match no colour of the two.
+    const qreal dTop = std::min(
+        screen.bottom(), std::round(screen.bottom() - screen.height() * nFrame / std::max(1, nFrames - 1)));
+    p.fillRect(QRectF(screen.left(), dTop, screen.width(), screen.bottom() - dTop), item.color);
 }
 
 void Badge(QPainter& p, const SkinItem& item, int nFrame, int nFrames)
