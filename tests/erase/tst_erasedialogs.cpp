@@ -607,8 +607,9 @@ void TestEraseDialogs::fillPages_showBulletsWholeAndTheFootOfTheOtherStages()
     CommonTools::SetGSkinImagePath(strPrevious);
     for (const char* pName : {"label_image1", "label_image2"}) {
         QLabel* pBullet = pPage->findChild<QLabel*>(pName);
-        QVERIFY(pBullet->pixmap() && !pBullet->pixmap()->isNull());
-        QCOMPARE(pBullet->pixmap()->size(), QSize(18, 18));
+        const QPixmap bullet = pBullet->pixmap(Qt::ReturnByValue);
+        QVERIFY(!bullet.isNull());
+        QCOMPARE(bullet.size(), QSize(18, 18));
         QVERIFY(pBullet->maximumSize().width() >= 18 && pBullet->maximumSize().height() >= 18);
     }
     EraseAllDataProcessView otherStage;

@@ -984,6 +984,17 @@ Attachment-1</source>
     </message>
 </context>
 <context>
+    <name>CBackupEncryptionNotice</name>
+    <message>
+        <source>The backup encryption of your device has been turned off. Please turn it on again on your device.</source>
+        <translation>您设备的备份加密已关闭。请在设备上重新开启。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
     <name>CBackupFolderPrompt</name>
     <message>
         <source>There is no write permission for this folder, please change to another one.</source>
@@ -3071,6 +3082,10 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Are you sure you want to exit the program?</source>
         <translation>确定要退出程序吗？</translation>
+    </message>
+    <message>
+        <source>The erasing in progress will be stopped and will not finish.</source>
+        <translation>正在进行的擦除将被停止，无法完成。</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,17 @@ bijlagen-1</translation>
     </message>
 </context>
 <context>
+    <name>CBackupEncryptionNotice</name>
+    <message>
+        <source>The backup encryption of your device has been turned off. Please turn it on again on your device.</source>
+        <translation>De versleuteling van de reservekopie van je apparaat is uitgeschakeld. Schakel deze op het apparaat weer in.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Melding</translation>
+    </message>
+</context>
+<context>
     <name>CBackupFolderPrompt</name>
     <message>
         <source>There is no write permission for this folder, please change to another one.</source>
@@ -3071,6 +3082,10 @@ met 1 klik</translation>
     <message>
         <source>Are you sure you want to exit the program?</source>
         <translation>Weet je zeker dat je het programma wilt afsluiten?</translation>
+    </message>
+    <message>
+        <source>The erasing in progress will be stopped and will not finish.</source>
+        <translation>Het wissen dat bezig is, wordt gestopt en niet voltooid.</translation>
     </message>
 </context>
 <context>

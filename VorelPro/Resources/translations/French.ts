@@ -984,6 +984,17 @@ WeChat-1</translation>
     </message>
 </context>
 <context>
+    <name>CBackupEncryptionNotice</name>
+    <message>
+        <source>The backup encryption of your device has been turned off. Please turn it on again on your device.</source>
+        <translation>Le chiffrement des sauvegardes de votre appareil a été désactivé. Réactivez-le sur l’appareil.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
+</context>
+<context>
     <name>CBackupFolderPrompt</name>
     <message>
         <source>There is no write permission for this folder, please change to another one.</source>
@@ -3071,6 +3082,10 @@ en 1 clic</translation>
     <message>
         <source>Are you sure you want to exit the program?</source>
         <translation>Voulez-vous vraiment quitter le programme ?</translation>
+    </message>
+    <message>
+        <source>The erasing in progress will be stopped and will not finish.</source>
+        <translation>L’effacement en cours sera arrêté et ne se terminera pas.</translation>
     </message>
 </context>
 <context>

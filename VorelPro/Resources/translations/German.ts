@@ -984,6 +984,17 @@ Anhänge-1</translation>
     </message>
 </context>
 <context>
+    <name>CBackupEncryptionNotice</name>
+    <message>
+        <source>The backup encryption of your device has been turned off. Please turn it on again on your device.</source>
+        <translation>Die Verschlüsselung der Backups deines Geräts wurde deaktiviert. Aktiviere sie auf dem Gerät wieder.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
     <name>CBackupFolderPrompt</name>
     <message>
         <source>There is no write permission for this folder, please change to another one.</source>
@@ -3071,6 +3082,10 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Are you sure you want to exit the program?</source>
         <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>The erasing in progress will be stopped and will not finish.</source>
+        <translation>Das laufende Löschen wird abgebrochen und nicht abgeschlossen.</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,17 @@ WeChat-1</translation>
     </message>
 </context>
 <context>
+    <name>CBackupEncryptionNotice</name>
+    <message>
+        <source>The backup encryption of your device has been turned off. Please turn it on again on your device.</source>
+        <translation>La codifica del backup del dispositivo è stata disattivata. Riattivala sul dispositivo.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+</context>
+<context>
     <name>CBackupFolderPrompt</name>
     <message>
         <source>There is no write permission for this folder, please change to another one.</source>
@@ -3071,6 +3082,10 @@ con 1 clic</translation>
     <message>
         <source>Are you sure you want to exit the program?</source>
         <translation>Vuoi davvero uscire dal programma?</translation>
+    </message>
+    <message>
+        <source>The erasing in progress will be stopped and will not finish.</source>
+        <translation>La cancellazione in corso verrà interrotta e non sarà completata.</translation>
     </message>
 </context>
 <context>

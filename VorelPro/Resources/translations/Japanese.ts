@@ -984,6 +984,17 @@ Attachment-1</source>
     </message>
 </context>
 <context>
+    <name>CBackupEncryptionNotice</name>
+    <message>
+        <source>The backup encryption of your device has been turned off. Please turn it on again on your device.</source>
+        <translation>デバイスのバックアップの暗号化がオフになりました。デバイスで再度オンにしてください。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>お知らせ</translation>
+    </message>
+</context>
+<context>
     <name>CBackupFolderPrompt</name>
     <message>
         <source>There is no write permission for this folder, please change to another one.</source>
@@ -3071,6 +3082,10 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Are you sure you want to exit the program?</source>
         <translation>プログラムを終了しますか？</translation>
+    </message>
+    <message>
+        <source>The erasing in progress will be stopped and will not finish.</source>
+        <translation>実行中の消去は停止され、完了しません。</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,17 @@ WeChat-1</translation>
     </message>
 </context>
 <context>
+    <name>CBackupEncryptionNotice</name>
+    <message>
+        <source>The backup encryption of your device has been turned off. Please turn it on again on your device.</source>
+        <translation>A criptografia do backup do seu dispositivo foi desativada. Ative-a novamente no dispositivo.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
     <name>CBackupFolderPrompt</name>
     <message>
         <source>There is no write permission for this folder, please change to another one.</source>
@@ -3071,6 +3082,10 @@ com 1 Clique</translation>
     <message>
         <source>Are you sure you want to exit the program?</source>
         <translation>Tem certeza de que deseja sair do programa?</translation>
+    </message>
+    <message>
+        <source>The erasing in progress will be stopped and will not finish.</source>
+        <translation>A exclusão em andamento será interrompida e não será concluída.</translation>
     </message>
 </context>
 <context>
