@@ -51,6 +51,11 @@ TempBundle::TempBundle()
     if (m_bValid) {
         m_strContents = contents.absolutePath();
         for (const char* folder : kLayoutFolders) {
+            // A layout folder left as a link by an earlier run is made a folder of its own again.
+            const QFileInfo layoutFolder(contents.filePath(QLatin1String(folder)));
+            if (layoutFolder.isSymLink() || (layoutFolder.exists() && !layoutFolder.isDir())) {
+                RemoveEntry(layoutFolder);
+            }
             contents.mkpath(QLatin1String(folder));
         }
         NoteWhatIsThere();
