@@ -61,8 +61,15 @@ protected:
     // completion follows a read to the end.
     template <typename Source, typename Read>
     void RunCourse(const char* name, const std::function<void()>& clearLists,
-                   int (IPrivateDataManager::*getSource)(Source**), Read read,
-                   const CMissingSteps& missing = CMissingSteps())
+                   int (IPrivateDataManager::*getSource)(Source**), Read read)
+    {
+        // Not a default argument: clang cannot use the member defaults of a nested struct there.
+        RunCourse(name, clearLists, getSource, read, CMissingSteps());
+    }
+
+    template <typename Source, typename Read>
+    void RunCourse(const char* name, const std::function<void()>& clearLists,
+                   int (IPrivateDataManager::*getSource)(Source**), Read read, const CMissingSteps& missing)
     {
         IPrivateDataManager* manager = Begin(name, clearLists);
         if (!manager) {
