@@ -112,7 +112,7 @@ QJsonArray Conversations(const DeviceSize& size)
             if (n % 50 == 3) {
                 message.insert("text", QStringLiteral("\ufffc photo"));
                 const QJsonObject file{{"name", QStringLiteral("IMG_%1.JPG").arg(n)},
-                                       {"file", QStringLiteral("/nonexistent/bench/IMG_%1.JPG").arg(n)},
+                                       {"file", QStringLiteral("bench/attachment.jpg")},
                                        {"mime", "image/jpeg"},
                                        {"size", 200000}};
                 message.insert("attachments", QJsonArray{QJsonObject{{"date", message.value("date")},
@@ -148,7 +148,8 @@ QJsonArray Photos(const DeviceSize& size)
     for (int i = 0; i < size.nPhotos; ++i) {
         const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
         photos.append(QJsonObject{{"name", name},
-                                  {"file", "/nonexistent/bench/" + name},
+                                  // One picture in the media folder serves every photo.
+                                  {"file", "bench/photo.jpg"},
                                   {"date", double(kFirstDate + quint32(i) * 4099u % 90000000u)},
                                   {"size", 1000000 + i},
                                   {"kind", i % 10 == 0 ? 1 : 0},

@@ -3,16 +3,14 @@
 // Each profile and the media made for it live in a folder of the scratch folder emptied after the
 // input.
 
-#include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <thread>
 
 #include "CSimDeviceControl.h"
 #include "brdriver.h"
 
+#include "CFuzzDeviceOwner.h"
 #include "CFuzzQt.h"
 #include "CFuzzScratch.h"
 
@@ -20,39 +18,6 @@ namespace
 {
 
 const char* const kDeviceFolder = "device";
-constexpr std::chrono::milliseconds kOwnerLookInterval{1};
-
-// Stands in for the device's owner while its data loads: unlocks the device whenever it is locked,
-// as a user answers the program's unlock prompt; a "lock" fault on a load would wait for ever
-// otherwise. Lives on the fuzzing thread; watches from a thread of its own.
-class COwnerStandIn
-{
-public:
-    COwnerStandIn(IBaseDevice* pHandle, IPhoneWipecore* pDevice)
-        : m_thread([this, pHandle, pDevice] { Watch(pHandle, pDevice); })
-    {
-    }
-    ~COwnerStandIn()
-    {
-        m_bDone = true;
-        m_thread.join();
-    }
-    COwnerStandIn(const COwnerStandIn&) = delete;
-    COwnerStandIn& operator=(const COwnerStandIn&) = delete;
-
-private:
-    void Watch(IBaseDevice* pHandle, IPhoneWipecore* pDevice)
-    {
-        while (!m_bDone) {
-            if (pDevice->needInputPassword())
-                CSimDeviceControl::SetState(pHandle, "locked=false");
-            std::this_thread::sleep_for(kOwnerLookInterval);
-        }
-    }
-
-    std::atomic<bool> m_bDone{false};
-    std::thread m_thread;
-};
 
 // A source's load job; some sources take a reserved argument, the others none.
 template <typename Source> auto LoadJobOf(Source* pSource, int) -> decltype(pSource->CreateLoadTask(nullptr))
@@ -107,7 +72,7 @@ void ReadDevice(IBaseDevice* pHandle)
     pDevice->GetDeviceDetailInfo(&pInfo);
     pDevice->findMyiPhoneIsOpen();
     pDevice->IsBackupEncrypted();
-    const COwnerStandIn owner(pHandle, pDevice);
+    const CFuzzDeviceOwner owner(pHandle, pDevice);
     LoadPrivateData(pDevice);
 }
 

@@ -4,6 +4,7 @@
 
 #include <iniparser.h>
 
+#include "IniName.h"
 #include "iniparser_patch.h"
 #include "std_file.h"
 #include "std_path.h"
@@ -56,7 +57,10 @@ bool CIniObj::formatIniKey(const char* group, const char* key, std::string& out)
 {
     if (!group || !*group)
         return false;
-    out = key ? STD_FormatA("%s:%s", group, key) : std::string(group);
+    // Both names in their stored form, so a ":" inside either cannot shift the split.
+    const std::string storedGroup = CIniName::Encode(group, CIniName::eGroup);
+    out = key ? STD_FormatA("%s:%s", storedGroup.c_str(), CIniName::Encode(key, CIniName::eKey).c_str())
+              : storedGroup;
     return true;
 }
 
@@ -93,6 +97,9 @@ bool CIniObj::setIni_string(std::string group, std::string key, std::string valu
 {
     std::string name;
     if (!m_pDict || !formatIniKey(group.c_str(), key.c_str(), name))
+        return false;
+    // An entry that would not read back after save() is refused, not written to be lost.
+    if (!iniparser_patch_is_writable(name.c_str(), value.c_str()))
         return false;
     return iniparser_set(m_pDict, name.c_str(), value.c_str()) == 0;
 }

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "IniName.h"
 #include "std_str.h"
 
 namespace
@@ -17,6 +18,8 @@ namespace
 
 // One read yields at most kLineSize - 1 bytes.
 constexpr int kLineSize = 1024;
+// iniparser lower-cases entry names into a buffer of this many characters.
+constexpr size_t kLibraryNameSize = 1024;
 constexpr int kPassedEmpty = -2;
 constexpr int kPassedComment = -3;
 
@@ -87,13 +90,13 @@ LineKind ClassifyLine(const std::string& line, std::string& group, std::string& 
     if (line[0] == '#' || line[0] == ';')
         return LineKind::Comment;
     if (line[0] == '[' && line.back() == ']') {
-        group = Lowered(Stripped(line.substr(1, line.find(']') - 1)));
+        group = CIniName::Canonical(Lowered(Stripped(line.substr(1, line.find(']') - 1))), CIniName::eGroup);
         return LineKind::Group;
     }
     const size_t equals = line.find('=');
     if (equals == std::string::npos || equals == 0)
         return LineKind::Error;
-    key = Lowered(Stripped(line.substr(0, equals)));
+    key = CIniName::Canonical(Lowered(Stripped(line.substr(0, equals))), CIniName::eKey);
     value = ParseValue(line.substr(equals + 1));
     return LineKind::Value;
 }
@@ -331,6 +334,20 @@ dictionary* iniparser_patch_load(const char* path)
     return dict;
 }
 
+bool iniparser_patch_is_writable(const char* name, const char* value)
+{
+    std::vector<std::string> parts;
+    if (name && value)
+        STD_SplitA(name, ":", parts);
+    // Lines the loader would cut at its read limit do not read back, nor names the library cuts
+    // to its own buffer when it lower-cases them.
+    const bool fits = parts.size() == 2 && std::strlen(name) <= kLibraryNameSize &&
+                      parts[0].size() + 2 < kLineSize && KeyLine({parts[1], value}).size() < kLineSize;
+    if (!fits)
+        s_pErrorCallback("iniparser: cannot write %s\n", name ? name : "");
+    return fits;
+}
+
 void iniparser_patch_dump_ini(dictionary* d, FILE* f)
 {
     if (!d || !f)
@@ -344,6 +361,8 @@ void iniparser_patch_dump_ini(dictionary* d, FILE* f)
         STD_SplitA(d->key[i], ":", parts);
         if (parts.size() == 2)
             groups[parts[0]].push_back({parts[1], d->val[i]});
+        else
+            s_pErrorCallback("iniparser: cannot write %s\n", d->key[i]);
     }
     for (const auto& [group, entries] : groups) {
         std::fprintf(f, "[%s]\n", group.c_str());

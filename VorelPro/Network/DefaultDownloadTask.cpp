@@ -18,6 +18,8 @@
 namespace
 {
 constexpr long kTimeoutSeconds = 1;
+// More than any real avatar or emoji; a bigger answer is dropped instead of filling the disk.
+constexpr size_t kMaxImageBytes = 8 * 1024 * 1024;
 const char kFailedPath[] = " ";
 
 // Only web addresses are fetched; libcurl would otherwise also read files or guess a scheme.
@@ -123,10 +125,18 @@ bool CDefaultDownloadTask::StartDownload()
     curl_easy_setopt(pCurl, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(pCurl, CURLOPT_WRITEDATA, m_pDownloadFile);
     curl_easy_setopt(pCurl, CURLOPT_TIMEOUT, kTimeoutSeconds);
+    curl_easy_setopt(pCurl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxImageBytes));
     const CURLcode nResult = curl_easy_perform(pCurl);
     long nStatus = 0;
     curl_easy_getinfo(pCurl, CURLINFO_RESPONSE_CODE, &nStatus);
+    curl_off_t nReceived = 0;
+    curl_easy_getinfo(pCurl, CURLINFO_SIZE_DOWNLOAD_T, &nReceived);
     curl_easy_cleanup(pCurl);
+    if (nResult == CURLE_FILESIZE_EXCEEDED ||
+        (nResult == CURLE_WRITE_ERROR && nReceived > static_cast<curl_off_t>(kMaxImageBytes))) {
+        qWarning("chat image %s: the answer is larger than %zu bytes, dropped", qPrintable(m_strFilePath),
+                 kMaxImageBytes);
+    }
     // An error page is not a picture: only a 2xx answer is stored.
     return FinishFile(nResult == CURLE_OK && nStatus >= 200 && nStatus < 300);
 }
@@ -206,7 +216,16 @@ size_t CDefaultDownloadTask::WriteFile(char* data, size_t size, size_t count, vo
     if (!file) {
         return 0;
     }
-    return std::fwrite(data, size, count, static_cast<FILE*>(file));
+    // A chunk that would take the file past the cap ends the transfer with a write error.
+    FILE* pFile = static_cast<FILE*>(file);
+    const long nWritten = std::ftell(pFile);
+    const size_t nRoom = nWritten < 0 || static_cast<size_t>(nWritten) > kMaxImageBytes
+                             ? 0
+                             : kMaxImageBytes - static_cast<size_t>(nWritten);
+    if (size != 0 && count > nRoom / size) {
+        return 0;
+    }
+    return std::fwrite(data, size, count, pFile);
 }
 
 size_t CDefaultDownloadTask::WriteHeadFile(char*, size_t size, size_t count, void*)

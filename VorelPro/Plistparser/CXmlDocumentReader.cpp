@@ -53,7 +53,10 @@ bool CXmlDocumentReader::ReadDocument(const QByteArray& xml, QDomDocument& docum
         document.clear();
         return false;
     }
-    return document.setContent(xml, false, pError, pLine, pColumn);
+    // Built from the stream reader: the byte-array parser cuts character references above
+    // U+FFFF to 16 bits.
+    QXmlStreamReader reader(xml);
+    return document.setContent(&reader, false, pError, pLine, pColumn);
 }
 
 bool CXmlDocumentReader::ReadDocument(QIODevice* device, QDomDocument& document, QString* pError, int* pLine,

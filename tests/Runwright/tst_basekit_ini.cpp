@@ -40,6 +40,16 @@ QByteArray Entry(dictionary* d, const char* name)
     return value ? QByteArray(value) : QByteArray("<group>");
 }
 
+// Names match without regard to the case of ASCII letters only.
+std::string AsciiUpper(const QByteArray& name)
+{
+    std::string upper = name.toStdString();
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return upper;
+}
+
 const QByteArray kLongPath = "/" + QByteArray(1500, 'p');
 
 } // namespace
@@ -233,6 +243,7 @@ private slots:
         const QByteArray written(bytes, int(size));
         std::free(bytes);
         QCOMPARE(written, QByteArray("[a]\nx = 1\nz = 3\n\n[b]\ny = 2\n\n"));
+        QCOMPARE(g_messages, QByteArray("iniparser: cannot write a:b:c\n"));
     }
 
     void writer_keyStartingWithBracketReadsBackAsThatKey_data()
@@ -272,6 +283,98 @@ private slots:
         QCOMPARE(found, value);
         QCOMPARE(count, 4); // the groups g and h and their keys, no group made of the line
         QCOMPARE(g_messages, QByteArray());
+    }
+
+    void iniObj_namesReadBackAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("group");
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("colon in group") << QByteArray("a:b") << QByteArray("k");
+        QTest::newRow("colon in key") << QByteArray("g") << QByteArray("a:b");
+        QTest::newRow("colons in both") << QByteArray("a:") << QByteArray(":b");
+        QTest::newRow("brackets in group") << QByteArray("[x]y[") << QByteArray("k");
+        QTest::newRow("brackets in key") << QByteArray("g") << QByteArray("[x]");
+        QTest::newRow("equals in key") << QByteArray("g") << QByteArray("a=b");
+        QTest::newRow("equals in group") << QByteArray("a=b") << QByteArray("k");
+        QTest::newRow("key starting with semicolon") << QByteArray("g") << QByteArray(";k");
+        QTest::newRow("key starting with hash") << QByteArray("g") << QByteArray("#k");
+        QTest::newRow("semicolon and hash inside") << QByteArray(";g#") << QByteArray("k;#");
+        QTest::newRow("outer blanks") << QByteArray(" g ") << QByteArray("\tk ");
+        QTest::newRow("inner blanks") << QByteArray("my group") << QByteArray("my key");
+        QTest::newRow("non-ASCII") << QByteArray("Grüße 设备") << QByteArray("ключ ☃");
+        QTest::newRow("quote-wrapped") << QByteArray("\"g\"") << QByteArray("\"k\"");
+        QTest::newRow("looks escaped") << QByteArray("\"a\\x3ab\"") << QByteArray("\\x41");
+        QTest::newRow("line break") << QByteArray("g\nh") << QByteArray("k\r\n[x]");
+        QTest::newRow("empty key") << QByteArray("g") << QByteArray();
+    }
+
+    void iniObj_namesReadBackAsWritten()
+    {
+        QFETCH(QByteArray, group);
+        QFETCH(QByteArray, key);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.ini");
+        {
+            CIniObj ini;
+            QVERIFY(ini.load(S(path)));
+            QVERIFY(ini.setIni_string("plain", "neighbour", "n"));
+            QVERIFY(ini.setIni_string(group.toStdString(), key.toStdString(), "value"));
+            QCOMPARE(ini.getIni_string(group.toStdString(), key.toStdString(), "<missing>"),
+                     std::string("value"));
+            ini.save();
+        }
+        CIniObj reread;
+        QVERIFY2(reread.load(S(path)), ReadFile(path).constData());
+        QCOMPARE(reread.getIni_string(group.toStdString(), key.toStdString(), "<missing>"),
+                 std::string("value"));
+        QCOMPARE(reread.getIni_string(AsciiUpper(group), AsciiUpper(key), "<missing>"), std::string("value"));
+        QCOMPARE(reread.getIni_string("plain", "neighbour", "<missing>"), std::string("n"));
+        QCOMPARE(g_messages, QByteArray());
+    }
+
+    void iniObj_filesOfTheOlderWriterReadAsBefore()
+    {
+        // Written by the writer before names were quoted, or by hand.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.ini");
+        QVERIFY(WriteFile(path, "[delete_dir]\ncounts = 2\ntemp1 = /a b\ntemp2 = \"/c;d\"\n\n"
+                                "[a=b;c#d]\nk;x#y = 1\n[x[y]\n\"q\" = 2\n\"\\x41\" = 3\n[]\n"
+                                "[g]\na:b = 4\n[k] = \"v]\" ;\n[Grüße]\nключ = 5\n"));
+        for (int round = 0; round < 2; ++round) {
+            CIniObj ini;
+            QVERIFY(ini.load(S(path)));
+            QCOMPARE(ini.getIni_int("DELETE_DIR", "Counts", 0), 2);
+            QCOMPARE(ini.getIni_string("delete_dir", "temp1", ""), std::string("/a b"));
+            QCOMPARE(ini.getIni_string("delete_dir", "temp2", ""), std::string("/c;d"));
+            QCOMPARE(ini.getIni_string("a=b;c#d", "k;x#y", ""), std::string("1"));
+            QCOMPARE(ini.getIni_string("x[y", "\"q\"", ""), std::string("2"));
+            QCOMPARE(ini.getIni_string("x[y", "\"\\x41\"", ""), std::string("3"));
+            QCOMPARE(ini.getIni_string("g", "a:b", ""), std::string("4"));
+            QCOMPARE(ini.getIni_string("g", "[k]", ""), std::string("v]"));
+            QCOMPARE(ini.getIni_string("Grüße", "ключ", ""), std::string("5"));
+            // Saved and loaded again, the same names find the same values.
+            ini.save();
+        }
+        QCOMPARE(g_messages, QByteArray());
+    }
+
+    void iniObj_refusesNamesThatWouldNotReadBack()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.ini");
+        CIniObj ini;
+        QVERIFY(ini.load(S(path)));
+        QVERIFY(ini.setIni_string("g", "k", "v"));
+        const std::string longName(1100, 'n');
+        QVERIFY(!ini.setIni_string("g", longName, "v"));
+        QVERIFY(!ini.setIni_string(longName, "k", "v"));
+        QVERIFY(!ini.setIni_string("g", std::string(1000, 'k'), std::string(100, 'v')));
+        QVERIFY(g_messages.contains("iniparser: cannot write g:nnn"));
+        QCOMPARE(ini.getIni_string("g", longName, "<missing>"), std::string("<missing>"));
+        ini.save();
+        CIniObj reread;
+        QVERIFY2(reread.load(S(path)), ReadFile(path).constData());
+        QCOMPARE(reread.getIni_string("g", "k", "<missing>"), std::string("v"));
     }
 
     void iniObj_givesDefaultsWithoutDictionary()

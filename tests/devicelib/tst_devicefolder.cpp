@@ -174,6 +174,7 @@ private slots:
     void simdevctl_refusesBadInput();
     void folder_skipsEntriesThatAreNoPlainFile_data();
     void folder_skipsEntriesThatAreNoPlainFile();
+    void folder_refusesProfileThatIsNotStrictJsonOnce();
     void folder_deviceSavedByTheLibraryPlugsBackByName();
     void folder_unplugDuringEraseStepFourKeepsTheData();
     void folder_writesWaitForTheSharedLock();
@@ -379,6 +380,26 @@ void TestDeviceFolder::folder_skipsEntriesThatAreNoPlainFile()
     QTRY_VERIFY_WITH_TIMEOUT(!CSimDeviceControl::IsPlugged(pAfter), kFolderWaitMs);
     QVERIFY(QFileInfo(hostile).isDir() ? QDir().rmdir(hostile) : QFile::remove(hostile));
     QFile::remove(fifo);
+}
+
+void TestDeviceFolder::folder_refusesProfileThatIsNotStrictJsonOnce()
+{
+    QJsonObject profile = ProfileWithKey("folder-loose");
+    profile.insert("loose", 12345);
+    QByteArray text = QJsonDocument(profile).toJson();
+    const int nAt = text.indexOf("12345");
+    text.replace(nAt, 5, "-2.");
+    const QString path = Folder() + "/loose.json";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    // The fault is the missing digit after the point.
+    const CWarningCounter warnings(QString("loose.json: not valid JSON at offset %1:").arg(nAt + 3));
+    QTRY_COMPARE_WITH_TIMEOUT(warnings.Count(), 1, kFolderWaitMs);
+    QTest::qWait(1000);
+    QCOMPARE(warnings.Count(), 1);
+    QVERIFY(!CSimDeviceControl::FindDevice("folder-loose"));
+    QVERIFY(QFile::remove(path));
 }
 
 void TestDeviceFolder::folder_deviceSavedByTheLibraryPlugsBackByName()

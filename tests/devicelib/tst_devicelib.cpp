@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -310,6 +311,8 @@ private slots:
     void profileNumbers_areClampedIntoTheirRange();
     void recordNumbers_sharedByHandEditAreToldApart_data();
     void recordNumbers_sharedByHandEditAreToldApart();
+    void profile_notStrictJsonIsRefusedWithItsPosition_data();
+    void profile_notStrictJsonIsRefusedWithItsPosition();
     void eraseSelected_addressesOfNoRecordEraseNothing_data();
     void eraseSelected_addressesOfNoRecordEraseNothing();
 
@@ -1229,6 +1232,85 @@ void TestDeviceLib::recordNumbers_sharedByHandEditAreToldApart()
     QCOMPARE(pCalls->GetCount(), 1);
     QCOMPARE(pCalls->GetItem(0)->strNumber, std::string("first"));
     CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::profile_notStrictJsonIsRefusedWithItsPosition_data()
+{
+    // The text stands as the value of one more key of a working profile.
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("valid");
+    const auto refused = [](const char* tag, const QByteArray& value) {
+        QTest::newRow(tag) << value << false;
+    };
+    const auto loaded = [](const char* tag, const QByteArray& value) { QTest::newRow(tag) << value << true; };
+    refused("fraction without digits", "-2.");
+    refused("fraction without integer", ".2e-3");
+    refused("exponent without digits", "1e");
+    refused("exponent sign only", "1e+");
+    refused("leading zero", "012");
+    refused("plus sign", "+1");
+    refused("minus alone", "-");
+    refused("hexadecimal", "0x1F");
+    refused("not a number", "NaN");
+    refused("infinity", "-Infinity");
+    refused("unknown escape", "\"\\a\"");
+    refused("hexadecimal escape", "\"\\x41\"");
+    refused("short unicode escape", "\"\\u12\"");
+    refused("raw tab in string", "\"a\tb\"");
+    refused("raw line feed in string", "\"a\nb\"");
+    refused("raw NUL in string", QByteArray("\"a\0b\"", 5));
+    refused("single quotes", "'a'");
+    refused("trailing comma in array", "[1,]");
+    refused("trailing comma in object", "{\"a\":1,}");
+    refused("missing value", "[,1]");
+    refused("name without quotes", "{a:1}");
+    refused("missing colon", "{\"a\" 1}");
+    refused("cut word", "tru");
+    refused("capital word", "True");
+    refused("comment", "/* no */ 1");
+    refused("invalid UTF-8", "\"\xC3\x28\"");
+    refused("overlong UTF-8", "\"\xC0\xAF\"");
+    refused("encoded surrogate", "\"\xED\xA0\x80\"");
+    refused("cut UTF-8", "\"\xE2\x82\"");
+    refused("unclosed string", "\"abc");
+    loaded("negative zero", "-0");
+    loaded("exponents", "[1E+2, 0.5e-3, -12.25e0]");
+    loaded("escapes", "\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\"");
+    loaded("UTF-8 text", "\"\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\"");
+    loaded("empty containers", "[{}, [], {\"\": []}]");
+    loaded("words", "[true, false, null]");
+    loaded("blanks everywhere", " \t\r\n[ 1 ,\n\t2 ] \r\n");
+    loaded("deep nesting", QByteArray(200, '[') + QByteArray(200, ']'));
+}
+
+void TestDeviceLib::profile_notStrictJsonIsRefusedWithItsPosition()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, valid);
+    QJsonObject profile = Profile("strict-" + QString::fromLatin1(QTest::currentDataTag()));
+    profile.insert("extra", "@@");
+    QByteArray text = QJsonDocument(profile).toJson();
+    const int nAt = text.indexOf("\"@@\"");
+    text.replace(nAt, 4, value);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("strict.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+
+    std::string error;
+    IBaseDevice* pDevice = CSimDeviceControl::PlugFile(path.toStdString(), &error);
+    QCOMPARE(pDevice != nullptr, valid);
+    if (valid) {
+        QVERIFY(CSimDeviceControl::Unplug(pDevice));
+        return;
+    }
+    // The fault lies inside the value (or at its end, where something is missing).
+    const QRegularExpressionMatch match =
+        QRegularExpression("at offset (\\d+)").match(QString::fromStdString(error));
+    QVERIFY2(match.hasMatch(), error.c_str());
+    const int nOffset = match.captured(1).toInt();
+    QVERIFY2(nOffset >= nAt && nOffset <= nAt + value.size() + 2, error.c_str());
 }
 
 void TestDeviceLib::eraseSelected_addressesOfNoRecordEraseNothing_data()

@@ -60,6 +60,8 @@ private slots:
     void download_namesFileByContentType();
     void download_failureStoresNothingAndLeavesRecord_data();
     void download_failureStoresNothingAndLeavesRecord();
+    void download_biggerThanTheCapIsDroppedWithALogLine_data();
+    void download_biggerThanTheCapIsDroppedWithALogLine();
     void download_failedRepeatKeepsEarlierPicture();
     void download_keepsUnsafeUserNamesInsideFolder_data();
     void download_keepsUnsafeUserNamesInsideFolder();
@@ -221,6 +223,45 @@ void TestNetwork::download_failureStoresNothingAndLeavesRecord()
     QCOMPARE(FolderEntries(), QStringList());
     QCOMPARE(m_pServer->m_nConnections, nConnections);
     QCOMPARE(m_pSpy->count(), 1);
+}
+
+void TestNetwork::download_biggerThanTheCapIsDroppedWithALogLine_data()
+{
+    constexpr int kCap = 8 * 1024 * 1024;
+    QTest::addColumn<int>("nBytes");
+    QTest::addColumn<bool>("bWithoutLength");
+    QTest::addColumn<bool>("bStored");
+    QTest::newRow("exactly the cap") << kCap << false << true;
+    QTest::newRow("announced one byte more") << kCap + 1 << false << false;
+    QTest::newRow("one byte more, no length") << kCap + 1 << true << false;
+    QTest::newRow("far more, no length") << 3 * kCap << true << false;
+}
+
+void TestNetwork::download_biggerThanTheCapIsDroppedWithALogLine()
+{
+    QFETCH(int, nBytes);
+    QFETCH(bool, bWithoutLength);
+    QFETCH(bool, bStored);
+    Route route{200, "image/jpeg", QByteArray(nBytes, 'x'), 0};
+    route.bWithoutLength = bWithoutLength;
+    m_pServer->SetRoute("/big", route);
+    WeChatSession chat;
+    chat.strUserName = "wxid_big";
+    chat.strHeadImgUrl = m_pServer->Url("/big");
+    if (!bStored) {
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("wxid_big\\.jpg: the answer is larger than 8388608 bytes, dropped"));
+    }
+    CHeadDownload::GetInitance()->PostDownloadWeChatHeadImageTask(&chat, &m_obTags[2]);
+    const Result result = WaitForResult(&m_obTags[2]);
+    QCOMPARE(result.bSuccess, bStored);
+    QCOMPARE(FolderEntries(), bStored ? QStringList{"wxid_big.jpg"} : QStringList());
+    if (bStored) {
+        QCOMPARE(QFileInfo(result.strPath).size(), qint64(nBytes));
+    } else {
+        QVERIFY(chat.strHeadImgPath.isEmpty());
+    }
 }
 
 void TestNetwork::download_failedRepeatKeepsEarlierPicture()

@@ -6,9 +6,14 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,6 +41,35 @@
 namespace
 {
 constexpr int kWaitMs = kWaitUntilMs;
+
+// Counts every open, read, write and creation in one folder while it lives.
+class CFolderTouches
+{
+public:
+    explicit CFolderTouches(const QString& strFolder) : m_nFd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        m_nWatch = inotify_add_watch(m_nFd, QFile::encodeName(strFolder).constData(),
+                                     IN_OPEN | IN_ACCESS | IN_MODIFY | IN_CREATE);
+    }
+    ~CFolderTouches() { ::close(m_nFd); }
+    bool IsWatching() const { return m_nFd >= 0 && m_nWatch >= 0; }
+    int Count() const
+    {
+        alignas(inotify_event) char buffer[4096];
+        int nEvents = 0;
+        ssize_t nRead = 0;
+        while ((nRead = ::read(m_nFd, buffer, sizeof(buffer))) > 0) {
+            for (char* p = buffer; p < buffer + nRead; p += sizeof(inotify_event) + ((inotify_event*)p)->len)
+                ++nEvents;
+        }
+        return nEvents;
+    }
+
+private:
+    int m_nFd;
+    int m_nWatch = -1;
+};
+
 
 QJsonObject Fixture(const QString& key)
 {
@@ -149,6 +183,8 @@ private slots:
     void deletedErase_removesOnlyDeletedRecordsAndFreesAppData();
     void staleOrZeroIds_eraseNothing();
     void copiesTakenBeforeAReload_stayReadable();
+    void mediaEntries_resolveOnlyInsideTheMediaFolder_data();
+    void mediaEntries_resolveOnlyInsideTheMediaFolder();
     void demoProfile_showsEveryKindInBothModes_data();
     void demoProfile_showsEveryKindInBothModes();
 
@@ -1118,6 +1154,70 @@ void TestPrivateData::copiesTakenBeforeAReload_stayReadable()
     const auto* newer =
         static_cast<const WeChatSMSInfo*>(accounts.at(0).vWeChatSessions.at(0)->vWeChatMsgs.at(0).data());
     QCOMPARE(newer->strContent, QStringLiteral("newer"));
+}
+
+void TestPrivateData::mediaEntries_resolveOnlyInsideTheMediaFolder_data()
+{
+    QTest::addColumn<QString>("entry"); // "<outside>" stands for the folder beside the media folder
+    QTest::addColumn<bool>("read");
+    QTest::newRow("relative inside") << "photos/in.jpg" << true;
+    QTest::newRow("parent folder") << "../outside/canary.jpg" << false;
+    QTest::newRow("absolute") << "<outside>/canary.jpg" << false;
+    QTest::newRow("link leading out") << "photos/out.jpg" << false;
+    QTest::newRow("through a linked folder") << "linked/canary.jpg" << false;
+    QTest::newRow("link to nothing") << "photos/dangling.jpg" << false;
+    QTest::newRow("link inside") << "photos/alias.jpg" << true;
+    QTest::newRow("fifo") << "photos/pipe.jpg" << false;
+    QTest::newRow("folder") << "photos/folder.jpg" << false;
+}
+
+// A photo and a voice memo name the entry. Only files inside the media folder reach the store
+// (the photo loader lists photos with a picture only; the memo stays, without a path), and
+// nothing outside the folder is opened, written or made, neither while plugging and loading nor
+// by reading what the store holds.
+void TestPrivateData::mediaEntries_resolveOnlyInsideTheMediaFolder()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QString media = dir.filePath("device.media");
+    const QString outside = dir.filePath("outside");
+    QVERIFY(QDir().mkpath(media + "/photos/folder.jpg") && QDir().mkpath(outside));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(media + "/photos/in.jpg", "JPG") && picture.save(outside + "/canary.jpg", "JPG"));
+    QVERIFY(QFile::link("in.jpg", media + "/photos/alias.jpg"));
+    QVERIFY(QFile::link(outside + "/canary.jpg", media + "/photos/out.jpg"));
+    QVERIFY(QFile::link(outside + "/gone.jpg", media + "/photos/dangling.jpg"));
+    QVERIFY(QFile::link(outside, media + "/linked"));
+    QCOMPARE(::mkfifo(QFile::encodeName(media + "/photos/pipe.jpg").constData(), 0600), 0);
+    entry.replace("<outside>", outside);
+
+    QJsonObject profile = Fixture(NextKey());
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("photos", QJsonArray{QJsonObject{{"name", "P.JPG"}, {"file", entry}, {"date", 700000000}}});
+    data.insert("voiceMemos",
+                QJsonArray{QJsonObject{{"name", "memo"}, {"file", entry}, {"date", 700000000}}});
+    profile.insert("data", data);
+
+    const CFolderTouches touches(outside);
+    QVERIFY(touches.IsWatching());
+    CMessageRecorder warnings({QtWarningMsg});
+    QVERIFY(Plug(profile, dir.filePath("device.json")));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
+    const CGlobalData* store = CGlobalData::GetInstance();
+    const QString expected = read ? media + "/" + entry : QString();
+    QCOMPARE(store->m_obLVoiceMemo.size(), 1);
+    QCOMPARE(store->m_obLVoiceMemo.at(0).strPath, expected);
+    QCOMPARE(store->m_obLPhotoInfo.size(), read ? 1 : 0);
+    if (read) {
+        QCOMPARE(store->m_obLPhotoInfo.at(0).strPath, expected);
+        QVERIFY(!QImage(store->m_obLPhotoInfo.at(0).strPath).isNull());
+        QVERIFY(!QImage(store->m_obLVoiceMemo.at(0).strPath).isNull());
+    }
+    // One warning for each of the two entries, naming it.
+    QCOMPARE(warnings.Lines().filter("\"" + entry + "\"").size(), read ? 0 : 2);
+    QCOMPARE(touches.Count(), 0);
 }
 
 void TestPrivateData::demoProfile_showsEveryKindInBothModes_data()

@@ -169,6 +169,26 @@ private slots:
         QVERIFY(messages.All().contains(QLatin1String("unknown format version")));
     }
 
+    void parser_readsCharactersAboveTheBasicPlane_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("hexadecimal reference") << QByteArray("&#x1F600;a&#x10FFFF;");
+        QTest::newRow("decimal reference") << QByteArray("&#128512;a&#1114111;");
+        QTest::newRow("plain text") << QByteArray("\xF0\x9F\x98\x80"
+                                                  "a"
+                                                  "\xF4\x8F\xBF\xBF");
+    }
+
+    void parser_readsCharactersAboveTheBasicPlane()
+    {
+        QFETCH(QByteArray, text);
+        const QString expected = QString::fromUcs4(U"\U0001F600a\U0010FFFF");
+        const QVariantMap map =
+            Parse(PList("<dict><key>" + text + "</key><string>" + text + "</string></dict>")).toMap();
+        QCOMPARE(map.keys(), QStringList{expected});
+        QCOMPARE(map.value(expected).toString(), expected);
+    }
+
     void parser_givesAnEmptyMapForTextThatIsNotXml()
     {
         CMessageRecorder messages;

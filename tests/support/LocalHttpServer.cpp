@@ -49,7 +49,9 @@ void CLocalHttpServer::OnReadyRead(QTcpSocket* pSocket)
         if (!route.baContentType.isEmpty()) {
             baAnswer += "Content-Type: " + route.baContentType + "\r\n";
         }
-        baAnswer += "Content-Length: " + QByteArray::number(route.baBody.size()) + "\r\n";
+        if (!route.bWithoutLength) {
+            baAnswer += "Content-Length: " + QByteArray::number(route.baBody.size()) + "\r\n";
+        }
         baAnswer += "Connection: close\r\n\r\n";
         if (baMethod != "HEAD") {
             baAnswer += route.baBody;

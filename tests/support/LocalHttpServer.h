@@ -21,6 +21,8 @@ public:
         QByteArray baContentType;
         QByteArray baBody;
         int nDelayMs = 0;
+        // The body is then ended by closing the connection, with no length announced.
+        bool bWithoutLength = false;
     };
 
     explicit CLocalHttpServer(QObject* parent = nullptr);

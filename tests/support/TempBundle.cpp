@@ -1,11 +1,10 @@
 #include "TempBundle.h"
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -52,8 +51,14 @@ TempBundle::TempBundle()
     if (m_bValid) {
         m_strContents = contents.absolutePath();
         for (const char* folder : kLayoutFolders) {
+            // A layout folder left as a link by an earlier run is made a folder of its own again.
+            const QFileInfo layoutFolder(contents.filePath(QLatin1String(folder)));
+            if (layoutFolder.isSymLink() || (layoutFolder.exists() && !layoutFolder.isDir())) {
+                RemoveEntry(layoutFolder);
+            }
             contents.mkpath(QLatin1String(folder));
         }
+        NoteWhatIsThere();
     }
 }
 
@@ -122,36 +127,60 @@ bool TempBundle::Remove(const QString& relativePath) const
         return false;
     }
     const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink()) {
-        return QDir(path).removeRecursively();
+    if (!info.exists() && !info.isSymLink()) {
+        return false;
     }
-    return QFile::remove(path);
+    RemoveEntry(info);
+    return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
 }
 
 void TempBundle::Cleanup() const
 {
-    if (!m_bValid) {
-        return;
+    if (m_bValid) {
+        CleanFolder(m_strContents);
     }
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+}
+
+// Removes what was not there when the bundle began, or what a case put in its place; links are
+// removed themselves, never followed.
+void TempBundle::CleanFolder(const QString& folderPath) const
+{
     const QFileInfoList entries =
-        QDir(m_strContents)
-            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
-        const bool bLayoutFolder =
-            std::any_of(std::begin(kLayoutFolders), std::end(kLayoutFolders),
-                        [&entry](const char* name) { return entry.fileName() == QLatin1String(name); });
-        if (!bLayoutFolder) {
-            Remove(entry.fileName());
+        const QString relativePath = entry.absoluteFilePath().mid(m_strContents.size() + 1);
+        const bool bFolder = entry.isDir() && !entry.isSymLink();
+        const auto found = m_hashFoundAtStart.constFind(relativePath);
+        if (found != m_hashFoundAtStart.constEnd() && found.value() == bFolder) {
+            if (bFolder) {
+                CleanFolder(entry.absoluteFilePath());
+            }
             continue;
         }
-        const QFileInfoList inner =
-            QDir(entry.absoluteFilePath())
-                .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QFileInfo& item : inner) {
-            if (item.canonicalFilePath() != program) {
-                Remove(entry.fileName() + QLatin1Char('/') + item.fileName());
-            }
+        RemoveEntry(entry);
+        if (found != m_hashFoundAtStart.constEnd() && found.value()) {
+            QDir().mkpath(entry.absoluteFilePath());
         }
+    }
+}
+
+void TempBundle::RemoveEntry(const QFileInfo& entry)
+{
+    if (entry.isDir() && !entry.isSymLink()) {
+        QDir(entry.absoluteFilePath()).removeRecursively();
+    } else {
+        QFile::remove(entry.absoluteFilePath());
+    }
+}
+
+void TempBundle::NoteWhatIsThere()
+{
+    QDirIterator it(m_strContents, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo entry = it.fileInfo();
+        m_hashFoundAtStart.insert(entry.absoluteFilePath().mid(m_strContents.size() + 1),
+                                  entry.isDir() && !entry.isSymLink());
     }
 }

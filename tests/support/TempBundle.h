@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileInfo>
+#include <QHash>
 #include <QString>
 
 // Fills the running test's own bundle layout (<test>.app/Contents: the program folder MacOS,
 // ../Resources, ../Frameworks, ../Info.plist) for one test case, and empties it again on
-// Cleanup() or destruction, keeping only the test program itself. Refuses to touch anything
+// Cleanup() or destruction, keeping what the layout held when the object was made (the test
+// program, the three folders, what the build put there). Links in the layout are removed, never
+// followed. Refuses to touch anything
 // when the test does not run from such a layout. One running copy of a test program owns its
 // layout: another copy started meanwhile waits until the first one exits. GUI thread.
 class TempBundle
@@ -33,12 +37,17 @@ public:
     bool Remove(const QString& relativePath) const;
     QString PathOf(const QString& relativePath) const;
 
-    // Removes everything in the layout but the test program and the three empty folders.
+    // Removes everything in the layout that was not there when the object was made.
     void Cleanup() const;
 
 private:
     bool IsInside(const QString& absolutePath) const;
+    void NoteWhatIsThere();
+    void CleanFolder(const QString& folderPath) const;
+    static void RemoveEntry(const QFileInfo& entry);
 
     bool m_bValid = false;
     QString m_strContents;
+    // Paths relative to Contents found at the start, each with whether it was a real folder.
+    QHash<QString, bool> m_hashFoundAtStart;
 };

@@ -6,6 +6,7 @@
 #include "CSimDataKinds.h"
 #include "CSimDeviceFolder.h"
 #include "CSimNumbers.h"
+#include "CSimStrictJson.h"
 
 namespace
 {
@@ -52,12 +53,20 @@ bool CSimProfile::LoadFile(const QString& strPath, QString* pError)
 
 bool CSimProfile::LoadJson(const QByteArray& json, QString* pError)
 {
+    qint64 nOffset = 0;
+    QString why;
+    if (!CSimStrictJson::Check(json, &nOffset, &why)) {
+        if (pError)
+            *pError = QString("not valid JSON at offset %1: %2").arg(nOffset).arg(why);
+        return false;
+    }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (!doc.isObject()) {
         if (pError)
-            *pError = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                   : QString("profile is not a JSON object");
+            *pError = parseError.error != QJsonParseError::NoError
+                          ? QString("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset)
+                          : QString("profile is not a JSON object");
         return false;
     }
     m_obRoot = doc.object();

@@ -1,7 +1,10 @@
 #include "CSimMedia.h"
 
+#include <sys/stat.h>
+
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -57,11 +60,66 @@ bool WriteFiller(const QString& strPath, qint64 nSize)
     return file.commit();
 }
 
+// The canonical form of path (links resolved) lies in the canonical media folder.
+bool LiesInside(const QString& strPath, const QString& strRoot)
+{
+    const QString real = QFileInfo(strPath).canonicalFilePath();
+    const QString realRoot = QFileInfo(strRoot).canonicalFilePath();
+    return !real.isEmpty() && !realRoot.isEmpty() && (real == realRoot || real.startsWith(realRoot + "/"));
+}
+
+// Walks the entry's components below the media folder with lstat, so nothing is opened (a FIFO or
+// a file elsewhere is never touched) and links cost a look only where there are some. Returns the
+// reason the entry is refused, or nothing.
+QString CheckComponents(const QString& strRoot, const QString& strPath)
+{
+    const QStringList parts = strPath.mid(strRoot.size() + 1).split('/');
+    QString current = strRoot;
+    for (int i = 0; i < parts.size(); ++i) {
+        current += "/" + parts.at(i);
+        struct stat st;
+        if (::lstat(QFile::encodeName(current).constData(), &st) != 0)
+            return QString(); // not made yet, or gone: it would be made inside
+        if (S_ISLNK(st.st_mode)) {
+            if (!LiesInside(current, strRoot))
+                return "a link leading outside the media folder or to nothing";
+            current = QFileInfo(current).canonicalFilePath();
+            if (::stat(QFile::encodeName(current).constData(), &st) != 0)
+                return "a link to nothing";
+        }
+        const bool bLast = i + 1 == parts.size();
+        if (bLast && !S_ISREG(st.st_mode))
+            return "not a regular file";
+        if (!bLast && !S_ISDIR(st.st_mode))
+            return QString(); // names nothing that can exist
+    }
+    return QString();
+}
+
+// The entry's file inside the media folder, or empty with the reason it is refused.
+QString InsideMediaFolder(const QString& strMediaPath, const QString& strFile, QString* pWhy)
+{
+    if (strFile.isEmpty())
+        return QString();
+    if (QDir::isAbsolutePath(strFile)) {
+        *pWhy = "an absolute path";
+        return QString();
+    }
+    const QString root = QDir::cleanPath(strMediaPath);
+    const QString path = QDir::cleanPath(root + "/" + strFile);
+    if (!path.startsWith(root + "/")) {
+        *pWhy = "outside the media folder";
+        return QString();
+    }
+    *pWhy = CheckComponents(root, path);
+    return pWhy->isEmpty() ? path : QString();
+}
+
 void EnsureOne(const QString& strMediaPath, const QString& strFile, qint64 nSize)
 {
-    // Files named by an absolute path belong to the profile's author and are never made.
-    const QString path =
-        QDir::isAbsolutePath(strFile) ? QString() : CSimMedia::Resolve(strMediaPath, strFile);
+    // Refused entries are reported when a record is read.
+    QString why;
+    const QString path = InsideMediaFolder(strMediaPath, strFile, &why);
     if (path.isEmpty() || QFileInfo::exists(path))
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -97,11 +155,9 @@ void CSimMedia::EnsureFiles(const CSimProfile& profile, const QString& strMediaP
 
 QString CSimMedia::Resolve(const QString& strMediaPath, const QString& strFile)
 {
-    if (strFile.isEmpty())
-        return QString();
-    if (QDir::isAbsolutePath(strFile))
-        return strFile;
-    // Relative entries stay inside the media folder.
-    const QString path = QDir::cleanPath(strMediaPath + "/" + strFile);
-    return path.startsWith(QDir::cleanPath(strMediaPath) + "/") ? path : QString();
+    QString why;
+    const QString path = InsideMediaFolder(strMediaPath, strFile, &why);
+    if (!why.isEmpty())
+        qWarning("simulated device: media entry \"%s\" refused: %s", qPrintable(strFile), qPrintable(why));
+    return path;
 }
