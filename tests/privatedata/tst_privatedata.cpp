@@ -70,7 +70,6 @@ private:
     int m_nWatch = -1;
 };
 
-
 QJsonObject Fixture(const QString& key)
 {
     QFile file(QStringLiteral(PRIVATE_FIXTURE_PATH));
