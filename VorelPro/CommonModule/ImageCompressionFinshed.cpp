@@ -322,7 +322,7 @@ void ImageCompressionFinshed::UpdateClearedSize(quint64 bytes)
         m_nClearedSize = 0;
         m_bUpdating = true;
     }
-    m_nClearedSize = CSizeSum::Add(m_nClearedSize, CSizeSum::PercentOf(bytes, 75));
+    m_nClearedSize = CSizeSum::Add(m_nClearedSize, CSizeSum::PercentOf(bytes, kCompressionSavingPercent));
 }
 
 void ImageCompressionFinshed::EndUpdate()

@@ -506,6 +506,11 @@ void BROneKeyClearModel::slotLargeFilesExport(int nPage)
 void BROneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void* pData)
 {
     const ClearReportRecord record(nScanFlags, nNtStatus, pData);
+    // A clear that ended changed the device: the storage charts shown next read the new space.
+    // The temporary-files clean measures its own gain after its wait.
+    if (nScanFlags != eOneKeyTempFiles && (nNtStatus == eOneKeyClearFinished || (nScanFlags & eOneKeyApps))) {
+        CController::GetInstance()->GetIOSDeviceDetailInfo();
+    }
     if (nScanFlags & eOneKeyApps) {
         OnAppRemoved(record.AppSize());
         return;
@@ -564,7 +569,7 @@ void BROneKeyClearModel::OnItemReport(int nScanFlags, int nNtStatus, quint64 nSi
         } else if (nNtStatus == eNotifyTaskProgress) {
             SwitchPage(ePagePhotoCompressing);
             ++m_nCompressCount;
-            m_nCompressSaveSize = CSizeSum::Add(m_nCompressSaveSize, CSizeSum::PercentOf(nSize, 75));
+            m_nCompressSaveSize = CSizeSum::Add(m_nCompressSaveSize, CSizeSum::PercentOf(nSize, kCompressionSavingPercent));
             ResultPage(ePageCompressDone)->UpdateClearedSize(nSize);
             emit signalExpression(m_nCompressCount, m_nCompressSaveSize);
         }
@@ -591,6 +596,8 @@ void BROneKeyClearModel::OnTaskEnd(int nScanFlags)
         m_nTotalClearSize = CSizeSum::Add(m_nTotalClearSize, m_nCompressSaveSize);
         setLastClearInfo(m_nTotalClearSize);
         m_nCompressSaveSize = 0;
+        // The photo list now holds the compressed sizes; the quick-scan row follows them.
+        emit signalScanReturn(eOneKeyPhotoList);
         SwitchPage(ePageCompressDone);
         ImageCompressionFinshed* pDone = ResultPage(ePageCompressDone);
         SetOpenDir("/Compress");
