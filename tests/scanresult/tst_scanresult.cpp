@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -35,6 +36,7 @@
 #include "MainView.h"
 #include "MainWindowFixture.h"
 #include "MixedProfile.h"
+#include "MyMessageControl.h"
 #include "PhotoView.h"
 #include "ModalAnswerer.h"
 #include "PageRecorder.h"
@@ -119,6 +121,29 @@ QJsonObject Profile(const QString& strKey, int nBackupMs = 0, int nLoadMs = 0)
     return profile;
 }
 
+// The mixed profile in which the picture message is the one deleted message of its chat app,
+// so erase deleted files shows that chat alone.
+QJsonObject ProfileWithDeletedPicture(const QString& strKey, const QString& strApp, int nChat, int nMessage)
+{
+    QJsonObject profile = MixedProfile::Json(strKey);
+    QJsonObject data = profile.value("data").toObject();
+    QJsonArray chats = data.value(strApp).toArray();
+    for (int i = 0; i < chats.size(); ++i) {
+        QJsonObject chat = chats.at(i).toObject();
+        QJsonArray messages = chat.value("messages").toArray();
+        for (int j = 0; j < messages.size(); ++j) {
+            QJsonObject message = messages.at(j).toObject();
+            message.insert("deleted", i == nChat && j == nMessage);
+            messages.replace(j, message);
+        }
+        chat.insert("messages", messages);
+        chats.replace(i, chat);
+    }
+    data.insert(strApp, chats);
+    profile.insert("data", data);
+    return profile;
+}
+
 QWidget* VisibleDetailPage(BRScanResultView* page)
 {
     for (QWidget* pChild : page->ui.widget_2->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -156,6 +181,8 @@ private slots:
     void private_pagesMirrorIntoBoxesPerAccount();
     void back_withYesDropsTheResult();
     void craftedKeys_openNothing();
+    void chatAttachment_showsThePictureOfTheMediaFolder_data();
+    void chatAttachment_showsThePictureOfTheMediaFolder();
 
 private:
     QStackedWidget* Stack(int nModule) const { return m_fixture.StackOf(nModule); }
@@ -694,3 +721,50 @@ void TestScanResult::craftedKeys_openNothing()
 
 QTEST_MAIN(TestScanResult)
 #include "tst_scanresult.moc"
+
+void TestScanResult::chatAttachment_showsThePictureOfTheMediaFolder_data()
+{
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Kik") << "kik" << "Kik" << 1 << "k/s.jpg";
+    QTest::newRow("WhatsApp") << "whatsapp" << "WhatsApp" << 1 << "w/a.jpg";
+}
+
+void TestScanResult::chatAttachment_showsThePictureOfTheMediaFolder()
+{
+    QFETCH(QString, app);
+    QFETCH(QString, row);
+    QFETCH(int, message);
+    QFETCH(QString, file);
+    const QString strKey = QString("PICTURE-%1").arg(++m_nPlugs);
+    const QJsonObject profile = ProfileWithDeletedPicture(strKey, app, 0, message);
+    QVERIFY(StartScan(eEraseDeletedDataModel, profile));
+    QVERIFY(WaitScanEnd(eEraseDeletedDataModel));
+    BRScanResultView* pPage = Page(eEraseDeletedDataModel);
+    QTreeWidgetItem* pRow = RowWithKey(pPage->ui.treeWidget_Scan_Type, row);
+    QVERIFY(pRow);
+    emit pPage->ui.treeWidget_Scan_Type->itemClicked(pRow, 0);
+    QWidget* pShown = VisibleDetailPage(pPage);
+    QVERIFY(pShown);
+
+    // The one picture bubble of the chat holds the device's file, decoded, not the placeholder.
+    // The simulated device keeps the files of a profile plugged by text in its own media folder.
+    const QString strPicture = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                               "/vorel-simdevices/media/" + strKey + "/" + file;
+    const QImage decoded(strPicture);
+    QVERIFY2(!decoded.isNull(), qPrintable(strPicture));
+    QList<QImage> shown;
+    for (MyMessageControl* pBubble : pShown->findChildren<MyMessageControl*>()) {
+        const QLabel* pLabel = pBubble->findChild<QLabel*>("label");
+        if (pLabel && pLabel->pixmap() && !pLabel->pixmap()->isNull()) {
+            shown << pLabel->pixmap()->toImage();
+        }
+    }
+    QCOMPARE(shown.size(), 1);
+    const QImage expected = decoded.scaled(shown.first().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(shown.first().convertToFormat(QImage::Format_ARGB32),
+             expected.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
