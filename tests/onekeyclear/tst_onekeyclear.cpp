@@ -3,6 +3,7 @@
 // what "CleanSizeConfig.ini" holds.
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include <QCheckBox>
@@ -300,6 +301,7 @@ private slots:
     void quickResult_freshPageShowsNothingToClean();
     void summaryTile_showsSizesInTwoDecimals_data();
     void summaryTile_showsSizesInTwoDecimals();
+    void hugeSizes_everyPageShowsTheSaturatedFigure();
     void photoCompression_laterPagesShowTheCompressedSizes();
     void clears_eraseTabsShowTheDevicesNewFreeSpace_data();
     void clears_eraseTabsShowTheDevicesNewFreeSpace();
@@ -984,6 +986,56 @@ void TestOneKeyClear::ScanFrom(const char* pTile, int nResultPage)
 {
     Click(Page(ePageOneKeyHome), pTile);
     QVERIFY(WaitForPage(Stack(), nResultPage, kWaitUntilMs));
+}
+
+void TestOneKeyClear::hugeSizes_everyPageShowsTheSaturatedFigure()
+{
+    // A hand-edited profile's sizes beyond every range: the device library clamps each to the
+    // signed maximum, and three of them pass the unsigned one.
+    constexpr double kBeyond = 1e30;
+    QJsonObject profile = OneKeyProfile("ONEKEY-FILES", 0, 0);
+    QJsonObject data = profile.value("data").toObject();
+    QJsonArray junk, large, photos, apps;
+    // Four large files, so a total that wrapped would come out negative on the scanning page.
+    for (int i = 0; i < 4; ++i) {
+        const QString strName = QString("huge%1").arg(i);
+        large.append(QJsonObject{{"name", strName + ".mov"},
+                                 {"path", "/var/mobile/Media/" + strName + ".mov"},
+                                 {"size", kBeyond},
+                                 {"date", 700000000}});
+        if (i == 3) {
+            break;
+        }
+        QJsonObject item = Item("userStorage", strName + ".db", 0);
+        item.insert("size", kBeyond);
+        junk.append(item);
+        photos.append(QJsonObject{{"name", strName + ".JPG"}, {"file", "photos/" + strName + ".JPG"},
+                                  {"size", kBeyond}, {"kind", 0}, {"deleted", false}, {"date", 700000000}});
+        apps.append(QJsonObject{{"id", "com.example." + strName}, {"name", strName}, {"version", "1.0"},
+                                {"appSize", kBeyond}, {"dataSize", kBeyond}});
+    }
+    data.insert("oneKeyFiles", junk);
+    data.insert("largeFiles", large);
+    data.insert("photos", photos);
+    data.insert("apps", apps);
+    profile.insert("data", data);
+    QVERIFY(PlugAndConnect(profile));
+    RunQuickScan();
+
+    const QString strSigned = Size(quint64(std::numeric_limits<qint64>::max()));
+    const QString strUnsigned = Size(std::numeric_limits<quint64>::max());
+    QVERIFY2(LabelText(Page(ePageQuickScan), "label_AllFileSize").contains(strSigned),
+             qPrintable(LabelText(Page(ePageQuickScan), "label_AllFileSize")));
+    for (const char* pRow : {"widgetJunkClean", "widgetImage", "widgetLargeFiles", "widgetAppManager"}) {
+        QCOMPARE(RowSize(pRow), strUnsigned);
+    }
+    QCOMPARE(LabelText(Page(ePageQuickScanResult), "label"), strUnsigned);
+    QCOMPARE(LabelText(Page(ePageJunkScanResult), "label_clean_size"), strUnsigned);
+    QVERIFY(LabelText(Page(ePagePhotoScanResult), "label_compress_size").contains(strUnsigned));
+    QVERIFY(LabelText(Page(ePagePhotoScanResult), "label_export_size").contains(strUnsigned));
+    QCOMPARE(LabelText(Page(ePagePhotoExportBrowse), "label_allExpectSize"), strUnsigned);
+    QCOMPARE(LabelText(Page(ePagePhotoExportBrowse), "label_checkSize"), strUnsigned);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 
 void TestOneKeyClear::photoCompression_laterPagesShowTheCompressedSizes()
