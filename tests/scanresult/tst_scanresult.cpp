@@ -5,6 +5,9 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QPainter>
 #include <QJsonArray>
@@ -21,6 +24,9 @@
 #include <QtTest>
 
 #include "BackupFailureRows.h"
+#include "CEraseDataWid.h"
+#include "CSkin.h"
+#include "BRApplicationInfo.h"
 #include "OneKeyClearPageIndex.h"
 #include "TaskWidget.h"
 #include "JunkCleanScanResultView.h"
@@ -195,6 +201,7 @@ private slots:
     void controls_drawnWholeAtTheirSizes_data();
     void controls_drawnWholeAtTheirSizes();
     void tree_openedRowIsInSightAndHighlighted();
+    void smallTexts_takeTheFontsTheyName();
     void chatAttachment_showsThePictureOfTheMediaFolder_data();
     void chatAttachment_showsThePictureOfTheMediaFolder();
 
@@ -909,6 +916,18 @@ void TestScanResult::tree_openedRowIsInSightAndHighlighted()
     QVERIFY(inSight(pOpened));
     QVERIFY(pOpened->isSelected());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestScanResult::smallTexts_takeTheFontsTheyName()
+{
+    // Neither falls back to the platform's small default font.
+    const QFont body = BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(CSkin::eFontBody);
+    QCOMPARE(QFontInfo(m_fixture.Window()->GetTitleMenu()->font()).pixelSize(), body.pixelSize());
+    CEraseDataWid grid;
+    const QFont warning = grid.findChild<QLabel*>("label")->font();
+    QCOMPARE(warning.family(), QString("Segoe UI"));
+    QCOMPARE(warning.pointSize(), 10);
+    QVERIFY(QFontInfo(warning).pixelSize() >= QFontInfo(QFont("Segoe UI", 10)).pixelSize());
 }
 
 QTEST_MAIN(TestScanResult)
