@@ -65,7 +65,8 @@ void ImageCompressionScanReslut::InitResult()
         QMutexLocker locker(&store->m_mtxOneKey);
         // The saving is counted record by record, so each record's fraction is dropped.
         for (const ScanResultInfo& record : store->m_obLScanResult.obLPhotoCompression) {
-            nCompressible = CSizeSum::Add(nCompressible, CSizeSum::PercentOf(record.nSize, kCompressionSavingPercent));
+            nCompressible =
+                CSizeSum::Add(nCompressible, CSizeSum::PercentOf(record.nSize, kCompressionSavingPercent));
         }
         for (const PHOTO_INFO& record : store->m_obLScanResult.obLPhotoList) {
             nExportable = CSizeSum::Add(nExportable, record.nSize);

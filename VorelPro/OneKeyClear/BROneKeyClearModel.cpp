@@ -569,7 +569,8 @@ void BROneKeyClearModel::OnItemReport(int nScanFlags, int nNtStatus, quint64 nSi
         } else if (nNtStatus == eNotifyTaskProgress) {
             SwitchPage(ePagePhotoCompressing);
             ++m_nCompressCount;
-            m_nCompressSaveSize = CSizeSum::Add(m_nCompressSaveSize, CSizeSum::PercentOf(nSize, kCompressionSavingPercent));
+            m_nCompressSaveSize =
+                CSizeSum::Add(m_nCompressSaveSize, CSizeSum::PercentOf(nSize, kCompressionSavingPercent));
             ResultPage(ePageCompressDone)->UpdateClearedSize(nSize);
             emit signalExpression(m_nCompressCount, m_nCompressSaveSize);
         }

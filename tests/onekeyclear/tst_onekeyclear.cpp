@@ -1009,10 +1009,17 @@ void TestOneKeyClear::hugeSizes_everyPageShowsTheSaturatedFigure()
         QJsonObject item = Item("userStorage", strName + ".db", 0);
         item.insert("size", kBeyond);
         junk.append(item);
-        photos.append(QJsonObject{{"name", strName + ".JPG"}, {"file", "photos/" + strName + ".JPG"},
-                                  {"size", kBeyond}, {"kind", 0}, {"deleted", false}, {"date", 700000000}});
-        apps.append(QJsonObject{{"id", "com.example." + strName}, {"name", strName}, {"version", "1.0"},
-                                {"appSize", kBeyond}, {"dataSize", kBeyond}});
+        photos.append(QJsonObject{{"name", strName + ".JPG"},
+                                  {"file", "photos/" + strName + ".JPG"},
+                                  {"size", kBeyond},
+                                  {"kind", 0},
+                                  {"deleted", false},
+                                  {"date", 700000000}});
+        apps.append(QJsonObject{{"id", "com.example." + strName},
+                                {"name", strName},
+                                {"version", "1.0"},
+                                {"appSize", kBeyond},
+                                {"dataSize", kBeyond}});
     }
     data.insert("oneKeyFiles", junk);
     data.insert("largeFiles", large);
@@ -1093,7 +1100,8 @@ void TestOneKeyClear::clears_eraseTabsShowTheDevicesNewFreeSpace()
     IBaseDevice* pDevice = PlugAndConnect(profile);
     QVERIFY(pDevice);
     const QString strBefore = FreeText(FreeBytes(pDevice));
-    for (int nModule : {eEraseAllDataModel, eEraseDeletedDataModel, eErasePrivateDataModel, eEraseFragmentDataModel}) {
+    for (int nModule :
+         {eEraseAllDataModel, eEraseDeletedDataModel, eErasePrivateDataModel, eEraseFragmentDataModel}) {
         QCOMPARE(TabFreeText(m_fixture.StackOf(nModule)), strBefore);
     }
     QVERIFY(m_fixture.SwitchToModule(eOneKeyClearModel));
@@ -1113,7 +1121,8 @@ void TestOneKeyClear::clears_eraseTabsShowTheDevicesNewFreeSpace()
     }
     const QString strAfter = FreeText(FreeBytes(pDevice));
     QVERIFY2(strAfter != strBefore, qPrintable(strAfter));
-    for (int nModule : {eEraseAllDataModel, eEraseDeletedDataModel, eErasePrivateDataModel, eEraseFragmentDataModel}) {
+    for (int nModule :
+         {eEraseAllDataModel, eEraseDeletedDataModel, eErasePrivateDataModel, eEraseFragmentDataModel}) {
         QVERIFY(m_fixture.SwitchToModule(nModule));
         QCOMPARE(TabFreeText(m_fixture.StackOf(nModule)), strAfter);
     }

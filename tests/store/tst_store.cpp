@@ -761,7 +761,6 @@ void CStoreTest::weChatCopies_outliveTheNextLoad()
     QVERIFY(message.isNull());
 }
 
-
 void CStoreTest::sizeSums_saturateAtTheMaximum_data()
 {
     constexpr quint64 kSignedMax = quint64(std::numeric_limits<qint64>::max());
@@ -769,7 +768,7 @@ void CStoreTest::sizeSums_saturateAtTheMaximum_data()
     QTest::addColumn<quint64>("a");
     QTest::addColumn<quint64>("b");
     QTest::addColumn<quint64>("sum");
-    QTest::addColumn<qint64>("signedSum"); // both as the signed values a scan report carries
+    QTest::addColumn<qint64>("signedSum");      // both as the signed values a scan report carries
     QTest::addColumn<quint64>("threeQuarters"); // of a
     QTest::newRow("small") << quint64(1000) << quint64(24) << quint64(1024) << qint64(1024) << quint64(750);
     QTest::newRow("signed max twice") << kSignedMax << kSignedMax << kMax - 1
