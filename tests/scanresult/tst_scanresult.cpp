@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include "BackupFailureRows.h"
+#include "EraseImageControls.h"
 #include "CEraseDataWid.h"
 #include "CSkin.h"
 #include "BRApplicationInfo.h"
@@ -821,6 +822,7 @@ void TestScanResult::controls_drawnWholeAtTheirSizes_data()
     QTest::newRow("large-file row box, unticked") << "large unticked";
     QTest::newRow("large-file row box, ticked") << "large ticked";
     QTest::newRow("junk row tile") << "junk";
+    QTest::newRow("photo tile box") << "photo";
     QTest::newRow("scan tree rows") << "tree";
 }
 
@@ -846,6 +848,17 @@ void TestScanResult::controls_drawnWholeAtTheirSizes()
         // The right and bottom edges are drawn as the left and top ones are.
         QCOMPARE(QColor(cell.pixel(39, 26)), QColor(cell.pixel(28, 26)));
         QCOMPARE(QColor(cell.pixel(34, 31)), QColor(cell.pixel(34, 20)));
+        return;
+    }
+    if (control == "photo") {
+        // The attachment tiles' 20 x 20 box shows its pictures at their own size.
+        QCheckBox box;
+        box.setStyleSheet(EraseImageControls::TileCheckBoxStyle());
+        for (const char* pState : {"unchecked", "checked", "indeterminate"}) {
+            const QString strPicture = IndicatorPicture(&box, pState);
+            QVERIFY2(!strPicture.isEmpty(), pState);
+            QCOMPARE(QImage(strPicture).size(), QSize(20, 20));
+        }
         return;
     }
     if (control == "junk") {
