@@ -7,6 +7,7 @@
 #include "BRApplicationInfo.h"
 #include "BRMessageBox.h"
 #include "CSkin.h"
+#include "CSizeSum.h"
 #include "CommonTools.h"
 #include "Controller.h"
 #include "GlobalData.h"
@@ -111,7 +112,7 @@ void BRStyleScanProcessView::slotOneKeyScanProcess(QString text, qint64 value, v
         return;
     }
     ui->scanFileName->setText(text);
-    m_nAllFileSize += value;
+    m_nAllFileSize = CSizeSum::Add(m_nAllFileSize, value);
     ShowFreedSize();
 }
 

@@ -14,10 +14,13 @@ CheckBoxDelegate::CheckBoxDelegate(QObject* parent)
     const QString files[6] = {"checkbox2_normal.png",        "checkbox2_hover.png",
                               "checkbox2_selected.png",      "checkbox2_selected_hover.png",
                               "checkbox2_half_selected.png", "checkbox2_half_selected_hover.png"};
-    m_pPrototype->setStyleSheet(
-        BRCheckBoxStyleSheet::Build("QCheckBox::indicator:unchecked { border-image: url(%1);}", files, 24));
-    m_pPrototype->setMaximumSize(24, 24);
-    m_pPrototype->resize(24, 24);
+    // The box is rendered at the size it is drawn in the cell: a larger picture shrunk to it
+    // would lose its right and bottom edges.
+    const QSize box = CheckBoxRect(QRect()).size();
+    m_pPrototype->setStyleSheet(BRCheckBoxStyleSheet::Build(
+        "QCheckBox::indicator:unchecked { border-image: url(%1);}", files, box.width()));
+    m_pPrototype->setMaximumSize(box);
+    m_pPrototype->resize(box);
 }
 
 CheckBoxDelegate::~CheckBoxDelegate() = default;

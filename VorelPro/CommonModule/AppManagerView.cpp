@@ -9,6 +9,7 @@
 
 #include "BRApplicationInfo.h"
 #include "CSkin.h"
+#include "CSizeSum.h"
 #include "CommonTools.h"
 #include "GlobalData.h"
 
@@ -336,7 +337,7 @@ bool AppManagerView::UpdateView()
         return false;
     }
     const AppResultInfo done = m_obLUninstallList.takeFirst();
-    m_nUninstallSize += done.nTotalSize;
+    m_nUninstallSize = CSizeSum::Add(m_nUninstallSize, done.nTotalSize);
     setItemState(GetAppByRow(done), kStateFinished);
     if (!m_obLUninstallList.isEmpty()) {
         setItemState(GetAppByRow(m_obLUninstallList.first()), 0);

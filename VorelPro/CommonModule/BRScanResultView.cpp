@@ -47,6 +47,8 @@ namespace
 constexpr int kScanEndWaitMs = 1000;
 constexpr int kStoppedAnalysisMs = 15000;
 constexpr qint64 kSecondsFrom1970To2001 = 978307200;
+// The margin the category tree keeps around each item's box and text.
+constexpr int kTreeItemMargin = 10;
 
 CGlobalData* Store()
 {
@@ -705,7 +707,7 @@ BRScanResultView::BRScanResultView(int mode, ModelIndex index, QWidget* parent) 
         InitPrivateFileTypeCtrl();
         ui.label_Scan_Type->setText(tr("Private Data"));
     }
-    ui.treeWidget_Scan_Type->setStyleSheet("QTreeView::item{margin:10px;}");
+    ui.treeWidget_Scan_Type->setStyleSheet(QString("QTreeView::item{margin:%1px;}").arg(kTreeItemMargin));
     FreshTreeData(false);
 
     CTaskCallback* pCallback = CTaskCallback::GetInstance();
@@ -874,6 +876,8 @@ QTreeWidgetItem* BRScanResultView::AddTreeRow(CStrangeCheckbox* box, const char*
     pItem->setText(2, text);
     pItem->setText(3, key);
     pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
+    // The row is as high as its box inside the items' margins, so the box is never cut.
+    pItem->setSizeHint(0, QSize(box->width(), box->height() + 2 * kTreeItemMargin));
     ui.treeWidget_Scan_Type->insertTopLevelItem(m_nTreeItemCount++, pItem);
     ui.treeWidget_Scan_Type->setItemWidget(pItem, 0, box);
     return pItem;
@@ -1749,6 +1753,9 @@ void BRScanResultView::TreeItemClicked(QTreeWidgetItem* item, int)
         return;
     }
     SetTreeWidgetElseactItemSelectState(ui.treeWidget_Scan_Type, item, false);
+    // The opened row stays in sight, also when the page opens it itself after a list that was
+    // left scrolled down.
+    ui.treeWidget_Scan_Type->scrollToItem(item);
     m_pCurrentItem = item;
     const QString strKey = item->text(3);
     for (const PageRoute& route : kPageRoutes) {

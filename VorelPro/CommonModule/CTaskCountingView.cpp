@@ -1,5 +1,7 @@
 #include "CTaskCountingView.h"
 
+#include "CSizeSum.h"
+
 CTaskCountingView::CTaskCountingView(QWidget* parent) : CCustomWidget(parent) {}
 
 void CTaskCountingView::EnabledNumStop()
@@ -39,7 +41,7 @@ bool CTaskCountingView::CountResult(quint64 nSize)
     if (m_bAutoProgress) {
         return false;
     }
-    m_nSizeTotal += nSize;
+    m_nSizeTotal = CSizeSum::Add(m_nSizeTotal, nSize);
     ++m_nCount;
     if (m_nMaxValue == 0) {
         return false;

@@ -183,6 +183,9 @@ void EraseTabPage::InitHideEventData() {}
 
 void EraseTabPage::showEvent(QShowEvent* e)
 {
+    // A module switch shows the page without the page hook: the chart still reads the store's
+    // latest device details, which a clear in another module may have changed.
+    InitDeviceInfo();
     QWidget::showEvent(e);
 }
 

@@ -26,7 +26,10 @@ int FanShapedWidget::SliceSpan(quint64 nPartSize, quint64 nTotalSize)
     if (nTotalSize == 0) {
         return 0;
     }
-    return static_cast<int>(nPartSize * kFullCircle / nTotalSize);
+    // Exact at any size: a device's byte counts may reach the 64-bit maximum, where the 64-bit
+    // product would wrap. A slice beyond the total is the full circle.
+    const unsigned __int128 nSpan = static_cast<unsigned __int128>(nPartSize) * kFullCircle / nTotalSize;
+    return nSpan > kFullCircle ? kFullCircle : static_cast<int>(nSpan);
 }
 
 void FanShapedWidget::paintEvent(QPaintEvent* e)

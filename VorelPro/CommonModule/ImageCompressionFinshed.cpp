@@ -17,6 +17,7 @@
 #include "BROneKeyClearModel.h"
 #include "CLinkOpener.h"
 #include "CSkin.h"
+#include "CSizeSum.h"
 #include "CommonTools.h"
 
 namespace
@@ -321,7 +322,7 @@ void ImageCompressionFinshed::UpdateClearedSize(quint64 bytes)
         m_nClearedSize = 0;
         m_bUpdating = true;
     }
-    m_nClearedSize += bytes * 75 / 100;
+    m_nClearedSize = CSizeSum::Add(m_nClearedSize, CSizeSum::PercentOf(bytes, kCompressionSavingPercent));
 }
 
 void ImageCompressionFinshed::EndUpdate()

@@ -5,6 +5,7 @@
 #include "BRApplicationInfo.h"
 #include "CBackupFolderPrompt.h"
 #include "CSkin.h"
+#include "CSizeSum.h"
 #include "CommonTools.h"
 #include "Controller.h"
 #include "GlobalData.h"
@@ -64,10 +65,11 @@ void ImageCompressionScanReslut::InitResult()
         QMutexLocker locker(&store->m_mtxOneKey);
         // The saving is counted record by record, so each record's fraction is dropped.
         for (const ScanResultInfo& record : store->m_obLScanResult.obLPhotoCompression) {
-            nCompressible += record.nSize * 75 / 100;
+            nCompressible =
+                CSizeSum::Add(nCompressible, CSizeSum::PercentOf(record.nSize, kCompressionSavingPercent));
         }
         for (const PHOTO_INFO& record : store->m_obLScanResult.obLPhotoList) {
-            nExportable += record.nSize;
+            nExportable = CSizeSum::Add(nExportable, record.nSize);
         }
     }
     ShowCompressSize(nCompressible);

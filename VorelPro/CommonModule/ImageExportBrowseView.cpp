@@ -9,6 +9,7 @@
 #include "CBackupFolderPrompt.h"
 #include "CPhotoDayBlocks.h"
 #include "CSkin.h"
+#include "CSizeSum.h"
 #include "CommonTools.h"
 #include "Controller.h"
 #include "ImagePreviewControls.h"
@@ -319,7 +320,7 @@ void ImageExportBrowseView::updateCheckPhotoCountAndSize()
             const PHOTO_INFO& record = m_pPhotoList->at(i);
             if (record.bIsChecked) {
                 ++nCount;
-                nSize += record.nSize;
+                nSize = CSizeSum::Add(nSize, record.nSize);
             }
         }
     }

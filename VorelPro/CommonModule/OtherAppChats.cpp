@@ -47,6 +47,9 @@ OTHER_APP_INFO KikMessage(const KIK_SMS_INFO& m)
     info.bIsDeleted = m.bIsDeleted;
     info.bHasAttachment = m.stAttachment.nID != 0;
     if (info.bHasAttachment) {
+        // The chat page shows the attachment's picture file from the third text, as for every
+        // other messenger; the fourth keeps the copy the scan result has always made.
+        info.stAttachment.strText3 = m.stAttachment.strText1;
         info.stAttachment.strText4 = m.stAttachment.strText1;
     }
     return info;

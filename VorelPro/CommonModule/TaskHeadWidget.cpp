@@ -5,6 +5,7 @@
 
 #include "BRApplicationInfo.h"
 #include "CSkin.h"
+#include "CSizeSum.h"
 #include "CommonTools.h"
 
 namespace
@@ -92,7 +93,7 @@ void TaskHeadWidget::SetEnabledButton(const bool& bEnabled)
 
 void TaskHeadWidget::slotAddSize(quint64 nSize, quint64 nCount)
 {
-    m_stHeadInfo.nSize += nSize;
+    m_stHeadInfo.nSize = CSizeSum::Add(m_stHeadInfo.nSize, nSize);
     m_stHeadInfo.nCount += nCount;
     if (m_stHeadInfo.nSize != 0 && !ui->pushButton->isEnabled()) {
         ui->pushButton->setEnabled(true);

@@ -64,6 +64,7 @@ void CCtrlOneKeyClearCallback::ReportCompressedPhoto(void* data)
         CGlobalData* store = CGlobalData::GetInstance();
         QMutexLocker locker(&store->m_mtxOneKey);
         store->m_obLScanResult.obLPhotoCompression.removeOne(*photo);
+        store->m_obLScanResult.PhotoCompressed(photo->strFilePath, photo->nSize);
     }
     m_pfnCallback(eOneKeyPhotoCompression, eNotifyTaskProgress, photo);
 }

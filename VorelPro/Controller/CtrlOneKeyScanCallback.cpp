@@ -10,6 +10,7 @@
 #include "CScanAppInfo.h"
 #include "CScanFileInfo.h"
 
+#include "CSizeSum.h"
 #include "GlobalData.h"
 
 #include "TaskCallback.h"
@@ -99,7 +100,7 @@ bool CCtrlOneKeyScanCallback::TakeFile(void* data)
         list->append(record);
     }
     // The compressor's items are counted, not sized, while the scan runs.
-    const long long size = m_nFlag == eOneKeyPhotoCompression ? 0 : static_cast<long long>(record.nSize);
+    const long long size = m_nFlag == eOneKeyPhotoCompression ? 0 : CSizeSum::ToSigned(record.nSize);
     Report(record.strName, size);
     return true;
 }
@@ -116,7 +117,7 @@ bool CCtrlOneKeyScanCallback::TakePhoto(void* data)
         QMutexLocker locker(&store->m_mtxOneKey);
         store->m_obLScanResult.obLPhotoList.append(record);
     }
-    Report(record.strName, static_cast<long long>(record.nSize));
+    Report(record.strName, CSizeSum::ToSigned(record.nSize));
     return true;
 }
 
@@ -134,7 +135,7 @@ bool CCtrlOneKeyScanCallback::TakeApp(void* data)
         QMutexLocker locker(&store->m_mtxOneKey);
         store->m_obLScanResult.obLApps.append(record);
     }
-    Report(record.strAppName, static_cast<long long>(record.nTotalSize));
+    Report(record.strAppName, CSizeSum::ToSigned(record.nTotalSize));
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include "PListParser.h"
 #include "PlatformSystem.h"
 
+#include "CSizeSum.h"
 #include "GlobalData.h"
 
 namespace
@@ -306,29 +307,17 @@ QString CommonTools::GetTextPostfix(const int& count)
 
 quint64 CommonTools::getTotalSize(QList<ScanResultInfo>& list)
 {
-    quint64 total = 0;
-    for (const ScanResultInfo& info : list) {
-        total += info.nSize;
-    }
-    return total;
+    return CSizeSum::Total(list, [](const ScanResultInfo& info) { return info.nSize; });
 }
 
 quint64 CommonTools::getTotalSize(QList<PHOTO_INFO>& list)
 {
-    quint64 total = 0;
-    for (const PHOTO_INFO& info : list) {
-        total += info.nSize;
-    }
-    return total;
+    return CSizeSum::Total(list, [](const PHOTO_INFO& info) { return info.nSize; });
 }
 
 quint64 CommonTools::getTotalSize(QList<AppResultInfo>& list)
 {
-    quint64 total = 0;
-    for (const AppResultInfo& info : list) {
-        total += info.nTotalSize;
-    }
-    return total;
+    return CSizeSum::Total(list, [](const AppResultInfo& info) { return info.nTotalSize; });
 }
 
 quint64 CommonTools::getCacheSize()

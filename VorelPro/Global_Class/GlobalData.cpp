@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "CSizeSum.h"
+
 namespace
 {
 // The library reads its texts as zero-terminated UTF-8, so a text ends at its first zero.
@@ -90,7 +92,7 @@ void CGlobalData::InfoTransferToViewType(const CScanAppInfo& base, AppResultInfo
     // The library's first size is the app, the second its data; the view keeps data first.
     view.nSize2 = SizeOrZero(base.nAppSize);
     view.nSize1 = SizeOrZero(base.nDataSize);
-    view.nTotalSize = view.nSize1 + view.nSize2;
+    view.nTotalSize = CSizeSum::Add(view.nSize1, view.nSize2);
 }
 
 void CGlobalData::InfoTransferToBaseType(CScanAppInfo& base, const AppResultInfo& view)

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "CSizeSum.h"
+
 namespace
 {
 // Kind flags in list order; a kind's position in this table is its position in the store.
@@ -85,4 +87,14 @@ void STOneKeyScanResult::ClearAll()
 {
     for (int kind : kKindsByPosition)
         Clear(kind);
+}
+
+void STOneKeyScanResult::PhotoCompressed(const QString& strDevicePath, quint64 nSizeBefore)
+{
+    const quint64 nSaved = CSizeSum::PercentOf(nSizeBefore, kCompressionSavingPercent);
+    for (PHOTO_INFO& photo : obLPhotoList) {
+        if (photo.strPath == strDevicePath) {
+            photo.nSize = nSizeBefore - nSaved;
+        }
+    }
 }

@@ -117,4 +117,10 @@ struct STOneKeyScanResult
     // Empties the kind's list; nothing for a value that is no kind.
     void Clear(int kind);
     void ClearAll();
+    // The device reported the photo at this device path compressed: its entry in the photo list
+    // now holds the size the compression left, so the pages shown next offer the device's sizes.
+    void PhotoCompressed(const QString& strDevicePath, quint64 nSizeBefore);
 };
+
+// The share of a photo's size that a compression frees, in percent.
+constexpr quint64 kCompressionSavingPercent = 75;

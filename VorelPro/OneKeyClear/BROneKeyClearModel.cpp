@@ -14,6 +14,7 @@
 #include "CScanFileInfo.h"
 #include "CallBackType.h"
 
+#include "CSizeSum.h"
 #include "CommonTools.h"
 #include "GlobalData.h"
 
@@ -505,6 +506,11 @@ void BROneKeyClearModel::slotLargeFilesExport(int nPage)
 void BROneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void* pData)
 {
     const ClearReportRecord record(nScanFlags, nNtStatus, pData);
+    // A clear that ended changed the device: the storage charts shown next read the new space.
+    // The temporary-files clean measures its own gain after its wait.
+    if (nScanFlags != eOneKeyTempFiles && (nNtStatus == eOneKeyClearFinished || (nScanFlags & eOneKeyApps))) {
+        CController::GetInstance()->GetIOSDeviceDetailInfo();
+    }
     if (nScanFlags & eOneKeyApps) {
         OnAppRemoved(record.AppSize());
         return;
@@ -530,11 +536,11 @@ void BROneKeyClearModel::OnAppRemoved(quint64 nSize)
     if (!m_pAppListView->IsRemoving()) {
         return;
     }
-    m_nClearSize += nSize;
+    m_nClearSize = CSizeSum::Add(m_nClearSize, nSize);
     if (m_pAppListView->UpdateView()) {
         return;
     }
-    m_nTotalClearSize += m_nClearSize;
+    m_nTotalClearSize = CSizeSum::Add(m_nTotalClearSize, m_nClearSize);
     setLastClearInfo(m_nTotalClearSize);
     m_pQuickResultView->UpdateClearSize(m_nClearSize, 1);
     m_nClearSize = 0;
@@ -563,16 +569,17 @@ void BROneKeyClearModel::OnItemReport(int nScanFlags, int nNtStatus, quint64 nSi
         } else if (nNtStatus == eNotifyTaskProgress) {
             SwitchPage(ePagePhotoCompressing);
             ++m_nCompressCount;
-            m_nCompressSaveSize += nSize * 75 / 100;
+            m_nCompressSaveSize =
+                CSizeSum::Add(m_nCompressSaveSize, CSizeSum::PercentOf(nSize, kCompressionSavingPercent));
             ResultPage(ePageCompressDone)->UpdateClearedSize(nSize);
             emit signalExpression(m_nCompressCount, m_nCompressSaveSize);
         }
         return;
     }
     if (IsSizedClear(nScanFlags)) {
-        m_nClearSize += nSize;
+        m_nClearSize = CSizeSum::Add(m_nClearSize, nSize);
     } else if (nScanFlags == (eOneKeyLargeFiles | eOneKeyExportOnly)) {
-        m_nClearSize += nSize;
+        m_nClearSize = CSizeSum::Add(m_nClearSize, nSize);
         emit signalLargeExport(++m_nLargeExportCount);
     }
 }
@@ -587,9 +594,11 @@ void BROneKeyClearModel::OnTaskEnd(int nScanFlags)
     case eOneKeyPhotoCompression: {
         m_pPhotoResultView->SetCompressData(m_nCompressSaveSize);
         m_pQuickResultView->UpdateClearSize(m_nCompressSaveSize, 1);
-        m_nTotalClearSize += m_nCompressSaveSize;
+        m_nTotalClearSize = CSizeSum::Add(m_nTotalClearSize, m_nCompressSaveSize);
         setLastClearInfo(m_nTotalClearSize);
         m_nCompressSaveSize = 0;
+        // The photo list now holds the compressed sizes; the quick-scan row follows them.
+        emit signalScanReturn(eOneKeyPhotoList);
         SwitchPage(ePageCompressDone);
         ImageCompressionFinshed* pDone = ResultPage(ePageCompressDone);
         SetOpenDir("/Compress");
@@ -652,7 +661,7 @@ void BROneKeyClearModel::OnJunkKindEnd(int nScanFlags)
 void BROneKeyClearModel::EndFreeing(int nScanReturn, int nResultPage)
 {
     emit signalScanReturn(nScanReturn);
-    m_nTotalClearSize += m_nClearSize;
+    m_nTotalClearSize = CSizeSum::Add(m_nTotalClearSize, m_nClearSize);
     setLastClearInfo(m_nTotalClearSize);
     m_pQuickResultView->UpdateClearSize(m_nClearSize, 1);
     ResultPage(nResultPage)->setViewData(m_nClearSize);
@@ -709,7 +718,7 @@ void BROneKeyClearModel::FinishCacheClean()
     // No growth shows and counts as 0: a made-up amount would be recorded as freed space.
     const quint64 nReleased = nAfter >= nBefore ? nAfter - nBefore : 0;
     pDone->setViewData(nReleased);
-    m_nTotalClearSize += nReleased;
+    m_nTotalClearSize = CSizeSum::Add(m_nTotalClearSize, nReleased);
     setLastClearInfo(m_nTotalClearSize);
     m_pQuickResultView->UpdateClearSize(nReleased, 1);
     pDone->setResultText(tr("Congratulations! Cleanup completed."), tr("has been released!"));
@@ -752,7 +761,7 @@ void BROneKeyClearModel::slotClickedCancel(int nPage)
     }
     CController::GetInstance()->PostCancalAllTask();
     EnableTabs(true);
-    m_nTotalClearSize += m_nCompressSaveSize;
+    m_nTotalClearSize = CSizeSum::Add(m_nTotalClearSize, m_nCompressSaveSize);
     if (ImageCompressionFinshed* pStopped = ResultPage(nPage)) {
         pStopped->setLargeFilesData(m_nCompressSaveSize);
     }

@@ -7,6 +7,7 @@
 #include "BRApplicationInfo.h"
 #include "BROneKeyClearModel.h"
 #include "CSkin.h"
+#include "CSizeSum.h"
 #include "CommonTools.h"
 #include "Controller.h"
 #include "GlobalData.h"
@@ -151,7 +152,7 @@ void JunkCleanScanResultView::UpdateResult(int kind)
     m_nCleanAllSize = 0;
     m_nCleanFileCount = 0;
     for (const JunkRow& row : kRows) {
-        m_nCleanAllSize += ((*ui).*row.pRow)->GetSize();
+        m_nCleanAllSize = CSizeSum::Add(m_nCleanAllSize, ((*ui).*row.pRow)->GetSize());
         m_nCleanFileCount += ((*ui).*row.pRow)->GetCount();
     }
     ShowTotal();
@@ -165,7 +166,7 @@ void JunkCleanScanResultView::ShowTotal()
 
 void JunkCleanScanResultView::slotAddSize(quint64 size, quint64 count)
 {
-    m_nCleanAllSize += size;
+    m_nCleanAllSize = CSizeSum::Add(m_nCleanAllSize, size);
     m_nCleanFileCount += count;
     ShowTotal();
 }

@@ -7,6 +7,7 @@
 #include "BRApplicationInfo.h"
 #include "BROneKeyClearModel.h"
 #include "CSkin.h"
+#include "CSizeSum.h"
 #include "CommonTools.h"
 #include "Controller.h"
 #include "GlobalData.h"
@@ -64,11 +65,12 @@ const ResultRow* RowOf(int kind)
 quint64 JunkSize(STOneKeyScanResult& lists)
 {
     const quint64 nCrashLogs = CommonTools::getTotalSize(lists.obLCrashLogs);
-    return (nCrashLogs >= kCrashLogThreshold ? nCrashLogs : 0) +
-           CommonTools::getTotalSize(lists.obLDownloadTempFiles) +
-           CommonTools::getTotalSize(lists.obLiTunesCaches) +
-           CommonTools::getTotalSize(lists.obLPhotoCaches) +
-           CommonTools::getTotalSize(lists.obLUserStorageFiles);
+    quint64 nTotal = nCrashLogs >= kCrashLogThreshold ? nCrashLogs : 0;
+    for (QList<ScanResultInfo>* pList : {&lists.obLDownloadTempFiles, &lists.obLiTunesCaches,
+                                         &lists.obLPhotoCaches, &lists.obLUserStorageFiles}) {
+        nTotal = CSizeSum::Add(nTotal, CommonTools::getTotalSize(*pList));
+    }
+    return nTotal;
 }
 
 quint64 RowSize(int nRowKind)
@@ -170,14 +172,14 @@ void OneKeyCleanResultView::UpdateResultInfo(int kind)
     }
     quint64 nTotal = 0;
     for (const ResultRow& row : kRows) {
-        nTotal += ((*ui).*row.pRow)->getSize();
+        nTotal = CSizeSum::Add(nTotal, ((*ui).*row.pRow)->getSize());
     }
     ui->label->setText(CommonTools::GetSizeText(nTotal, 2));
 }
 
 void OneKeyCleanResultView::UpdateClearSize(unsigned long long size, int accumulate)
 {
-    m_nClearSize = accumulate == 0 ? size : m_nClearSize + size;
+    m_nClearSize = accumulate == 0 ? size : CSizeSum::Add(m_nClearSize, size);
     ui->labelFreeSize_2->setText(CommonTools::GetSizeText(m_nClearSize, 2));
 }
 

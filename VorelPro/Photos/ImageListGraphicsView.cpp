@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include "CSizeSum.h"
+
 #include "ImageGraphicsGroup.h"
 #include "ImageGraphicsItem.h"
 #include "ImageItemLoader.h"
@@ -94,7 +96,7 @@ quint64 ImageListGraphicsView::loadPhotos(const PhotoDateMap& photos)
             group->addImage(item);
             m_pScene->addItem(item);
             item->setPos(x + kItemOffset, y);
-            nTotal += data->nSize;
+            nTotal = CSizeSum::Add(nTotal, data->nSize);
             if (x == nLastColumnX) {
                 x = kLeft;
                 y += kRowStep;
@@ -185,7 +187,7 @@ quint64 ImageListGraphicsView::getSelectedItemsSize()
 {
     quint64 nTotal = 0;
     for (ImageGraphicsItem* item : selectedItems()) {
-        nTotal += item->fileSize();
+        nTotal = CSizeSum::Add(nTotal, item->fileSize());
     }
     return nTotal;
 }
@@ -201,7 +203,7 @@ quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& item
         if (!group || !m_obLGroups.contains(group) || !group->allImages().contains(item)) {
             continue;
         }
-        nTotal += item->fileSize();
+        nTotal = CSizeSum::Add(nTotal, item->fileSize());
         group->removeImage(item);
         if (group->isEmpty()) {
             m_pScene->removeItem(group);

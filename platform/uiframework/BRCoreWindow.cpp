@@ -117,6 +117,8 @@ void BRCoreWindow::BuildMenu()
 {
     m_pMenu = new QMenu(this);
     m_pMenu->setObjectName("menu_title");
+    // The menu takes the title's body font: the platform's default menu font is far smaller.
+    m_pMenu->setFont(BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(CSkin::eFontBody));
     m_pActLanguage = m_pMenu->addAction(QString(), this, &BRCoreWindow::SlotMenuLanguage);
     m_pActLevel = m_pMenu->addAction(QString(), this, &BRCoreWindow::SlotMenuLevel);
     m_pActFeedback = m_pMenu->addAction(QString(), this, &BRCoreWindow::SlotMenuFeedback);

@@ -3,6 +3,7 @@
 // what "CleanSizeConfig.ini" holds.
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include <QCheckBox>
@@ -47,6 +48,7 @@
 #include "BRStyleScanProcessView.h"
 #include "BRTabControlWidget.h"
 #include "CacheCleanProcessView.h"
+#include "DeviceInfoWidget.h"
 #include "ImageCompressionFinshed.h"
 #include "LargeFilesCleanView.h"
 #include "LargeFilesProcessView.h"
@@ -233,6 +235,27 @@ AppManagerView* AppList()
     return qobject_cast<AppManagerView*>(Page(ePageAppList));
 }
 
+quint64 TotalSize(const QJsonArray& records)
+{
+    quint64 nTotal = 0;
+    for (const QJsonValue& value : records) {
+        nTotal += quint64(value.toObject().value("size").toDouble());
+    }
+    return nTotal;
+}
+
+// The free-space legend of the erase module's start tab, as the user reads it.
+QString TabFreeText(QStackedWidget* pModuleStack)
+{
+    QWidget* pLegend = pModuleStack->widget(0)->findChild<QWidget*>("widgetFree");
+    return pLegend ? LabelText(pLegend, "labelText") : QStringLiteral("<no legend>");
+}
+
+QString FreeText(double dFreeBytes)
+{
+    return QString::number(DeviceInfoWidget::ToGigabytes(quint64(dFreeBytes)), 'f', 2) + "GB Free";
+}
+
 QStringList ShownLargeFiles()
 {
     QStringList shown;
@@ -278,6 +301,10 @@ private slots:
     void quickResult_freshPageShowsNothingToClean();
     void summaryTile_showsSizesInTwoDecimals_data();
     void summaryTile_showsSizesInTwoDecimals();
+    void hugeSizes_everyPageShowsTheSaturatedFigure();
+    void photoCompression_laterPagesShowTheCompressedSizes();
+    void clears_eraseTabsShowTheDevicesNewFreeSpace_data();
+    void clears_eraseTabsShowTheDevicesNewFreeSpace();
     void photoCompression_savesThreeQuartersAndMarksThePhotos_data();
     void photoCompression_savesThreeQuartersAndMarksThePhotos();
     void exportAndBackup_countOnlyWhatTheDeviceFreed_data();
@@ -959,6 +986,150 @@ void TestOneKeyClear::ScanFrom(const char* pTile, int nResultPage)
 {
     Click(Page(ePageOneKeyHome), pTile);
     QVERIFY(WaitForPage(Stack(), nResultPage, kWaitUntilMs));
+}
+
+void TestOneKeyClear::hugeSizes_everyPageShowsTheSaturatedFigure()
+{
+    // A hand-edited profile's sizes beyond every range: the device library clamps each to the
+    // signed maximum, and three of them pass the unsigned one.
+    constexpr double kBeyond = 1e30;
+    QJsonObject profile = OneKeyProfile("ONEKEY-FILES", 0, 0);
+    QJsonObject data = profile.value("data").toObject();
+    QJsonArray junk, large, photos, apps;
+    // Four large files, so a total that wrapped would come out negative on the scanning page.
+    for (int i = 0; i < 4; ++i) {
+        const QString strName = QString("huge%1").arg(i);
+        large.append(QJsonObject{{"name", strName + ".mov"},
+                                 {"path", "/var/mobile/Media/" + strName + ".mov"},
+                                 {"size", kBeyond},
+                                 {"date", 700000000}});
+        if (i == 3) {
+            break;
+        }
+        QJsonObject item = Item("userStorage", strName + ".db", 0);
+        item.insert("size", kBeyond);
+        junk.append(item);
+        photos.append(QJsonObject{{"name", strName + ".JPG"},
+                                  {"file", "photos/" + strName + ".JPG"},
+                                  {"size", kBeyond},
+                                  {"kind", 0},
+                                  {"deleted", false},
+                                  {"date", 700000000}});
+        apps.append(QJsonObject{{"id", "com.example." + strName},
+                                {"name", strName},
+                                {"version", "1.0"},
+                                {"appSize", kBeyond},
+                                {"dataSize", kBeyond}});
+    }
+    data.insert("oneKeyFiles", junk);
+    data.insert("largeFiles", large);
+    data.insert("photos", photos);
+    data.insert("apps", apps);
+    profile.insert("data", data);
+    QVERIFY(PlugAndConnect(profile));
+    RunQuickScan();
+
+    const QString strSigned = Size(quint64(std::numeric_limits<qint64>::max()));
+    const QString strUnsigned = Size(std::numeric_limits<quint64>::max());
+    QVERIFY2(LabelText(Page(ePageQuickScan), "label_AllFileSize").contains(strSigned),
+             qPrintable(LabelText(Page(ePageQuickScan), "label_AllFileSize")));
+    for (const char* pRow : {"widgetJunkClean", "widgetImage", "widgetLargeFiles", "widgetAppManager"}) {
+        QCOMPARE(RowSize(pRow), strUnsigned);
+    }
+    QCOMPARE(LabelText(Page(ePageQuickScanResult), "label"), strUnsigned);
+    QCOMPARE(LabelText(Page(ePageJunkScanResult), "label_clean_size"), strUnsigned);
+    QVERIFY(LabelText(Page(ePagePhotoScanResult), "label_compress_size").contains(strUnsigned));
+    QVERIFY(LabelText(Page(ePagePhotoScanResult), "label_export_size").contains(strUnsigned));
+    QCOMPARE(LabelText(Page(ePagePhotoExportBrowse), "label_allExpectSize"), strUnsigned);
+    QCOMPARE(LabelText(Page(ePagePhotoExportBrowse), "label_checkSize"), strUnsigned);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::photoCompression_laterPagesShowTheCompressedSizes()
+{
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-FILES", 0));
+    QVERIFY(pDevice);
+    RunQuickScan();
+    Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetImage"), "pushButton");
+    QCOMPARE(CurrentPage(), int(ePagePhotoScanResult));
+    ExportFolder folder;
+    FolderChooserAnswer chooser(folder.Path());
+    Click(Page(ePagePhotoScanResult), "pushButton_compress");
+    QVERIFY(WaitForPage(Stack(), ePageCompressDone, kWaitUntilMs));
+    Click(Page(ePageCompressDone), "pushButton_done");
+    QCOMPARE(CurrentPage(), int(ePageQuickScanResult));
+
+    // No rescan: the quick-scan row, the photo result and the export page read the photos as the
+    // device now keeps them.
+    const quint64 nOnDevice = TotalSize(DeviceList(pDevice, "photos"));
+    QCOMPARE(nOnDevice, kPhotos / 4);
+    QCOMPARE(RowSize("widgetImage"), Size(nOnDevice));
+    Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetImage"), "pushButton");
+    QCOMPARE(CurrentPage(), int(ePagePhotoScanResult));
+    QVERIFY2(LabelText(Page(ePagePhotoScanResult), "label_export_size").contains(Size(nOnDevice)),
+             qPrintable(LabelText(Page(ePagePhotoScanResult), "label_export_size")));
+    Click(Page(ePagePhotoScanResult), "pushButton_export");
+    QCOMPARE(CurrentPage(), int(ePagePhotoExportBrowse));
+    QCOMPARE(LabelText(Page(ePagePhotoExportBrowse), "label_allExpectSize"), Size(nOnDevice));
+    QCOMPARE(LabelText(Page(ePagePhotoExportBrowse), "label_checkSize"), Size(nOnDevice));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::clears_eraseTabsShowTheDevicesNewFreeSpace_data()
+{
+    QTest::addColumn<bool>("junk");
+    QTest::newRow("junk clean") << true;
+    QTest::newRow("large files, backup and delete") << false;
+}
+
+void TestOneKeyClear::clears_eraseTabsShowTheDevicesNewFreeSpace()
+{
+    QFETCH(bool, junk);
+    // Gigabytes, so the legend's two decimals show the change.
+    constexpr double kHuge = 6000000000.0;
+    QJsonObject profile = OneKeyProfile("ONEKEY-FILES", 0);
+    QJsonObject data = profile.value("data").toObject();
+    QJsonArray files = data.value("oneKeyFiles").toArray();
+    files.append(Item("userStorage", "huge.db", quint64(kHuge)));
+    data.insert("oneKeyFiles", files);
+    QJsonArray large = data.value("largeFiles").toArray();
+    large.append(QJsonObject{
+        {"name", "Huge.mov"}, {"path", "/var/mobile/Media/Huge.mov"}, {"size", kHuge}, {"date", 700000000}});
+    data.insert("largeFiles", large);
+    profile.insert("data", data);
+    IBaseDevice* pDevice = PlugAndConnect(profile);
+    QVERIFY(pDevice);
+    const QString strBefore = FreeText(FreeBytes(pDevice));
+    for (int nModule :
+         {eEraseAllDataModel, eEraseDeletedDataModel, eErasePrivateDataModel, eEraseFragmentDataModel}) {
+        QCOMPARE(TabFreeText(m_fixture.StackOf(nModule)), strBefore);
+    }
+    QVERIFY(m_fixture.SwitchToModule(eOneKeyClearModel));
+
+    ExportFolder folder;
+    FolderChooserAnswer chooser(folder.Path());
+    if (junk) {
+        Click(Page(ePageOneKeyHome), "pushButton_Junk");
+        QVERIFY(WaitForPage(Stack(), ePageJunkScanResult, kWaitUntilMs));
+        Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
+        QVERIFY(WaitForPage(Stack(), ePageJunkCleanDone, kWaitUntilMs));
+    } else {
+        ScanFrom("pushButton_Large", ePageLargeFileList);
+        QTest::mouseClick(LargeList()->TitleCheckBox(), Qt::LeftButton);
+        Click(Page(ePageLargeFileList), "PushButtonNext");
+        QVERIFY(WaitForPage(Stack(), ePageLargeFileDeleteDone, kWaitUntilMs));
+    }
+    const QString strAfter = FreeText(FreeBytes(pDevice));
+    QVERIFY2(strAfter != strBefore, qPrintable(strAfter));
+    for (int nModule :
+         {eEraseAllDataModel, eEraseDeletedDataModel, eErasePrivateDataModel, eEraseFragmentDataModel}) {
+        QVERIFY(m_fixture.SwitchToModule(nModule));
+        QCOMPARE(TabFreeText(m_fixture.StackOf(nModule)), strAfter);
+    }
+    QVERIFY(m_fixture.SwitchToModule(eOneKeyClearModel));
+    QCOMPARE(LabelText(Page(ePageOneKeyHome)->findChild<QWidget*>("widgetFree"), "labelText"), strAfter);
+    QVERIFY(folder.CanaryKept());
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 
 void TestOneKeyClear::photoCompression_savesThreeQuartersAndMarksThePhotos_data()

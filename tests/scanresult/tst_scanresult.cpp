@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <atomic>
 
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QPainter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,11 +17,24 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "BackupFailureRows.h"
+#include "EraseImageControls.h"
+#include "CEraseDataWid.h"
+#include "CSkin.h"
+#include "BRApplicationInfo.h"
+#include "OneKeyClearPageIndex.h"
+#include "TaskWidget.h"
+#include "JunkCleanScanResultView.h"
+#include "CheckBoxDelegate.h"
+#include "BROneKeyClearModel.h"
+#include "BRCustomWidget.h"
+#include "BRCustomModelItem.h"
 #include "BRCustomNOButton.h"
 #include "BREraseDeletedFilesModel.h"
 #include "BRErasePrivateDataModel.h"
@@ -35,6 +54,7 @@
 #include "MainView.h"
 #include "MainWindowFixture.h"
 #include "MixedProfile.h"
+#include "MyMessageControl.h"
 #include "PhotoView.h"
 #include "ModalAnswerer.h"
 #include "PageRecorder.h"
@@ -119,6 +139,29 @@ QJsonObject Profile(const QString& strKey, int nBackupMs = 0, int nLoadMs = 0)
     return profile;
 }
 
+// The mixed profile in which the picture message is the one deleted message of its chat app,
+// so erase deleted files shows that chat alone.
+QJsonObject ProfileWithDeletedPicture(const QString& strKey, const QString& strApp, int nChat, int nMessage)
+{
+    QJsonObject profile = MixedProfile::Json(strKey);
+    QJsonObject data = profile.value("data").toObject();
+    QJsonArray chats = data.value(strApp).toArray();
+    for (int i = 0; i < chats.size(); ++i) {
+        QJsonObject chat = chats.at(i).toObject();
+        QJsonArray messages = chat.value("messages").toArray();
+        for (int j = 0; j < messages.size(); ++j) {
+            QJsonObject message = messages.at(j).toObject();
+            message.insert("deleted", i == nChat && j == nMessage);
+            messages.replace(j, message);
+        }
+        chat.insert("messages", messages);
+        chats.replace(i, chat);
+    }
+    data.insert(strApp, chats);
+    profile.insert("data", data);
+    return profile;
+}
+
 QWidget* VisibleDetailPage(BRScanResultView* page)
 {
     for (QWidget* pChild : page->ui.widget_2->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -156,6 +199,12 @@ private slots:
     void private_pagesMirrorIntoBoxesPerAccount();
     void back_withYesDropsTheResult();
     void craftedKeys_openNothing();
+    void controls_drawnWholeAtTheirSizes_data();
+    void controls_drawnWholeAtTheirSizes();
+    void tree_openedRowIsInSightAndHighlighted();
+    void smallTexts_takeTheFontsTheyName();
+    void chatAttachment_showsThePictureOfTheMediaFolder_data();
+    void chatAttachment_showsThePictureOfTheMediaFolder();
 
 private:
     QStackedWidget* Stack(int nModule) const { return m_fixture.StackOf(nModule); }
@@ -690,6 +739,208 @@ void TestScanResult::craftedKeys_openNothing()
         pPage->FreshTreeText(pRow, true);
         delete pRow;
     }
+}
+
+void TestScanResult::chatAttachment_showsThePictureOfTheMediaFolder_data()
+{
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Kik") << "kik"
+                         << "Kik" << 1 << "k/s.jpg";
+    QTest::newRow("WhatsApp") << "whatsapp"
+                              << "WhatsApp" << 1 << "w/a.jpg";
+}
+
+void TestScanResult::chatAttachment_showsThePictureOfTheMediaFolder()
+{
+    QFETCH(QString, app);
+    QFETCH(QString, row);
+    QFETCH(int, message);
+    QFETCH(QString, file);
+    const QString strKey = QString("PICTURE-%1").arg(++m_nPlugs);
+    const QJsonObject profile = ProfileWithDeletedPicture(strKey, app, 0, message);
+    QVERIFY(StartScan(eEraseDeletedDataModel, profile));
+    QVERIFY(WaitScanEnd(eEraseDeletedDataModel));
+    BRScanResultView* pPage = Page(eEraseDeletedDataModel);
+    QTreeWidgetItem* pRow = RowWithKey(pPage->ui.treeWidget_Scan_Type, row);
+    QVERIFY(pRow);
+    emit pPage->ui.treeWidget_Scan_Type->itemClicked(pRow, 0);
+    QWidget* pShown = VisibleDetailPage(pPage);
+    QVERIFY(pShown);
+
+    // The one picture bubble of the chat holds the device's file, decoded, not the placeholder.
+    // The simulated device keeps the files of a profile plugged by text in its own media folder.
+    const QString strPicture = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                               "/vorel-simdevices/media/" + strKey + "/" + file;
+    const QImage decoded(strPicture);
+    QVERIFY2(!decoded.isNull(), qPrintable(strPicture));
+    QList<QImage> shown;
+    for (MyMessageControl* pBubble : pShown->findChildren<MyMessageControl*>()) {
+        const QLabel* pLabel = pBubble->findChild<QLabel*>("label");
+        if (pLabel && pLabel->pixmap() && !pLabel->pixmap()->isNull()) {
+            shown << pLabel->pixmap()->toImage();
+        }
+    }
+    QCOMPARE(shown.size(), 1);
+    const QImage expected =
+        decoded.scaled(shown.first().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(shown.first().convertToFormat(QImage::Format_ARGB32),
+             expected.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+namespace
+{
+// The bounding box of the pixels that differ from the background in the image.
+QRect DrawnRect(const QImage& image, QRgb background)
+{
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                drawn |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return drawn;
+}
+
+// The picture a check box's style sheet names for a state ("checked", "unchecked", ...).
+QString IndicatorPicture(const QCheckBox* pBox, const QString& strState)
+{
+    const QRegularExpression rule("QCheckBox::indicator:" + strState +
+                                  R"(\s*\{\s*border-image:\s*url\(([^)]*)\))");
+    return rule.match(pBox->styleSheet()).captured(1);
+}
+} // namespace
+
+void TestScanResult::controls_drawnWholeAtTheirSizes_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("large-file row box, unticked") << "large unticked";
+    QTest::newRow("large-file row box, ticked") << "large ticked";
+    QTest::newRow("junk row tile") << "junk";
+    QTest::newRow("photo tile box") << "photo";
+    QTest::newRow("scan tree rows") << "tree";
+}
+
+void TestScanResult::controls_drawnWholeAtTheirSizes()
+{
+    QFETCH(QString, control);
+    if (control.startsWith("large")) {
+        // The delegate draws the whole 12 x 12 box at 28, 20 of the 48 x 50 cell, every edge.
+        BRCustomWidget model;
+        auto* pRow = new BRCustomModelItem;
+        pRow->createModelItem(control.endsWith(" ticked"), QString(), "a.mov", ".MOV", "1.00MB", 0, true);
+        model.dataModel()->append(pRow);
+        model.updateDate(*model.dataModel());
+        CheckBoxDelegate delegate;
+        QImage cell(48, 50, QImage::Format_ARGB32);
+        cell.fill(Qt::white);
+        QPainter painter(&cell);
+        QStyleOptionViewItem option;
+        option.rect = cell.rect();
+        delegate.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        QCOMPARE(DrawnRect(cell, QColor(Qt::white).rgb()), QRect(28, 20, 12, 12));
+        // The right and bottom edges are drawn as the left and top ones are.
+        QCOMPARE(QColor(cell.pixel(39, 26)), QColor(cell.pixel(28, 26)));
+        QCOMPARE(QColor(cell.pixel(34, 31)), QColor(cell.pixel(34, 20)));
+        return;
+    }
+    if (control == "photo") {
+        // The attachment tiles' 20 x 20 box shows its pictures at their own size.
+        QCheckBox box;
+        box.setStyleSheet(EraseImageControls::TileCheckBoxStyle());
+        for (const char* pState : {"unchecked", "checked", "indeterminate"}) {
+            const QString strPicture = IndicatorPicture(&box, pState);
+            QVERIFY2(!strPicture.isEmpty(), pState);
+            QCOMPARE(QImage(strPicture).size(), QSize(20, 20));
+        }
+        return;
+    }
+    if (control == "junk") {
+        // Each tile's pictures are drawn at the 46 x 34 the box shows them, so none is blurred.
+        QVERIFY(
+            m_fixture.PlugAndConnect(QJsonDocument(Profile(QString("JUNK-%1").arg(++m_nPlugs))).toJson()));
+        BROneKeyClearModel* pModule = BROneKeyClearModel::GetInstance();
+        auto* pJunk = pModule->findChild<JunkCleanScanResultView*>();
+        QVERIFY(pJunk);
+        pModule->SwitchPage(ePageJunkScanResult);
+        QTest::qWait(20);
+        const QList<TaskWidget*> rows = pJunk->findChildren<TaskWidget*>();
+        QCOMPARE(rows.size(), 5);
+        for (TaskWidget* pRow : rows) {
+            auto* pBox = pRow->findChild<QCheckBox*>("checkBox");
+            QVERIFY(pBox);
+            QCOMPARE(pBox->size(), QSize(46, 34));
+            QVERIFY(QRect(QPoint(), pBox->parentWidget()->size()).contains(pBox->geometry()));
+            for (const char* pState : {"unchecked", "checked", "disabled"}) {
+                const QString strPicture = IndicatorPicture(pBox, pState);
+                QVERIFY2(!strPicture.isEmpty(), pState);
+                QCOMPARE(QImage(strPicture).size(), QSize(46, 34));
+            }
+        }
+        return;
+    }
+    // Every row's box sits whole inside its row, and the row fits the list's height.
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("ROWS-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    QTreeWidget* pTree = Page(eErasePrivateDataModel)->ui.treeWidget_Scan_Type;
+    for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* pRow = pTree->topLevelItem(i);
+        pTree->scrollToItem(pRow);
+        const QRect row = pTree->visualItemRect(pRow);
+        QVERIFY2(row.top() >= 0 && row.bottom() <= pTree->viewport()->rect().bottom(),
+                 qPrintable(pRow->text(3)));
+        QWidget* pBox = pTree->itemWidget(pRow, 0);
+        QVERIFY(pBox);
+        QVERIFY2(row.contains(pBox->geometry()), qPrintable(pRow->text(3)));
+    }
+}
+
+void TestScanResult::tree_openedRowIsInSightAndHighlighted()
+{
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("SIGHT-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    BRScanResultView* pPage = Page(eErasePrivateDataModel);
+    QTreeWidget* pTree = pPage->ui.treeWidget_Scan_Type;
+    const auto inSight = [pTree](QTreeWidgetItem* pRow) {
+        const QRect row = pTree->visualItemRect(pRow);
+        return row.top() >= 0 && row.bottom() <= pTree->viewport()->rect().bottom();
+    };
+    QTreeWidgetItem* pLast = pTree->topLevelItem(pTree->topLevelItemCount() - 1);
+    QVERIFY(!inSight(pLast));
+    emit pTree->itemClicked(pLast, 0);
+    QVERIFY(inSight(pLast));
+    QVERIFY(pLast->isSelected());
+
+    // A new scan opens its first row by itself: in sight and highlighted, however the list was
+    // left.
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    pPage->ui.btnBack->click();
+    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), 0);
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("SIGHT-%1").arg(m_nPlugs))));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    QTreeWidgetItem* pOpened = pPage->m_pCurrentItem;
+    QVERIFY(pOpened);
+    QVERIFY(inSight(pOpened));
+    QVERIFY(pOpened->isSelected());
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestScanResult::smallTexts_takeTheFontsTheyName()
+{
+    // Neither falls back to the platform's small default font.
+    const QFont body = BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(CSkin::eFontBody);
+    QCOMPARE(QFontInfo(m_fixture.Window()->GetTitleMenu()->font()).pixelSize(), body.pixelSize());
+    CEraseDataWid grid;
+    const QFont warning = grid.findChild<QLabel*>("label")->font();
+    // The form's "Segoe UI" 10 point, whatever family stands in for it.
+    QCOMPARE(warning.pointSize(), 10);
+    QVERIFY(QFontInfo(warning).pixelSize() >= QFontInfo(QFont("Segoe UI", 10)).pixelSize());
 }
 
 QTEST_MAIN(TestScanResult)

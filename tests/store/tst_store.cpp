@@ -6,6 +6,8 @@
 #include <QWeakPointer>
 #include <QtTest>
 
+#include "CSizeSum.h"
+#include "CommonTools.h"
 #include "ContactNumberIndex.h"
 #include "GlobalData.h"
 #include "NumberSpanTable.h"
@@ -44,6 +46,9 @@ private slots:
     void chatSorts_orderChatsByTheirFirstMessage();
 
     void oneKeyLists_reachedByKindFlag();
+    void sizeSums_saturateAtTheMaximum_data();
+    void sizeSums_saturateAtTheMaximum();
+    void photoCompressed_leavesTheQuarterOfTheReportedSize();
 
     void noteCopies_outliveTheNextLoad();
     void weChatCopies_outliveTheNextLoad();
@@ -754,6 +759,58 @@ void CStoreTest::weChatCopies_outliveTheNextLoad()
     }
     // Once the last copy is gone, so are the chats and messages it held.
     QVERIFY(message.isNull());
+}
+
+void CStoreTest::sizeSums_saturateAtTheMaximum_data()
+{
+    constexpr quint64 kSignedMax = quint64(std::numeric_limits<qint64>::max());
+    constexpr quint64 kMax = std::numeric_limits<quint64>::max();
+    QTest::addColumn<quint64>("a");
+    QTest::addColumn<quint64>("b");
+    QTest::addColumn<quint64>("sum");
+    QTest::addColumn<qint64>("signedSum");      // both as the signed values a scan report carries
+    QTest::addColumn<quint64>("threeQuarters"); // of a
+    QTest::newRow("small") << quint64(1000) << quint64(24) << quint64(1024) << qint64(1024) << quint64(750);
+    QTest::newRow("signed max twice") << kSignedMax << kSignedMax << kMax - 1
+                                      << std::numeric_limits<qint64>::max() << kSignedMax / 4 * 3 + 2;
+    QTest::newRow("past the unsigned max") << kSignedMax + 2 << kSignedMax << kMax
+                                           << std::numeric_limits<qint64>::max() << (kSignedMax + 2) / 4 * 3;
+    QTest::newRow("unsigned max") << kMax << quint64(1) << kMax << std::numeric_limits<qint64>::max()
+                                  << kMax / 4 * 3 + 2;
+}
+
+void CStoreTest::sizeSums_saturateAtTheMaximum()
+{
+    QFETCH(quint64, a);
+    QFETCH(quint64, b);
+    QFETCH(quint64, sum);
+    QFETCH(qint64, signedSum);
+    QFETCH(quint64, threeQuarters);
+    QCOMPARE(CSizeSum::Add(a, b), sum);
+    QCOMPARE(CSizeSum::Add(CSizeSum::ToSigned(a), CSizeSum::ToSigned(b)), signedSum);
+    QCOMPARE(CSizeSum::PercentOf(a, 75), threeQuarters);
+    QList<ScanResultInfo> list;
+    for (quint64 nSize : {a, b}) {
+        ScanResultInfo record;
+        record.nSize = nSize;
+        list.append(record);
+    }
+    QCOMPARE(CommonTools::getTotalSize(list), sum);
+}
+
+void CStoreTest::photoCompressed_leavesTheQuarterOfTheReportedSize()
+{
+    STOneKeyScanResult lists;
+    for (const char* pPath : {"/DCIM/a.jpg", "/DCIM/b.jpg"}) {
+        PHOTO_INFO photo;
+        photo.strPath = pPath;
+        photo.nSize = 1001;
+        lists.obLPhotoList.append(photo);
+    }
+    lists.PhotoCompressed("/DCIM/b.jpg", 1001);
+    // 750 bytes freed, as the module counts them; the other photo keeps its size.
+    QCOMPARE(lists.obLPhotoList.at(0).nSize, quint64(1001));
+    QCOMPARE(lists.obLPhotoList.at(1).nSize, quint64(251));
 }
 
 QTEST_GUILESS_MAIN(CStoreTest)
