@@ -779,8 +779,9 @@ void TestScanResult::chatAttachment_showsThePictureOfTheMediaFolder()
     QList<QImage> shown;
     for (MyMessageControl* pBubble : pShown->findChildren<MyMessageControl*>()) {
         const QLabel* pLabel = pBubble->findChild<QLabel*>("label");
-        if (pLabel && pLabel->pixmap() && !pLabel->pixmap()->isNull()) {
-            shown << pLabel->pixmap()->toImage();
+        const QPixmap picture = pLabel ? pLabel->pixmap(Qt::ReturnByValue) : QPixmap();
+        if (!picture.isNull()) {
+            shown << picture.toImage();
         }
     }
     QCOMPARE(shown.size(), 1);
