@@ -141,13 +141,16 @@ void CompleteEraseView::OnFillDataStopBtn()
         tr("Warning"), eMsgBoxOk | eMsgBoxCancel, this);
     box.setIcon("/tip_warning.png");
     box.exec();
-    // A fill that ended while the box was open is not stopped any more.
-    if (box.GetClickedBtn() != eMsgBoxOk || !CProgressPageLook::IsCurrentPage(this)) {
-        return;
+    // The owner stops its run wherever it is; a run that ended while the box was open is not
+    // stopped any more.
+    if (box.GetClickedBtn() == eMsgBoxOk && m_stopHandler) {
+        m_stopHandler();
     }
-    CController::GetInstance()->CancelTask(eTaskFill);
-    MainView::GetMainView()->SetControlWidgetEnabled(true);
-    emit SignalSwitchPage(7);
+}
+
+void CompleteEraseView::SetStopHandler(std::function<bool()> handler)
+{
+    m_stopHandler = std::move(handler);
 }
 
 void CompleteEraseView::InitShowEventData()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -27,6 +28,8 @@ public:
     void SetNextStepText(QString text);
     void SetInitLable();
     void setFillProgress(int percent);
+    // What a confirmed Stop does: the owner ends its run and answers whether one was still going.
+    void SetStopHandler(std::function<bool()> handler);
 
     void InitShowEventData() override;
     void InitHideEventData() override;
@@ -54,4 +57,5 @@ private:
     QMovie* m_pFillMovie = nullptr; // child of label_image
     bool m_bSecondPass = false;
     ModelIndex m_eModelIndex;
+    std::function<bool()> m_stopHandler;
 };

@@ -181,6 +181,7 @@ void DeviceRestartView::ResetData(QMap<QString, bool>* map)
     }
     qDebug() << "DeviceRestartView awaits" << nCleared << "kinds";
     m_bRunActive = true;
+    m_bStopped = false;
     ++m_nRunSerial;
     ui->widget_restart->InitGridLayout(m_modelIndex, map);
     ui->widget_restart->show();
@@ -325,20 +326,12 @@ void DeviceRestartView::OnRestartStopBtn()
     box.setIcon("tip_warning.png");
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.exec();
-    // A run that ended while the box was open (page left, restart under way) is not stopped.
-    if (box.GetClickedBtn() != eMsgBoxYes || !CProgressPageLook::IsCurrentPage(this) || m_bStopped ||
-        ui->pushButton_2->isHidden()) {
+    // The run may have moved on while the box was open (the restore posted or ended): the owner
+    // stops it wherever it is, and a run that has ended is not stopped.
+    if (box.GetClickedBtn() != eMsgBoxYes || m_bStopped || !m_stopHandler || !m_stopHandler()) {
         return;
     }
-    if (m_type == eRestartStage) {
-        CController::GetInstance()->CancelTask(eTaskRestore);
-    }
-    CController::GetInstance()->PostCancalAllTask();
-    m_bRunActive = false;
-    m_bStopped = true;
-    MainView::GetMainView()->SetControlWidgetEnabled(true);
-    if (m_modelIndex != eEraseFragmentDataModel) {
-        emit SignalSwitchPage(7);
+    if (m_modelIndex != eEraseFragmentDataModel || !CProgressPageLook::IsCurrentPage(this)) {
         return;
     }
     ui->widget_3->SetResatrtGif(CommonTools::GetGSkinImagePath() + "cache_clean_processBar.gif");
@@ -350,6 +343,18 @@ void DeviceRestartView::OnRestartStopBtn()
             SlotRestoreReturn();
         }
     });
+}
+
+void DeviceRestartView::SetStopHandler(std::function<bool()> handler)
+{
+    m_stopHandler = std::move(handler);
+}
+
+void DeviceRestartView::EndRun()
+{
+    m_bRunActive = false;
+    // Only the page on screen waits out late results of the run; leaving it clears the mark.
+    m_bStopped = CProgressPageLook::IsCurrentPage(this);
 }
 
 void DeviceRestartView::SlotRestoreReturn()
