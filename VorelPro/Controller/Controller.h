@@ -135,7 +135,7 @@ private:
     std::atomic<unsigned int> m_nCancelMask{0};
     std::atomic<unsigned int> m_nAbandonCount[eTaskFill + 1] = {};
     std::atomic<unsigned int> m_nCancelEpoch[eTaskFill + 2] = {}; // per type, then cancel-all
-    CCtrlThread* m_pCtrlThread = nullptr;              // owned
-    CheckItunesThread* m_pCheckItunesThread = nullptr; // owned
-    bool m_bShutDown = false;                          // GUI thread
+    CCtrlThread* m_pCtrlThread = nullptr;                         // owned
+    CheckItunesThread* m_pCheckItunesThread = nullptr;            // owned
+    bool m_bShutDown = false;                                     // GUI thread
 };

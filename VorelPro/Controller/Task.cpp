@@ -46,6 +46,6 @@ void CTask::AttachJob(const char* taskType, ITask* job, CCtrlCallback* callback)
     m_pProcessTask = work;
 }
 
-static_assert(CTask::eDroppedByBackupCancel == eTaskBackup && CTask::eDroppedByRestoreCancel == eTaskRestore &&
-                  CTask::eDroppedByFillCancel == eTaskFill,
+static_assert(CTask::eDroppedByBackupCancel == eTaskBackup &&
+                  CTask::eDroppedByRestoreCancel == eTaskRestore && CTask::eDroppedByFillCancel == eTaskFill,
               "a task type's cancel scope is the type");

@@ -65,7 +65,8 @@ public:
     virtual ITask* EraseAttachments(std::vector<CWhatsAppAttachment*> attachments,
                                     CCallBack* callback) = 0; // 12
     // The deleted messages of the chosen chats only (of every chat when none is given).
-    virtual ITask* EraseSelectedDeleted(std::vector<IWhatsAppSmsThread*> chats, CCallBack* callback) = 0; // 13
+    virtual ITask* EraseSelectedDeleted(std::vector<IWhatsAppSmsThread*> chats,
+                                        CCallBack* callback) = 0; // 13
 
 protected:
     ~IWhatsAppSource() = default;
