@@ -24,6 +24,7 @@
 #include "BRMessageBox.h"
 #include "BRTabControlWidget.h"
 #include "CSimDeviceControl.h"
+#include "CallBackType.h"
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
 #include "EraseAllDataProcessView.h"
@@ -593,6 +594,11 @@ void TestEraseAll::stop_endsTheWipeWhereItIs()
     // No job after the running one started, and the device lost its data only once the last
     // erase step had ended.
     QCOMPARE(wipeJobsStarted(), expected);
+    if (ran == 6 && !restarted) {
+        // The restore was told to stop before it restarted the device.
+        QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
+        QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreSuccess).isEmpty());
+    }
     QCOMPARE(SimJobLog::JobsNamed("connect"), nConnects + (restarted ? 1 : 0));
     QCOMPARE(SavedHasRecords(), ran <= 5);
 }

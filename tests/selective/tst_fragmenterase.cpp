@@ -23,6 +23,7 @@
 #include "BRTabControlWidget.h"
 #include "BRMessageBox.h"
 #include "CSimDeviceControl.h"
+#include "CallBackType.h"
 #include "DemoDeviceProfile.h"
 #include "EraseConfirmDriver.h"
 #include "DeviceRestartView.h"
@@ -572,6 +573,11 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
     // No job after the running one started; an app's deleted messages are gone only when its
     // erase ended before the Stop.
     QCOMPARE(runJobsStarted(), expected);
+    if (ran == 7 && !restarted) {
+        // The restore was told to stop before it restarted the device.
+        QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
+        QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreSuccess).isEmpty());
+    }
     QCOMPARE(SimJobLog::JobsNamed("connect"), nConnects + (restarted ? 1 : 0));
     QCOMPARE(JsonOf("whatsapp") != strWhatsApp, ran >= 5);
     QCOMPARE(JsonOf("kik") != strKik, ran >= 6);

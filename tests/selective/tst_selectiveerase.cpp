@@ -670,6 +670,11 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
     }
     QCOMPARE(SimJobLog::JobsStarted().filter(":Erase"), started);
     QCOMPARE(SimJobLog::JobsStarted().count("restore"), stage == "erase" ? 0 : 1);
+    if (stage == "restore") {
+        // The restore was told to stop before it restarted the device.
+        QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
+        QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreSuccess).isEmpty());
+    }
     QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
 }
 
