@@ -53,6 +53,7 @@
 
 MainView* MainView::m_pThis = nullptr;
 bool MainView::m_bIsRestarting = false;
+bool MainView::m_bRestartOfStoppedRun = false;
 int MainView::s_iSetLevel = eSafeLevelMedium;
 
 namespace
@@ -389,6 +390,16 @@ void MainView::SetRestrartingFlag(bool bFlag)
     m_bIsRestarting = bFlag;
 }
 
+void MainView::AwaitRestartOfStoppedRun()
+{
+    m_bRestartOfStoppedRun = true;
+}
+
+bool MainView::IsRestartExpected()
+{
+    return m_bIsRestarting || m_bRestartOfStoppedRun;
+}
+
 void MainView::StopRestartTimeout(int nModel)
 {
     switch (nModel) {
@@ -421,7 +432,7 @@ void MainView::SlotDevConnectToPC()
 {
     qDebug() << "*******program current state. state:" << (m_bIsRestarting ? "true" : "false");
     m_bUnpluggedSinceConnect = false;
-    if (m_bIsRestarting) {
+    if (IsRestartExpected()) {
         StopRestartTimeout(GetCurrentModelIndex());
         if (!CController::GetInstance()->PostConnectDevTask()) {
             BRMessageBox box(tr("PostConnectDevTask error!"), tr("warning"), eMsgBoxOk);
@@ -446,8 +457,10 @@ void MainView::SlotGetDeviceState(int nState, void*)
     switch (nState) {
     case eDevDisconnected:
         m_bUnpluggedSinceConnect = true;
-        if (!m_bIsRestarting) {
+        if (!IsRestartExpected()) {
             OnDeviceRemoved();
+        } else if (m_bRestartOfStoppedRun) {
+            // The run was stopped: no restart page waits for the device.
         } else if (GetCurrentModelIndex() == eEraseDeletedDataModel &&
                    BREraseDeletedFilesModel::GetInstance()) {
             BREraseDeletedFilesModel::GetInstance()->pRestartView->Startimer();
@@ -484,7 +497,7 @@ void MainView::SlotGetDeviceState(int nState, void*)
         qDebug() << "ConnectSuccess and m_bIsRestarting = " << m_bIsRestarting;
         m_nLastConnectMs = ThreadForLockState::ClockMs();
         CController::GetInstance()->GetIOSDeviceDetailInfo();
-        if (!m_bIsRestarting) {
+        if (!IsRestartExpected()) {
             OnDeviceConnected();
         } else {
             ResumeAfterRestart();
@@ -581,6 +594,12 @@ void MainView::ResumeAfterRestart()
 {
     m_bIsRestarting = false;
     LookLoop(this);
+    if (m_bRestartOfStoppedRun) {
+        // The stopped page stays; the device is simply back.
+        m_bRestartOfStoppedRun = false;
+        SetControlWidgetEnabled(true);
+        return;
+    }
     const int nCurrent = GetCurrentModelIndex();
     if (nCurrent == eEraseAllDataModel) {
         BREraseAllDataModel* pModule = BREraseAllDataModel::GetInstance();

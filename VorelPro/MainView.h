@@ -37,6 +37,9 @@ public:
     int GetCurrentModelIndex() const;
     void SetControlWidgetEnabled(bool bEnable);
     void SetRestrartingFlag(bool bFlag);
+    // A Stop ended the current run while its device restarts after the restore: the device's
+    // leaving and return are still the restart, but the run does not go on when it is back.
+    void AwaitRestartOfStoppedRun();
     void LookLoop(QWidget* parent);
     void SetPushButtonStyle(QPushButton* pButton, QString& strNormal, QString& strHover, QString& strPressed,
                             QString& strDisabled, QString& strNormalStyle, QString& strHoverStyle,
@@ -53,6 +56,7 @@ public:
 
     static MainView* m_pThis;
     static bool m_bIsRestarting;
+    static bool m_bRestartOfStoppedRun; // the restart under way belongs to a stopped run
     static int s_iSetLevel;
 
 signals:
@@ -104,6 +108,8 @@ private:
     void OnDeviceRemoved();
     void OnDeviceConnected();
     void ResumeAfterRestart();
+    // A restart is under way: that of a running erase, or that of a run a Stop ended.
+    static bool IsRestartExpected();
     void ShowTrustPrompt();
     // Whether the engine lists a device, i.e. a connection result still belongs to one.
     static bool HasListedDevice();

@@ -12,3 +12,8 @@ BRScanResultView* BRSelectiveEraseModel::BuildPages(ModelIndex index, int nMode,
     pRestartView = pages.pRestartView;
     return pages.pScanResultView;
 }
+
+bool BRSelectiveEraseModel::StopRun()
+{
+    return SelectiveErasePages::StopRun(this);
+}

@@ -24,6 +24,9 @@ public:
     DeviceRestartView* pErasingView = nullptr;     // page 4
     DeviceRestartView* pRestartView = nullptr;     // page 5
 
+    // The confirmed Stop of the running erase, from any of its stages; false when none runs.
+    bool StopRun();
+
 protected:
     explicit BRSelectiveEraseModel(QWidget* parent = nullptr);
 

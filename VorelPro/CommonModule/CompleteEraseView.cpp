@@ -141,11 +141,9 @@ void CompleteEraseView::OnFillDataStopBtn()
         tr("Warning"), eMsgBoxOk | eMsgBoxCancel, this);
     box.setIcon("/tip_warning.png");
     box.exec();
-    // A fill that ended while the box was open is not stopped any more.
-    if (box.GetClickedBtn() != eMsgBoxOk || !IsRunStoppable()) {
-        return;
+    if (box.GetClickedBtn() == eMsgBoxOk) {
+        StopConfirmed();
     }
-    StopConfirmed();
 }
 
 bool CompleteEraseView::IsRunStoppable() const
@@ -153,11 +151,18 @@ bool CompleteEraseView::IsRunStoppable() const
     return CProgressPageLook::IsCurrentPage(this);
 }
 
+// The owner stops its run wherever it is; a run that ended while the box was open is not stopped
+// any more.
 void CompleteEraseView::StopConfirmed()
 {
-    CController::GetInstance()->CancelTask(eTaskFill);
-    MainView::GetMainView()->SetControlWidgetEnabled(true);
-    emit SignalSwitchPage(7);
+    if (m_stopHandler) {
+        m_stopHandler();
+    }
+}
+
+void CompleteEraseView::SetStopHandler(std::function<bool()> handler)
+{
+    m_stopHandler = std::move(handler);
 }
 
 void CompleteEraseView::InitShowEventData()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -28,6 +29,8 @@ public:
     void SetNextStepText(QString text);
     void SetInitLable();
     void setFillProgress(int percent);
+    // What a confirmed Stop does: the owner ends its run and answers whether one was still going.
+    void SetStopHandler(std::function<bool()> handler);
 
     void InitShowEventData() override;
     void InitHideEventData() override;
@@ -58,4 +61,5 @@ private:
     QMovie* m_pFillMovie = nullptr; // child of label_image
     bool m_bSecondPass = false;
     ModelIndex m_eModelIndex;
+    std::function<bool()> m_stopHandler;
 };

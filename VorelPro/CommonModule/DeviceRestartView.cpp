@@ -181,6 +181,7 @@ void DeviceRestartView::ResetData(QMap<QString, bool>* map)
     }
     qDebug() << "DeviceRestartView awaits" << nCleared << "kinds";
     m_bRunActive = true;
+    m_bStopped = false;
     ++m_nRunSerial;
     ui->widget_restart->InitGridLayout(m_modelIndex, map);
     ui->widget_restart->show();
@@ -325,11 +326,9 @@ void DeviceRestartView::OnRestartStopBtn()
     box.setIcon("tip_warning.png");
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.exec();
-    // A run that ended while the box was open (page left, restart under way) is not stopped.
-    if (box.GetClickedBtn() != eMsgBoxYes || !IsRunStoppable()) {
-        return;
+    if (box.GetClickedBtn() == eMsgBoxYes) {
+        StopConfirmed();
     }
-    StopConfirmed();
 }
 
 bool DeviceRestartView::IsRunStoppable() const
@@ -339,15 +338,12 @@ bool DeviceRestartView::IsRunStoppable() const
 
 void DeviceRestartView::StopConfirmed()
 {
-    if (m_type == eRestartStage) {
-        CController::GetInstance()->CancelTask(eTaskRestore);
+    // The run may have moved on while the box was open (the restore posted or ended): the owner
+    // stops it wherever it is, and a run that has ended is not stopped.
+    if (m_bStopped || !m_stopHandler || !m_stopHandler()) {
+        return;
     }
-    CController::GetInstance()->PostCancalAllTask();
-    m_bRunActive = false;
-    m_bStopped = true;
-    MainView::GetMainView()->SetControlWidgetEnabled(true);
-    if (m_modelIndex != eEraseFragmentDataModel) {
-        emit SignalSwitchPage(7);
+    if (m_modelIndex != eEraseFragmentDataModel || !CProgressPageLook::IsCurrentPage(this)) {
         return;
     }
     ui->widget_3->SetResatrtGif(CommonTools::GetGSkinImagePath() + "cache_clean_processBar.gif");
@@ -359,6 +355,18 @@ void DeviceRestartView::StopConfirmed()
             SlotRestoreReturn();
         }
     });
+}
+
+void DeviceRestartView::SetStopHandler(std::function<bool()> handler)
+{
+    m_stopHandler = std::move(handler);
+}
+
+void DeviceRestartView::EndRun()
+{
+    m_bRunActive = false;
+    // Only the page on screen waits out late results of the run; leaving it clears the mark.
+    m_bStopped = CProgressPageLook::IsCurrentPage(this);
 }
 
 void DeviceRestartView::SlotRestoreReturn()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include <QMap>
@@ -43,6 +44,11 @@ public:
     void InitUpdateWid();
     void StopTimer();
     void Startimer();
+    // What a confirmed Stop does: the owner ends its run there and answers whether a run was
+    // still going (a Stop after the run's end does nothing).
+    void SetStopHandler(std::function<bool()> handler);
+    // The owner ended the run: late results of it change nothing here.
+    void EndRun();
 
     void InitHideEventData() override;
 
@@ -84,4 +90,5 @@ private:
     bool m_bStopped = false;      // a confirmed stop ended the run shown
     bool m_bTimeoutShown = false; // the time-out box is open
     int m_nRunSerial = 0;         // a stop's delayed return acts only on its own run
+    std::function<bool()> m_stopHandler;
 };

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 
+#include <QStackedWidget>
+
 #include "BRModel.h"
 #include "BRScanResultView.h"
 #include "CompleteEraseView.h"
+#include "Controller.h"
 #include "DeviceRestartView.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
@@ -115,16 +118,20 @@ SelectiveErasePages::FlowPages SelectiveErasePages::AddFlowPages(BRModel* pModul
     pages.pEraseSafeConfirm->SetKindPosting(std::move(posting));
     Add(pModule, ePageEraseConfirm, pages.pEraseSafeConfirm);
 
+    const auto stop = [pModule]() { return StopRun(pModule); };
     pages.pErasingView = new DeviceRestartView(index, eEraseStage, pModule);
     pages.pErasingView->SetNextStepText(Translated(texts, "Next Process: Analyze Data"));
+    pages.pErasingView->SetStopHandler(stop);
     Add(pModule, ePageEraseErasing, pages.pErasingView);
 
     pages.pRestartView = new DeviceRestartView(index, eRestartStage, pModule);
     pages.pRestartView->SetNextStepText(Translated(texts, "Next Process: Restart Device"));
+    pages.pRestartView->SetStopHandler(stop);
     Add(pModule, ePageEraseRestart, pages.pRestartView);
 
     auto* pFill = new CompleteEraseView(index, pModule);
     pFill->SetNextStepText(Translated(texts, "Next Process: Finish"));
+    pFill->SetStopHandler(stop);
     Add(pModule, ePageEraseFill, pFill);
 
     auto* pStopped = new ErasingReturnView(pModule);
@@ -137,4 +144,31 @@ SelectiveErasePages::FlowPages SelectiveErasePages::AddFlowPages(BRModel* pModul
     pFinished->setLabelText(Translated(texts, "Selected files have been erased thoroughly."));
     Add(pModule, ePageEraseFinished, pFinished);
     return pages;
+}
+
+bool SelectiveErasePages::StopRun(BRModel* pModule)
+{
+    QStackedWidget* pStack = pModule->m_pStackedWidget;
+    const int nPage = pStack->currentIndex();
+    if (nPage != ePageEraseErasing && nPage != ePageEraseRestart && nPage != ePageEraseFill) {
+        return false;
+    }
+    // The restore may have ended already: the device restarts whatever happens now.
+    const bool bRestarting = MainView::m_bIsRestarting;
+    CController* pController = CController::GetInstance();
+    pController->PostCancalAllTask();
+    pController->CancelTask(eTaskRestore);
+    pController->CancelTask(eTaskFill);
+    for (int nRunPage : {ePageEraseErasing, ePageEraseRestart}) {
+        if (auto* pView = qobject_cast<DeviceRestartView*>(pStack->widget(nRunPage))) {
+            pView->EndRun();
+        }
+    }
+    MainView* pShell = MainView::GetMainView();
+    pShell->SetControlWidgetEnabled(true);
+    pModule->SwitchPage(ePageEraseStopped);
+    if (bRestarting) {
+        pShell->AwaitRestartOfStoppedRun();
+    }
+    return true;
 }

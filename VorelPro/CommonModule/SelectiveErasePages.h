@@ -48,4 +48,9 @@ public:
     // the user confirms the erase.
     static FlowPages AddFlowPages(BRModel* pModule, ModelIndex index, const ModuleTexts& texts,
                                   EraseSafeConfirm::KindPosting posting);
+
+    // The confirmed Stop of the module's erase run, wherever the run is (erasing, restore,
+    // restart, fill): nothing more of the run is erased, restored or filled, and the stopped
+    // page shows. False, doing nothing, when no run is going.
+    static bool StopRun(BRModel* pModule);
 };

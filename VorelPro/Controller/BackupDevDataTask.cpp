@@ -8,6 +8,7 @@
 
 CBackupDevDataTask::CBackupDevDataTask(NOTIFY_TASK_CALLBACK fn)
 {
+    SetCancelScope(eDroppedByBackupCancel);
     IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;

@@ -8,6 +8,7 @@
 
 CConnectTask::CConnectTask(VIEW_CONN_TASK_CALLBACK fn)
 {
+    SetCancelScope(eNeverDropped);
     const DEVICE_IDENTITY device = CController::GetInstance()->GetDevManager()->GetDeviceFromList(0);
     if (!device.pIDevice) {
         return;

@@ -32,6 +32,7 @@
 #include "OneKeyScanTask.h"
 #include "ProcessTask.h"
 #include "RestoreDevDataTask.h"
+#include "Task.h"
 #include "TaskCallback.h"
 
 namespace
@@ -525,6 +526,12 @@ void CController::PostCancalAllTask()
 {
     CCtrlCallback::CancelTask();
     CProcessTask::CancelTask();
+    ++m_nCancelEpoch[CTask::eDroppedByCancelAll];
+}
+
+unsigned int CController::CancelEpoch(int nScope) const
+{
+    return nScope >= 0 && nScope < CTask::kCancelScopes ? m_nCancelEpoch[nScope].load() : 0;
 }
 
 void CController::CancelTask(ENTaskType type)
@@ -536,6 +543,7 @@ void CController::CancelTask(ENTaskType type)
         CommonTools::KillProcess(QString::fromLatin1(kBackupProcess));
     }
     m_nCancelMask |= 1u << type;
+    ++m_nCancelEpoch[type];
 }
 
 void CController::AbandonTask(ENTaskType type)

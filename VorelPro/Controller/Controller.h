@@ -99,6 +99,10 @@ public:
     bool TestDevBackupEncryptionState();
     bool DecryptDevBackup(const QString& password);
 
+    // Counts the cancels of one scope of CTask::CancelScope; a task posted before the count
+    // moved is dropped unrun (any thread).
+    unsigned int CancelEpoch(int nScope) const;
+
     // The device callbacks consume a cancel request through these (any thread).
     bool TakeCancelBit(ENTaskType type);
     bool TakeStopFlag();
@@ -130,7 +134,8 @@ private:
     std::atomic<bool> m_bStopTask{false};
     std::atomic<unsigned int> m_nCancelMask{0};
     std::atomic<unsigned int> m_nAbandonCount[eTaskFill + 1] = {};
-    CCtrlThread* m_pCtrlThread = nullptr;              // owned
-    CheckItunesThread* m_pCheckItunesThread = nullptr; // owned
-    bool m_bShutDown = false;                          // GUI thread
+    std::atomic<unsigned int> m_nCancelEpoch[eTaskFill + 2] = {}; // per type, then cancel-all
+    CCtrlThread* m_pCtrlThread = nullptr;                         // owned
+    CheckItunesThread* m_pCheckItunesThread = nullptr;            // owned
+    bool m_bShutDown = false;                                     // GUI thread
 };

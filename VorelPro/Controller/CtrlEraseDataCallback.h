@@ -7,7 +7,8 @@
 #include "CtrlCallback.h"
 
 // The callback of one erase job: every notification, whatever its kind, reports the erase of
-// its data kind as done, unless a cancel was asked for (then the job is told to stop). Made on
+// its data kind as done, unless a cancel was asked for (then the job is told to stop) or it is
+// the question at 0 % a job asks before it changes anything. Made on
 // the posting (GUI) thread, owned by its task, called on the job's thread.
 class CCtrlEraseDataCallback : public CCtrlCallback, public CCallBack
 {

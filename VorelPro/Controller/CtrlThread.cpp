@@ -1,5 +1,7 @@
 #include "CtrlThread.h"
 
+#include <QDebug>
+
 #include "Task.h"
 
 CCtrlThread::CCtrlThread(QObject* parent) : CQueueThread<CTask>(parent)
@@ -25,7 +27,12 @@ void CCtrlThread::Stop()
 void CCtrlThread::run()
 {
     while (CTask* task = TakeNextTask()) {
-        task->ProcessTask();
+        // A task of a run that was stopped before it started never runs.
+        if (task->IsCancelledBeforeStart()) {
+            qDebug().noquote() << "---------------------- dropped after a cancel";
+        } else {
+            task->ProcessTask();
+        }
         delete task;
     }
 }

@@ -8,6 +8,7 @@
 
 CFillDataTask::CFillDataTask(NOTIFY_TASK_CALLBACK fn)
 {
+    SetCancelScope(eDroppedByFillCancel);
     IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;

@@ -142,6 +142,9 @@ ITask* HandSelectedFiles(IPhoneWipecore* device, int clearFlag, CCallBack* callb
 
 COneKeyClearTask::COneKeyClearTask(CLEAR_TASK_CALLBACK fn, int clearFlag, CScanAppInfo* app) : m_pApp(app)
 {
+    // A cancelled clear still runs and is stopped at its first notification, before it changes
+    // anything; the one-key module follows its reports.
+    SetCancelScope(eNeverDropped);
     IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;

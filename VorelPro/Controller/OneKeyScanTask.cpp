@@ -14,6 +14,8 @@
 COneKeyScanTask::COneKeyScanTask(NOTIFY_TASK_CALLBACK fn, ONE_KEY_TASK_FLAG flag,
                                  SCAN_PROCESS_CALLBACK processFn, void* context)
 {
+    // A cancelled scan still runs and reports its end, which the one-key pages count.
+    SetCancelScope(eNeverDropped);
     IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;

@@ -8,6 +8,7 @@
 
 CRestoreDevDataTask::CRestoreDevDataTask(int restoreType, NOTIFY_TASK_CALLBACK fn)
 {
+    SetCancelScope(eDroppedByRestoreCancel);
     IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;

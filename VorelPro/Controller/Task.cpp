@@ -6,6 +6,13 @@
 #include "CtrlCallback.h"
 #include "ProcessUniversalTask.h"
 
+CTask::CTask()
+{
+    for (int i = 0; i < kCancelScopes; ++i) {
+        m_anPostedEpochs[i] = CController::GetInstance()->CancelEpoch(i);
+    }
+}
+
 CTask::~CTask()
 {
     delete m_pProcessTask;
@@ -20,6 +27,12 @@ void CTask::ProcessTask()
     qDebug().noquote() << "---------------------- TaskType is :" << m_pProcessTask->m_strTaskType;
 }
 
+bool CTask::IsCancelledBeforeStart() const
+{
+    return m_nCancelScope != eNeverDropped &&
+           CController::GetInstance()->CancelEpoch(m_nCancelScope) != m_anPostedEpochs[m_nCancelScope];
+}
+
 void CTask::AttachJob(const char* taskType, ITask* job, CCtrlCallback* callback)
 {
     m_pCallback.reset(callback);
@@ -32,3 +45,8 @@ void CTask::AttachJob(const char* taskType, ITask* job, CCtrlCallback* callback)
     delete m_pProcessTask;
     m_pProcessTask = work;
 }
+
+static_assert(int(CTask::eDroppedByBackupCancel) == int(eTaskBackup) &&
+                  int(CTask::eDroppedByRestoreCancel) == int(eTaskRestore) &&
+                  int(CTask::eDroppedByFillCancel) == int(eTaskFill),
+              "a task type's cancel scope is the type");

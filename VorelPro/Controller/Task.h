@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 class CCtrlCallback;
@@ -12,7 +13,7 @@ class ITask;
 class CTask
 {
 public:
-    CTask() = default;
+    CTask();
     virtual ~CTask();
 
     CTask(const CTask&) = delete;
@@ -21,7 +22,24 @@ public:
     // Runs the work object; a task without one does nothing.
     void ProcessTask();
 
+    // Which cancel drops a task that has not started when it comes: the cancel of all tasks, the
+    // cancel of one ENTaskType (backup, restore, fill), or none.
+    enum CancelScope
+    {
+        eDroppedByBackupCancel = 0,
+        eDroppedByRestoreCancel = 1,
+        eDroppedByFillCancel = 2,
+        eDroppedByCancelAll = 3,
+        eNeverDropped = 4
+    };
+    static constexpr int kCancelScopes = eDroppedByCancelAll + 1;
+
+    // True when a cancel of the task's scope came after the task was posted (controller worker).
+    bool IsCancelledBeforeStart() const;
+
 protected:
+    void SetCancelScope(CancelScope scope) { m_nCancelScope = scope; }
+
     // Takes the callback; a job, when there is one, becomes the work object named taskType.
     void AttachJob(const char* taskType, ITask* job, CCtrlCallback* callback);
 
@@ -29,4 +47,6 @@ protected:
 
 private:
     std::unique_ptr<CCtrlCallback> m_pCallback;
+    CancelScope m_nCancelScope = eDroppedByCancelAll;
+    std::array<unsigned int, kCancelScopes> m_anPostedEpochs{}; // the cancels counted at the post
 };

@@ -164,8 +164,7 @@ void BREraseAllDataModel::InitModel()
             &EraseAllDataProcessView::slotScanDataProcess);
     connect(pBackup, &EraseAllDataProcessView::SignalBackupStop, this,
             &BREraseAllDataModel::slotStopBackupTask);
-    connect(pBackup, &EraseAllDataProcessView::SignalStopConfirmed, this,
-            &BREraseAllDataModel::slotBackupStopConfirmed);
+    connect(pBackup, &EraseAllDataProcessView::SignalStopConfirmed, this, &BREraseAllDataModel::StopRun);
 
     AddFailurePage(ePageEraseAllBackupStopped);
     AddFailurePage(ePageEraseAllFailed);
@@ -357,10 +356,33 @@ void BREraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
     EndRun(ePageEraseAllFillFailed);
 }
 
-void BREraseAllDataModel::slotBackupStopConfirmed()
+bool BREraseAllDataModel::StopRun()
 {
+    const int nPage = m_pStackedWidget->currentIndex();
+    if (!ActsOnWipeResults() ||
+        (nPage != ePageEraseAllBackup && nPage != ePageEraseAllRestart && nPage != ePageEraseAllFill)) {
+        return false;
+    }
     m_bRunStopped = true;
-    CController::GetInstance()->PostCancalAllTask();
+    // The restore may have ended already: the device restarts whatever happens now.
+    const bool bRestarting = MainView::m_bIsRestarting;
+    CController* pController = CController::GetInstance();
+    pController->PostCancalAllTask();
+    pController->CancelTask(eTaskRestore);
+    pController->CancelTask(eTaskFill);
+    if (nPage == ePageEraseAllBackup) {
+        PageAt<EraseAllDataProcessView>(ePageEraseAllBackup)->StartStopSequence();
+        return true;
+    }
+    if (nPage == ePageEraseAllFill) {
+        UtilityTool::WriteToLogFile("EraseAllData Stop Fill.");
+    }
+    // The data is erased; what the wipe leaves undone is the filling.
+    EndRun(ePageEraseAllFillStopped);
+    if (bRestarting) {
+        Shell()->AwaitRestartOfStoppedRun();
+    }
+    return true;
 }
 
 void BREraseAllDataModel::slotStopBackupTask(int)
@@ -378,9 +400,5 @@ void BREraseAllDataModel::slotStopRestoreTask(int)
 
 void BREraseAllDataModel::slotStopFillTask(int)
 {
-    Shell()->SetControlWidgetEnabled(true);
-    CController::GetInstance()->CancelTask(eTaskFill);
-    CController::GetInstance()->PostCancalAllTask();
-    UtilityTool::WriteToLogFile("EraseAllData Stop Fill.");
-    SwitchPage(ePageEraseAllFillStopped);
+    StopRun();
 }

@@ -27,6 +27,10 @@ public:
     void InitModel();
     void SetSwitchPage(int nPage);
     void EraseAllDataGetDeviceInfo();
+    // The confirmed Stop of the running wipe, from any of its stages (backup, erase steps,
+    // restore, restart, fill): nothing more of the wipe runs, and its stopped page shows (at once,
+    // or after the progress page's cancel sequence). False when no wipe is going.
+    bool StopRun();
 
     EraseAllDataView* m_pEraseAllDataSafe = nullptr;   // page 1, the confirmation page
     EraseAllDataProcessView* m_pRestartView = nullptr; // page 7, the restart page
@@ -46,7 +50,6 @@ private slots:
     void slotStopBackupTask(int nPage);
     void slotStopRestoreTask(int nPage);
     void slotStopFillTask(int nPage);
-    void slotBackupStopConfirmed();
 
 private:
     template <class Page> Page* PageAt(int nIndex) const;

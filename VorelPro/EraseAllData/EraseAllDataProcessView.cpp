@@ -179,12 +179,11 @@ void EraseAllDataProcessView::slotStop()
     box.setIcon("/tip_warning.png");
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.exec();
-    // While the box was open the run may have ended (failed, restarted, device gone); a late OK
-    // must not stop anything.
-    if (box.GetClickedBtn() != eMsgBoxOk || !IsModuleCurrentPage(this)) {
-        return;
+    // While the box was open the run may have moved on (its restore ended) or ended (failed,
+    // device gone); the module decides what the Stop still stops.
+    if (box.GetClickedBtn() == eMsgBoxOk) {
+        StopConfirmed();
     }
-    StopConfirmed();
 }
 
 bool EraseAllDataProcessView::IsRunStoppable() const
@@ -193,6 +192,11 @@ bool EraseAllDataProcessView::IsRunStoppable() const
 }
 
 void EraseAllDataProcessView::StopConfirmed()
+{
+    emit SignalStopConfirmed();
+}
+
+void EraseAllDataProcessView::StartStopSequence()
 {
     ui->labelInfo_2->setText(tr("Scanning, please wait..."));
     m_nReturn = -1;
@@ -205,7 +209,6 @@ void EraseAllDataProcessView::BackupStopTime()
     ui->labelInfo_2->setText(tr("Cancelling, please wait a moment ..."));
     ui->pushButton_stop->hide();
     CController::GetInstance()->CancelTask(eTaskBackup);
-    emit SignalStopConfirmed();
     const int nRun = m_nRunSerial;
     QTimer::singleShot(ScreenTimeScale::Ms(kStopSequenceMs), this, [this, nRun]() {
         // A wipe started meanwhile is not the one that was stopped.

@@ -36,6 +36,8 @@ public:
     void SetLabelInfo(QString text);
     void SetShowStopBtn();
     void SetPageType(int nType);
+    // The look and the backup cancel of a confirmed Stop, with the page's return 15 s later.
+    void StartStopSequence();
     void SetRestartTimerStart();
     void StopRestartTimer();
     void stopTimer();
@@ -48,7 +50,7 @@ public:
 
 signals:
     void SignalBackupStop(int nPage);
-    // The user confirmed Stop while the page's run was still going.
+    // The user confirmed Stop; the module stops its run wherever it has got to.
     void SignalStopConfirmed();
 
 public slots:

@@ -246,6 +246,8 @@ void BREraseFragmentDataModel::InitModel()
     AddWidget(ePageFragmentErasing, pErasing);
 
     m_pRestartView = new DeviceRestartView(eEraseFragmentDataModel, eRestartStage, this);
+    // The page shows its cancelling look and asks for the stopped page itself.
+    m_pRestartView->SetStopHandler([this]() { return CancelRun(); });
     connect(m_pRestartView, &DeviceRestartView::SignalSwitchPage, this,
             &BREraseFragmentDataModel::slotRestoreStop);
     AddWidget(ePageFragmentRestart, m_pRestartView);
@@ -257,6 +259,7 @@ void BREraseFragmentDataModel::InitModel()
 
     auto* pFill = new CompleteEraseView(eEraseFragmentDataModel, this);
     pFill->SetNextStepText(tr("Next Process: Erase Data"));
+    pFill->SetStopHandler([this]() { return StopRun(); });
     connect(pFill, &CompleteEraseView::SignalSwitchPage, this, &BREraseFragmentDataModel::slotFillStop);
     AddWidget(ePageFragmentFill, pFill);
 
@@ -317,6 +320,8 @@ void BREraseFragmentDataModel::slotScanAppSize(int page)
     m_bRecordHistory = false;
     m_bEraseRunning = false;
     m_bScanRunning = true;
+    // A timer a stop of an earlier run armed no longer acts on this one.
+    ++m_nRunSerial;
     m_vDevHistory.clear();
     CommonTools::ReadDevHistoryRecord(m_vDevHistory);
     LoadFragmentApp();
@@ -522,10 +527,11 @@ void BREraseFragmentDataModel::SendEraseTask()
         if (!entry.bIsChecked) {
             continue;
         }
-        m_mapEraseKind.insert(entry.strName, true);
-        m_mapEraseKind.insert(entry.strInfo, true);
         for (const ErasedAppRow& row : kErasedApps) {
             if (entry.strName == QLatin1String(row.pKey)) {
+                // The grid names only the apps whose data this erase removes.
+                m_mapEraseKind.insert(entry.strName, true);
+                m_mapEraseKind.insert(entry.strInfo, true);
                 this->*row.pErased = false;
                 (CController::GetInstance()->*row.pPost)(eEraseDeletedRecords, noIds);
             }
@@ -613,14 +619,50 @@ void BREraseFragmentDataModel::slotScanStop(int page)
     CController::GetInstance()->PostCancalAllTask();
 }
 
+bool BREraseFragmentDataModel::CancelRun()
+{
+    const int nPage = CurrentPage();
+    if (!m_bEraseRunning ||
+        (nPage != ePageFragmentFill && nPage != ePageFragmentErasing && nPage != ePageFragmentRestart)) {
+        return false;
+    }
+    m_bEraseRunning = false;
+    m_bFillRunning = false;
+    ++m_nRunSerial;
+    // The restore may have ended already: the device restarts whatever happens now.
+    const bool bRestarting = MainView::m_bIsRestarting;
+    CController* pController = CController::GetInstance();
+    pController->PostCancalAllTask();
+    pController->CancelTask(eTaskRestore);
+    pController->CancelTask(eTaskFill);
+    m_pRestartView->EndRun();
+    Shell()->SetControlWidgetEnabled(true);
+    if (bRestarting) {
+        Shell()->AwaitRestartOfStoppedRun();
+    }
+    return true;
+}
+
+bool BREraseFragmentDataModel::StopRun()
+{
+    if (m_bScanRunning && CurrentPage() == ePageFragmentAnalyze) {
+        slotScanStop(ePageFragmentStart);
+        return true;
+    }
+    if (!CancelRun()) {
+        return false;
+    }
+    SwitchPage(ePageFragmentStopped);
+    return true;
+}
+
 void BREraseFragmentDataModel::slotEraseStop(int page)
 {
-    m_bEraseRunning = false;
-    ++m_nRunSerial;
+    if (!CancelRun()) {
+        return;
+    }
     SwitchPage(page);
-    Shell()->SetControlWidgetEnabled(true);
     CController::GetInstance()->CancelTask(eTaskBackup);
-    CController::GetInstance()->PostCancalAllTask();
     const int nSerial = m_nRunSerial;
     QTimer::singleShot(ScreenTimeScale::Ms(kCancelAllMs), this, [this, nSerial]() {
         if (nSerial == m_nRunSerial) {
@@ -644,11 +686,5 @@ void BREraseFragmentDataModel::slotRestoreStop(int)
 
 void BREraseFragmentDataModel::slotFillStop(int)
 {
-    m_bFillRunning = false;
-    m_bEraseRunning = false;
-    ++m_nRunSerial;
-    Shell()->SetControlWidgetEnabled(true);
-    CController::GetInstance()->CancelTask(eTaskFill);
-    CController::GetInstance()->PostCancalAllTask();
-    SwitchPage(ePageFragmentStopped);
+    StopRun();
 }

@@ -39,6 +39,10 @@ public:
     void SetFragmentSwitchPage(int nPage);
     void SendEraseTask();
     void CheckEraseFinish();
+    // The confirmed Stop of the running analysis or erase, from any of its stages (analysis,
+    // fill, erase, restore, restart): nothing more of the run is erased, restored or filled,
+    // and the start tab (analysis) or the stopped page shows. False when nothing runs.
+    bool StopRun();
 
     QMap<QString, bool> m_mapEraseKind;
     EraseSafeConfirm* m_pEraseSafeConfirm = nullptr; // page 3
@@ -85,6 +89,8 @@ private:
     void RecordAppSizes();
     void ArmWaitTimer();
     void PostRestoreOnce();
+    // Ends the erase run and cancels what it posted, without a page change; false when none runs.
+    bool CancelRun();
 
     bool m_bScanRunning = false;   // a scan is measuring or analysing and was not stopped
     bool m_bEraseRunning = false;  // an erase run is under way and was not stopped

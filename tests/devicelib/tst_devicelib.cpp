@@ -949,15 +949,17 @@ void TestDeviceLib::jobLog_recordsEveryJobAndAnswer()
     Wipecore(pDevice)->Connect(&second)->Run();
 
     const std::vector<CSimLogEntry> log = CSimDeviceControl::JobLog();
-    QCOMPARE(log.size(), size_t(3));
+    QCOMPARE(log.size(), size_t(4));
     QCOMPARE(log[0].nKind, CSimLogEntry::eJobRefused);
     QCOMPARE(log[1].nKind, CSimLogEntry::eJobCreated);
-    QCOMPARE(log[2].nKind, CSimLogEntry::eNotified);
+    QCOMPARE(log[2].nKind, CSimLogEntry::eJobStarted);
     QCOMPARE(log[2].nJobId, log[1].nJobId);
-    QCOMPARE(log[2].strJob, std::string("connect"));
-    QCOMPARE(log[2].strDeviceKey, std::string("job-log"));
-    QCOMPARE(log[2].nType, int(eNotifyTaskSuccess));
-    QCOMPARE(log[2].nAnswer, 7);
+    QCOMPARE(log[3].nKind, CSimLogEntry::eNotified);
+    QCOMPARE(log[3].nJobId, log[1].nJobId);
+    QCOMPARE(log[3].strJob, std::string("connect"));
+    QCOMPARE(log[3].strDeviceKey, std::string("job-log"));
+    QCOMPARE(log[3].nType, int(eNotifyTaskSuccess));
+    QCOMPARE(log[3].nAnswer, 7);
     CSimDeviceControl::Unplug(pDevice);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -184,6 +185,8 @@ private slots:
     void cancelAll_stopsAnEraseStepButNotABackup();
     void post_clearsItsOwnCancelBit_data();
     void post_clearsItsOwnCancelBit();
+    void cancel_dropsTheTasksQueuedBeforeIt_data();
+    void cancel_dropsTheTasksQueuedBeforeIt();
     void faults_reachTheViewsAsTheirCodes_data();
     void faults_reachTheViewsAsTheirCodes();
     void lockPoller_reportsUnlockedOnceWithoutADevice();
@@ -858,6 +861,66 @@ void TestController::post_clearsItsOwnCancelBit()
     const char* job = task == eTaskBackup ? "backup" : task == eTaskRestore ? "restore" : "fill";
     const std::vector<int> answers = SimDeviceFixture::AnswersOf(job);
     QCOMPARE(std::count(answers.begin(), answers.end(), -1), 0L);
+}
+
+void TestController::cancel_dropsTheTasksQueuedBeforeIt_data()
+{
+    // A first job holds the worker while the second waits; the cancel comes, then a third post.
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QStringList>("started");
+    QTest::newRow("cancel all, a new erase after it")
+        << "all" << QStringList{"fill", "messages:EraseDeleted"};
+    QTest::newRow("restore") << "restore" << QStringList{"fill", "fill"};
+    QTest::newRow("fill, a new fill after it") << "fill" << QStringList{"backup", "fill"};
+    QTest::newRow("a connect is never dropped") << "connect" << QStringList{"fill", "connect", "fill"};
+}
+
+void TestController::cancel_dropsTheTasksQueuedBeforeIt()
+{
+    QFETCH(QString, cancel);
+    QFETCH(QStringList, started);
+    QJsonObject profile = SimDeviceFixture::Profile(NextKey());
+    profile.insert("timing", QJsonObject{{"fillMs", 400}, {"backupMs", 400}});
+    QVERIFY(Plug(profile));
+    CSimDeviceControl::SetTimeScale(1);
+    CController* controller = CController::GetInstance();
+    if (cancel == "fill") {
+        controller->PostBackupDevDataTask();
+    } else {
+        controller->PostFillDataTask();
+    }
+    if (cancel == "all") {
+        controller->PostEraseNoteDataTask(eEraseDeletedRecords, {});
+        controller->PostCancalAllTask();
+        controller->PostEraseSMSDataTask(eEraseDeletedRecords, {});
+    } else if (cancel == "restore") {
+        controller->PostRestoreDevDataTask(eRestoreAfterSelectiveErase);
+        controller->CancelTask(eTaskRestore);
+        controller->PostFillDataTask();
+    } else if (cancel == "fill") {
+        controller->PostFillDataTask();
+        controller->CancelTask(eTaskFill);
+        controller->PostFillDataTask();
+    } else {
+        QVERIFY(controller->PostConnectDevTask());
+        controller->PostCancalAllTask();
+        controller->PostFillDataTask();
+    }
+    const auto startedJobs = [] {
+        QStringList jobs;
+        for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+            if (entry.nKind == CSimLogEntry::eJobStarted) {
+                jobs << QString::fromStdString(entry.strJob);
+            }
+        }
+        return jobs;
+    };
+    const bool bDone = WaitUntil([&] { return startedJobs().size() >= started.size(); });
+    // Whatever was dropped would have started by now.
+    QTest::qWait(600);
+    CSimDeviceControl::SetTimeScale(0);
+    QVERIFY(bDone);
+    QCOMPARE(startedJobs(), started);
 }
 
 void TestController::faults_reachTheViewsAsTheirCodes_data()

@@ -25,6 +25,7 @@
 #include "BRMessageBox.h"
 #include "BRTabControlWidget.h"
 #include "CSimDeviceControl.h"
+#include "CallBackType.h"
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
 #include "EraseAllDataProcessView.h"
@@ -90,6 +91,8 @@ private slots:
     void exit_duringRunSaysItWillNotFinishAndStopsIt();
     void stop_confirmedAfterRunEndedChangesNothing_data();
     void stop_confirmedAfterRunEndedChangesNothing();
+    void stop_endsTheWipeWhereItIs_data();
+    void stop_endsTheWipeWhereItIs();
     void restartPage_timeoutWarnsOnceWhileShown();
     void startTab_refusesUnactivatedDevice();
     void startTab_findMyiPhoneOnShowsTipAndStays();
@@ -110,6 +113,8 @@ private:
         return EraseConfirmDriver(Page(1), m_pAnswerer, "pushButton_erase");
     }
     void StartWipe(int nLevel);
+    // Whether the profile file the device saves into still holds records.
+    bool SavedHasRecords() const;
     bool AllTabsEnabled() const { return m_fixture.AllTabsEnabled(); }
 
     MainWindowFixture m_fixture;
@@ -610,6 +615,97 @@ void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing()
     QCOMPARE(CurrentPage(), 11);
     QCOMPARE(pages.Pages().last(), 11);
     QVERIFY(AllTabsEnabled());
+}
+
+bool TestEraseAll::SavedHasRecords() const
+{
+    QFile saved(m_strProfilePath);
+    if (!saved.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QJsonObject data = QJsonDocument::fromJson(saved.readAll()).object().value("data").toObject();
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        if (!it.value().toArray().isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TestEraseAll::stop_endsTheWipeWhereItIs_data()
+{
+    QTest::addColumn<int>("ran");        // jobs of the wipe that start, the running one last
+    QTest::addColumn<bool>("restarted"); // the Stop is answered once the restore has ended
+    QTest::addColumn<int>("stopPage");   // the page whose Stop is clicked
+    QTest::addColumn<int>("endPage");
+    const char* const steps[] = {"backup", "erase1", "erase2", "erase3", "erase4", "restore"};
+    for (int i = 0; i < 6; ++i) {
+        QTest::addRow("during %s", steps[i]) << i + 1 << false << 2 << 3;
+    }
+    QTest::newRow("answered as the restore ends") << 6 << true << 2 << 10;
+    QTest::newRow("during the first fill pass") << 7 << false << 8 << 10;
+    QTest::newRow("during the second fill pass") << 8 << false << 8 << 10;
+}
+
+void TestEraseAll::stop_endsTheWipeWhereItIs()
+{
+    QFETCH(int, ran);
+    QFETCH(bool, restarted);
+    QFETCH(int, stopPage);
+    QFETCH(int, endPage);
+    const QStringList wipe{"backup", "erase1", "erase2", "erase3", "erase4", "restore", "fill", "fill"};
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(Plug("STOP-STAGE", QJsonObject(),
+                 QJsonObject{{"backupMs", 800},
+                             {"eraseStepMs", 800},
+                             {"restoreMs", 1000},
+                             {"fillMs", 1000},
+                             {"restartLeaveMs", 600},
+                             {"restartAwayMs", 200}}));
+    QVERIFY(SavedHasRecords());
+    CSimDeviceControl::ClearJobLog();
+    StartWipe(eSafeLevelHigh);
+    const QStringList expected = wipe.mid(0, ran);
+    const auto wipeJobsStarted = []() {
+        QStringList started = SimJobLog::JobsStarted();
+        started.removeAll("connect");
+        return started;
+    };
+    // The question stays open until the row's job runs (and, for one row, the restore has ended).
+    m_pAnswerer->Run([&](QWidget* pBox) {
+        QVERIFY(WaitUntil([&]() { return wipeJobsStarted() == expected; }, kFlowTimeoutMs));
+        if (restarted) {
+            QVERIFY(WaitUntil([this]() { return CurrentPage() == 7; }, kFlowTimeoutMs));
+        }
+        ModalAnswerer::Click(pBox, eMsgBoxOk);
+    });
+    if (stopPage == 8) {
+        QVERIFY(WaitForPage(Stack(), 8));
+    }
+    const int nConnects = SimJobLog::JobsNamed("connect");
+    On<QPushButton>(stopPage, "pushButton_stop")->click();
+    QVERIFY(WaitForPage(Stack(), endPage));
+    QCOMPARE(On<QLabel>(endPage, "label_title")->text(), QString("Operation stopped by user"));
+    if (restarted) {
+        // The device restarts and comes back; the wipe does not go on to the fill.
+        QVERIFY(WaitUntil([&]() { return SimJobLog::JobsNamed("connect") > nConnects; }, kFlowTimeoutMs));
+        QVERIFY(WaitUntil([]() { return !MainView::m_bRestartOfStoppedRun; }, kFlowTimeoutMs));
+    }
+    QTest::qWait(1200);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseAllDataModel));
+    QCOMPARE(CurrentPage(), endPage);
+    QVERIFY(AllTabsEnabled());
+    // No job after the running one started, and the device lost its data only once the last
+    // erase step had ended.
+    QCOMPARE(wipeJobsStarted(), expected);
+    if (ran == 6 && !restarted) {
+        // The restore was told to stop before it restarted the device.
+        QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
+        QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreSuccess).isEmpty());
+    }
+    QCOMPARE(SimJobLog::JobsNamed("connect"), nConnects + (restarted ? 1 : 0));
+    QCOMPARE(SavedHasRecords(), ran <= 5);
 }
 
 void TestEraseAll::restartPage_timeoutWarnsOnceWhileShown()

@@ -889,13 +889,13 @@ void TestPrivateData::eraseJob_followsTheKindAndType_data()
         {"cookies", {"cookies:EraseDeleted", "cookies:EraseSelected", "cookies:EraseDeleted"}},
         {"cache", {"safariCache:EraseDeleted", "safariCache:EraseSelected", "safariCache:EraseDeleted"}},
         {"photos", {"photos:EraseSelected", "photos:EraseSelected", "photos:EraseSelected"}},
-        {"whatsapp", {"whatsapp:EraseDeleted", "whatsapp:EraseSelected", ""}},
+        {"whatsapp", {"whatsapp:EraseSelectedDeleted", "whatsapp:EraseSelected", ""}},
         {"whatsappAttachments", {"whatsapp:EraseDeleted", "whatsapp:EraseAttachments", ""}},
         {"wechat", {"wechat:EraseDeleted", "wechat:EraseSelected", ""}},
         {"wechatAttachments", {"", "wechat:EraseAttachments", ""}},
         {"viber", {"viber:EraseSelectedDeleted", "viber:EraseSelected", ""}},
-        {"line", {"line:EraseDeleted", "line:EraseSelected", ""}},
-        {"kik", {"kik:EraseDeleted", "kik:EraseSelected", ""}},
+        {"line", {"line:EraseSelectedDeleted", "line:EraseSelected", ""}},
+        {"kik", {"kik:EraseSelectedDeleted", "kik:EraseSelected", ""}},
         {"kikAttachments", {"kik:EraseDeleted", "kik:EraseAttachments", ""}},
         {"contacts", {"contacts:EraseDeleted", "contacts:EraseDeleted", "contacts:EraseDeleted"}},
         {"calendar",
@@ -930,8 +930,9 @@ void TestPrivateData::eraseJob_followsTheKindAndType()
     }
     QCOMPARE(created, job.isEmpty() ? QStringList() : QStringList{job});
     QCOMPARE(m_pCounter->Of(erase.signal), job.isEmpty() ? 0 : 1);
+    // The job asks before it changes anything, then reports its end; only the end counts.
     if (!job.isEmpty()) {
-        QCOMPARE(Notifications(job), 1);
+        QCOMPARE(Notifications(job), 2);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -22,6 +23,7 @@
 #include "BRTabControlWidget.h"
 #include "BRMessageBox.h"
 #include "CSimDeviceControl.h"
+#include "CallBackType.h"
 #include "DemoDeviceProfile.h"
 #include "EraseConfirmDriver.h"
 #include "DeviceRestartView.h"
@@ -148,6 +150,9 @@ private slots:
     void failures_endOnTheirPages_data();
     void failures_endOnTheirPages();
     void analysisStop_whileMeasuring_postsNoBackup();
+    void stop_endsTheRunWhereItIs_data();
+    void stop_endsTheRunWhereItIs();
+    void erasingGrid_namesOnlyTheErasedApps();
     void confirm_typedWordAndFindMyIPhoneAndEstimate();
     void restartPage_timeoutBoxOpensOnceAtATime();
 
@@ -492,6 +497,115 @@ void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
     QCOMPARE(SimJobLog::JobsCreated("backup"), 0);
     QCOMPARE(CurrentPage(), int(eStart));
     QVERIFY(m_fixture.Window()->GetTabControl());
+}
+
+void TestFragmentErase::stop_endsTheRunWhereItIs_data()
+{
+    QTest::addColumn<int>("ran");        // jobs of the run that start, the running one last
+    QTest::addColumn<bool>("restarted"); // the Stop is answered once the restore has ended
+    QTest::addColumn<int>("stopPage");   // the page whose Stop is clicked
+    QTest::addColumn<int>("endPage");
+    QTest::newRow("during the analysis") << 2 << false << int(eAnalyze) << int(eStart);
+    QTest::newRow("during the fill") << 3 << false << int(eFill) << int(eStopped);
+    QTest::newRow("during the WhatsApp erase") << 4 << false << int(eRestart) << int(eStopped);
+    QTest::newRow("during the Kik erase") << 5 << false << int(eRestart) << int(eStopped);
+    QTest::newRow("during the restore") << 7 << false << int(eRestart) << int(eStopped);
+    QTest::newRow("answered as the restore ends") << 7 << true << int(eRestart) << int(eStopped);
+}
+
+void TestFragmentErase::stop_endsTheRunWhereItIs()
+{
+    QFETCH(int, ran);
+    QFETCH(bool, restarted);
+    QFETCH(int, stopPage);
+    QFETCH(int, endPage);
+    // The measure after the erase is queued behind the two erases, the restore behind it.
+    const QStringList run{
+        "apps.scan", "backup", "fill", "whatsapp:EraseSelectedDeleted", "kik:EraseSelectedDeleted",
+        "apps.scan", "restore"};
+    const QStringList expected = run.mid(0, ran);
+    QVERIFY(Plug(QJsonObject(), QJsonObject{{"backupMs", 800},
+                                            {"fillMs", 1000},
+                                            {"privateEraseMs", 800},
+                                            {"restoreMs", 1000},
+                                            {"restartLeaveMs", 600},
+                                            {"restartAwayMs", 200}}));
+    CSimDeviceControl::SetTimeScale(1);
+    const QString strWhatsApp = JsonOf("whatsapp");
+    const QString strKik = JsonOf("kik");
+    const auto runJobsStarted = []() {
+        QStringList started = SimJobLog::JobsStarted();
+        started.removeAll("connect");
+        return started;
+    };
+    if (stopPage == eAnalyze) {
+        QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
+        On<QPushButton>(eStart, "pushButton_scan")->click();
+    } else {
+        ScanToAppList();
+        ChooseOnly({"WhatsApp", "Kik"});
+        OpenConfirmPage();
+        Confirm().ChooseLevel(eSafeLevelMedium);
+        Confirm().Erase();
+        QVERIFY(WaitForPage(Stack(), stopPage));
+    }
+    // The question stays open until the row's job runs (and, for one row, the restore has ended).
+    m_pAnswerer->Run([&](QWidget* pBox) {
+        QVERIFY(WaitUntil([&]() { return runJobsStarted() == expected; }, kFlowTimeoutMs));
+        if (restarted) {
+            QVERIFY(WaitUntil([]() { return MainView::m_bIsRestarting; }, kFlowTimeoutMs));
+        }
+        ModalAnswerer::Click(pBox, ModalAnswerer::Read(pBox).nButtons & eMsgBoxOk ? eMsgBoxOk : eMsgBoxYes);
+    });
+    const int nConnects = SimJobLog::JobsNamed("connect");
+    On<QPushButton>(stopPage, "pushButton_2")->click();
+    QVERIFY(WaitForPage(Stack(), endPage));
+    if (restarted) {
+        // The device restarts and comes back; the run does not go on to the finished page.
+        QVERIFY(WaitUntil([&]() { return SimJobLog::JobsNamed("connect") > nConnects; }, kFlowTimeoutMs));
+        QVERIFY(WaitUntil([]() { return !MainView::m_bRestartOfStoppedRun; }, kFlowTimeoutMs));
+    }
+    QTest::qWait(1200);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseFragmentDataModel));
+    QCOMPARE(CurrentPage(), endPage);
+    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    // No job after the running one started; an app's deleted messages are gone only when its
+    // erase ended before the Stop.
+    QCOMPARE(runJobsStarted(), expected);
+    if (ran == 7 && !restarted) {
+        // The restore was told to stop before it restarted the device.
+        QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
+        QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreSuccess).isEmpty());
+    }
+    QCOMPARE(SimJobLog::JobsNamed("connect"), nConnects + (restarted ? 1 : 0));
+    QCOMPARE(JsonOf("whatsapp") != strWhatsApp, ran >= 5);
+    QCOMPARE(JsonOf("kik") != strKik, ran >= 6);
+}
+
+void TestFragmentErase::erasingGrid_namesOnlyTheErasedApps()
+{
+    QVERIFY(Plug());
+    ScanToAppList();
+    // WeChat, Snapchat and Instagram have fragments but no erase of their own.
+    ChooseOnly({"WhatsApp", "WeChat", "Snapchat", "Instagram", "Viber"});
+    OpenConfirmPage();
+    Confirm().ChooseLevel(eSafeLevelLow);
+    QStringList shown;
+    PageRecorder pages(Stack(), [&](int nPage) {
+        if (nPage != eErasing) {
+            return;
+        }
+        for (QLabel* pLabel : PageAt(eErasing)->findChildren<QLabel*>(QRegularExpression("^kind_"))) {
+            shown << pLabel->text();
+        }
+    });
+    Confirm().Erase();
+    QVERIFY(WaitForPage(Stack(), eFinished));
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"Viber", "WhatsApp"}));
+    QCOMPARE(BREraseFragmentDataModel::GetInstance()->m_mapEraseKind.keys(),
+             (QList<QString>{"Viber", "WhatsApp"}));
 }
 
 void TestFragmentErase::confirm_typedWordAndFindMyIPhoneAndEstimate()

@@ -118,8 +118,8 @@ QStringList NumbersOf(const QList<SMS_SESSION>& sessions)
     return numbers;
 }
 
-// The texts of the Kik chats' messages, the deleted ones marked.
-QStringList KikMessages(const QJsonArray& chats)
+// The texts of the chats' messages, the deleted ones marked.
+QStringList ChatMessages(const QJsonArray& chats)
 {
     QStringList texts;
     for (const QJsonValue& chat : chats) {
@@ -136,6 +136,63 @@ QStringList EraseJobs()
 {
     return SimJobLog::JobOrder().filter(":Erase");
 }
+
+// Two chats of the messenger, each with a kept and a deleted message; the deleted message of
+// the first is to stay ("untick" marks the chat to leave unticked).
+QJsonArray TwoChats(const QString& strApp)
+{
+    QJsonArray chats;
+    for (const QString& strWho : {QString("ann"), QString("ben")}) {
+        const QString strMark = strWho == "ann" ? "untick" : "tick";
+        QJsonObject kept{{"date", 700001000}, {"text", strWho + " here"}};
+        QJsonObject gone{{"date", 700001100}, {"text", strWho + " " + strMark + " gone"}, {"deleted", true}};
+        if (strApp == "viber") {
+            kept.insert("direction", "received");
+            gone.insert("direction", "sent");
+        } else if (strApp == "line" || strApp == "kik") {
+            kept.insert("direction", 1);
+            gone.insert("direction", 1);
+        }
+        chats.append(QJsonObject{
+            {"name", strApp + "_" + strWho}, {"displayName", strWho}, {"messages", QJsonArray{kept, gone}}});
+    }
+    return chats;
+}
+
+// Leaves the chat whose messages carry the mark unticked.
+void UntickMarkedChat(QList<OTHER_APP>& chats)
+{
+    for (OTHER_APP& chat : chats) {
+        for (const OTHER_APP_INFO& message : chat.vMessages) {
+            if (message.strText.contains("untick")) {
+                chat.bIsChecked = false;
+            }
+        }
+    }
+}
+
+int UntickedChats(const QList<OTHER_APP>& chats)
+{
+    int nUnticked = 0;
+    for (const OTHER_APP& chat : chats) {
+        nUnticked += chat.bIsChecked ? 0 : 1;
+    }
+    return nUnticked;
+}
+
+// The kinds a selective stop test chooses, in the order their erase jobs run in erase private
+// data, with the data kind each erases.
+struct StopKind
+{
+    const char* pKind;
+    const char* pJob;
+    const char* pData;
+};
+const StopKind kStopKinds[] = {
+    {"Message", "messages:EraseSelected", "messages"},
+    {"Call History", "calls:EraseSelected", "calls"},
+    {"Note", "notes:EraseSelected", "notes"},
+};
 
 } // namespace
 
@@ -156,6 +213,9 @@ private slots:
     void failures_endOnTheFailurePage_data();
     void failures_endOnTheFailurePage();
     void stopOnErasingPage_thenASecondRunPostsItsOwnRestore();
+    void stop_endsTheRunWhereItIs_data();
+    void stop_endsTheRunWhereItIs();
+    void deletedFiles_untickedChatsKeepTheirDeletedMessages();
     void restart_timeoutBoxOpensOnceAtATime_data();
     void restart_timeoutBoxOpensOnceAtATime();
     void confirm_typedWordAndFindMyIPhonePostNothing_data();
@@ -407,8 +467,8 @@ void TestSelectiveErase::deletedLow_erasesDeletedRecordsWithoutFill()
     const QByteArray notes = QJsonDocument(Saved("notes")).toJson();
     QVERIFY(notes.contains("Trip"));
     QVERIFY(!notes.contains("\"Only\""));
-    QCOMPARE(KikMessages(Saved("kik")), KikMessages(kikBefore));
-    QVERIFY(KikMessages(kikBefore).contains("hey (deleted)"));
+    QCOMPARE(ChatMessages(Saved("kik")), ChatMessages(kikBefore));
+    QVERIFY(ChatMessages(kikBefore).contains("hey (deleted)"));
 }
 
 void TestSelectiveErase::high_showsTheFillFiguresOfTwoPasses()
@@ -530,6 +590,129 @@ void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
     QCOMPARE(Pages(), (QList<int>{eErasing, eRestart, eFinished}));
     QCOMPARE(EraseJobs(), QStringList{"messages:EraseSelected"});
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
+}
+
+void TestSelectiveErase::stop_endsTheRunWhereItIs_data()
+{
+    QTest::addColumn<QString>("stage"); // "erase", "restore", or "restore ended"
+    QTest::addColumn<int>("running");   // erase: the kind whose job runs at the Stop
+    for (int i = 0; i < 3; ++i) {
+        QTest::addRow("during %s", kStopKinds[i].pJob) << "erase" << i;
+    }
+    QTest::newRow("during the restore") << "restore" << 3;
+    QTest::newRow("answered as the restore ends") << "restore ended" << 3;
+}
+
+void TestSelectiveErase::stop_endsTheRunWhereItIs()
+{
+    QFETCH(QString, stage);
+    QFETCH(int, running);
+    m_nModule = eErasePrivateDataModel;
+    // Each erase waits long enough for the Stop to reach it; the restore runs 1 s, and the device
+    // leaves a while after it has ended.
+    QVERIFY(Plug(
+        QJsonObject(), QJsonArray(),
+        QJsonObject{
+            {"privateEraseMs", 800}, {"restoreMs", 1000}, {"restartLeaveMs", 600}, {"restartAwayMs", 200}}));
+    Scan();
+    QStringList kinds;
+    QList<QJsonArray> before;
+    for (const StopKind& kind : kStopKinds) {
+        kinds << kind.pKind;
+        before << Saved(kind.pData);
+        QVERIFY(!before.last().isEmpty());
+    }
+    KeepOnly(kinds);
+    OpenConfirmPage();
+    CSimDeviceControl::ClearJobLog();
+    EraseAndWaitFor(eErasing);
+
+    // The question is answered at the stage of the row, whatever the run did while it was open.
+    const QString strRunning = stage == "erase" ? kStopKinds[running].pJob : "restore";
+    m_pAnswerer->Run([&](QWidget* pBox) {
+        QVERIFY(WaitUntil([&]() { return SimJobLog::JobsStarted().contains(strRunning); }, kFlowTimeoutMs));
+        if (stage == "restore ended") {
+            QVERIFY(WaitUntil([]() { return MainView::m_bIsRestarting; }, kFlowTimeoutMs));
+        }
+        ModalAnswerer::Click(pBox, eMsgBoxYes);
+    });
+    const int nStopPage = stage == "erase" ? eErasing : eRestart;
+    if (nStopPage == eRestart) {
+        QVERIFY(WaitForPage(Stack(), eRestart));
+    }
+    const int nConnects = SimJobLog::JobsNamed("connect");
+    On<QPushButton>(nStopPage, "pushButton_2")->click();
+    QCOMPARE(m_pAnswerer->Boxes().last().strText,
+             QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
+    QCOMPARE(CurrentPage(), int(eStopped));
+    QVERIFY(m_fixture.TabEnabled(0));
+
+    if (stage == "restore ended") {
+        // The device restarts and comes back; the run does not go on.
+        QVERIFY(WaitUntil([&]() { return SimJobLog::JobsNamed("connect") > nConnects; }, kFlowTimeoutMs));
+        QVERIFY(WaitUntil([]() { return !MainView::m_bRestartOfStoppedRun; }, kFlowTimeoutMs));
+    }
+    QTest::qWait(1200);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), m_nModule);
+    QCOMPARE(CurrentPage(), int(eStopped));
+    QVERIFY(m_fixture.TabEnabled(0));
+
+    // Exactly the kinds whose jobs ended before the Stop are erased; the running job stopped
+    // before it changed anything, and no later job ran.
+    QStringList started;
+    for (int i = 0; i < 3; ++i) {
+        const bool bErased = i < running;
+        QCOMPARE(Saved(kStopKinds[i].pData).size() < before.at(i).size(), bErased);
+        if (i <= running) {
+            started << kStopKinds[i].pJob;
+        }
+    }
+    QCOMPARE(SimJobLog::JobsStarted().filter(":Erase"), started);
+    QCOMPARE(SimJobLog::JobsStarted().count("restore"), stage == "erase" ? 0 : 1);
+    if (stage == "restore") {
+        // The restore was told to stop before it restarted the device.
+        QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
+        QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreSuccess).isEmpty());
+    }
+    QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
+}
+
+void TestSelectiveErase::deletedFiles_untickedChatsKeepTheirDeletedMessages()
+{
+    m_nModule = eEraseDeletedDataModel;
+    const QStringList apps{"whatsapp", "viber", "line", "kik"};
+    const QString strKey = QString("SEL-%1").arg(QTest::currentTestFunction());
+    QJsonObject profile = Profile(strKey, QJsonObject(), QJsonArray(), QJsonObject());
+    QJsonObject data = profile.value("data").toObject();
+    for (const QString& strApp : apps) {
+        data.insert(strApp, TwoChats(strApp));
+    }
+    profile.insert("data", data);
+    m_strProfilePath = m_scratch.filePath(strKey + ".json");
+    QVERIFY(m_fixture.PlugProfileFileAndConnect(profile, m_strProfilePath));
+    Scan();
+
+    // One chat of each messenger is left unticked, as its detail page leaves it.
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    QList<QList<OTHER_APP>*> lists{&pStore->m_obLWhatsApp, &Result()->m_obLViberApp, &Result()->m_obLLineApp,
+                                   &Result()->m_obLKikApp};
+    for (QList<OTHER_APP>* pChats : lists) {
+        QCOMPARE(pChats->size(), 2);
+        UntickMarkedChat(*pChats);
+        QCOMPARE(UntickedChats(*pChats), 1);
+    }
+    KeepOnly({"WhatsApp", "Viber", "LINE", "Kik"});
+    OpenConfirmPage();
+    ConfirmPage().ChooseLevel(eSafeLevelLow);
+    EraseAndWaitFor(eFinished);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+
+    for (const QString& strApp : apps) {
+        QCOMPARE(SimJobLog::JobsNamed(strApp + ":EraseSelectedDeleted"), 1);
+        QCOMPARE(ChatMessages(Saved(strApp.toLatin1().constData())),
+                 (QStringList{"ann here", "ann untick gone (deleted)", "ben here"}));
+    }
 }
 
 void TestSelectiveErase::restart_timeoutBoxOpensOnceAtATime_data()

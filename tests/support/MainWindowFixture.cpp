@@ -92,6 +92,7 @@ bool MainWindowFixture::EndTest()
     m_pDevice = nullptr;
     CSimDeviceControl::SetTimeScale(m_dSimTimeScale);
     MainView::m_bIsRestarting = false;
+    MainView::m_bRestartOfStoppedRun = false;
     return bBack;
 }
 

@@ -142,7 +142,8 @@ void ModalAnswerer::ForceClose(QWidget* box)
 void ModalAnswerer::slotPoll()
 {
     QWidget* pBox = QApplication::activeModalWidget();
-    if (m_bAnswering || !pBox || !pBox->isVisible())
+    // A box whose answer is still being given (an action that waits) is not answered again.
+    if (m_bAnswering || !pBox || !pBox->isVisible() || pBox == m_pInAction)
         return;
     m_obLBoxes.append(Read(pBox));
     Action action;
@@ -158,8 +159,12 @@ void ModalAnswerer::slotPoll()
         this,
         [this, action, pGuard]() {
             m_bAnswering = false;
-            if (pGuard)
+            if (pGuard) {
+                const QPointer<QWidget> pOuter = m_pInAction;
+                m_pInAction = pGuard.data();
                 action(pGuard);
+                m_pInAction = pOuter;
+            }
         },
         Qt::QueuedConnection);
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QTimer;
@@ -68,4 +69,5 @@ private:
     int m_nUnexpected = 0;
     int m_nFailed = 0;
     bool m_bAnswering = false;
+    QPointer<QWidget> m_pInAction; // the box an action is answering
 };

@@ -27,6 +27,17 @@ QStringList SimJobLog::JobOrder()
     return jobs;
 }
 
+QStringList SimJobLog::JobsStarted()
+{
+    QStringList jobs;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+        if (entry.nKind == CSimLogEntry::eJobStarted) {
+            jobs << QString::fromStdString(entry.strJob);
+        }
+    }
+    return jobs;
+}
+
 QStringList SimJobLog::JobsEndingIn(const QString& strSuffix)
 {
     QStringList jobs;

@@ -14,6 +14,8 @@ public:
     static int JobsNamed(const QString& strJob);
     // The names of the jobs created, in order.
     static QStringList JobOrder();
+    // The names of the jobs the application ran, in the order they started.
+    static QStringList JobsStarted();
     // The names of the jobs created that end in the suffix, in order.
     static QStringList JobsEndingIn(const QString& strSuffix);
     // The application's answers to the notifications of this type from the jobs of this name, in

@@ -38,7 +38,8 @@ struct CSimLogEntry
     {
         eJobCreated,
         eJobRefused, // asked for, but no job was handed out
-        eNotified    // a notification and the answer it got
+        eNotified,   // a notification and the answer it got
+        eJobStarted  // the application ran the job
     };
 
     Kind nKind = eJobCreated;

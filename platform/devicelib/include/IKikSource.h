@@ -67,6 +67,8 @@ public:
     virtual ITask* EraseSelected(std::vector<IKikSmsThread*> chats, CCallBack* callback) = 0;           // 8
     virtual std::vector<CKikAttachment*>* GetAttachments() = 0;                                         // 9
     virtual ITask* EraseAttachments(std::vector<CKikAttachment*> attachments, CCallBack* callback) = 0; // 10
+    // The deleted messages of the chosen chats only (of every chat when none is given).
+    virtual ITask* EraseSelectedDeleted(std::vector<IKikSmsThread*> chats, CCallBack* callback) = 0; // 11
 
 protected:
     ~IKikSource() = default;

@@ -50,6 +50,8 @@ public:
     virtual int ReservedSlot6() { return 0; }                                                  // 6
     virtual ITask* EraseDeleted(CCallBack* callback) = 0;                                      // 7
     virtual ITask* EraseSelected(std::vector<ILineSmsThread*> chats, CCallBack* callback) = 0; // 8
+    // The deleted messages of the chosen chats only (of every chat when none is given).
+    virtual ITask* EraseSelectedDeleted(std::vector<ILineSmsThread*> chats, CCallBack* callback) = 0; // 9
 
 protected:
     ~ILineSource() = default;

@@ -64,6 +64,9 @@ public:
     virtual std::vector<CWhatsAppAttachment*>* GetAttachments() = 0;                               // 11
     virtual ITask* EraseAttachments(std::vector<CWhatsAppAttachment*> attachments,
                                     CCallBack* callback) = 0; // 12
+    // The deleted messages of the chosen chats only (of every chat when none is given).
+    virtual ITask* EraseSelectedDeleted(std::vector<IWhatsAppSmsThread*> chats,
+                                        CCallBack* callback) = 0; // 13
 
 protected:
     ~IWhatsAppSource() = default;

@@ -34,6 +34,12 @@ int CSimJob::Run()
     // A job works once; its callback may be gone after its last notification.
     if (m_bRan.exchange(true))
         return -1;
+    CSimLogEntry entry;
+    entry.nKind = CSimLogEntry::eJobStarted;
+    entry.nJobId = m_nJobId;
+    entry.strJob = m_strName;
+    entry.strDeviceKey = m_pDevice->Key();
+    CSimRuntime::Log(entry);
     m_body(*this);
     return 0;
 }

@@ -18,6 +18,10 @@ public:
     {
         return EraseSelectedJob(chats, callback);
     }
+    ITask* EraseSelectedDeleted(std::vector<IKikSmsThread*> chats, CCallBack* callback) override
+    {
+        return EraseSelectedDeletedJob(chats, callback);
+    }
     std::vector<CKikAttachment*>* GetAttachments() override { return &m_obLAttachments; }
     ITask* EraseAttachments(std::vector<CKikAttachment*> attachments, CCallBack* callback) override
     {

@@ -18,6 +18,10 @@ public:
     {
         return EraseSelectedJob(chats, callback);
     }
+    ITask* EraseSelectedDeleted(std::vector<ILineSmsThread*> chats, CCallBack* callback) override
+    {
+        return EraseSelectedDeletedJob(chats, callback);
+    }
 
 private:
     void FillChat(CSimChatThread<ILineSmsThread, CLineMessage>& thread, const QJsonObject& entry) override

@@ -277,6 +277,9 @@ void CSimPrivateData::RunErase(CSimJob& job, CSimDataKinds::Kind nKind, const Ch
         job.Notify(fault.nAction == CSimFault::eFail && fault.nCode != 0 ? fault.nCode : eNotifyTaskStopped);
         return;
     }
+    // The application may have been stopped meanwhile: it is asked before anything changes.
+    if (job.Notify(eNotifyTaskProgress, 0, 100) == eStateStop)
+        return;
     const QString strKind = CSimDataKinds::Key(nKind);
     const QString strMedia = m_pDevice->MediaPath();
     const bool bSaved = m_pDevice->ModifyProfile([&](CSimProfile& profile) {

@@ -19,6 +19,10 @@ public:
     {
         return EraseSelectedJob(chats, callback);
     }
+    ITask* EraseSelectedDeleted(std::vector<IWhatsAppSmsThread*> chats, CCallBack* callback) override
+    {
+        return EraseSelectedDeletedJob(chats, callback);
+    }
     std::vector<CWhatsAppAttachment*>* GetAttachments() override { return &m_obLAttachments; }
     ITask* EraseAttachments(std::vector<CWhatsAppAttachment*> attachments, CCallBack* callback) override
     {
