@@ -129,6 +129,8 @@ int ScreenChild(int argc, char** argv, const QString& path, int nFiles)
         }
     });
     stall.Stop();
+    // The page writes its last figures when the reports pause.
+    QTest::qWait(100);
     QWidget* scanPage = stack->widget(ePageQuickScan);
     const QString lastItem = scanPage->findChild<QLabel*>("scanFileName")->text();
     const QString total = scanPage->findChild<QLabel*>("label_AllFileSize")->text();

@@ -13,8 +13,8 @@ class QLayout;
 class CPhotoDayBlocks
 {
 public:
-    // Gives each record its day and checks it; dates gets each day once, newest first, and counts
-    // the number of records of each.
+    // Gives each record its day and checks it; dates becomes each day once, newest first, and
+    // counts the number of records of each.
     static void GroupByDay(QList<PHOTO_INFO>& records, QString (*pDayOf)(const PHOTO_INFO&),
                            QList<QString>& dates, QList<int>& counts);
     // Takes the blocks the layout holds out of it, frees them and empties the list.

@@ -66,7 +66,8 @@ void PhotoView::Build(int mode, QList<PHOTO_INFO>* list, int indexId)
     m_nShowMode = m_nLoadCount = m_nCurrentIndex = 0;
     InitCtrl();
     InitComboBox();
-    InitData();
+    // A scan builds a page per kind, most never opened: the blocks wait until they are needed.
+    m_bBlocksDue = true;
     CSkin* skin = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject();
     ui.checkBox_selectAll->setFont(skin->GetFontStyle(7));
     ui.comboBox->setFont(skin->GetFontStyle(6));
@@ -95,6 +96,21 @@ int PhotoView::ThumbnailCount() const
         nCount += block->thumbnailCount();
     }
     return nCount;
+}
+
+void PhotoView::EnsureBlocks()
+{
+    if (!m_bBlocksDue) {
+        return;
+    }
+    m_bBlocksDue = false;
+    InitData();
+}
+
+void PhotoView::showEvent(QShowEvent* event)
+{
+    EnsureBlocks();
+    QWidget::showEvent(event);
 }
 
 void PhotoView::InitCtrl()
@@ -157,6 +173,7 @@ void PhotoView::clearGridLayout()
 void PhotoView::onSliderChanged(int x, int y)
 {
     Q_UNUSED(x);
+    EnsureBlocks();
     if (m_nShowMode == 1) {
         if (y != -ui.scrollArea->verticalScrollBar()->maximum()) {
             return;
@@ -189,6 +206,7 @@ void PhotoView::onSliderChanged(int x, int y)
 
 void PhotoView::slotComboBox(int index)
 {
+    EnsureBlocks();
     // A refilled box reports -1; that names no day.
     if (index < 0 || index > m_listPreviewControls.size()) {
         return;
@@ -248,6 +266,7 @@ void PhotoView::setTwoCheckBoxStates()
 
 void PhotoView::slotCheckBoxSelectAll(bool checked)
 {
+    EnsureBlocks();
     const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
     ui.checkBox_currentDatePhoto->setCheckState(state);
     ui.checkBox_selectAll->setCheckState(state);
@@ -261,6 +280,7 @@ void PhotoView::slotCheckBoxCurrentDate(bool checked)
         ui.checkBox_currentDatePhoto->setCheckState(Qt::Checked);
         return;
     }
+    EnsureBlocks();
     const int nIndex = ui.comboBox->currentIndex();
     if (nIndex < 0 || nIndex > m_listPreviewControls.size()) {
         return;

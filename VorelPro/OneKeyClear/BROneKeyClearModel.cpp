@@ -164,8 +164,16 @@ BRStyleScanProcessView* BROneKeyClearModel::AddScanPage(int nIndex, const char* 
                                              static_cast<OneKeyClearPageIndex>(nIndex));
     AddWidget(nIndex, pPage);
     connect(pPage, SIGNAL(ShowNextView(int)), this, SLOT(SwitchPage(int)));
-    connect(CTaskCallback::GetInstance(), SIGNAL(signalOneKeyScanProcess(QString, qint64, void*)), pPage,
-            SLOT(slotOneKeyScanProcess(QString, qint64, void*)));
+    // A scan sends a report per file: one queued delivery hands each to all five pages.
+    if (m_obLScanPages.isEmpty()) {
+        connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanProcess, this,
+                [this](QString text, qint64 value, void* ptr) {
+                    for (BRStyleScanProcessView* pScanPage : qAsConst(m_obLScanPages)) {
+                        pScanPage->slotOneKeyScanProcess(text, value, ptr);
+                    }
+                });
+    }
+    m_obLScanPages.append(pPage);
     return pPage;
 }
 

@@ -113,6 +113,8 @@ private:
     LargeFilesCleanView* m_pLargeFilesView = nullptr;
     LargeFilesProcessView* m_pLargeExportView = nullptr;
     AppManagerView* m_pAppListView = nullptr;
+    // The five scanning pages, which all hear every scan report through one connection.
+    QList<BRStyleScanProcessView*> m_obLScanPages;
     QString m_strOpenDir;
 
     static BROneKeyClearModel* m_pOneKeyClearModel;

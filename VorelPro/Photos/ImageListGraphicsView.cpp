@@ -92,8 +92,9 @@ quint64 ImageListGraphicsView::loadPhotos(const PhotoDateMap& photos)
             item->setImageLoadCallback(
                 [loader](ImageGraphicsItem* target) { loader->doLoadImageItem(target); });
             group->addImage(item);
-            m_pScene->addItem(item);
+            // Placed before it joins the scene, so the scene indexes it once.
             item->setPos(x + kItemOffset, y);
+            m_pScene->addItem(item);
             nTotal += data->nSize;
             if (x == nLastColumnX) {
                 x = kLeft;
@@ -123,6 +124,7 @@ void ImageListGraphicsView::clear()
     }
     qDeleteAll(m_obLGroups);
     m_obLGroups.clear();
+    m_nSelectedCount = 0;
     m_pScene->clear();
     m_pScene->setSceneRect(0, 0, width() - 5, height() - 5);
 }
