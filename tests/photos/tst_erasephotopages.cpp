@@ -488,6 +488,8 @@ void TestErasePhotoPages::imageShowWid_countsTheSelectionByPhotoDayAndAll()
     grid->removeSelectedItems(nCount, nSize);
     QCOMPARE(nCount, 12);
     QCOMPARE(grid->selectedCount(), 0);
+    grid->selectAll(true);
+    QCOMPARE(grid->selectedCount(), 12);
     records[0].bIsChecked = false;
     page.InitData();
     QCOMPARE(grid->selectedCount(), CheckedCount(records));
