@@ -6,6 +6,12 @@
 //   bench_loaders --json <profile>     (child: the anchor)
 //   bench_loaders --load <profile>     (child: the loaders)
 //   bench_loaders --write <profile> [scale]  (writes the profile only, for a profiler)
+//   bench_loaders --cycles <profile>   (child: memory after one and after four plug, load,
+//                                       unplug cycles)
+//   bench_loaders --erase <profile> <scratch>  (child: a selective erase of one and of 1 000
+//                                       conversations against writing the profile once)
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <functional>
@@ -23,6 +29,7 @@
 
 #include "Controller.h"
 #include "CtrlDevManager.h"
+#include "GlobalData.h"
 #include "TaskCallback.h"
 
 #include "BenchSupport.h"
@@ -269,6 +276,110 @@ int JsonChild(const QString& path)
     return 0;
 }
 
+IBaseDevice* PlugAndList(IBaseDevice* device)
+{
+    CCtrlDevManager* list = CController::GetInstance()->GetDevManager();
+    if (!device || !WaitUntil([&] { return list->GetDeviceFromList(0).pIBaseDevice == device; })) {
+        qWarning("the device did not connect");
+        return nullptr;
+    }
+    return device;
+}
+
+void StartEngine(QObject* view)
+{
+    SimDeviceFixture::SetUpSimulation();
+    EngineStarter::Start(view);
+}
+
+void StopEngine()
+{
+    CSimDeviceControl::WaitForHotPlugIdle(kWaitUntilMs);
+    CController::GetInstance()->Shutdown();
+}
+
+// What the process holds once the allocator has given back what it can.
+double TrimmedResidentKiB()
+{
+    malloc_trim(0);
+    return double(BenchSupport::ResidentKiB());
+}
+
+int CyclesChild(int argc, char** argv, const QString& path)
+{
+    QApplication app(argc, argv);
+    QObject view;
+    StartEngine(&view);
+    const std::string profile = ReadProfile(path).toStdString();
+    CSignalWaiter waiter;
+    for (int cycle = 1; cycle <= 4; ++cycle) {
+        IBaseDevice* device = PlugAndList(CSimDeviceControl::PlugJson(profile));
+        if (!device) {
+            return 1;
+        }
+        for (const Loader& loader : kLoaders) {
+            waiter.Run(loader);
+        }
+        CSimDeviceControl::Unplug(device);
+        CSimDeviceControl::WaitForHotPlugIdle(kWaitUntilMs);
+        QCoreApplication::processEvents();
+        if (cycle == 1 || cycle == 4) {
+            Figure(QStringLiteral("rss_after_%1_kib").arg(cycle), TrimmedResidentKiB());
+        }
+    }
+    StopEngine();
+    return 0;
+}
+
+// Posts a message erase of the first n conversations the store holds and waits for its end.
+double EraseSeconds(CSignalWaiter& waiter, int nConversations)
+{
+    waiter.Run(kLoaders[0]);
+    CController::IdList ids;
+    const QList<SMS_SESSION>& sessions = CGlobalData::GetInstance()->m_obLSmsSession;
+    for (int i = 0; i < nConversations && i < sessions.size(); ++i) {
+        ids.push_back(sessions.at(i).nID);
+    }
+    const Loader erase{"erase", "signalEraseSMSData",
+                       [ids](CController* c) { c->PostEraseSMSDataTask(eEraseExistingRecords, ids); }, nullptr};
+    return waiter.Run(erase);
+}
+
+int EraseChild(int argc, char** argv, const QString& path, const QString& scratch)
+{
+    QApplication app(argc, argv);
+    QObject view;
+    StartEngine(&view);
+    const QString file = scratch + "/erased.json";
+    QFile::remove(file);
+    if (!QFile::copy(path, file)) {
+        return 1;
+    }
+    IBaseDevice* device = PlugAndList(CSimDeviceControl::PlugFile(file.toStdString()));
+    if (!device) {
+        return 1;
+    }
+    // The anchor: the device's profile as it is now, written once, compact.
+    const QJsonObject snapshot =
+        QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device))).object();
+    double write = 1e30;
+    for (int round = 0; round < 3; ++round) {
+        write = std::min(write, BenchSupport::Seconds([&] {
+            QFile out(scratch + "/written.json");
+            if (out.open(QIODevice::WriteOnly)) {
+                out.write(QJsonDocument(snapshot).toJson(QJsonDocument::Compact));
+            }
+        }));
+    }
+    CSignalWaiter waiter;
+    Figure("write_once_s", write);
+    Figure("erase_1_s", EraseSeconds(waiter, 1));
+    Figure("erase_1000_s", EraseSeconds(waiter, 1000));
+    CSimDeviceControl::Unplug(device);
+    StopEngine();
+    return 0;
+}
+
 int LoadChild(int argc, char** argv, const QString& path)
 {
     QApplication app(argc, argv);
@@ -346,8 +457,13 @@ void Report(const SizeFigures& small, const SizeFigures& full)
                 .arg(total, 0, 'f', 3)
                 .arg(Micro(total, figures->size.Records()))
                 .arg(BenchSupport::Ratio(total, json)));
-        BenchSupport::Print(QStringLiteral("    plug-in to listed   %1 s (not in the loaders' figure)")
-                                .arg(figures->loads.value("plug_s"), 0, 'f', 3));
+        const double plug = figures->loads.value("plug_s");
+        BenchSupport::Print(QStringLiteral("    plug-in to listed   %1 s, %2 of the parse")
+                                .arg(plug, 0, 'f', 3)
+                                .arg(BenchSupport::Ratio(plug, json)));
+        BenchSupport::Print(QStringLiteral("    plug-in and loaders %1 s, %2 of the parse (target 3x)")
+                                .arg(plug + total, 0, 'f', 3)
+                                .arg(BenchSupport::Ratio(plug + total, json)));
         BenchSupport::Print(
             QStringLiteral("    peak memory         %1 MiB in all, rise %2 MiB: %3 bytes per record "
                            "(target under 2048)")
@@ -402,6 +518,37 @@ void KeepBest(QMap<QString, double>& held, const QMap<QString, double>& run)
     }
 }
 
+void ReportCyclesAndErase(const QString& scratch, const SizeFigures& full)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    QMap<QString, double> cycles;
+    QMap<QString, double> erase;
+    for (int run = 0; run < 3; ++run) {
+        QTemporaryDir home(scratch + "/cycle-home-XXXXXX");
+        KeepBest(cycles,
+                 BenchSupport::Figures(BenchSupport::Run(self, {"--cycles", full.path}, QuietHome(home.path()))));
+        QTemporaryDir eraseHome(scratch + "/erase-home-XXXXXX");
+        KeepBest(erase, BenchSupport::Figures(BenchSupport::Run(
+                            self, {"--erase", full.path, eraseHome.path()}, QuietHome(eraseHome.path()))));
+    }
+    const double one = cycles.value("rss_after_1_kib");
+    const double four = cycles.value("rss_after_4_kib");
+    BenchSupport::Print(QStringLiteral("  plug, load, unplug cycles of the full device"));
+    BenchSupport::Print(QStringLiteral("    resident after one  %1 MiB").arg(one / 1024, 0, 'f', 1));
+    BenchSupport::Print(QStringLiteral("    resident after four %1 MiB, %2 of after one (target 1.1x)")
+                            .arg(four / 1024, 0, 'f', 1)
+                            .arg(BenchSupport::Ratio(four, one)));
+    const double write = erase.value("write_once_s");
+    BenchSupport::Print(QStringLiteral("  selective message erase on the full device, saved to its file"));
+    BenchSupport::Print(QStringLiteral("    profile written once, compact (anchor) %1 s").arg(write, 0, 'f', 3));
+    for (const char* key : {"erase_1_s", "erase_1000_s"}) {
+        BenchSupport::Print(QStringLiteral("    %1 %2 s, %3 of the write (target 1.2x)")
+                                .arg(QString(key).section('_', 1, 1) + " conversation(s)", -22)
+                                .arg(erase.value(key), 0, 'f', 3)
+                                .arg(BenchSupport::Ratio(erase.value(key), write)));
+    }
+}
+
 bool PrepareSize(double scale, const QString& scratch, SizeFigures& figures)
 {
     figures.size = SizeAt(scale);
@@ -433,6 +580,12 @@ int main(int argc, char** argv)
     if (argc > 2 && QByteArray(argv[1]) == "--load") {
         return LoadChild(argc, argv, QString::fromLocal8Bit(argv[2]));
     }
+    if (argc > 2 && QByteArray(argv[1]) == "--cycles") {
+        return CyclesChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc > 3 && QByteArray(argv[1]) == "--erase") {
+        return EraseChild(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
     if (argc > 2 && QByteArray(argv[1]) == "--write") {
         return WriteProfile(QString::fromLocal8Bit(argv[2]), SizeAt(argc > 3 ? atof(argv[3]) : 1.0)) ? 0 : 1;
     }
@@ -454,6 +607,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Report(small, full);
+    ReportCyclesAndErase(scratch.path(), full);
     return 0;
 }
 
