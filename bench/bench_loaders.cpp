@@ -10,6 +10,9 @@
 //                                       unplug cycles)
 //   bench_loaders --erase <profile> <scratch>  (child: a selective erase of one and of 1 000
 //                                       conversations against writing the profile once)
+//   bench_loaders --write-photos <profile>  (writes that device's profile only)
+//   bench_loaders --photoplug <profile>  (child: plugging a device whose photo files are made by
+//                                       the library, against a parse of its profile)
 
 #include <malloc.h>
 
@@ -305,6 +308,49 @@ double TrimmedResidentKiB()
     return double(BenchSupport::ResidentKiB());
 }
 
+// 20 000 photos named by files of the media folder, none of them there yet.
+QByteArray PhotoDeviceProfile()
+{
+    QJsonObject profile = SimDeviceFixture::Profile(QStringLiteral("bench-photos"));
+    profile.insert("timing", QJsonObject{{"privateLoadMs", 0}, {"connectMs", 0}});
+    QJsonArray photos;
+    for (int i = 0; i < 20000; ++i) {
+        const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
+        photos.append(QJsonObject{{"name", name},
+                                  {"file", "DCIM/" + name},
+                                  {"date", double(kFirstDate + quint32(i) * 4099u % 90000000u)},
+                                  {"size", 1000000 + i},
+                                  {"kind", 0}});
+    }
+    profile.insert("data", QJsonObject{{"photos", photos}});
+    return SimDeviceFixture::ToJson(profile);
+}
+
+int PhotoPlugChild(int argc, char** argv, const QString& path)
+{
+    QApplication app(argc, argv);
+    QObject view;
+    StartEngine(&view);
+    const QByteArray bytes = ReadProfile(path);
+    double parse = 1e30;
+    for (int round = 0; round < 3; ++round) {
+        parse = std::min(parse, BenchSupport::Seconds([&] { QJsonDocument::fromJson(bytes).object(); }));
+    }
+    IBaseDevice* device = nullptr;
+    const double plug =
+        BenchSupport::Seconds([&] { device = PlugAndList(CSimDeviceControl::PlugJson(bytes.toStdString())); });
+    if (!device) {
+        return 1;
+    }
+    Figure("photo_parse_s", parse);
+    Figure("photo_plug_s", plug);
+    CSignalWaiter waiter;
+    Figure("photo_load_s", waiter.Run(kLoaders[2]));
+    CSimDeviceControl::Unplug(device);
+    StopEngine();
+    return 0;
+}
+
 int CyclesChild(int argc, char** argv, const QString& path)
 {
     QApplication app(argc, argv);
@@ -531,6 +577,24 @@ void ReportCyclesAndErase(const QString& scratch, const SizeFigures& full)
         KeepBest(erase, BenchSupport::Figures(BenchSupport::Run(
                             self, {"--erase", full.path, eraseHome.path()}, QuietHome(eraseHome.path()))));
     }
+    const QString photoProfile = scratch + "/photo-device.json";
+    QFile photoFile(photoProfile);
+    QMap<QString, double> photos;
+    if (photoFile.open(QIODevice::WriteOnly) && photoFile.write(PhotoDeviceProfile()) > 0) {
+        photoFile.close();
+        for (int run = 0; run < 3; ++run) {
+            // A home of its own each time, so the photo files are made anew.
+            QTemporaryDir home(scratch + "/photo-home-XXXXXX");
+            KeepBest(photos, BenchSupport::Figures(
+                                 BenchSupport::Run(self, {"--photoplug", photoProfile}, QuietHome(home.path()))));
+        }
+    }
+    BenchSupport::Print(QStringLiteral("  a device of 20 000 photos whose files the library makes"));
+    BenchSupport::Print(QStringLiteral("    JSON parse (anchor) %1 s").arg(photos.value("photo_parse_s"), 0, 'f', 3));
+    BenchSupport::Print(QStringLiteral("    plug-in to listed   %1 s, %2 of the parse (target 2x)")
+                            .arg(photos.value("photo_plug_s"), 0, 'f', 3)
+                            .arg(BenchSupport::Ratio(photos.value("photo_plug_s"), photos.value("photo_parse_s"))));
+    BenchSupport::Print(QStringLiteral("    first photo load    %1 s").arg(photos.value("photo_load_s"), 0, 'f', 3));
     const double one = cycles.value("rss_after_1_kib");
     const double four = cycles.value("rss_after_4_kib");
     BenchSupport::Print(QStringLiteral("  plug, load, unplug cycles of the full device"));
@@ -579,6 +643,13 @@ int main(int argc, char** argv)
     }
     if (argc > 2 && QByteArray(argv[1]) == "--load") {
         return LoadChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc > 2 && QByteArray(argv[1]) == "--write-photos") {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        return file.open(QIODevice::WriteOnly) && file.write(PhotoDeviceProfile()) > 0 ? 0 : 1;
+    }
+    if (argc > 2 && QByteArray(argv[1]) == "--photoplug") {
+        return PhotoPlugChild(argc, argv, QString::fromLocal8Bit(argv[2]));
     }
     if (argc > 2 && QByteArray(argv[1]) == "--cycles") {
         return CyclesChild(argc, argv, QString::fromLocal8Bit(argv[2]));
