@@ -812,18 +812,18 @@ void TestOneKeyClear::scanPage_actsOnlyOnReportsAddressedToIt()
     int nOtherPage = 0;
     emit pResults->signalOneKeyScanProcess("DEVICE-LOCK", 101, &nOtherPage);
     emit pResults->signalOneKeyScanProcess("VIEWRETURN", -101, nullptr);
-    QCOMPARE(m_pAnswerer->Boxes().size(), 0);
-    QCOMPARE(leaves.count(), 0);
+    // Reports arrive in order: once the next one shows, these two have been heard.
     emit pResults->signalOneKeyScanProcess("DEVICE-LOCK", 7, pQuick);
     QTRY_COMPARE(LabelText(pQuick, "scanFileName"), QString("DEVICE-LOCK"));
     QCOMPARE(m_pAnswerer->Boxes().size(), 0);
+    QCOMPARE(leaves.count(), 0);
 
     emit pResults->signalOneKeyScanProcess("VIEWRETURN", -101, pQuick);
-    QCOMPARE(leaves.count(), 1);
+    QTRY_COMPARE(leaves.count(), 1);
     QCOMPARE(leaves.first().first().toInt(), int(ePageQuickScanResult));
     QSignalSpy appLeaves(pApps, &BRStyleScanProcessView::ShowNextView);
     emit pResults->signalOneKeyScanProcess("VIEWRETURN", -101, pApps);
-    QCOMPARE(appLeaves.count(), 1);
+    QTRY_COMPARE(appLeaves.count(), 1);
     QCOMPARE(appLeaves.first().first().toInt(), int(ePageOneKeyHome));
     QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
 }

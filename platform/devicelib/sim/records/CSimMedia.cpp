@@ -64,9 +64,16 @@ bool DrawPicture(const QString& strPath)
     if (!QImageWriter::supportedImageFormats().contains(format))
         format = "png";
     const QByteArray bytes = EncodedPicture(static_cast<int>(nHash % 360), format);
-    QSaveFile file(strPath);
-    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-           file.commit();
+    // Renamed into place whole, without waiting for the disk: the picture can be made again.
+    const QString strPart = strPath + ".part";
+    QFile file(strPart);
+    const bool bWritten = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    file.close();
+    if (!bWritten || !QFile::rename(strPart, strPath)) {
+        QFile::remove(strPart);
+        return false;
+    }
+    return true;
 }
 
 // The paths made or found already, so a file is looked for once per process.
