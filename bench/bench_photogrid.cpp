@@ -66,6 +66,9 @@ struct SizeFigures
     double dSelectAll = 1e30;
     double dDayBox = 1e30;
     double dStallMs = 0;
+    double dFill = 1e30; // of the opening: InitData, the grid filled
+    double dPaint = 1e30; // of the opening: showing and painting
+    double dScroll = 1e30; // scrolling down a page and painting
     int nSelectedAfter = -1;
 };
 
@@ -104,13 +107,17 @@ void MeasureRound(QList<PHOTO_INFO>& records, const QString& day, SizeFigures& f
     stall.Start();
     // Opened from the event loop, as the scan result opens it, so the meter sees the stall.
     double dOpen = 0;
+    double dFill = 0;
+    double dPaint = 0;
     QTimer::singleShot(0, [&] {
         dOpen = BenchSupport::Seconds([&] {
             page = new CImageShowWid(1, &records, &host);
             page->RefreshCheckBoxInit(true);
-            page->InitData();
-            page->show();
-            page->grab();
+            dFill = BenchSupport::Seconds([&] { page->InitData(); });
+            dPaint = BenchSupport::Seconds([&] {
+                page->show();
+                page->grab();
+            });
         });
     });
     QElapsedTimer settle;
@@ -120,6 +127,8 @@ void MeasureRound(QList<PHOTO_INFO>& records, const QString& day, SizeFigures& f
     }
     stall.Stop();
     figures.dOpen = std::min(figures.dOpen, dOpen);
+    figures.dFill = std::min(figures.dFill, dFill);
+    figures.dPaint = std::min(figures.dPaint, dPaint);
     figures.dStallMs = std::max(figures.dStallMs, stall.LongestMs());
 
     figures.dSelectAll = std::min(figures.dSelectAll, BenchSupport::Seconds([&] {
@@ -127,6 +136,10 @@ void MeasureRound(QList<PHOTO_INFO>& records, const QString& day, SizeFigures& f
         page->slotCheckBoxSelectAll(true);
     }) / 2);
     auto* grid = page->findChild<ImageListGraphicsView*>();
+    figures.dScroll = std::min(figures.dScroll, BenchSupport::Seconds([&] {
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->value() + 400);
+        grid->viewport()->grab();
+    }));
     figures.dDayBox = std::min(figures.dDayBox, BenchSupport::Seconds([&] {
         grid->selectGroup(day, false);
         grid->selectGroup(day, true);
@@ -167,6 +180,9 @@ void Report(const SizeFigures& small, const SizeFigures& large)
         BenchSupport::Print(QStringLiteral("    JSON parse (anchor)  %1").arg(Ms(figures->dParse)));
         BenchSupport::Print(QStringLiteral("    open to first paint  %1   %2 of the parse (target 2x)")
                                 .arg(Ms(figures->dOpen), BenchSupport::Ratio(figures->dOpen, figures->dParse)));
+        BenchSupport::Print(QStringLiteral("      of which the grid filled %1, shown and painted %2")
+                                .arg(Ms(figures->dFill), Ms(figures->dPaint)));
+        BenchSupport::Print(QStringLiteral("    a page scrolled      %1").arg(Ms(figures->dScroll)));
         BenchSupport::Print(QStringLiteral("    select-all           %1   (target under 50 ms)").arg(Ms(figures->dSelectAll)));
         BenchSupport::Print(QStringLiteral("    a day's box          %1   (target under 50 ms)").arg(Ms(figures->dDayBox)));
         BenchSupport::Print(QStringLiteral("    longest GUI stall    %1 ms (target under 50 ms)")

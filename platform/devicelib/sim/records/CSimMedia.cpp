@@ -126,7 +126,8 @@ bool CSimMedia::IsMadeKey(const char* key)
 
 QString CSimMedia::Provide(const QString& strMediaPath, const QString& strFile, qint64 nSize)
 {
-    const QString path = Resolve(strMediaPath, strFile);
+    // Files named by an absolute path belong to the profile's author and are never made.
+    const QString path = QDir::isAbsolutePath(strFile) ? QString() : Resolve(strMediaPath, strFile);
     if (!path.isEmpty() && !IsKnownFile(path, false)) {
         EnsureOne(strMediaPath, strFile, nSize);
         if (QFileInfo::exists(path))
