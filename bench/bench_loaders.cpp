@@ -38,6 +38,7 @@
 #include "BenchSupport.h"
 #include "EngineStarter.h"
 #include "SimDeviceFixture.h"
+#include "StallMeter.h"
 #include "WaitUntil.h"
 
 namespace
@@ -337,8 +338,8 @@ int PhotoPlugChild(int argc, char** argv, const QString& path)
         parse = std::min(parse, BenchSupport::Seconds([&] { QJsonDocument::fromJson(bytes).object(); }));
     }
     IBaseDevice* device = nullptr;
-    const double plug =
-        BenchSupport::Seconds([&] { device = PlugAndList(CSimDeviceControl::PlugJson(bytes.toStdString())); });
+    const double plug = BenchSupport::Seconds(
+        [&] { device = PlugAndList(CSimDeviceControl::PlugJson(bytes.toStdString())); });
     if (!device) {
         return 1;
     }
@@ -387,7 +388,8 @@ double EraseSeconds(CSignalWaiter& waiter, int nConversations)
         ids.push_back(sessions.at(i).nID);
     }
     const Loader erase{"erase", "signalEraseSMSData",
-                       [ids](CController* c) { c->PostEraseSMSDataTask(eEraseExistingRecords, ids); }, nullptr};
+                       [ids](CController* c) { c->PostEraseSMSDataTask(eEraseExistingRecords, ids); },
+                       nullptr};
     return waiter.Run(erase);
 }
 
@@ -411,16 +413,20 @@ int EraseChild(int argc, char** argv, const QString& path, const QString& scratc
     double write = 1e30;
     for (int round = 0; round < 3; ++round) {
         write = std::min(write, BenchSupport::Seconds([&] {
-            QFile out(scratch + "/written.json");
-            if (out.open(QIODevice::WriteOnly)) {
-                out.write(QJsonDocument(snapshot).toJson(QJsonDocument::Compact));
-            }
-        }));
+                             QFile out(scratch + "/written.json");
+                             if (out.open(QIODevice::WriteOnly)) {
+                                 out.write(QJsonDocument(snapshot).toJson(QJsonDocument::Compact));
+                             }
+                         }));
     }
     CSignalWaiter waiter;
     Figure("write_once_s", write);
+    StallMeter stall;
+    stall.Start();
     Figure("erase_1_s", EraseSeconds(waiter, 1));
     Figure("erase_1000_s", EraseSeconds(waiter, 1000));
+    stall.Stop();
+    Figure("erase_stall_ms", stall.LongestMs());
     CSimDeviceControl::Unplug(device);
     StopEngine();
     return 0;
@@ -451,9 +457,13 @@ int LoadChild(int argc, char** argv, const QString& path)
     Figure("plug_s", plugSeconds);
     Figure("plugged_peak_rise_kib", double(BenchSupport::PeakKiB() - baseline));
     CSignalWaiter waiter;
+    StallMeter stall;
+    stall.Start();
     for (const Loader& loader : kLoaders) {
         Figure(QStringLiteral("%1_s").arg(loader.szName), waiter.Run(loader));
     }
+    stall.Stop();
+    Figure("load_stall_ms", stall.LongestMs());
     Figure("peak_rise_kib", double(BenchSupport::PeakKiB() - baseline));
     Figure("peak_kib", double(BenchSupport::PeakKiB()));
     CSimDeviceControl::Unplug(device);
@@ -510,6 +520,9 @@ void Report(const SizeFigures& small, const SizeFigures& full)
         BenchSupport::Print(QStringLiteral("    plug-in and loaders %1 s, %2 of the parse (target 3x)")
                                 .arg(plug + total, 0, 'f', 3)
                                 .arg(BenchSupport::Ratio(plug + total, json)));
+        BenchSupport::Print(
+            QStringLiteral("    longest GUI stall   %1 ms while the loaders ran (target under 50 ms)")
+                .arg(figures->loads.value("load_stall_ms"), 0, 'f', 1));
         BenchSupport::Print(
             QStringLiteral("    peak memory         %1 MiB in all, rise %2 MiB: %3 bytes per record "
                            "(target under 2048)")
@@ -571,8 +584,8 @@ void ReportCyclesAndErase(const QString& scratch, const SizeFigures& full)
     QMap<QString, double> erase;
     for (int run = 0; run < 3; ++run) {
         QTemporaryDir home(scratch + "/cycle-home-XXXXXX");
-        KeepBest(cycles,
-                 BenchSupport::Figures(BenchSupport::Run(self, {"--cycles", full.path}, QuietHome(home.path()))));
+        KeepBest(cycles, BenchSupport::Figures(
+                             BenchSupport::Run(self, {"--cycles", full.path}, QuietHome(home.path()))));
         QTemporaryDir eraseHome(scratch + "/erase-home-XXXXXX");
         KeepBest(erase, BenchSupport::Figures(BenchSupport::Run(
                             self, {"--erase", full.path, eraseHome.path()}, QuietHome(eraseHome.path()))));
@@ -585,16 +598,19 @@ void ReportCyclesAndErase(const QString& scratch, const SizeFigures& full)
         for (int run = 0; run < 3; ++run) {
             // A home of its own each time, so the photo files are made anew.
             QTemporaryDir home(scratch + "/photo-home-XXXXXX");
-            KeepBest(photos, BenchSupport::Figures(
-                                 BenchSupport::Run(self, {"--photoplug", photoProfile}, QuietHome(home.path()))));
+            KeepBest(photos, BenchSupport::Figures(BenchSupport::Run(self, {"--photoplug", photoProfile},
+                                                                     QuietHome(home.path()))));
         }
     }
     BenchSupport::Print(QStringLiteral("  a device of 20 000 photos whose files the library makes"));
-    BenchSupport::Print(QStringLiteral("    JSON parse (anchor) %1 s").arg(photos.value("photo_parse_s"), 0, 'f', 3));
-    BenchSupport::Print(QStringLiteral("    plug-in to listed   %1 s, %2 of the parse (target 2x)")
-                            .arg(photos.value("photo_plug_s"), 0, 'f', 3)
-                            .arg(BenchSupport::Ratio(photos.value("photo_plug_s"), photos.value("photo_parse_s"))));
-    BenchSupport::Print(QStringLiteral("    first photo load    %1 s").arg(photos.value("photo_load_s"), 0, 'f', 3));
+    BenchSupport::Print(
+        QStringLiteral("    JSON parse (anchor) %1 s").arg(photos.value("photo_parse_s"), 0, 'f', 3));
+    BenchSupport::Print(
+        QStringLiteral("    plug-in to listed   %1 s, %2 of the parse (target 2x)")
+            .arg(photos.value("photo_plug_s"), 0, 'f', 3)
+            .arg(BenchSupport::Ratio(photos.value("photo_plug_s"), photos.value("photo_parse_s"))));
+    BenchSupport::Print(
+        QStringLiteral("    first photo load    %1 s").arg(photos.value("photo_load_s"), 0, 'f', 3));
     const double one = cycles.value("rss_after_1_kib");
     const double four = cycles.value("rss_after_4_kib");
     BenchSupport::Print(QStringLiteral("  plug, load, unplug cycles of the full device"));
@@ -604,7 +620,10 @@ void ReportCyclesAndErase(const QString& scratch, const SizeFigures& full)
                             .arg(BenchSupport::Ratio(four, one)));
     const double write = erase.value("write_once_s");
     BenchSupport::Print(QStringLiteral("  selective message erase on the full device, saved to its file"));
-    BenchSupport::Print(QStringLiteral("    profile written once, compact (anchor) %1 s").arg(write, 0, 'f', 3));
+    BenchSupport::Print(
+        QStringLiteral("    profile written once, compact (anchor) %1 s").arg(write, 0, 'f', 3));
+    BenchSupport::Print(QStringLiteral("    longest GUI stall   %1 ms during the erases (target under 50 ms)")
+                            .arg(erase.value("erase_stall_ms"), 0, 'f', 1));
     for (const char* key : {"erase_1_s", "erase_1000_s"}) {
         BenchSupport::Print(QStringLiteral("    %1 %2 s, %3 of the write (target 1.2x)")
                                 .arg(QString(key).section('_', 1, 1) + " conversation(s)", -22)

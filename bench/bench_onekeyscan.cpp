@@ -179,23 +179,26 @@ int main(int argc, char** argv)
     const QString self = QCoreApplication::applicationFilePath();
     QMap<QString, double> figures;
     for (int run = 0; run < kRuns; ++run) {
-        QProcessEnvironment env = BenchSupport::FreshHome(scratch.path() + QStringLiteral("/home-%1").arg(run));
+        QProcessEnvironment env =
+            BenchSupport::FreshHome(scratch.path() + QStringLiteral("/home-%1").arg(run));
         env.insert("QT_LOGGING_RULES", "*.debug=false");
         KeepBest(figures, BenchSupport::Figures(BenchSupport::Run(self, {"--engine", profilePath}, env)));
-        KeepBest(figures, BenchSupport::Figures(
-                              BenchSupport::Run(self, {"--screen", profilePath, QString::number(nFiles)}, env)));
+        KeepBest(figures, BenchSupport::Figures(BenchSupport::Run(
+                              self, {"--screen", profilePath, QString::number(nFiles)}, env)));
     }
     if (!figures.contains("engine_s") || !figures.contains("screen_s")) {
         qWarning("a measuring child failed");
         return 1;
     }
     BenchSupport::Print(QStringLiteral("One-key quick scan of %1 junk files").arg(nFiles));
-    BenchSupport::Print(QStringLiteral("  engine alone (anchor)  %1 s").arg(figures.value("engine_s"), 0, 'f', 3));
+    BenchSupport::Print(
+        QStringLiteral("  engine alone (anchor)  %1 s").arg(figures.value("engine_s"), 0, 'f', 3));
     BenchSupport::Print(QStringLiteral("  through the screen     %1 s   %2 of the engine (target 1.3x)")
                             .arg(figures.value("screen_s"), 0, 'f', 3)
                             .arg(BenchSupport::Ratio(figures.value("screen_s"), figures.value("engine_s"))));
     BenchSupport::Print(QStringLiteral("  longest GUI stall      %1 ms (target under 50 ms)")
                             .arg(figures.value("stall_ms"), 0, 'f', 1));
-    BenchSupport::Print(QStringLiteral("  last item shown right  %1").arg(figures.value("last_item_right") > 0 ? "yes" : "no"));
+    BenchSupport::Print(QStringLiteral("  last item shown right  %1")
+                            .arg(figures.value("last_item_right") > 0 ? "yes" : "no"));
     return 0;
 }

@@ -36,14 +36,16 @@ QByteArray PhotoProfile(int nPhotos)
                                   {"size", 1000000 + i},
                                   {"kind", i % 10 == 0 ? 1 : 0}});
     }
-    return QJsonDocument(QJsonObject{{"data", QJsonObject{{"photos", photos}}}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{"data", QJsonObject{{"photos", photos}}}})
+        .toJson(QJsonDocument::Compact);
 }
 
 // The records as the scan result hands them to the page: dated by day, all selected.
 QList<PHOTO_INFO> Records(const QByteArray& profile)
 {
     QList<PHOTO_INFO> records;
-    const QJsonArray photos = QJsonDocument::fromJson(profile).object().value("data").toObject().value("photos").toArray();
+    const QJsonArray photos =
+        QJsonDocument::fromJson(profile).object().value("data").toObject().value("photos").toArray();
     for (const QJsonValue& value : photos) {
         const QJsonObject photo = value.toObject();
         PHOTO_INFO record;
@@ -66,8 +68,8 @@ struct SizeFigures
     double dSelectAll = 1e30;
     double dDayBox = 1e30;
     double dStallMs = 0;
-    double dFill = 1e30; // of the opening: InitData, the grid filled
-    double dPaint = 1e30; // of the opening: showing and painting
+    double dFill = 1e30;   // of the opening: InitData, the grid filled
+    double dPaint = 1e30;  // of the opening: showing and painting
     double dScroll = 1e30; // scrolling down a page and painting
     int nSelectedAfter = -1;
 };
@@ -132,18 +134,19 @@ void MeasureRound(QList<PHOTO_INFO>& records, const QString& day, SizeFigures& f
     figures.dStallMs = std::max(figures.dStallMs, stall.LongestMs());
 
     figures.dSelectAll = std::min(figures.dSelectAll, BenchSupport::Seconds([&] {
-        page->slotCheckBoxSelectAll(false);
-        page->slotCheckBoxSelectAll(true);
-    }) / 2);
+                                                          page->slotCheckBoxSelectAll(false);
+                                                          page->slotCheckBoxSelectAll(true);
+                                                      }) / 2);
     auto* grid = page->findChild<ImageListGraphicsView*>();
-    figures.dScroll = std::min(figures.dScroll, BenchSupport::Seconds([&] {
-        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->value() + 400);
-        grid->viewport()->grab();
-    }));
+    figures.dScroll =
+        std::min(figures.dScroll, BenchSupport::Seconds([&] {
+                     grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->value() + 400);
+                     grid->viewport()->grab();
+                 }));
     figures.dDayBox = std::min(figures.dDayBox, BenchSupport::Seconds([&] {
-        grid->selectGroup(day, false);
-        grid->selectGroup(day, true);
-    }) / 2);
+                                                    grid->selectGroup(day, false);
+                                                    grid->selectGroup(day, true);
+                                                }) / 2);
     grid->selectGroup(day, false);
     figures.nSelectedAfter = std::count_if(records.cbegin(), records.cend(),
                                            [](const PHOTO_INFO& record) { return record.bIsChecked; });
@@ -174,20 +177,25 @@ QString Ms(double seconds)
 
 void Report(const SizeFigures& small, const SizeFigures& large)
 {
-    BenchSupport::Print(QStringLiteral("Photo list page of the erase scans, against a QJsonDocument parse of the photos"));
+    BenchSupport::Print(
+        QStringLiteral("Photo list page of the erase scans, against a QJsonDocument parse of the photos"));
     for (const SizeFigures* figures : {&small, &large}) {
         BenchSupport::Print(QStringLiteral("  %1 photos").arg(figures->nPhotos));
         BenchSupport::Print(QStringLiteral("    JSON parse (anchor)  %1").arg(Ms(figures->dParse)));
-        BenchSupport::Print(QStringLiteral("    open to first paint  %1   %2 of the parse (target 2x)")
-                                .arg(Ms(figures->dOpen), BenchSupport::Ratio(figures->dOpen, figures->dParse)));
+        BenchSupport::Print(
+            QStringLiteral("    open to first paint  %1   %2 of the parse (target 2x)")
+                .arg(Ms(figures->dOpen), BenchSupport::Ratio(figures->dOpen, figures->dParse)));
         BenchSupport::Print(QStringLiteral("      of which the grid filled %1, shown and painted %2")
                                 .arg(Ms(figures->dFill), Ms(figures->dPaint)));
         BenchSupport::Print(QStringLiteral("    a page scrolled      %1").arg(Ms(figures->dScroll)));
-        BenchSupport::Print(QStringLiteral("    select-all           %1   (target under 50 ms)").arg(Ms(figures->dSelectAll)));
-        BenchSupport::Print(QStringLiteral("    a day's box          %1   (target under 50 ms)").arg(Ms(figures->dDayBox)));
+        BenchSupport::Print(QStringLiteral("    select-all           %1   (target under 50 ms)")
+                                .arg(Ms(figures->dSelectAll)));
+        BenchSupport::Print(
+            QStringLiteral("    a day's box          %1   (target under 50 ms)").arg(Ms(figures->dDayBox)));
         BenchSupport::Print(QStringLiteral("    longest GUI stall    %1 ms (target under 50 ms)")
                                 .arg(figures->dStallMs, 0, 'f', 1));
-        BenchSupport::Print(QStringLiteral("    selected after clearing the busiest day: %1").arg(figures->nSelectedAfter));
+        BenchSupport::Print(
+            QStringLiteral("    selected after clearing the busiest day: %1").arg(figures->nSelectedAfter));
     }
     const double perSmall = small.dOpen / small.nPhotos;
     const double perLarge = large.dOpen / large.nPhotos;

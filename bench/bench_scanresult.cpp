@@ -67,10 +67,9 @@ QJsonObject LargeProfile()
                                        {"file", QString("/nonexistent/bench/IMG_%1.JPG").arg(c)},
                                        {"mime", "image/jpeg"},
                                        {"size", 200000}};
-                message.insert("attachments",
-                               QJsonArray{QJsonObject{{"date", 700000000 - c * 86400},
-                                                      {"name", file.value("name")},
-                                                      {"files", QJsonArray{file}}}});
+                message.insert("attachments", QJsonArray{QJsonObject{{"date", 700000000 - c * 86400},
+                                                                     {"name", file.value("name")},
+                                                                     {"files", QJsonArray{file}}}});
             }
             messages.append(message);
         }

@@ -125,7 +125,8 @@ void BRStyleScanProcessView::ScheduleProgress()
     if (!isVisible() || m_progressTimer.isActive()) {
         return;
     }
-    const qint64 nSince = m_sinceProgressShown.isValid() ? m_sinceProgressShown.elapsed() : kProgressIntervalMs;
+    const qint64 nSince =
+        m_sinceProgressShown.isValid() ? m_sinceProgressShown.elapsed() : kProgressIntervalMs;
     if (nSince >= kProgressIntervalMs) {
         ShowProgress();
     } else {

@@ -168,12 +168,12 @@ BRStyleScanProcessView* BROneKeyClearModel::AddScanPage(int nIndex, const char* 
     // A scan sends a report per file: they reach the GUI thread a batch per queued call, and
     // each goes to all five pages.
     if (!m_pScanReports) {
-        m_pScanReports = std::make_unique<CScanReportQueue>(this, [this](const QString& text, qint64 value,
-                                                                          void* ptr) {
-            for (BRStyleScanProcessView* pScanPage : qAsConst(m_obLScanPages)) {
-                pScanPage->slotOneKeyScanProcess(text, value, ptr);
-            }
-        });
+        m_pScanReports =
+            std::make_unique<CScanReportQueue>(this, [this](const QString& text, qint64 value, void* ptr) {
+                for (BRStyleScanProcessView* pScanPage : qAsConst(m_obLScanPages)) {
+                    pScanPage->slotOneKeyScanProcess(text, value, ptr);
+                }
+            });
         CScanReportQueue* pQueue = m_pScanReports.get();
         connect(
             CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanProcess, this,

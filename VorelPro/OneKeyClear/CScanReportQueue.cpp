@@ -20,7 +20,8 @@ void CScanReportQueue::Push(const QString& text, qint64 value, void* ptr)
         }
         m_bDeliveryPosted = true;
     }
-    QMetaObject::invokeMethod(m_pContext, [this] { Deliver(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_pContext, [this] { Deliver(); }, Qt::QueuedConnection);
 }
 
 void CScanReportQueue::Deliver()

@@ -407,7 +407,8 @@ void TestOneKeyClear::quickScan_pageEndsOnTheLastItemAndTheExactTotal()
     QJsonObject data = profile.value("data").toObject();
     QJsonArray files = data.value("oneKeyFiles").toArray();
     for (int i = 0; i < 3000; ++i) {
-        files.append(Item(i % 2 ? "userStorage" : "downloadTemp", QStringLiteral("many%1.dat").arg(i), 1000 + i));
+        files.append(
+            Item(i % 2 ? "userStorage" : "downloadTemp", QStringLiteral("many%1.dat").arg(i), 1000 + i));
     }
     data.insert("oneKeyFiles", files);
     profile.insert("data", data);

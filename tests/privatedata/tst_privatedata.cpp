@@ -1034,7 +1034,10 @@ void TestPrivateData::replug_showsTheSameRecordsUnderTheSameIds()
     const auto records = [&] {
         QStringList lines;
         for (const SMS_SESSION& session : store->m_obLSmsSession) {
-            lines << QStringLiteral("%1 %2 %3").arg(session.strNumbers).arg(session.obLMessages.size()).arg(session.nID);
+            lines << QStringLiteral("%1 %2 %3")
+                         .arg(session.strNumbers)
+                         .arg(session.obLMessages.size())
+                         .arg(session.nID);
         }
         for (const PHOTO_INFO& photo : store->m_obLPhotoInfo) {
             lines << QStringLiteral("%1 %2").arg(photo.strName).arg(photo.nID);

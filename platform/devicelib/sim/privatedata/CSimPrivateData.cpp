@@ -261,7 +261,8 @@ bool CSimPrivateData::IsBuiltFromLocked(const QString& strKind, const QJsonArray
                                         const QString& strMedia) const
 {
     const auto built = m_mapBuilt.find(strKind);
-    return built != m_mapBuilt.end() && built->second.strMedia == strMedia && built->second.obLRecords == records;
+    return built != m_mapBuilt.end() && built->second.strMedia == strMedia &&
+           built->second.obLRecords == records;
 }
 
 qint64 CSimPrivateData::BytesLocked(const QString& strKind, const QJsonArray& records) const

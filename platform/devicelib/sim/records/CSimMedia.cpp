@@ -12,7 +12,6 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
-
 namespace
 {
 constexpr qint64 kMaxFillerBytes = 256 * 1024;
@@ -67,7 +66,8 @@ bool DrawPicture(const QString& strPath)
     // Renamed into place whole, without waiting for the disk: the picture can be made again.
     const QString strPart = strPath + ".part";
     QFile file(strPart);
-    const bool bWritten = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    const bool bWritten =
+        !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     file.close();
     if (!bWritten || !QFile::rename(strPart, strPath)) {
         QFile::remove(strPart);
