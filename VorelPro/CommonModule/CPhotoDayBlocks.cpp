@@ -36,16 +36,17 @@ void CPhotoDayBlocks::Clear(QList<ImagePreviewControls*>& blocks, QLayout* pLayo
     blocks.clear();
 }
 
-Qt::CheckState CPhotoDayBlocks::StateOf(const QList<ImagePreviewControls*>& blocks)
+Qt::CheckState CPhotoDayBlocks::StateOf(const QList<ImagePreviewControls*>& blocks, int nUnmade,
+                                        Qt::CheckState unmadeState)
 {
-    int nChecked = 0;
-    int nUnchecked = 0;
+    int nChecked = unmadeState == Qt::Checked ? nUnmade : 0;
+    int nUnchecked = unmadeState == Qt::Unchecked ? nUnmade : 0;
     for (ImagePreviewControls* block : blocks) {
         const int nState = block->getPreviewControlCheckBoxStates();
         nChecked += nState == Qt::Checked ? 1 : 0;
         nUnchecked += nState == Qt::Unchecked ? 1 : 0;
     }
-    const int nBlocks = blocks.size();
+    const int nBlocks = blocks.size() + nUnmade;
     if (nChecked == nBlocks) {
         return Qt::Checked;
     }

@@ -13,7 +13,8 @@ class QVBoxLayout;
 // The erase scans' page for the attachment files of one data kind: thumbnails grouped by day,
 // newest first, a day filter, "Select All" and a box for the day shown, reporting its
 // selection state to the scan result. The day blocks are made when the page is first shown or
-// first asked to change its selection, thumbnails in batches as the user scrolls.
+// first asked to change its selection, and then as they are needed, in day order: a day shown or
+// scrolled to; thumbnails in batches as the user scrolls.
 // Erase type 0 makes it view-only. GUI thread.
 class PhotoView : public QWidget
 {
@@ -65,6 +66,11 @@ private:
     void InitData();
     void clearGridLayout();
     ImagePreviewControls* CreateBlock(int nDay);
+    // Makes the blocks of the days up to nDay that are not made yet.
+    void MakeBlocksUpTo(int nDay);
+    int UnmadeBlocks() const { return m_listDate.size() - m_listPreviewControls.size(); }
+    // The days whose blocks are not made yet, and their records, take the state.
+    void SetUnmadeDays(bool bChecked);
     void setPhotoDataCheck();
     void getImagePreviewControlStates();
     // Checked when every block is checked (or there is none), unchecked when every block is
@@ -82,4 +88,6 @@ private:
     int m_nCurrentIndex = 0;
     int m_nIndexId = 0;
     bool m_bBlocksDue = false; // built and grouped, the blocks not made yet
+    // The state of the days whose blocks are not made yet: a block made later starts with it.
+    Qt::CheckState m_eUnmadeState = Qt::Checked;
 };

@@ -80,6 +80,7 @@ private slots:
     void photoView_reportsCheckedPartlyAndNone();
     void photoView_selectAllOffReachesRecordsWithoutATile();
     void photoView_makesItsBlocksWhenShownOrAskedToSelect();
+    void photoView_manyDaysMakesTheirBlocksAsTheyAreNeeded();
     void photoView_viewOnlyChangesNothingAndReportsNothing();
     void photoView_accountPageObeysOnlyItsOwnIndex();
     void photoView_refilledDayBoxIsIgnored();
@@ -239,6 +240,44 @@ void TestErasePhotoPages::photoView_makesItsBlocksWhenShownOrAskedToSelect()
     Show(shown);
     QCOMPARE(shown.PreviewBlocks().size(), 2);
     QCOMPARE(shown.ThumbnailCount(), 33);
+}
+
+void TestErasePhotoPages::photoView_manyDaysMakesTheirBlocksAsTheyAreNeeded()
+{
+    // Forty days of one file: the first load fills thirty, and only their blocks are made.
+    QList<PHOTO_INFO> records = Days(QVector<int>(40, 1).toList());
+    PhotoView page(1, &records);
+    Show(page);
+    QCOMPARE(page.PreviewBlocks().size(), 30);
+    QCOMPARE(page.ui.comboBox->count(), 41);
+    QCOMPARE(CheckedCount(records), 40);
+    QSignalSpy states(&page, QOverload<int>::of(&PhotoView::checkCheckSignal));
+
+    // The all-days box and select-all reach the days not made yet.
+    page.slotCheckBoxCurrentDate(false);
+    QCOMPARE(CheckedCount(records), 0);
+    QCOMPARE(states.last().at(0).toInt(), 0);
+    page.slotCheckBoxSelectAll(true);
+    QCOMPARE(CheckedCount(records), 40);
+    QCOMPARE(states.last().at(0).toInt(), 2);
+    page.receiveLeftCheckBoxState(false);
+    QCOMPARE(CheckedCount(records), 0);
+    QCOMPARE(states.last().at(0).toInt(), 0);
+    QCOMPARE(page.ui.checkBox_selectAll->checkState(), Qt::Unchecked);
+
+    // The oldest day, chosen in the box, is made then, and starts as the page left it.
+    page.ui.comboBox->setCurrentIndex(40);
+    QCOMPARE(page.PreviewBlocks().size(), 40);
+    ImagePreviewControls* oldest = page.PreviewBlocks().at(39);
+    QVERIFY(oldest->isVisible());
+    QCOMPARE(oldest->thumbnailCount(), 1);
+    QCOMPARE(oldest->getPreviewControlCheckBoxStates(), int(Qt::Unchecked));
+    QCOMPARE(page.ui.checkBox_currentDatePhoto->checkState(), Qt::Unchecked);
+    QCOMPARE(CheckedCount(records), 0);
+    page.slotCheckBoxCurrentDate(true);
+    QCOMPARE(CheckedCount(records), 1);
+    QVERIFY(records.last().bIsChecked);
+    QCOMPARE(states.last().at(0).toInt(), 1);
 }
 
 void TestErasePhotoPages::photoView_viewOnlyChangesNothingAndReportsNothing()
