@@ -269,7 +269,8 @@ void PhotoView::setPhotoDataCheck()
 
 void PhotoView::getImagePreviewControlStates()
 {
-    const Qt::CheckState state = CPhotoDayBlocks::StateOf(m_listPreviewControls, UnmadeBlocks(), m_eUnmadeState);
+    const Qt::CheckState state =
+        CPhotoDayBlocks::StateOf(m_listPreviewControls, UnmadeBlocks(), m_eUnmadeState);
     ui.checkBox_selectAll->setCheckState(state);
     if (m_nIndexId < 1) {
         emit checkCheckSignal(state);
