@@ -6,6 +6,15 @@
 //   bench_loaders --json <profile>     (child: the anchor)
 //   bench_loaders --load <profile>     (child: the loaders)
 //   bench_loaders --write <profile> [scale]  (writes the profile only, for a profiler)
+//   bench_loaders --cycles <profile>   (child: memory after one and after four plug, load,
+//                                       unplug cycles)
+//   bench_loaders --erase <profile> <scratch>  (child: a selective erase of one and of 1 000
+//                                       conversations against writing the profile once)
+//   bench_loaders --write-photos <profile>  (writes that device's profile only)
+//   bench_loaders --photoplug <profile>  (child: plugging a device whose photo files are made by
+//                                       the library, against a parse of its profile)
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <functional>
@@ -23,11 +32,13 @@
 
 #include "Controller.h"
 #include "CtrlDevManager.h"
+#include "GlobalData.h"
 #include "TaskCallback.h"
 
 #include "BenchSupport.h"
 #include "EngineStarter.h"
 #include "SimDeviceFixture.h"
+#include "StallMeter.h"
 #include "WaitUntil.h"
 
 namespace
@@ -270,6 +281,158 @@ int JsonChild(const QString& path)
     return 0;
 }
 
+IBaseDevice* PlugAndList(IBaseDevice* device)
+{
+    CCtrlDevManager* list = CController::GetInstance()->GetDevManager();
+    if (!device || !WaitUntil([&] { return list->GetDeviceFromList(0).pIBaseDevice == device; })) {
+        qWarning("the device did not connect");
+        return nullptr;
+    }
+    return device;
+}
+
+void StartEngine(QObject* view)
+{
+    SimDeviceFixture::SetUpSimulation();
+    EngineStarter::Start(view);
+}
+
+void StopEngine()
+{
+    CSimDeviceControl::WaitForHotPlugIdle(kWaitUntilMs);
+    CController::GetInstance()->Shutdown();
+}
+
+// What the process holds once the allocator has given back what it can.
+double TrimmedResidentKiB()
+{
+    malloc_trim(0);
+    return double(BenchSupport::ResidentKiB());
+}
+
+// 20 000 photos named by files of the media folder, none of them there yet.
+QByteArray PhotoDeviceProfile()
+{
+    QJsonObject profile = SimDeviceFixture::Profile(QStringLiteral("bench-photos"));
+    profile.insert("timing", QJsonObject{{"privateLoadMs", 0}, {"connectMs", 0}});
+    QJsonArray photos;
+    for (int i = 0; i < 20000; ++i) {
+        const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
+        photos.append(QJsonObject{{"name", name},
+                                  {"file", "DCIM/" + name},
+                                  {"date", double(kFirstDate + quint32(i) * 4099u % 90000000u)},
+                                  {"size", 1000000 + i},
+                                  {"kind", 0}});
+    }
+    profile.insert("data", QJsonObject{{"photos", photos}});
+    return SimDeviceFixture::ToJson(profile);
+}
+
+int PhotoPlugChild(int argc, char** argv, const QString& path)
+{
+    QApplication app(argc, argv);
+    QObject view;
+    StartEngine(&view);
+    const QByteArray bytes = ReadProfile(path);
+    double parse = 1e30;
+    for (int round = 0; round < 3; ++round) {
+        parse = std::min(parse, BenchSupport::Seconds([&] { QJsonDocument::fromJson(bytes).object(); }));
+    }
+    IBaseDevice* device = nullptr;
+    const double plug = BenchSupport::Seconds(
+        [&] { device = PlugAndList(CSimDeviceControl::PlugJson(bytes.toStdString())); });
+    if (!device) {
+        return 1;
+    }
+    Figure("photo_parse_s", parse);
+    Figure("photo_plug_s", plug);
+    CSignalWaiter waiter;
+    Figure("photo_load_s", waiter.Run(kLoaders[2]));
+    CSimDeviceControl::Unplug(device);
+    StopEngine();
+    return 0;
+}
+
+int CyclesChild(int argc, char** argv, const QString& path)
+{
+    QApplication app(argc, argv);
+    QObject view;
+    StartEngine(&view);
+    const std::string profile = ReadProfile(path).toStdString();
+    CSignalWaiter waiter;
+    for (int cycle = 1; cycle <= 4; ++cycle) {
+        IBaseDevice* device = PlugAndList(CSimDeviceControl::PlugJson(profile));
+        if (!device) {
+            return 1;
+        }
+        for (const Loader& loader : kLoaders) {
+            waiter.Run(loader);
+        }
+        CSimDeviceControl::Unplug(device);
+        CSimDeviceControl::WaitForHotPlugIdle(kWaitUntilMs);
+        QCoreApplication::processEvents();
+        if (cycle == 1 || cycle == 4) {
+            Figure(QStringLiteral("rss_after_%1_kib").arg(cycle), TrimmedResidentKiB());
+        }
+    }
+    StopEngine();
+    return 0;
+}
+
+// Posts a message erase of the first n conversations the store holds and waits for its end.
+double EraseSeconds(CSignalWaiter& waiter, int nConversations)
+{
+    waiter.Run(kLoaders[0]);
+    CController::IdList ids;
+    const QList<SMS_SESSION>& sessions = CGlobalData::GetInstance()->m_obLSmsSession;
+    for (int i = 0; i < nConversations && i < sessions.size(); ++i) {
+        ids.push_back(sessions.at(i).nID);
+    }
+    const Loader erase{"erase", "signalEraseSMSData",
+                       [ids](CController* c) { c->PostEraseSMSDataTask(eEraseExistingRecords, ids); },
+                       nullptr};
+    return waiter.Run(erase);
+}
+
+int EraseChild(int argc, char** argv, const QString& path, const QString& scratch)
+{
+    QApplication app(argc, argv);
+    QObject view;
+    StartEngine(&view);
+    const QString file = scratch + "/erased.json";
+    QFile::remove(file);
+    if (!QFile::copy(path, file)) {
+        return 1;
+    }
+    IBaseDevice* device = PlugAndList(CSimDeviceControl::PlugFile(file.toStdString()));
+    if (!device) {
+        return 1;
+    }
+    // The anchor: the device's profile as it is now, written once, compact.
+    const QJsonObject snapshot =
+        QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device))).object();
+    double write = 1e30;
+    for (int round = 0; round < 3; ++round) {
+        write = std::min(write, BenchSupport::Seconds([&] {
+                             QFile out(scratch + "/written.json");
+                             if (out.open(QIODevice::WriteOnly)) {
+                                 out.write(QJsonDocument(snapshot).toJson(QJsonDocument::Compact));
+                             }
+                         }));
+    }
+    CSignalWaiter waiter;
+    Figure("write_once_s", write);
+    StallMeter stall;
+    stall.Start();
+    Figure("erase_1_s", EraseSeconds(waiter, 1));
+    Figure("erase_1000_s", EraseSeconds(waiter, 1000));
+    stall.Stop();
+    Figure("erase_stall_ms", stall.LongestMs());
+    CSimDeviceControl::Unplug(device);
+    StopEngine();
+    return 0;
+}
+
 int LoadChild(int argc, char** argv, const QString& path)
 {
     QApplication app(argc, argv);
@@ -295,9 +458,13 @@ int LoadChild(int argc, char** argv, const QString& path)
     Figure("plug_s", plugSeconds);
     Figure("plugged_peak_rise_kib", double(BenchSupport::PeakKiB() - baseline));
     CSignalWaiter waiter;
+    StallMeter stall;
+    stall.Start();
     for (const Loader& loader : kLoaders) {
         Figure(QStringLiteral("%1_s").arg(loader.szName), waiter.Run(loader));
     }
+    stall.Stop();
+    Figure("load_stall_ms", stall.LongestMs());
     Figure("peak_rise_kib", double(BenchSupport::PeakKiB() - baseline));
     Figure("peak_kib", double(BenchSupport::PeakKiB()));
     CSimDeviceControl::Unplug(device);
@@ -347,8 +514,16 @@ void Report(const SizeFigures& small, const SizeFigures& full)
                 .arg(total, 0, 'f', 3)
                 .arg(Micro(total, figures->size.Records()))
                 .arg(BenchSupport::Ratio(total, json)));
-        BenchSupport::Print(QStringLiteral("    plug-in to listed   %1 s (not in the loaders' figure)")
-                                .arg(figures->loads.value("plug_s"), 0, 'f', 3));
+        const double plug = figures->loads.value("plug_s");
+        BenchSupport::Print(QStringLiteral("    plug-in to listed   %1 s, %2 of the parse")
+                                .arg(plug, 0, 'f', 3)
+                                .arg(BenchSupport::Ratio(plug, json)));
+        BenchSupport::Print(QStringLiteral("    plug-in and loaders %1 s, %2 of the parse (target 3x)")
+                                .arg(plug + total, 0, 'f', 3)
+                                .arg(BenchSupport::Ratio(plug + total, json)));
+        BenchSupport::Print(
+            QStringLiteral("    longest GUI stall   %1 ms while the loaders ran (target under 50 ms)")
+                .arg(figures->loads.value("load_stall_ms"), 0, 'f', 1));
         BenchSupport::Print(
             QStringLiteral("    peak memory         %1 MiB in all, rise %2 MiB: %3 bytes per record "
                            "(target under 2048)")
@@ -403,6 +578,61 @@ void KeepBest(QMap<QString, double>& held, const QMap<QString, double>& run)
     }
 }
 
+void ReportCyclesAndErase(const QString& scratch, const SizeFigures& full)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    QMap<QString, double> cycles;
+    QMap<QString, double> erase;
+    for (int run = 0; run < 3; ++run) {
+        QTemporaryDir home(scratch + "/cycle-home-XXXXXX");
+        KeepBest(cycles, BenchSupport::Figures(
+                             BenchSupport::Run(self, {"--cycles", full.path}, QuietHome(home.path()))));
+        QTemporaryDir eraseHome(scratch + "/erase-home-XXXXXX");
+        KeepBest(erase, BenchSupport::Figures(BenchSupport::Run(
+                            self, {"--erase", full.path, eraseHome.path()}, QuietHome(eraseHome.path()))));
+    }
+    const QString photoProfile = scratch + "/photo-device.json";
+    QFile photoFile(photoProfile);
+    QMap<QString, double> photos;
+    if (photoFile.open(QIODevice::WriteOnly) && photoFile.write(PhotoDeviceProfile()) > 0) {
+        photoFile.close();
+        for (int run = 0; run < 3; ++run) {
+            // A home of its own each time, so the photo files are made anew.
+            QTemporaryDir home(scratch + "/photo-home-XXXXXX");
+            KeepBest(photos, BenchSupport::Figures(BenchSupport::Run(self, {"--photoplug", photoProfile},
+                                                                     QuietHome(home.path()))));
+        }
+    }
+    BenchSupport::Print(QStringLiteral("  a device of 20 000 photos whose files the library makes"));
+    BenchSupport::Print(
+        QStringLiteral("    JSON parse (anchor) %1 s").arg(photos.value("photo_parse_s"), 0, 'f', 3));
+    BenchSupport::Print(
+        QStringLiteral("    plug-in to listed   %1 s, %2 of the parse (target 2x)")
+            .arg(photos.value("photo_plug_s"), 0, 'f', 3)
+            .arg(BenchSupport::Ratio(photos.value("photo_plug_s"), photos.value("photo_parse_s"))));
+    BenchSupport::Print(
+        QStringLiteral("    first photo load    %1 s").arg(photos.value("photo_load_s"), 0, 'f', 3));
+    const double one = cycles.value("rss_after_1_kib");
+    const double four = cycles.value("rss_after_4_kib");
+    BenchSupport::Print(QStringLiteral("  plug, load, unplug cycles of the full device"));
+    BenchSupport::Print(QStringLiteral("    resident after one  %1 MiB").arg(one / 1024, 0, 'f', 1));
+    BenchSupport::Print(QStringLiteral("    resident after four %1 MiB, %2 of after one (target 1.1x)")
+                            .arg(four / 1024, 0, 'f', 1)
+                            .arg(BenchSupport::Ratio(four, one)));
+    const double write = erase.value("write_once_s");
+    BenchSupport::Print(QStringLiteral("  selective message erase on the full device, saved to its file"));
+    BenchSupport::Print(
+        QStringLiteral("    profile written once, compact (anchor) %1 s").arg(write, 0, 'f', 3));
+    BenchSupport::Print(QStringLiteral("    longest GUI stall   %1 ms during the erases (target under 50 ms)")
+                            .arg(erase.value("erase_stall_ms"), 0, 'f', 1));
+    for (const char* key : {"erase_1_s", "erase_1000_s"}) {
+        BenchSupport::Print(QStringLiteral("    %1 %2 s, %3 of the write (target 1.2x)")
+                                .arg(QString(key).section('_', 1, 1) + " conversation(s)", -22)
+                                .arg(erase.value(key), 0, 'f', 3)
+                                .arg(BenchSupport::Ratio(erase.value(key), write)));
+    }
+}
+
 bool PrepareSize(double scale, const QString& scratch, SizeFigures& figures)
 {
     figures.size = SizeAt(scale);
@@ -434,6 +664,19 @@ int main(int argc, char** argv)
     if (argc > 2 && QByteArray(argv[1]) == "--load") {
         return LoadChild(argc, argv, QString::fromLocal8Bit(argv[2]));
     }
+    if (argc > 2 && QByteArray(argv[1]) == "--write-photos") {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        return file.open(QIODevice::WriteOnly) && file.write(PhotoDeviceProfile()) > 0 ? 0 : 1;
+    }
+    if (argc > 2 && QByteArray(argv[1]) == "--photoplug") {
+        return PhotoPlugChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc > 2 && QByteArray(argv[1]) == "--cycles") {
+        return CyclesChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc > 3 && QByteArray(argv[1]) == "--erase") {
+        return EraseChild(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
     if (argc > 2 && QByteArray(argv[1]) == "--write") {
         return WriteProfile(QString::fromLocal8Bit(argv[2]), SizeAt(argc > 3 ? atof(argv[3]) : 1.0)) ? 0 : 1;
     }
@@ -455,6 +698,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Report(small, full);
+    ReportCyclesAndErase(scratch.path(), full);
     return 0;
 }
 

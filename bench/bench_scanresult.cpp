@@ -1,6 +1,7 @@
 // Measures the scan of a large simulated device by the erase-private-data scan result: from the
 // first load signal to a filled category tree, the time from the last loader's end to the tree,
-// and the peak memory per record. Prints one line per figure.
+// and the peak memory per record; then the opening of the photo page and of the message page.
+// Each with the longest stall of the GUI thread. Prints one line per figure.
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTextStream>
 #include <QTreeWidget>
 #include <QtTest>
@@ -24,6 +26,7 @@
 #include "MainWindowFixture.h"
 #include "MixedProfile.h"
 #include "ScreenTimeScale.h"
+#include "StallMeter.h"
 #include "TaskCallback.h"
 
 namespace
@@ -57,8 +60,18 @@ QJsonObject LargeProfile()
     for (int c = 0; c < kConversations; ++c) {
         QJsonArray messages;
         for (int m = 0; m < kMessagesPerConversation; ++m) {
-            messages.append(
-                QJsonObject{{"date", 700000000 + c * 100 + m}, {"text", QString("message %1").arg(m)}});
+            QJsonObject message{{"date", 700000000 + c * 100 + m}, {"text", QString("message %1").arg(m)}};
+            // Every fiftieth message carries a picture, a day apart, for the attachment page.
+            if (m == 3) {
+                const QJsonObject file{{"name", QString("IMG_%1.JPG").arg(c)},
+                                       {"file", QString("/nonexistent/bench/IMG_%1.JPG").arg(c)},
+                                       {"mime", "image/jpeg"},
+                                       {"size", 200000}};
+                message.insert("attachments", QJsonArray{QJsonObject{{"date", 700000000 - c * 86400},
+                                                                     {"name", file.value("name")},
+                                                                     {"files", QJsonArray{file}}}});
+            }
+            messages.append(message);
         }
         conversations.append(
             QJsonObject{{"recipients", QString::number(5550000 + c)}, {"messages", messages}});
@@ -83,6 +96,42 @@ QJsonObject LargeProfile()
     data.insert("calls", calls);
     profile.insert("data", data);
     return profile;
+}
+
+// Clicks the category row and runs events a while; the seconds to the page shown and the
+// longest stall meanwhile.
+struct Opening
+{
+    double dSeconds = -1;
+    double dStallMs = -1;
+};
+
+Opening OpenCategory(BRScanResultView* page, const QString& strKey)
+{
+    Opening opening;
+    QTreeWidget* tree = page->ui.treeWidget_Scan_Type;
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->text(3) == strKey) {
+            row = tree->topLevelItem(i);
+        }
+    }
+    if (!row) {
+        return opening;
+    }
+    StallMeter stall;
+    stall.Start();
+    QElapsedTimer clock;
+    QTimer::singleShot(0, [&] {
+        clock.start();
+        emit tree->itemClicked(row, 0);
+        page->grab();
+        opening.dSeconds = clock.nsecsElapsed() / 1e9;
+    });
+    QTest::qWait(300);
+    stall.Stop();
+    opening.dStallMs = stall.LongestMs();
+    return opening;
 }
 
 } // namespace
@@ -131,12 +180,15 @@ int main(int argc, char** argv)
         CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &listening,
         [&]() { lastLoadToTreeMs = (nowNs() - lastLoadEndNs) / 1000000; }, Qt::QueuedConnection);
 
+    StallMeter scanStall;
+    scanStall.Start();
     fixture.StackOf(eErasePrivateDataModel)->widget(0)->findChild<QPushButton*>("pushButton_scan")->click();
     if (!QTest::qWaitFor([page]() { return page->ui.btnBack->isEnabled(); }, 600000)) {
         out << "scan did not end\n";
         return 1;
     }
     const qint64 scanMs = sinceFirstLoad.elapsed();
+    scanStall.Stop();
     const qint64 records = qint64(kConversations) * kMessagesPerConversation + kPhotos + kCalls;
     const qint64 peakKb = PeakKb();
     out << "records: " << records << "\n";
@@ -145,6 +197,12 @@ int main(int argc, char** argv)
     out << "tree: " << page->ui.treeWidget_Scan_Type->topLevelItem(0)->text(2).replace('\n', ' ') << "\n";
     out << "peak memory: " << peakKb << " kB, " << (peakKb - baselineKb) * 1024.0 / records
         << " bytes per record above the connected window\n";
+    out << "longest GUI stall during the scan: " << scanStall.LongestMs() << " ms (target under 50 ms)\n";
+    for (const char* key : {"Photo & Video", "Message", "SMS Attachment"}) {
+        const Opening opening = OpenCategory(page, key);
+        out << "opening the " << key << " page: " << opening.dSeconds * 1000 << " ms, longest GUI stall "
+            << opening.dStallMs << " ms (target under 50 ms)\n";
+    }
     out.flush();
     fixture.Unplug(device);
     fixture.TearDown();

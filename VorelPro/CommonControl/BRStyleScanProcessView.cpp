@@ -21,6 +21,7 @@ const char kDeviceLock[] = "DEVICE-LOCK";
 const char kViewReturn[] = "VIEWRETURN";
 constexpr qint64 kDeviceLockValue = 101;
 constexpr qint64 kViewReturnValue = -101;
+constexpr int kProgressIntervalMs = 50;
 
 } // namespace
 
@@ -52,6 +53,8 @@ BRStyleScanProcessView::BRStyleScanProcessView(const QString& strGif, QWidget* p
                                            "stop_button_pressing.png", QString(), QString());
     ui->btnStop->setText(tr("Stop"));
     connect(ui->btnStop, SIGNAL(clicked()), this, SLOT(StopScan()));
+    m_progressTimer.setSingleShot(true);
+    connect(&m_progressTimer, &QTimer::timeout, this, &BRStyleScanProcessView::ShowProgress);
     ui->labelInfo->setText(tr("Scanning your device. Please do not use the device to avoid any problems."));
 }
 
@@ -59,6 +62,7 @@ BRStyleScanProcessView::~BRStyleScanProcessView() = default;
 
 void BRStyleScanProcessView::scanCallBackNotify()
 {
+    DropPendingProgress();
     m_nAllFileSize = 0;
     m_bStop = false;
     m_pMovie->setPaused(false);
@@ -111,9 +115,47 @@ void BRStyleScanProcessView::slotOneKeyScanProcess(QString text, qint64 value, v
     if (m_bStop) {
         return;
     }
-    ui->scanFileName->setText(text);
+    m_strLastItem = text;
     m_nAllFileSize = CSizeSum::Add(m_nAllFileSize, value);
+    ScheduleProgress();
+}
+
+void BRStyleScanProcessView::ScheduleProgress()
+{
+    m_bProgressPending = true;
+    if (!isVisible() || m_progressTimer.isActive()) {
+        return;
+    }
+    const qint64 nSince =
+        m_sinceProgressShown.isValid() ? m_sinceProgressShown.elapsed() : kProgressIntervalMs;
+    if (nSince >= kProgressIntervalMs) {
+        ShowProgress();
+    } else {
+        m_progressTimer.start(static_cast<int>(kProgressIntervalMs - nSince));
+    }
+}
+
+void BRStyleScanProcessView::ShowProgress()
+{
+    if (!m_bProgressPending) {
+        return;
+    }
+    m_bProgressPending = false;
+    m_sinceProgressShown.start();
+    ui->scanFileName->setText(m_strLastItem);
     ShowFreedSize();
+}
+
+void BRStyleScanProcessView::DropPendingProgress()
+{
+    m_progressTimer.stop();
+    m_bProgressPending = false;
+}
+
+void BRStyleScanProcessView::showEvent(QShowEvent* event)
+{
+    CCustomWidget::showEvent(event);
+    ShowProgress();
 }
 
 void BRStyleScanProcessView::AskToUnlock()
@@ -135,6 +177,9 @@ void BRStyleScanProcessView::AskToUnlock()
 
 void BRStyleScanProcessView::LeaveOnStop()
 {
+    // What was found up to the stop stays on the page.
+    m_progressTimer.stop();
+    ShowProgress();
     MainView::GetMainView()->SetControlWidgetEnabled(true);
     CController::GetInstance()->PostCancalAllTask();
     emit ShowNextView(m_ePageIndex == ePageQuickScan ? ePageQuickScanResult : ePageOneKeyHome);
@@ -152,6 +197,7 @@ void BRStyleScanProcessView::StopScan()
     }
     MainView::GetMainView()->SetControlWidgetEnabled(true);
     CController::GetInstance()->PostCancalAllTask();
+    DropPendingProgress();
     ui->btnStop->hide();
     ui->scanFileName->clear();
     ui->labelInfo->setText(tr("Canceling, please wait a moment..."));

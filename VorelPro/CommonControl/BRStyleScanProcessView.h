@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include "CCustomWidget.h"
 #include "OneKeyClearPageIndex.h"
@@ -42,8 +44,16 @@ public slots:
     void slotOneKeyScanProcess(QString text, qint64 value, void* ptr);
     void StartScan(int nId);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ShowFreedSize();
+    // Item reports come by the thousand: the labels follow at most every 50 ms, and only while
+    // the page is shown; the last item and the total are written once the reports pause.
+    void ScheduleProgress();
+    void ShowProgress();
+    void DropPendingProgress();
     void AskToUnlock();
     void LeaveOnStop();
 
@@ -51,6 +61,10 @@ private:
     OneKeyClearPageIndex m_ePageIndex;
     QMovie* m_pMovie = nullptr; // owned by labelImage
     qint64 m_nAllFileSize = 0;
+    QString m_strLastItem;
+    bool m_bProgressPending = false;
+    QElapsedTimer m_sinceProgressShown;
+    QTimer m_progressTimer;
     bool m_bStop = false;
     QPointer<BRMessageBox> m_pLockPrompt; // a child of the page
     int m_nStartCount = 0;

@@ -73,9 +73,7 @@ void CImageShowWid::InitData()
     }
     ui.graphicsView->clear();
     m_photoMap.Clear();
-    for (const QString& date : qAsConst(m_listDate)) {
-        HandlePhotosByDate(m_pPhotoList, date);
-    }
+    m_photoMap.AddDays(m_pPhotoList, m_listDate, CPhotoDateMap::ePathLocal);
     ui.graphicsView->setDefaultColumnsVariable(kFiveColumns);
     ui.graphicsView->loadPhotos(m_photoMap.Map());
 }
@@ -108,7 +106,7 @@ void CImageShowWid::slotComboBox(int index)
 
 void CImageShowWid::selectionChanged()
 {
-    const int nSelected = ui.graphicsView->selectedItems().size();
+    const int nSelected = ui.graphicsView->selectedCount();
     const int nRecords = m_pPhotoList ? m_pPhotoList->size() : 0;
     Qt::CheckState state = Qt::Unchecked;
     if (nSelected == nRecords) {

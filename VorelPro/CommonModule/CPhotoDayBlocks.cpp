@@ -1,5 +1,6 @@
 #include "CPhotoDayBlocks.h"
 
+#include <QHash>
 #include <QLayout>
 
 #include "CPhotoDateMap.h"
@@ -8,20 +9,18 @@
 void CPhotoDayBlocks::GroupByDay(QList<PHOTO_INFO>& records, QString (*pDayOf)(const PHOTO_INFO&),
                                  QList<QString>& dates, QList<int>& counts)
 {
+    QHash<QString, int> perDay;
     for (PHOTO_INFO& record : records) {
         record.strDate = pDayOf(record);
         record.bIsChecked = true;
-        if (!dates.contains(record.strDate)) {
-            dates.append(record.strDate);
-            counts.append(0);
-        }
+        ++perDay[record.strDate];
     }
+    dates = perDay.keys();
     CPhotoDateMap::SortNewestFirst(dates);
-    for (const PHOTO_INFO& record : qAsConst(records)) {
-        const int nIndex = dates.indexOf(record.strDate);
-        if (nIndex >= 0) {
-            ++counts[nIndex];
-        }
+    counts.clear();
+    counts.reserve(dates.size());
+    for (const QString& date : qAsConst(dates)) {
+        counts.append(perDay.value(date));
     }
 }
 
@@ -37,16 +36,17 @@ void CPhotoDayBlocks::Clear(QList<ImagePreviewControls*>& blocks, QLayout* pLayo
     blocks.clear();
 }
 
-Qt::CheckState CPhotoDayBlocks::StateOf(const QList<ImagePreviewControls*>& blocks)
+Qt::CheckState CPhotoDayBlocks::StateOf(const QList<ImagePreviewControls*>& blocks, int nUnmade,
+                                        Qt::CheckState unmadeState)
 {
-    int nChecked = 0;
-    int nUnchecked = 0;
+    int nChecked = unmadeState == Qt::Checked ? nUnmade : 0;
+    int nUnchecked = unmadeState == Qt::Unchecked ? nUnmade : 0;
     for (ImagePreviewControls* block : blocks) {
         const int nState = block->getPreviewControlCheckBoxStates();
         nChecked += nState == Qt::Checked ? 1 : 0;
         nUnchecked += nState == Qt::Unchecked ? 1 : 0;
     }
-    const int nBlocks = blocks.size();
+    const int nBlocks = blocks.size() + nUnmade;
     if (nChecked == nBlocks) {
         return Qt::Checked;
     }

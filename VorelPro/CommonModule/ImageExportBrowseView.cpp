@@ -203,15 +203,13 @@ void ImageExportBrowseView::initData()
         return;
     }
     ClearGrid();
-    for (const QString& date : qAsConst(m_listDate)) {
-        m_photoMap.AddDay(m_pPhotoList, date, CPhotoDateMap::ePathScanFile);
-    }
+    m_photoMap.AddDays(m_pPhotoList, m_listDate, CPhotoDateMap::ePathScanFile);
     ui.graphicsView->loadPhotos(m_photoMap.Map());
 }
 
 void ImageExportBrowseView::selectionChanged()
 {
-    const int nSelected = ui.graphicsView->selectedItems().size();
+    const int nSelected = ui.graphicsView->selectedCount();
     ui.label_checkCount->setText(QStringLiteral("%1").arg(nSelected));
     ui.label_checkSize->setText(SizeText(ui.graphicsView->getSelectedItemsSize()));
     ui.checkBox_selectAll->setCheckState(StateOf(nSelected, m_pPhotoList ? m_pPhotoList->size() : 0));

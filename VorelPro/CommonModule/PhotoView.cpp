@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QScrollBar>
+#include <QSet>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -66,7 +67,8 @@ void PhotoView::Build(int mode, QList<PHOTO_INFO>* list, int indexId)
     m_nShowMode = m_nLoadCount = m_nCurrentIndex = 0;
     InitCtrl();
     InitComboBox();
-    InitData();
+    // A scan builds a page per kind, most never opened: the blocks wait until they are needed.
+    m_bBlocksDue = true;
     CSkin* skin = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject();
     ui.checkBox_selectAll->setFont(skin->GetFontStyle(7));
     ui.comboBox->setFont(skin->GetFontStyle(6));
@@ -95,6 +97,21 @@ int PhotoView::ThumbnailCount() const
         nCount += block->thumbnailCount();
     }
     return nCount;
+}
+
+void PhotoView::EnsureBlocks()
+{
+    if (!m_bBlocksDue) {
+        return;
+    }
+    m_bBlocksDue = false;
+    InitData();
+}
+
+void PhotoView::showEvent(QShowEvent* event)
+{
+    EnsureBlocks();
+    QWidget::showEvent(event);
 }
 
 void PhotoView::InitCtrl()
@@ -129,21 +146,47 @@ ImagePreviewControls* PhotoView::CreateBlock(int nDay)
 {
     auto* block = new ImagePreviewControls(m_pPhotoList, m_listDate.at(nDay), m_listDateCount.at(nDay),
                                            ImagePreviewControls::eKindErase, m_nEraseType, this, this);
+    block->hide();
+    if (m_eUnmadeState == Qt::Unchecked) {
+        block->setImagePreviewControlCheckBoxStates(false);
+    }
     m_listPreviewControls.append(block);
     m_pContentLayout->addWidget(block, 0, Qt::AlignTop);
     return block;
 }
 
+void PhotoView::MakeBlocksUpTo(int nDay)
+{
+    while (m_listPreviewControls.size() <= nDay && m_listPreviewControls.size() < m_listDate.size()) {
+        CreateBlock(m_listPreviewControls.size());
+    }
+}
+
+void PhotoView::SetUnmadeDays(bool bChecked)
+{
+    m_eUnmadeState = bChecked ? Qt::Checked : Qt::Unchecked;
+    if (!m_pPhotoList || IsHideChildWidgetCheckBox()) {
+        return;
+    }
+    const QList<QString> unmade = m_listDate.mid(m_listPreviewControls.size());
+    const QSet<QString> days(unmade.cbegin(), unmade.cend());
+    for (PHOTO_INFO& record : *m_pPhotoList) {
+        if (days.contains(record.strDate)) {
+            record.bIsChecked = bChecked;
+        }
+    }
+}
+
 void PhotoView::InitData()
 {
     clearGridLayout();
-    for (int i = 0; i < m_listDate.size(); ++i) {
-        CreateBlock(i)->hide();
-    }
+    m_eUnmadeState = Qt::Checked;
+    // A device may hold thousands of days: only those the first load fills are made now.
     int nTotal = 0;
-    for (int i = 0; i < m_listPreviewControls.size() && nTotal < kFirstLoad; ++i) {
-        nTotal += m_listPreviewControls.at(i)->initData(0, BatchOf(m_listDateCount.at(i), kFirstLoad));
-        m_listPreviewControls.at(i)->show();
+    for (int i = 0; i < m_listDate.size() && nTotal < kFirstLoad; ++i) {
+        ImagePreviewControls* block = CreateBlock(i);
+        nTotal += block->initData(0, BatchOf(m_listDateCount.at(i), kFirstLoad));
+        block->show();
     }
     ++m_nLoadCount;
     ui.scrollArea->verticalScrollBar()->setValue(0);
@@ -157,6 +200,7 @@ void PhotoView::clearGridLayout()
 void PhotoView::onSliderChanged(int x, int y)
 {
     Q_UNUSED(x);
+    EnsureBlocks();
     if (m_nShowMode == 1) {
         if (y != -ui.scrollArea->verticalScrollBar()->maximum()) {
             return;
@@ -189,8 +233,9 @@ void PhotoView::onSliderChanged(int x, int y)
 
 void PhotoView::slotComboBox(int index)
 {
+    EnsureBlocks();
     // A refilled box reports -1; that names no day.
-    if (index < 0 || index > m_listPreviewControls.size()) {
+    if (index < 0 || index > m_listDate.size()) {
         return;
     }
     if (index == 0) {
@@ -201,6 +246,7 @@ void PhotoView::slotComboBox(int index)
         m_nShowMode = 0;
     } else {
         m_nCurrentIndex = index - 1;
+        MakeBlocksUpTo(m_nCurrentIndex);
         for (ImagePreviewControls* block : qAsConst(m_listPreviewControls)) {
             block->hide();
         }
@@ -217,12 +263,14 @@ void PhotoView::slotComboBox(int index)
 
 void PhotoView::setPhotoDataCheck()
 {
-    ui.checkBox_currentDatePhoto->setCheckState(CPhotoDayBlocks::StateOf(m_listPreviewControls));
+    ui.checkBox_currentDatePhoto->setCheckState(
+        CPhotoDayBlocks::StateOf(m_listPreviewControls, UnmadeBlocks(), m_eUnmadeState));
 }
 
 void PhotoView::getImagePreviewControlStates()
 {
-    const Qt::CheckState state = CPhotoDayBlocks::StateOf(m_listPreviewControls);
+    const Qt::CheckState state =
+        CPhotoDayBlocks::StateOf(m_listPreviewControls, UnmadeBlocks(), m_eUnmadeState);
     ui.checkBox_selectAll->setCheckState(state);
     if (m_nIndexId < 1) {
         emit checkCheckSignal(state);
@@ -234,23 +282,27 @@ void PhotoView::getImagePreviewControlStates()
 void PhotoView::setTwoCheckBoxStates()
 {
     const int nIndex = ui.comboBox->currentIndex();
-    if (nIndex < 0 || nIndex > m_listPreviewControls.size()) {
+    if (nIndex < 0 || nIndex > m_listDate.size()) {
         return;
     }
     if (nIndex == 0) {
         setPhotoDataCheck();
     } else {
+        const ImagePreviewControls* block = m_listPreviewControls.value(nIndex - 1);
         ui.checkBox_currentDatePhoto->setCheckState(
-            HeaderState(m_listPreviewControls.at(nIndex - 1)->getPreviewControlCheckBoxStates()));
+            block ? HeaderState(block->getPreviewControlCheckBoxStates()) : m_eUnmadeState);
     }
     getImagePreviewControlStates();
 }
 
 void PhotoView::slotCheckBoxSelectAll(bool checked)
 {
+    EnsureBlocks();
     const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
     ui.checkBox_currentDatePhoto->setCheckState(state);
     ui.checkBox_selectAll->setCheckState(state);
+    // The days not made yet first, so the blocks' reports already count them.
+    SetUnmadeDays(checked);
     CPhotoDayBlocks::SetAll(m_listPreviewControls, checked);
     update();
 }
@@ -261,13 +313,17 @@ void PhotoView::slotCheckBoxCurrentDate(bool checked)
         ui.checkBox_currentDatePhoto->setCheckState(Qt::Checked);
         return;
     }
+    EnsureBlocks();
     const int nIndex = ui.comboBox->currentIndex();
-    if (nIndex < 0 || nIndex > m_listPreviewControls.size()) {
+    if (nIndex < 0 || nIndex > m_listDate.size()) {
         return;
     }
     QList<ImagePreviewControls*> blocks = m_listPreviewControls;
     if (nIndex > 0) {
+        MakeBlocksUpTo(nIndex - 1);
         blocks = {m_listPreviewControls.at(nIndex - 1)};
+    } else {
+        SetUnmadeDays(checked);
     }
     for (ImagePreviewControls* block : qAsConst(blocks)) {
         block->setImagePreviewControlCheckBoxStates(checked);

@@ -12,7 +12,9 @@ class QVBoxLayout;
 
 // The erase scans' page for the attachment files of one data kind: thumbnails grouped by day,
 // newest first, a day filter, "Select All" and a box for the day shown, reporting its
-// selection state to the scan result. Thumbnails are made in batches as the user scrolls.
+// selection state to the scan result. The day blocks are made when the page is first shown or
+// first asked to change its selection, and then as they are needed, in day order: a day shown or
+// scrolled to; thumbnails in batches as the user scrolls.
 // Erase type 0 makes it view-only. GUI thread.
 class PhotoView : public QWidget
 {
@@ -52,13 +54,23 @@ public slots:
     void receiveLeftCheckBoxState(bool checked);
     void receiveLeftCheckBoxState(bool checked, int indexId);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Build(int mode, QList<PHOTO_INFO>* list, int indexId);
+    // Makes the day blocks and their first thumbnails the first time they are needed.
+    void EnsureBlocks();
     void InitCtrl();
     void InitComboBox();
     void InitData();
     void clearGridLayout();
     ImagePreviewControls* CreateBlock(int nDay);
+    // Makes the blocks of the days up to nDay that are not made yet.
+    void MakeBlocksUpTo(int nDay);
+    int UnmadeBlocks() const { return m_listDate.size() - m_listPreviewControls.size(); }
+    // The days whose blocks are not made yet, and their records, take the state.
+    void SetUnmadeDays(bool bChecked);
     void setPhotoDataCheck();
     void getImagePreviewControlStates();
     // Checked when every block is checked (or there is none), unchecked when every block is
@@ -75,4 +87,7 @@ private:
     QList<int> m_listDateCount;
     int m_nCurrentIndex = 0;
     int m_nIndexId = 0;
+    bool m_bBlocksDue = false; // built and grouped, the blocks not made yet
+    // The state of the days whose blocks are not made yet: a block made later starts with it.
+    Qt::CheckState m_eUnmadeState = Qt::Checked;
 };

@@ -25,6 +25,7 @@
 #include "AppManagerView.h"
 #include "BRMessageBox.h"
 #include "BRStyleScanProcessView.h"
+#include "CScanReportQueue.h"
 #include "CacheCleanProcessView.h"
 #include "ImageCompressionFinshed.h"
 #include "ImageCompressionScanReslut.h"
@@ -165,8 +166,22 @@ BRStyleScanProcessView* BROneKeyClearModel::AddScanPage(int nIndex, const char* 
                                              static_cast<OneKeyClearPageIndex>(nIndex));
     AddWidget(nIndex, pPage);
     connect(pPage, SIGNAL(ShowNextView(int)), this, SLOT(SwitchPage(int)));
-    connect(CTaskCallback::GetInstance(), SIGNAL(signalOneKeyScanProcess(QString, qint64, void*)), pPage,
-            SLOT(slotOneKeyScanProcess(QString, qint64, void*)));
+    // A scan sends a report per file: they reach the GUI thread a batch per queued call, and
+    // each goes to all five pages.
+    if (!m_pScanReports) {
+        m_pScanReports =
+            std::make_unique<CScanReportQueue>(this, [this](const QString& text, qint64 value, void* ptr) {
+                for (BRStyleScanProcessView* pScanPage : qAsConst(m_obLScanPages)) {
+                    pScanPage->slotOneKeyScanProcess(text, value, ptr);
+                }
+            });
+        CScanReportQueue* pQueue = m_pScanReports.get();
+        connect(
+            CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanProcess, this,
+            [pQueue](QString text, qint64 value, void* ptr) { pQueue->Push(text, value, ptr); },
+            Qt::DirectConnection);
+    }
+    m_obLScanPages.append(pPage);
     return pPage;
 }
 

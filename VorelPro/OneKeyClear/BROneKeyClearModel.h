@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
 #include "BRModel.h"
@@ -7,6 +9,7 @@
 
 class AppManagerView;
 class BRStyleScanProcessView;
+class CScanReportQueue;
 class CacheCleanProcessView;
 class ImageCompressionFinshed;
 class ImageCompressionScanReslut;
@@ -113,6 +116,9 @@ private:
     LargeFilesCleanView* m_pLargeFilesView = nullptr;
     LargeFilesProcessView* m_pLargeExportView = nullptr;
     AppManagerView* m_pAppListView = nullptr;
+    // The five scanning pages, which all hear every scan report, in order, through one queue.
+    QList<BRStyleScanProcessView*> m_obLScanPages;
+    std::unique_ptr<CScanReportQueue> m_pScanReports;
     QString m_strOpenDir;
 
     static BROneKeyClearModel* m_pOneKeyClearModel;

@@ -1,6 +1,11 @@
 #include "CPhotoDateMap.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
 
 namespace
 {
@@ -9,6 +14,19 @@ constexpr qint64 kDeviceEpochOffset = 978307200;
 
 } // namespace
 
+PHOTO_DATA* CPhotoDateMap::NewEntry(PHOTO_INFO& record, PathSource source)
+{
+    auto entry = std::make_unique<PHOTO_DATA>();
+    entry->strPath = source == ePathLocal ? record.strPath : record.strFilePath;
+    entry->nSize = record.nSize;
+    entry->strDate = record.strDate;
+    entry->nKind = record.nKind;
+    entry->bIsChecked = record.bIsChecked;
+    entry->pPhotoInfo = &record;
+    m_vEntries.push_back(std::move(entry));
+    return m_vEntries.back().get();
+}
+
 QList<PHOTO_DATA*> CPhotoDateMap::AddDay(QList<PHOTO_INFO>* list, const QString& date, PathSource source)
 {
     QList<PHOTO_DATA*> day;
@@ -16,21 +34,33 @@ QList<PHOTO_DATA*> CPhotoDateMap::AddDay(QList<PHOTO_INFO>* list, const QString&
         return day;
     }
     for (PHOTO_INFO& record : *list) {
-        if (record.strDate != date) {
-            continue;
+        if (record.strDate == date) {
+            day.append(NewEntry(record, source));
         }
-        auto entry = std::make_unique<PHOTO_DATA>();
-        entry->strPath = source == ePathLocal ? record.strPath : record.strFilePath;
-        entry->nSize = record.nSize;
-        entry->strDate = record.strDate;
-        entry->nKind = record.nKind;
-        entry->bIsChecked = record.bIsChecked;
-        entry->pPhotoInfo = &record;
-        day.append(entry.get());
-        m_vEntries.push_back(std::move(entry));
     }
     m_map.insert(date, day);
     return day;
+}
+
+void CPhotoDateMap::AddDays(QList<PHOTO_INFO>* list, const QList<QString>& dates, PathSource source)
+{
+    if (!list) {
+        return;
+    }
+    QHash<QString, QList<PHOTO_DATA*>> days;
+    days.reserve(dates.size());
+    for (const QString& date : dates) {
+        days.insert(date, QList<PHOTO_DATA*>());
+    }
+    for (PHOTO_INFO& record : *list) {
+        const auto day = days.find(record.strDate);
+        if (day != days.end()) {
+            day->append(NewEntry(record, source));
+        }
+    }
+    for (auto day = days.cbegin(); day != days.cend(); ++day) {
+        m_map.insert(day.key(), day.value());
+    }
 }
 
 void CPhotoDateMap::Clear()
@@ -48,8 +78,10 @@ QString CPhotoDateMap::DayOf(quint64 nDeviceSeconds)
 
 void CPhotoDateMap::CollectDates(const QList<PHOTO_INFO>& records, QList<QString>& dates)
 {
+    QSet<QString> known(dates.cbegin(), dates.cend());
     for (const PHOTO_INFO& record : records) {
-        if (!dates.contains(record.strDate)) {
+        if (!known.contains(record.strDate)) {
+            known.insert(record.strDate);
             dates.append(record.strDate);
         }
     }
@@ -57,11 +89,6 @@ void CPhotoDateMap::CollectDates(const QList<PHOTO_INFO>& records, QList<QString
 
 void CPhotoDateMap::SortNewestFirst(QList<QString>& dates)
 {
-    for (int i = 0; i < dates.size(); ++i) {
-        for (int j = i + 1; j < dates.size(); ++j) {
-            if (dates.at(i) < dates.at(j)) {
-                dates.swapItemsAt(i, j);
-            }
-        }
-    }
+    // Equal texts are interchangeable, so any descending sort gives the swapping sort's order.
+    std::sort(dates.begin(), dates.end(), std::greater<QString>());
 }

@@ -31,6 +31,8 @@ public:
 
     // One new entry for each record whose strDate equals date, in list order, filed under date.
     QList<PHOTO_DATA*> AddDay(QList<PHOTO_INFO>* list, const QString& date, PathSource source);
+    // AddDay for each of the dates, in one pass over the list.
+    void AddDays(QList<PHOTO_INFO>* list, const QList<QString>& dates, PathSource source);
     const PhotoDateMap& Map() const { return m_map; }
     int EntryCount() const { return static_cast<int>(m_vEntries.size()); }
     // Frees every entry; the grid must have been cleared first.
@@ -45,6 +47,8 @@ public:
     static void SortNewestFirst(QList<QString>& dates);
 
 private:
+    PHOTO_DATA* NewEntry(PHOTO_INFO& record, PathSource source);
+
     PhotoDateMap m_map;
     std::vector<std::unique_ptr<PHOTO_DATA>> m_vEntries;
 };

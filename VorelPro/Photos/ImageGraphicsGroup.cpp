@@ -82,10 +82,21 @@ void ImageGraphicsGroup::addImage(ImageGraphicsItem* item)
     m_obLItems.append(item);
 }
 
+void ImageGraphicsGroup::addCheckedCount(int nDelta)
+{
+    m_nCheckedCount += nDelta;
+    if (m_pView) {
+        m_pView->CountSelected(nDelta);
+    }
+}
+
 void ImageGraphicsGroup::removeImage(ImageGraphicsItem* item)
 {
     if (!m_obLItems.removeOne(item)) {
         return;
+    }
+    if (m_pView && item->isSelected()) {
+        m_pView->CountSelected(-1);
     }
     if (item->scene()) {
         item->scene()->removeItem(item);

@@ -32,8 +32,9 @@ public:
 
     int checkState() const { return m_nCheckState; }
     int checkedCount() const { return m_nCheckedCount; }
-    // The items raise and lower the count as their selection changes.
-    void addCheckedCount(int nDelta) { m_nCheckedCount += nDelta; }
+    // The items raise and lower the count as their selection changes; the grid keeps its own
+    // total of selected photos from it.
+    void addCheckedCount(int nDelta);
 
     void updateCheckState();
     // A whole-day change that notifies once, through the last item.

@@ -35,6 +35,9 @@ const char kMenuStyle[] = "QMenu{background-color:white;border:1px solid white;}
 ImageListGraphicsView::ImageListGraphicsView(QWidget* parent)
     : QGraphicsView(parent), m_pScene(new QGraphicsScene(this)), m_pLoader(new ImageItemLoader(this))
 {
+    // The grid is laid out once and only scrolled: a linear look over its items per paint costs
+    // less than indexing tens of thousands of them at the first paint.
+    m_pScene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_pScene);
     connect(m_pLoader, &ImageItemLoader::imageLoadFinished, this, [this] { updateViewport(); });
     connect(m_pScene, &QGraphicsScene::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
@@ -94,8 +97,10 @@ quint64 ImageListGraphicsView::loadPhotos(const PhotoDateMap& photos)
             item->setImageLoadCallback(
                 [loader](ImageGraphicsItem* target) { loader->doLoadImageItem(target); });
             group->addImage(item);
-            m_pScene->addItem(item);
+            // Placed and selected before it joins the scene, so the scene takes it in once.
             item->setPos(x + kItemOffset, y);
+            item->setSelected(data->bIsChecked);
+            m_pScene->addItem(item);
             nTotal = CSizeSum::Add(nTotal, data->nSize);
             if (x == nLastColumnX) {
                 x = kLeft;
@@ -103,7 +108,6 @@ quint64 ImageListGraphicsView::loadPhotos(const PhotoDateMap& photos)
             } else {
                 x += kColumnStep;
             }
-            item->setSelected(data->bIsChecked);
         }
         emit selectionChanged();
         if (group->imageCount() % (c + 6) != 0) {
@@ -125,6 +129,7 @@ void ImageListGraphicsView::clear()
     }
     qDeleteAll(m_obLGroups);
     m_obLGroups.clear();
+    m_nSelectedCount = 0;
     m_pScene->clear();
     m_pScene->setSceneRect(0, 0, width() - 5, height() - 5);
 }

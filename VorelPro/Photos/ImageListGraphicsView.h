@@ -30,6 +30,11 @@ public:
     void selectAll(bool bSelect);
     void selectGroup(const QString& date, bool bSelect);
     QList<ImageGraphicsItem*> selectedItems() const;
+    // The number of selectedItems(), kept as selections change, so a page can recount on every
+    // selectionChanged() without walking the grid.
+    int selectedCount() const { return m_nSelectedCount; }
+    // Called by the groups as their items' selection changes.
+    void CountSelected(int nDelta) { m_nSelectedCount += nDelta; }
     quint64 getSelectedItemsSize();
     quint64 removeItems(const QList<ImageGraphicsItem*>& items);
     void removeSelectedItems(int& nCount, unsigned long long& nSize);
@@ -62,5 +67,6 @@ private:
     QList<ImageGraphicsGroup*> m_obLGroups;
     ImageItemLoader* m_pLoader;
     int m_nColumnsVariable = 0;
+    int m_nSelectedCount = 0;
     bool m_bNoSelection = false;
 };

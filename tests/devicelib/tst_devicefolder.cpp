@@ -223,7 +223,15 @@ void TestDeviceFolder::firstStart_seedsAndPlugsTheBundledDemo()
     IOS_DEVICE_INFO* pInfo = nullptr;
     pWipecore->GetDeviceDetailInfo(&pInfo);
     QCOMPARE(QString(pInfo->szDeviceName), QString("Demo iPhone"));
-    // Every media file the demo names exists.
+    // Every media file the demo names exists once its records are read.
+    IPrivateDataManager* pPrivate = nullptr;
+    QCOMPARE(pWipecore->GetPrivateDataManager(&pPrivate), 0);
+    IPhotoSource* pPhotos = nullptr;
+    IVoiceMemoSource* pMemos = nullptr;
+    QCOMPARE(pPrivate->GetPhotoSource(&pPhotos), 0);
+    QCOMPARE(pPrivate->GetVoiceMemoSource(&pMemos), 0);
+    pPhotos->CreateLoadTask()->Run();
+    pMemos->CreateLoadTask()->Run();
     QVERIFY(QFileInfo(Folder() + "/demo.media/photos/IMG_0001.jpg").size() > 0);
     QVERIFY(QFileInfo(Folder() + "/demo.media/memos/memo1.m4a").size() > 0);
 }

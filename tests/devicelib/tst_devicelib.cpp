@@ -246,6 +246,15 @@ ISmsSource* LoadedSms(IPhoneWipecore* pWipecore)
     return pSms;
 }
 
+IPhotoSource* LoadedPhotos(IPhoneWipecore* pWipecore)
+{
+    IPrivateDataManager* pManager = Get(pWipecore, &IPhoneWipecore::GetPrivateDataManager);
+    IPhotoSource* pPhotos = nullptr;
+    if (pManager && pManager->GetPhotoSource(&pPhotos) == 0 && pPhotos)
+        pPhotos->CreateLoadTask()->Run();
+    return pPhotos;
+}
+
 ICallLogSource* LoadedCalls(IPhoneWipecore* pWipecore)
 {
     IPrivateDataManager* pManager = Get(pWipecore, &IPhoneWipecore::GetPrivateDataManager);
@@ -741,8 +750,18 @@ void TestDeviceLib::eraseAll_wipeIsSavedToTheProfileFile()
     std::string error;
     IBaseDevice* pDevice = CSimDeviceControl::PlugFile(path.toStdString(), &error);
     QVERIFY2(pDevice, error.c_str());
-    // Media the profile names exist as real files beside it.
-    QVERIFY(QFileInfo(dir.path() + "/phone.media/photos/IMG_0001.jpg").size() > 0);
+    // Media the profile names are made beside it when the device first hands their records out.
+    const QString photo = dir.path() + "/phone.media/photos/IMG_0001.jpg";
+    QVERIFY(!QFileInfo::exists(photo));
+    IPhotoSource* pPhotos = LoadedPhotos(Wipecore(pDevice));
+    QVERIFY(pPhotos && pPhotos->GetCount() > 0);
+    QVERIFY(QFileInfo(photo).size() > 0);
+    CScanFileInfo* pFirst = nullptr;
+    QCOMPARE(pPhotos->GetItem(&pFirst, 0), 0);
+    // The record hands out that picture, a JPEG.
+    QFile picture(QString::fromStdString(pFirst->strText3));
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    QCOMPARE(picture.read(2), QByteArray("\xff\xd8"));
 
     CScriptedCallBack callback;
     QCOMPARE(
@@ -1009,6 +1028,7 @@ void TestDeviceLib::deviceKey_namesOneFolderBelowBackupsAndMedia()
     const QStringList before = QDir(root).entryList(QDir::Files | QDir::Hidden);
     IBaseDevice* pDevice = Plug(With(Profile("x"), "identity", "deviceKey", key));
     QVERIFY(pDevice);
+    QVERIFY(LoadedPhotos(Wipecore(pDevice)));
     CScriptedCallBack callback;
     QCOMPARE(RunAndLast(Get(Wipecore(pDevice), &IPhoneWipecore::GetBackupData)->Backup(&callback), callback),
              int(eNotifyBackupSuccess));

@@ -281,6 +281,7 @@ private slots:
     void cleanup();
 
     void quickScan_showsEveryKindTheTotalAndEnablesTheTabs();
+    void quickScan_pageEndsOnTheLastItemAndTheExactTotal();
     void junkClean_clearsTickedKindsInOrderAndRecordsTheirSum();
     void stoppedScan_endsOnTheQuickResultOrAtHome_data();
     void stoppedScan_endsOnTheQuickResultOrAtHome();
@@ -424,6 +425,44 @@ void TestOneKeyClear::quickScan_showsEveryKindTheTotalAndEnablesTheTabs()
     // The junk page got the same kinds: the small crash logs are there, unticked.
     QCOMPARE(LabelText(Page(ePageJunkScanResult), "label_clean_size"), Size(nJunk));
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::quickScan_pageEndsOnTheLastItemAndTheExactTotal()
+{
+    // Many more reports than the page shows one by one.
+    QJsonObject profile = OneKeyProfile("ONEKEY-SCAN", 0);
+    QJsonObject data = profile.value("data").toObject();
+    QJsonArray files = data.value("oneKeyFiles").toArray();
+    for (int i = 0; i < 3000; ++i) {
+        files.append(
+            Item(i % 2 ? "userStorage" : "downloadTemp", QStringLiteral("many%1.dat").arg(i), 1000 + i));
+    }
+    data.insert("oneKeyFiles", files);
+    profile.insert("data", data);
+    QVERIFY(PlugAndConnect(profile));
+    auto* pJunk = qobject_cast<BRStyleScanProcessView*>(Page(ePageJunkScan));
+    pJunk->scanCallBackNotify();
+    QString lastItem;
+    qint64 nTotal = 0;
+    int nReports = 0;
+    QObject listening;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanProcess, &listening,
+            [&](QString text, qint64 value, void*) {
+                lastItem = text;
+                nTotal += value;
+                ++nReports;
+            });
+    RunQuickScan();
+    QVERIFY(nReports > 3000);
+    QWidget* pQuick = Page(ePageQuickScan);
+    QTRY_COMPARE(LabelText(pQuick, "scanFileName"), lastItem);
+    QVERIFY2(LabelText(pQuick, "label_AllFileSize").contains(">" + Size(nTotal) + "<"),
+             qPrintable(LabelText(pQuick, "label_AllFileSize")));
+    // The junk page heard the same reports and shows them once it is on screen.
+    Module()->SwitchPage(ePageJunkScan);
+    QCOMPARE(LabelText(pJunk, "scanFileName"), lastItem);
+    QVERIFY(LabelText(pJunk, "label_AllFileSize").contains(">" + Size(nTotal) + "<"));
+    Module()->SwitchPage(ePageOneKeyHome);
 }
 
 void TestOneKeyClear::junkClean_clearsTickedKindsInOrderAndRecordsTheirSum()
@@ -789,28 +828,30 @@ void TestOneKeyClear::scanPage_actsOnlyOnReportsAddressedToIt()
     auto* pApps = qobject_cast<BRStyleScanProcessView*>(Page(ePageAppScan));
     QVERIFY(pQuick && pApps);
     pQuick->scanCallBackNotify();
+    // The page shows what it hears while it is on screen.
+    Module()->SwitchPage(ePageQuickScan);
     CTaskCallback* pResults = CTaskCallback::GetInstance();
     emit pResults->signalOneKeyScanProcess("first.log", 1000, nullptr);
     emit pResults->signalOneKeyScanProcess("second.log", 24, pApps);
-    QCOMPARE(LabelText(pQuick, "scanFileName"), QString("second.log"));
+    QTRY_COMPARE(LabelText(pQuick, "scanFileName"), QString("second.log"));
     QVERIFY(LabelText(pQuick, "label_AllFileSize").contains(Size(1024)));
     // A lock or stop report of another page, or with another value, is no question for this one.
     QSignalSpy leaves(pQuick, &BRStyleScanProcessView::ShowNextView);
     int nOtherPage = 0;
     emit pResults->signalOneKeyScanProcess("DEVICE-LOCK", 101, &nOtherPage);
     emit pResults->signalOneKeyScanProcess("VIEWRETURN", -101, nullptr);
+    // Reports arrive in order: once the next one shows, these two have been heard.
+    emit pResults->signalOneKeyScanProcess("DEVICE-LOCK", 7, pQuick);
+    QTRY_COMPARE(LabelText(pQuick, "scanFileName"), QString("DEVICE-LOCK"));
     QCOMPARE(m_pAnswerer->Boxes().size(), 0);
     QCOMPARE(leaves.count(), 0);
-    emit pResults->signalOneKeyScanProcess("DEVICE-LOCK", 7, pQuick);
-    QCOMPARE(LabelText(pQuick, "scanFileName"), QString("DEVICE-LOCK"));
-    QCOMPARE(m_pAnswerer->Boxes().size(), 0);
 
     emit pResults->signalOneKeyScanProcess("VIEWRETURN", -101, pQuick);
-    QCOMPARE(leaves.count(), 1);
+    QTRY_COMPARE(leaves.count(), 1);
     QCOMPARE(leaves.first().first().toInt(), int(ePageQuickScanResult));
     QSignalSpy appLeaves(pApps, &BRStyleScanProcessView::ShowNextView);
     emit pResults->signalOneKeyScanProcess("VIEWRETURN", -101, pApps);
-    QCOMPARE(appLeaves.count(), 1);
+    QTRY_COMPARE(appLeaves.count(), 1);
     QCOMPARE(appLeaves.first().first().toInt(), int(ePageOneKeyHome));
     QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
 }

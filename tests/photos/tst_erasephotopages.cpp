@@ -79,6 +79,8 @@ private slots:
     void photoView_groupsByLocalDayWithItsFallbacks();
     void photoView_reportsCheckedPartlyAndNone();
     void photoView_selectAllOffReachesRecordsWithoutATile();
+    void photoView_makesItsBlocksWhenShownOrAskedToSelect();
+    void photoView_manyDaysMakesTheirBlocksAsTheyAreNeeded();
     void photoView_viewOnlyChangesNothingAndReportsNothing();
     void photoView_accountPageObeysOnlyItsOwnIndex();
     void photoView_refilledDayBoxIsIgnored();
@@ -89,6 +91,7 @@ private slots:
     void imageShowWid_groupsNewestFirstAndFollowsTheGrid();
     void imageShowWid_categoryBoxClearsEveryRecord();
     void imageShowWid_viewOnlyHidesTheBarsAndMarks();
+    void imageShowWid_countsTheSelectionByPhotoDayAndAll();
     void label_fadesSelectedPicturesAndTogglesOnLeftClick();
     void label_defaultPictureByKind_data();
     void label_defaultPictureByKind();
@@ -197,8 +200,8 @@ void TestErasePhotoPages::photoView_selectAllOffReachesRecordsWithoutATile()
 {
     QList<PHOTO_INFO> records = Days({100});
     PhotoView page(1, &records);
-    QCOMPARE(page.ThumbnailCount(), 30);
     page.RefreshCheckBoxInit(false);
+    QCOMPARE(page.ThumbnailCount(), 30);
     QCOMPARE(CheckedCount(records), 0);
     page.receiveLeftCheckBoxState(true);
     QCOMPARE(CheckedCount(records), 100);
@@ -206,6 +209,75 @@ void TestErasePhotoPages::photoView_selectAllOffReachesRecordsWithoutATile()
     page.ui.comboBox->setCurrentIndex(1);
     page.slotCheckBoxCurrentDate(false);
     QCOMPARE(CheckedCount(records), 0);
+}
+
+void TestErasePhotoPages::photoView_makesItsBlocksWhenShownOrAskedToSelect()
+{
+    // A scan builds a page per kind; one never opened makes no blocks, yet its records are
+    // grouped and selected.
+    QList<PHOTO_INFO> records = Days({10, 5, 40});
+    PhotoView hidden(1, &records);
+    QCOMPARE(hidden.DateCounts(), QList<int>({10, 5, 40}));
+    QVERIFY(hidden.PreviewBlocks().isEmpty());
+    QCOMPARE(CheckedCount(records), 55);
+
+    // Cleared by its category box before it is shown: made then, and every record follows.
+    QSignalSpy states(&hidden, QOverload<int>::of(&PhotoView::checkCheckSignal));
+    hidden.receiveLeftCheckBoxState(false);
+    QCOMPARE(hidden.PreviewBlocks().size(), 3);
+    QCOMPARE(hidden.ThumbnailCount(), 45);
+    QCOMPARE(CheckedCount(records), 0);
+    QCOMPARE(states.last().at(0).toInt(), 0);
+
+    QList<PHOTO_INFO> others = Days({3, 100});
+    PhotoView shown(1, &others);
+    QVERIFY(shown.PreviewBlocks().isEmpty());
+    Show(shown);
+    QCOMPARE(shown.ThumbnailCount(), 33);
+    QCOMPARE(shown.ui.checkBox_selectAll->checkState(), Qt::Checked);
+    // Shown again, it keeps the blocks it has.
+    shown.hide();
+    Show(shown);
+    QCOMPARE(shown.PreviewBlocks().size(), 2);
+    QCOMPARE(shown.ThumbnailCount(), 33);
+}
+
+void TestErasePhotoPages::photoView_manyDaysMakesTheirBlocksAsTheyAreNeeded()
+{
+    // Forty days of one file: the first load fills thirty, and only their blocks are made.
+    QList<PHOTO_INFO> records = Days(QVector<int>(40, 1).toList());
+    PhotoView page(1, &records);
+    Show(page);
+    QCOMPARE(page.PreviewBlocks().size(), 30);
+    QCOMPARE(page.ui.comboBox->count(), 41);
+    QCOMPARE(CheckedCount(records), 40);
+    QSignalSpy states(&page, QOverload<int>::of(&PhotoView::checkCheckSignal));
+
+    // The all-days box and select-all reach the days not made yet.
+    page.slotCheckBoxCurrentDate(false);
+    QCOMPARE(CheckedCount(records), 0);
+    QCOMPARE(states.last().at(0).toInt(), 0);
+    page.slotCheckBoxSelectAll(true);
+    QCOMPARE(CheckedCount(records), 40);
+    QCOMPARE(states.last().at(0).toInt(), 2);
+    page.receiveLeftCheckBoxState(false);
+    QCOMPARE(CheckedCount(records), 0);
+    QCOMPARE(states.last().at(0).toInt(), 0);
+    QCOMPARE(page.ui.checkBox_selectAll->checkState(), Qt::Unchecked);
+
+    // The oldest day, chosen in the box, is made then, and starts as the page left it.
+    page.ui.comboBox->setCurrentIndex(40);
+    QCOMPARE(page.PreviewBlocks().size(), 40);
+    ImagePreviewControls* oldest = page.PreviewBlocks().at(39);
+    QVERIFY(oldest->isVisible());
+    QCOMPARE(oldest->thumbnailCount(), 1);
+    QCOMPARE(oldest->getPreviewControlCheckBoxStates(), int(Qt::Unchecked));
+    QCOMPARE(page.ui.checkBox_currentDatePhoto->checkState(), Qt::Unchecked);
+    QCOMPARE(CheckedCount(records), 0);
+    page.slotCheckBoxCurrentDate(true);
+    QCOMPARE(CheckedCount(records), 1);
+    QVERIFY(records.last().bIsChecked);
+    QCOMPARE(states.last().at(0).toInt(), 1);
 }
 
 void TestErasePhotoPages::photoView_viewOnlyChangesNothingAndReportsNothing()
@@ -410,6 +482,57 @@ void TestErasePhotoPages::imageShowWid_viewOnlyHidesTheBarsAndMarks()
     QTest::mouseClick(page.ui.graphicsView->viewport(), Qt::LeftButton, Qt::NoModifier,
                       page.ui.graphicsView->mapFromScene(item->mapToScene(QPointF(60, 60))));
     QCOMPARE(records[1].bIsChecked, bBefore);
+}
+
+void TestErasePhotoPages::imageShowWid_countsTheSelectionByPhotoDayAndAll()
+{
+    // Three days of 7, 12 and 3 photos, every other one selected: 4 + 6 + 2.
+    QList<PHOTO_INFO> records = Days({7, 12, 3});
+    for (PHOTO_INFO& record : records) {
+        record.strDate = QDateTime::fromSecsSinceEpoch(record.nDate + 978307200).toString("yyyy-MM-dd");
+    }
+    CImageShowWid page(1, &records);
+    Show(page);
+    page.InitData();
+    ImageListGraphicsView* grid = page.ui.graphicsView;
+    auto expect = [&](int nSelected, Qt::CheckState state) {
+        QCOMPARE(CheckedCount(records), nSelected);
+        QCOMPARE(grid->selectedItems().size(), nSelected);
+        QCOMPARE(grid->selectedCount(), nSelected);
+        QCOMPARE(page.ui.checkBox_selectAll->checkState(), state);
+    };
+    expect(12, Qt::PartiallyChecked);
+    const QString busyDay = grid->groups().at(1)->date();
+    grid->selectGroup(busyDay, true);
+    expect(18, Qt::PartiallyChecked);
+    for (ImageGraphicsGroup* group : grid->groups()) {
+        for (ImageGraphicsItem* item : group->allImages()) {
+            item->setSelected(true);
+        }
+    }
+    expect(22, Qt::Checked);
+    grid->selectGroup(grid->groups().at(0)->date(), false);
+    expect(15, Qt::PartiallyChecked);
+    grid->selectAll(false);
+    expect(0, Qt::Unchecked);
+    grid->groups().at(2)->imageItem(1)->setSelected(true);
+    expect(1, Qt::PartiallyChecked);
+    page.slotCheckBoxSelectAll(true);
+    expect(22, Qt::Checked);
+
+    // Removing selected photos takes them out of the count; a reload counts from the records.
+    int nCount = 22;
+    unsigned long long nSize = 2200;
+    grid->selectGroup(busyDay, false);
+    grid->removeSelectedItems(nCount, nSize);
+    QCOMPARE(nCount, 12);
+    QCOMPARE(grid->selectedCount(), 0);
+    grid->selectAll(true);
+    QCOMPARE(grid->selectedCount(), 12);
+    records[0].bIsChecked = false;
+    page.InitData();
+    QCOMPARE(grid->selectedCount(), CheckedCount(records));
+    QCOMPARE(grid->selectedItems().size(), CheckedCount(records));
 }
 
 void TestErasePhotoPages::label_fadesSelectedPicturesAndTogglesOnLeftClick()

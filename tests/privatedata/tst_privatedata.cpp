@@ -179,6 +179,7 @@ private slots:
     void eraseJob_logsItsTaskAndCallbackNames();
     void wechatErase_signalsOnceOverItsAccounts();
     void erase_showsInTheNextLoadAndAfterAReplug();
+    void replug_showsTheSameRecordsUnderTheSameIds();
     void deletedErase_removesOnlyDeletedRecordsAndFreesAppData();
     void staleOrZeroIds_eraseNothing();
     void copiesTakenBeforeAReload_stayReadable();
@@ -1057,6 +1058,67 @@ void TestPrivateData::erase_showsInTheNextLoadAndAfterAReplug()
     QVERIFY(
         WaitUntil([&] { return controller->GetDevManager()->GetDeviceFromList(0).pIBaseDevice == device; }));
     check();
+}
+
+void TestPrivateData::replug_showsTheSameRecordsUnderTheSameIds()
+{
+    const QJsonObject profile = Fixture(NextKey());
+    IBaseDevice* device = Plug(profile);
+    QVERIFY(device);
+    CGlobalData* store = CGlobalData::GetInstance();
+    const auto records = [&] {
+        QStringList lines;
+        for (const SMS_SESSION& session : store->m_obLSmsSession) {
+            lines << QStringLiteral("%1 %2 %3")
+                         .arg(session.strNumbers)
+                         .arg(session.obLMessages.size())
+                         .arg(session.nID);
+        }
+        for (const PHOTO_INFO& photo : store->m_obLPhotoInfo) {
+            lines << QStringLiteral("%1 %2").arg(photo.strName).arg(photo.nID);
+        }
+        return lines;
+    };
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
+    const QStringList first = records();
+    QVERIFY(first.size() > 3);
+    // The device's records are the same objects again, not new ones made for every plug.
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        Unplug(device);
+        device = Plug(profile);
+        QVERIFY(device);
+        QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
+        QCOMPARE(records(), first);
+    }
+    // An id of the re-plugged device erases that conversation and no other; given again, it
+    // names no live record and changes nothing.
+    const auto freeBytes = [&] {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device)))
+            .object()
+            .value("capacity")
+            .toObject()
+            .value("freeBytes")
+            .toDouble();
+    };
+    const unsigned long long nErased = store->m_obLSmsSession.at(1).nID;
+    const double freeBefore = freeBytes();
+    double freeAfter = 0;
+    for (int round = 0; round < 2; ++round) {
+        CController::GetInstance()->PostEraseSMSDataTask(eEraseExistingRecords, {nErased});
+        QVERIFY(Settle());
+        QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
+        QStringList numbers;
+        for (const SMS_SESSION& session : store->m_obLSmsSession) {
+            numbers << session.strNumbers;
+        }
+        QCOMPARE(numbers, QStringList({"+1 555 0101", "333,"}));
+        if (round == 0) {
+            freeAfter = freeBytes();
+            QVERIFY(freeAfter > freeBefore);
+        } else {
+            QCOMPARE(freeBytes(), freeAfter);
+        }
+    }
 }
 
 void TestPrivateData::deletedErase_removesOnlyDeletedRecordsAndFreesAppData()

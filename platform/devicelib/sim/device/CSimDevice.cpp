@@ -96,6 +96,7 @@ void CSimDevice::Detach()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_nPresence = eAbsent;
+    m_privateData.ForgetPlugLocked();
     m_strProfilePath.clear();
     m_bBackupUnlocked = false;
 }

@@ -12,7 +12,6 @@
 #include "CSimDevice.h"
 #include "CSimDeviceFolder.h"
 #include "CSimFolderLock.h"
-#include "CSimMedia.h"
 #include "CSimProfile.h"
 #include "CSimRuntime.h"
 
@@ -134,8 +133,8 @@ CSimDevice* CSimDeviceManager::Plug(const CSimProfile& profile, const QString& s
         key =
             "unnamed:" + (strProfilePath.isEmpty() ? QString("json") : QFileInfo(strProfilePath).fileName());
     const QString mediaPath = MediaPathFor(profile, strProfilePath);
-    CSimProfile ready = profile;
-    CSimMedia::EnsureFiles(ready, mediaPath);
+    // Media files are made when their records are first read, not here: a device of thousands
+    // of photos plugs at once.
     Start();
     std::lock_guard<std::mutex> lock(m_mutex);
     CSimDevice* pDevice = m_mapDevices.value(key);
@@ -149,7 +148,7 @@ CSimDevice* CSimDeviceManager::Plug(const CSimProfile& profile, const QString& s
         m_mapDevices.insert(key, pDevice);
     }
     ++m_mapGenerations[pDevice];
-    pDevice->Attach(ready, strProfilePath, mediaPath);
+    pDevice->Attach(profile, strProfilePath, mediaPath);
     QueueLocked(eArrival, pDevice, 0);
     return pDevice;
 }

@@ -86,7 +86,7 @@ QString LocalFileOf(const QJsonObject& item, CSimOneKeyFiles::Kind nKind, const 
 {
     const bool bStill = IsPhotoKind(nKind) && CSimNumbers::IntOf(item.value("kind")) == 0;
     const QString file = item.value(bStill ? "file" : "thumbnail").toString();
-    return CSimMedia::Resolve(strMediaPath, file);
+    return CSimMedia::Provide(strMediaPath, file, CSimNumbers::ToInt64(item.value("size").toDouble()));
 }
 
 CScanFileInfo RecordOf(const QJsonObject& item, CSimOneKeyFiles::Kind nKind, const QString& strMediaPath)
@@ -212,7 +212,8 @@ QString CSimOneKeyFiles::SourceFile(const CSimProfile& profile, const QString& s
     ForEachLive(profile, nKind, [&](const QJsonObject& item) {
         if (DevicePathOf(item, nKind) != path)
             return false;
-        source = CSimMedia::Resolve(strMediaPath, item.value("file").toString());
+        source = CSimMedia::Provide(strMediaPath, item.value("file").toString(),
+                                    CSimNumbers::ToInt64(item.value("size").toDouble()));
         return true;
     });
     return source;

@@ -241,6 +241,38 @@ void CSimPrivateData::NumberPluggedLocked(const CSimProfile& profile)
     }
 }
 
+void CSimPrivateData::ForgetPlugLocked()
+{
+    m_mapPlugged.clear();
+    m_mapNumbered.clear();
+    m_nNextRid = 1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapBuilt.clear();
+}
+
+void CSimPrivateData::BuildLocked(CSimKindSource* pSource, const QString& strKind, const QJsonArray& records,
+                                  const QString& strMedia, qint64 nBytes)
+{
+    pSource->BuildLocked(records, strMedia);
+    m_mapBuilt[strKind] = {records, strMedia, nBytes};
+}
+
+bool CSimPrivateData::IsBuiltFromLocked(const QString& strKind, const QJsonArray& records,
+                                        const QString& strMedia) const
+{
+    const auto built = m_mapBuilt.find(strKind);
+    return built != m_mapBuilt.end() && built->second.strMedia == strMedia &&
+           built->second.obLRecords == records;
+}
+
+qint64 CSimPrivateData::BytesLocked(const QString& strKind, const QJsonArray& records) const
+{
+    const auto built = m_mapBuilt.find(strKind);
+    if (built != m_mapBuilt.end() && built->second.nBytes >= 0 && built->second.obLRecords == records)
+        return built->second.nBytes;
+    return CSimRecordJson::Bytes(records);
+}
+
 void CSimPrivateData::Rebuild(CSimDataKinds::Kind nKind, bool bWaitWhileLocked, CSimJob& job)
 {
     job.StrikeAt(0);
@@ -259,10 +291,11 @@ void CSimPrivateData::RebuildFromProfile(CSimDataKinds::Kind nKind)
 {
     const QString strMedia = m_pDevice->MediaPath();
     m_pDevice->ChangeProfileUnsaved([&](CSimProfile& profile) {
-        const QJsonArray records = NumberedRecordsLocked(profile, CSimDataKinds::Key(nKind));
+        const QString strKind = CSimDataKinds::Key(nKind);
+        const QJsonArray records = NumberedRecordsLocked(profile, strKind);
         std::lock_guard<std::mutex> lock(m_mutex);
         if (CSimKindSource* pSource = SourceOf(nKind))
-            pSource->BuildLocked(records, strMedia);
+            BuildLocked(pSource, strKind, records, strMedia);
     });
 }
 
@@ -286,12 +319,15 @@ void CSimPrivateData::RunErase(CSimJob& job, CSimDataKinds::Kind nKind, const Ch
         QJsonArray array = NumberedRecordsLocked(profile, strKind);
         std::lock_guard<std::mutex> lock(m_mutex);
         CSimKindSource* pSource = SourceOf(nKind);
-        // The ids are checked against the records as the device holds them now.
-        pSource->BuildLocked(array, strMedia);
-        const qint64 nBefore = CSimRecordJson::Bytes(array);
+        // The ids are checked against the records as the device holds them now; live records
+        // built from this very array are that already.
+        if (!IsBuiltFromLocked(strKind, array, strMedia))
+            BuildLocked(pSource, strKind, array, strMedia);
+        const qint64 nBefore = BytesLocked(strKind, array);
         if (change(array)) {
-            const qint64 nFreed = std::max<qint64>(0, nBefore - CSimRecordJson::Bytes(array));
-            pSource->BuildLocked(array, strMedia);
+            const qint64 nAfter = CSimRecordJson::Bytes(array);
+            const qint64 nFreed = std::max<qint64>(0, nBefore - nAfter);
+            BuildLocked(pSource, strKind, array, strMedia, nAfter);
             QJsonObject data = profile.Data();
             data.insert(strKind, array);
             profile.SetData(data);

@@ -93,6 +93,10 @@ public:
     // them. The profile itself is left as it is: a kind takes its numbers when it is first read,
     // so a save leaves the kinds nobody read as they were. Under the device's profile lock.
     void NumberPluggedLocked(const CSimProfile& profile);
+    // The device left: its numbered arrays go, and its next plug numbers from 1 again, so the
+    // same records take the same numbers and the record objects made for them serve again
+    // instead of piling up with every plug. Under the device's profile lock.
+    void ForgetPlugLocked();
 
 private:
     template <typename Interface, typename Source> int HandOut(Source* pSource, Interface** out);
@@ -103,6 +107,13 @@ private:
     QJsonArray NumberedRecordsLocked(CSimProfile& profile, const QString& strKind);
     void RunErase(CSimJob& job, CSimDataKinds::Kind nKind, const Change& change);
     CSimKindSource* SourceOf(CSimDataKinds::Kind nKind) const;
+    // Builds the kind's live records from the array and notes what they were built from; under
+    // m_mutex.
+    void BuildLocked(CSimKindSource* pSource, const QString& strKind, const QJsonArray& records,
+                     const QString& strMedia, qint64 nBytes = -1);
+    bool IsBuiltFromLocked(const QString& strKind, const QJsonArray& records, const QString& strMedia) const;
+    // The bytes the records take, from the last build when it was of this very array.
+    qint64 BytesLocked(const QString& strKind, const QJsonArray& records) const;
 
     CSimDevice* m_pDevice;
     std::mutex m_mutex;
@@ -118,6 +129,15 @@ private:
         bool bChanged = false; // whether a record got a new number
     };
     std::map<QString, PluggedKind> m_mapPlugged;
+    // What each kind's live records were last built from, under m_mutex: an erase of records
+    // that are current needs no build before its change.
+    struct BuiltKind
+    {
+        QJsonArray obLRecords;
+        QString strMedia;
+        qint64 nBytes = -1; // CSimRecordJson::Bytes of the records; -1 until an erase needs it
+    };
+    std::map<QString, BuiltKind> m_mapBuilt;
 
     std::unique_ptr<CSimSmsSource> m_pSms;
     std::unique_ptr<CSimContactSource> m_pContacts;

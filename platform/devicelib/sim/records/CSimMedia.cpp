@@ -1,19 +1,19 @@
 #include "CSimMedia.h"
 
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
 #include <sys/stat.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QSaveFile>
-
-#include "CSimNumbers.h"
-#include "CSimProfile.h"
 
 namespace
 {
@@ -26,27 +26,71 @@ bool IsPicture(const QString& strSuffix)
     return pictures.contains(strSuffix.toLower());
 }
 
-// A plain picture whose colour follows its name, so different records look different.
-bool DrawPicture(const QString& strPath)
+// The encoded picture of one hue in one format; made once per process, since a device of
+// thousands of photos uses each of the 360 hues many times.
+QByteArray EncodedPicture(int nHue, const QByteArray& format)
 {
-    const uint nHash = qHash(QFileInfo(strPath).fileName());
+    static std::mutex mutex;
+    static std::unordered_map<std::string, QByteArray> pictures;
+    const std::string key = std::to_string(nHue) + "." + format.toStdString();
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto known = pictures.find(key);
+    if (known != pictures.end())
+        return known->second;
     QImage image(160, 120, QImage::Format_RGB32);
-    const QColor top = QColor::fromHsv(static_cast<int>(nHash % 360), 120, 230);
+    const QColor top = QColor::fromHsv(nHue, 120, 230);
     const QColor bottom = top.darker(160);
     for (int y = 0; y < image.height(); ++y) {
         const double t = double(y) / (image.height() - 1);
         const QRgb rgb =
             qRgb(int(top.red() * (1 - t) + bottom.red() * t), int(top.green() * (1 - t) + bottom.green() * t),
                  int(top.blue() * (1 - t) + bottom.blue() * t));
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, rgb);
+        QRgb* pLine = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(pLine, pLine + image.width(), rgb);
     }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format.constData());
+    pictures[key] = bytes;
+    return bytes;
+}
+
+// A plain picture whose colour follows its name, so different records look different.
+bool DrawPicture(const QString& strPath)
+{
+    const uint nHash = qHash(QFileInfo(strPath).fileName());
     QByteArray format = QFileInfo(strPath).suffix().toLower().toLatin1();
     if (format == "jpeg")
         format = "jpg";
     if (!QImageWriter::supportedImageFormats().contains(format))
         format = "png";
-    return image.save(strPath, format.constData());
+    const QByteArray bytes = EncodedPicture(static_cast<int>(nHash % 360), format);
+    // Renamed into place whole, without waiting for the disk: the picture can be made again.
+    const QString strPart = strPath + ".part";
+    QFile file(strPart);
+    const bool bWritten =
+        !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    file.close();
+    if (!bWritten || !QFile::rename(strPart, strPath)) {
+        QFile::remove(strPart);
+        return false;
+    }
+    return true;
+}
+
+// The paths made or found already, so a file is looked for once per process.
+bool IsKnownFile(const QString& strPath, bool bNoteIt)
+{
+    static std::mutex mutex;
+    static std::unordered_set<std::string> known;
+    std::lock_guard<std::mutex> lock(mutex);
+    const std::string key = strPath.toStdString();
+    if (known.count(key))
+        return true;
+    if (bNoteIt)
+        known.insert(key);
+    return false;
 }
 
 bool WriteFiller(const QString& strPath, qint64 nSize)
@@ -128,29 +172,26 @@ void EnsureOne(const QString& strMediaPath, const QString& strFile, qint64 nSize
         qWarning("simulated device: cannot make %s", qPrintable(path));
 }
 
-void Walk(const QJsonValue& value, const QString& strMediaPath)
-{
-    if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
-            Walk(item, strMediaPath);
-        return;
-    }
-    if (!value.isObject())
-        return;
-    const QJsonObject object = value.toObject();
-    for (const char* key : kFileKeys)
-        if (object.value(key).isString())
-            EnsureOne(strMediaPath, object.value(key).toString(),
-                      CSimNumbers::ToInt64(object.value("size").toDouble()));
-    for (const QJsonValue& child : object)
-        if (child.isArray() || child.isObject())
-            Walk(child, strMediaPath);
-}
 } // namespace
 
-void CSimMedia::EnsureFiles(const CSimProfile& profile, const QString& strMediaPath)
+bool CSimMedia::IsMadeKey(const char* key)
 {
-    Walk(profile.Data(), strMediaPath);
+    for (const char* made : kFileKeys)
+        if (qstrcmp(made, key) == 0)
+            return true;
+    return false;
+}
+
+QString CSimMedia::Provide(const QString& strMediaPath, const QString& strFile, qint64 nSize)
+{
+    // A refused entry is warned about once, here, and never made.
+    const QString path = Resolve(strMediaPath, strFile);
+    if (!path.isEmpty() && !IsKnownFile(path, false)) {
+        EnsureOne(strMediaPath, strFile, nSize);
+        if (QFileInfo::exists(path))
+            IsKnownFile(path, true);
+    }
+    return path;
 }
 
 QString CSimMedia::Resolve(const QString& strMediaPath, const QString& strFile)

@@ -74,7 +74,11 @@ std::string CSimRecordJson::DecimalText(const QJsonObject& entry, const char* ke
 
 std::string CSimRecordJson::LocalFile(const QString& strMediaPath, const QJsonObject& entry, const char* key)
 {
-    return CSimMedia::Resolve(strMediaPath, entry.value(QLatin1String(key)).toString()).toStdString();
+    const QString file = entry.value(QLatin1String(key)).toString();
+    if (!CSimMedia::IsMadeKey(key))
+        return CSimMedia::Resolve(strMediaPath, file).toStdString();
+    const qint64 nSize = CSimNumbers::ToInt64(entry.value(QLatin1String("size")).toDouble());
+    return CSimMedia::Provide(strMediaPath, file, nSize).toStdString();
 }
 
 qint64 CSimRecordJson::Bytes(const QJsonValue& value)

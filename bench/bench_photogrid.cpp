@@ -1,0 +1,220 @@
+// The photo list page of the erase scans (the grid of the photo category) with 5 000 and
+// 20 000 photos, against a plain JSON parse of the same photos: opening to the first paint,
+// the cost per photo at both sizes, select-all and one day's box, and the longest stall of the
+// GUI thread while the page opens.
+//   bench_photogrid [photos]       (the larger size; the smaller is a quarter of it)
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScrollBar>
+
+#include "CImageShowWid.h"
+#include "CPhotoDateMap.h"
+#include "CommonTools.h"
+#include "ImageListGraphicsView.h"
+
+#include "BenchSupport.h"
+#include "StallMeter.h"
+
+namespace
+{
+constexpr quint32 kFirstDate = 600000000; // 2020-01-06
+constexpr int kRounds = 3;
+
+QByteArray PhotoProfile(int nPhotos)
+{
+    QJsonArray photos;
+    for (int i = 0; i < nPhotos; ++i) {
+        const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
+        photos.append(QJsonObject{{"name", name},
+                                  {"file", "/nonexistent/bench/" + name},
+                                  {"date", double(kFirstDate + quint32(i) * 4099u % 90000000u)},
+                                  {"size", 1000000 + i},
+                                  {"kind", i % 10 == 0 ? 1 : 0}});
+    }
+    return QJsonDocument(QJsonObject{{"data", QJsonObject{{"photos", photos}}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// The records as the scan result hands them to the page: dated by day, all selected.
+QList<PHOTO_INFO> Records(const QByteArray& profile)
+{
+    QList<PHOTO_INFO> records;
+    const QJsonArray photos =
+        QJsonDocument::fromJson(profile).object().value("data").toObject().value("photos").toArray();
+    for (const QJsonValue& value : photos) {
+        const QJsonObject photo = value.toObject();
+        PHOTO_INFO record;
+        record.strName = photo.value("name").toString();
+        record.strPath = photo.value("file").toString();
+        record.nSize = quint64(photo.value("size").toDouble());
+        record.nDate = quint64(photo.value("date").toDouble());
+        record.strDate = CPhotoDateMap::DayOf(record.nDate);
+        record.nKind = quint32(photo.value("kind").toInt());
+        records.append(record);
+    }
+    return records;
+}
+
+struct SizeFigures
+{
+    int nPhotos = 0;
+    double dParse = 1e30;
+    double dOpen = 1e30;
+    double dSelectAll = 1e30;
+    double dDayBox = 1e30;
+    double dStallMs = 0;
+    double dFill = 1e30;   // of the opening: InitData, the grid filled
+    double dPaint = 1e30;  // of the opening: showing and painting
+    double dScroll = 1e30; // scrolling down a page and painting
+    int nSelectedAfter = -1;
+};
+
+double ParseSeconds(const QByteArray& profile)
+{
+    double best = 1e30;
+    for (int round = 0; round < kRounds; ++round) {
+        best = std::min(best, BenchSupport::Seconds([&] { QJsonDocument::fromJson(profile).object(); }));
+    }
+    return best;
+}
+
+// The largest day, so its box changes the most photos.
+QString BusiestDay(const QList<PHOTO_INFO>& records)
+{
+    QMap<QString, int> counts;
+    for (const PHOTO_INFO& record : records) {
+        ++counts[record.strDate];
+    }
+    QString busiest;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (busiest.isEmpty() || it.value() > counts.value(busiest)) {
+            busiest = it.key();
+        }
+    }
+    return busiest;
+}
+
+void MeasureRound(QList<PHOTO_INFO>& records, const QString& day, SizeFigures& figures)
+{
+    QWidget host;
+    host.resize(640, 560);
+    host.show();
+    CImageShowWid* page = nullptr;
+    StallMeter stall;
+    stall.Start();
+    // Opened from the event loop, as the scan result opens it, so the meter sees the stall.
+    double dOpen = 0;
+    double dFill = 0;
+    double dPaint = 0;
+    QTimer::singleShot(0, [&] {
+        dOpen = BenchSupport::Seconds([&] {
+            page = new CImageShowWid(1, &records, &host);
+            page->RefreshCheckBoxInit(true);
+            dFill = BenchSupport::Seconds([&] { page->InitData(); });
+            dPaint = BenchSupport::Seconds([&] {
+                page->show();
+                page->grab();
+            });
+        });
+    });
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    stall.Stop();
+    figures.dOpen = std::min(figures.dOpen, dOpen);
+    figures.dFill = std::min(figures.dFill, dFill);
+    figures.dPaint = std::min(figures.dPaint, dPaint);
+    figures.dStallMs = std::max(figures.dStallMs, stall.LongestMs());
+
+    figures.dSelectAll = std::min(figures.dSelectAll, BenchSupport::Seconds([&] {
+                                                          page->slotCheckBoxSelectAll(false);
+                                                          page->slotCheckBoxSelectAll(true);
+                                                      }) / 2);
+    auto* grid = page->findChild<ImageListGraphicsView*>();
+    figures.dScroll =
+        std::min(figures.dScroll, BenchSupport::Seconds([&] {
+                     grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->value() + 400);
+                     grid->viewport()->grab();
+                 }));
+    figures.dDayBox = std::min(figures.dDayBox, BenchSupport::Seconds([&] {
+                                                    grid->selectGroup(day, false);
+                                                    grid->selectGroup(day, true);
+                                                }) / 2);
+    grid->selectGroup(day, false);
+    figures.nSelectedAfter = std::count_if(records.cbegin(), records.cend(),
+                                           [](const PHOTO_INFO& record) { return record.bIsChecked; });
+    delete page;
+}
+
+SizeFigures Measure(int nPhotos)
+{
+    SizeFigures figures;
+    figures.nPhotos = nPhotos;
+    const QByteArray profile = PhotoProfile(nPhotos);
+    figures.dParse = ParseSeconds(profile);
+    QList<PHOTO_INFO> records = Records(profile);
+    const QString day = BusiestDay(records);
+    for (int round = 0; round < kRounds; ++round) {
+        for (PHOTO_INFO& record : records) {
+            record.bIsChecked = true;
+        }
+        MeasureRound(records, day, figures);
+    }
+    return figures;
+}
+
+QString Ms(double seconds)
+{
+    return QStringLiteral("%1 ms").arg(seconds * 1000, 8, 'f', 2);
+}
+
+void Report(const SizeFigures& small, const SizeFigures& large)
+{
+    BenchSupport::Print(
+        QStringLiteral("Photo list page of the erase scans, against a QJsonDocument parse of the photos"));
+    for (const SizeFigures* figures : {&small, &large}) {
+        BenchSupport::Print(QStringLiteral("  %1 photos").arg(figures->nPhotos));
+        BenchSupport::Print(QStringLiteral("    JSON parse (anchor)  %1").arg(Ms(figures->dParse)));
+        BenchSupport::Print(
+            QStringLiteral("    open to first paint  %1   %2 of the parse (target 2x)")
+                .arg(Ms(figures->dOpen), BenchSupport::Ratio(figures->dOpen, figures->dParse)));
+        BenchSupport::Print(QStringLiteral("      of which the grid filled %1, shown and painted %2")
+                                .arg(Ms(figures->dFill), Ms(figures->dPaint)));
+        BenchSupport::Print(QStringLiteral("    a page scrolled      %1").arg(Ms(figures->dScroll)));
+        BenchSupport::Print(QStringLiteral("    select-all           %1   (target under 50 ms)")
+                                .arg(Ms(figures->dSelectAll)));
+        BenchSupport::Print(
+            QStringLiteral("    a day's box          %1   (target under 50 ms)").arg(Ms(figures->dDayBox)));
+        BenchSupport::Print(QStringLiteral("    longest GUI stall    %1 ms (target under 50 ms)")
+                                .arg(figures->dStallMs, 0, 'f', 1));
+        BenchSupport::Print(
+            QStringLiteral("    selected after clearing the busiest day: %1").arg(figures->nSelectedAfter));
+    }
+    const double perSmall = small.dOpen / small.nPhotos;
+    const double perLarge = large.dOpen / large.nPhotos;
+    BenchSupport::Print(QStringLiteral("  open cost per photo: %1 us, %2 us, growth %3 (target 1.3x)")
+                            .arg(perSmall * 1e6, 0, 'f', 2)
+                            .arg(perLarge * 1e6, 0, 'f', 2)
+                            .arg(BenchSupport::Ratio(perLarge, perSmall)));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    QApplication app(argc, argv);
+    CommonTools::SetGSkinImagePath(QStringLiteral(VOREL_SKIN_IMAGE_DIR) + "/");
+    const int nLarge = std::max(4, app.arguments().value(1, "20000").toInt());
+    const SizeFigures small = Measure(nLarge / 4);
+    const SizeFigures large = Measure(nLarge);
+    Report(small, large);
+    return 0;
+}
