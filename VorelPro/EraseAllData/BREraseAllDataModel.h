@@ -27,6 +27,10 @@ public:
     void InitModel();
     void SetSwitchPage(int nPage);
     void EraseAllDataGetDeviceInfo();
+    // The device left while the wipe ran: the wipe ends and results still on their way change
+    // nothing. The failure page of the stage it reached, or -1 when no wipe of its own was still
+    // running (none started, or the user stopped it).
+    int EndWipeOnDeviceLoss();
 
     EraseAllDataView* m_pEraseAllDataSafe = nullptr;   // page 1, the confirmation page
     EraseAllDataProcessView* m_pRestartView = nullptr; // page 7, the restart page
