@@ -400,13 +400,15 @@ void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage()
                  QJsonArray{Fault(job.toLatin1().constData(), "unplug", 0, 50)}));
     PageRecorder pages(Stack());
     StartWipe(eSafeLevelMedium);
+    const int nConfirmBoxes = m_pAnswerer->Boxes().size();
     QVERIFY(WaitForPage(Stack(), failurePage));
     QTest::qWait(300);
     // The wipe's own failure page tells it, in place of the no-device page: no box, no success.
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseAllDataModel));
     QCOMPARE(CurrentPage(), failurePage);
     QVERIFY(!pages.Saw(11));
-    QCOMPARE(m_pAnswerer->Boxes().size(), 0);
+    QCOMPARE(m_pAnswerer->Boxes().size(), nConfirmBoxes);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(!m_fixture.TabEnabled(eOneKeyClearModel));
     // No job of the wipe started after the one the unplug cut.
     QStringList order = SimJobLog::JobOrder();

@@ -1446,7 +1446,6 @@ void TestOneKeyClear::cutClear_neverReachesTheDonePage_data()
     QTest::addColumn<int>("donePage");
     QTest::addColumn<int>("stoppedPage");
     QTest::addColumn<int>("atPercent");
-    QTest::newRow("junk stopped") << QString() << int(ePageJunkCleanDone) << int(ePageJunkCleanStopped) << 0;
     // The second of the two user-storage files fails; the kinds before and after it are cleaned.
     QTest::newRow("junk kind failed")
         << "userStorage.clean" << int(ePageJunkCleanDone) << int(ePageJunkCleanStopped) << 50;
@@ -1455,6 +1454,8 @@ void TestOneKeyClear::cutClear_neverReachesTheDonePage_data()
         << "photoCompressor.cleanFiles" << int(ePageCompressDone) << int(ePageCompressStopped) << 75;
     QTest::newRow("temporary files failed")
         << "tempFiles.clean" << int(ePageCacheCleanDone) << int(ePageCacheCleanStopped) << 50;
+    // Last: the jobs queued behind the stopped one still run on the worker for a while.
+    QTest::newRow("junk stopped") << QString() << int(ePageJunkCleanDone) << int(ePageJunkCleanStopped) << 0;
 }
 
 void TestOneKeyClear::cutClear_neverReachesTheDonePage()

@@ -87,9 +87,6 @@ bool MainWindowFixture::EndTest()
     // The answerer stays while the device goes: an unplug in the middle of a run tells the user.
     bool bBack = true;
     if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
-        if (!m_pAnswerer) {
-            m_pAnswerer.reset(new ModalAnswerer);
-        }
         bBack = Unplug(m_pDevice);
     }
     m_pAnswerer.reset();
@@ -161,6 +158,12 @@ bool MainWindowFixture::Unplug(IBaseDevice* pDevice)
 {
     if (pDevice == m_pDevice) {
         m_pDevice = nullptr;
+    }
+    // An unplug in the middle of a run tells the user in a box: without a test's answerer, one
+    // closes it.
+    std::unique_ptr<ModalAnswerer> pCloser;
+    if (!m_pAnswerer) {
+        pCloser.reset(new ModalAnswerer);
     }
     if (!CSimDeviceControl::Unplug(pDevice)) {
         return false;
