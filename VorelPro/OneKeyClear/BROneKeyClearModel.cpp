@@ -611,7 +611,6 @@ void BROneKeyClearModel::OnAppRemoved(int nNtStatus, quint64 nSize)
     ResultPage(ePageAppRemoveDone)->setViewData(m_pAppListView->getAllUninstallSize());
     EndAppRun();
     SwitchPage(ePageAppRemoveDone);
-    m_pAppListView->SLOT_UninstallFinshed();
     emit signalScanReturn(eOneKeyApps);
 }
 
