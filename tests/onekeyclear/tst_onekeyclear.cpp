@@ -1403,7 +1403,10 @@ QStringList KindsOnDevice(IBaseDevice* pDevice)
 
 void TestOneKeyClear::cutClear_anotherDeviceCountsOnlyItsOwnBytes()
 {
-    IBaseDevice* pFirst = PlugAndConnect(OneKeyProfile("ONEKEY-JUNK", 6 * kMiB));
+    // Each kind takes a while, so the kinds before the cut one are counted while it is there.
+    QJsonObject first = OneKeyProfile("ONEKEY-JUNK", 6 * kMiB);
+    first.insert("timing", QJsonObject{{"oneKeyCleanMs", 200}, {"connectMs", 0}});
+    IBaseDevice* pFirst = PlugAndConnect(first);
     QVERIFY(pFirst);
     ScanFrom("pushButton_Junk", ePageJunkScanResult);
     CSimFault unplug;
@@ -1414,9 +1417,11 @@ void TestOneKeyClear::cutClear_anotherDeviceCountsOnlyItsOwnBytes()
     CSimDeviceControl::ClearJobLog();
     PageRecorder pages(Stack());
     m_pAnswerer->ClickButton(eMsgBoxOk);
+    CSimDeviceControl::SetTimeScale(1);
     Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
     QVERIFY(WaitUntil([this] { return m_fixture.Window()->GetCurrentModelIndex() == eDeviceConnectModel; }));
     QVERIFY(WaitUntil([this] { return m_pAnswerer->Boxes().size() == 1; }));
+    CSimDeviceControl::SetTimeScale(0);
     QTest::qWait(100);
     QCOMPARE(m_pAnswerer->Boxes().first().strText, MainWindowFixture::RunCutMessage());
     QVERIFY(!pages.Saw(ePageJunkCleanDone));

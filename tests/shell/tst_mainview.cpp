@@ -725,11 +725,12 @@ void TestMainView::twoDevices_theSecondConnectsWhenTheFirstLeaves()
 {
     IBaseDevice* pFirst = PlugAndConnect("SHELL-FIRST", "First Phone");
     QVERIFY(pFirst);
+    QSignalSpy results(CTaskCallback::GetInstance(), &CTaskCallback::signalConnToDev);
     IBaseDevice* pSecond =
         CSimDeviceControl::PlugJson(DeviceProfile("SHELL-SECOND", "Second Phone").toStdString());
     QVERIFY(pSecond);
     // The second plug-in connects the first listed device again.
-    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(5000));
+    QTRY_COMPARE(results.count(), 1);
     QTRY_COMPARE(m_pWindow->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(CGlobalData::GetInstance()->GetDeviceDetail().strDeviceKey, QString("SHELL-FIRST"));
 
