@@ -240,6 +240,8 @@ void MainView::InitModel()
     ui->widgetMain->addWidget(new BROneKeyClearModel(this));
     auto* pEraseAll = new BREraseAllDataModel(this);
     connect(this, SIGNAL(SignalFillPage(int)), pEraseAll, SLOT(SwitchPage(int)));
+    connect(pEraseAll->m_pStackedWidget, &QStackedWidget::currentChanged, this,
+            &MainView::OnEraseAllPageShown);
     ui->widgetMain->addWidget(pEraseAll);
     auto* pDeleted = new BREraseDeletedFilesModel(this);
     connect(this, SIGNAL(SignalDeletedSwitchPage(int)), pDeleted, SLOT(SwitchPage(int)));
@@ -323,6 +325,10 @@ void MainView::SlotClickMessage()
 
 void MainView::SetControlWidgetEnabled(bool bEnable)
 {
+    // Without a device the tabs stay off, whatever a run that the unplug cut reports late.
+    if (bEnable && !m_bDeviceInUse) {
+        return;
+    }
     BRTabControlWidget* pTabs = ui->widgetLeft;
     const int nCurrent = pTabs->GetCurrentTabButton();
     for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i) {
@@ -432,6 +438,7 @@ void MainView::SlotDevConnectToPC()
 {
     qDebug() << "*******program current state. state:" << (m_bIsRestarting ? "true" : "false");
     m_bUnpluggedSinceConnect = false;
+    m_bCutPageShown = false;
     if (IsRestartExpected()) {
         StopRestartTimeout(GetCurrentModelIndex());
         if (!CController::GetInstance()->PostConnectDevTask()) {
@@ -458,7 +465,17 @@ void MainView::SlotGetDeviceState(int nState, void*)
     case eDevDisconnected:
         m_bUnpluggedSinceConnect = true;
         if (!IsRestartExpected()) {
+            int nCutModule = IsRunGoing() ? GetCurrentModelIndex() : -1;
+            int nEraseAllPage = -1;
+            if (nCutModule == eEraseAllDataModel && BREraseAllDataModel::GetInstance()) {
+                // The wipe speaks for itself on its failure page, or has nothing left to tell.
+                nEraseAllPage = BREraseAllDataModel::GetInstance()->EndWipeOnDeviceLoss();
+                nCutModule = nEraseAllPage < 0 ? -1 : nCutModule;
+            }
             OnDeviceRemoved();
+            if (!ReportRunCut(nCutModule, nEraseAllPage)) {
+                ConnectListedDevice();
+            }
         } else if (m_bRestartOfStoppedRun) {
             // The run was stopped: no restart page waits for the device.
         } else if (GetCurrentModelIndex() == eEraseDeletedDataModel &&
@@ -539,8 +556,70 @@ void MainView::ShowConnectionError()
     m_bConnectionErrorShown = false;
 }
 
+bool MainView::IsRunGoing() const
+{
+    const int nCurrent = GetCurrentModelIndex();
+    if (!m_bDeviceInUse || nCurrent < eOneKeyClearModel || nCurrent > eEraseFragmentDataModel) {
+        return false;
+    }
+    // Every long run holds the other tabs disabled, except the one-key clears that keep them.
+    const BRTabControlWidget* pTabs = ui->widgetLeft;
+    for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i) {
+        if (i != nCurrent && !pTabs->GetTabBtnPointer(i)->isEnabled()) {
+            return true;
+        }
+    }
+    return nCurrent == eOneKeyClearModel && BROneKeyClearModel::GetInstance() &&
+           BROneKeyClearModel::GetInstance()->IsClearRunning();
+}
+
+bool MainView::ReportRunCut(int nModule, int nEraseAllPage)
+{
+    if (nModule < 0) {
+        return false;
+    }
+    if (nEraseAllPage >= 0) {
+        SwitchModel(eEraseAllDataModel);
+        ui->widgetLeft->SetDefaultDownBtn(eEraseAllDataModel);
+        BREraseAllDataModel::GetInstance()->SetSwitchPage(nEraseAllPage);
+        m_bCutPageShown = true;
+        return true;
+    }
+    BRMessageBox box(tr("The device was disconnected before the task was completed. Nothing more was erased "
+                        "or cleaned on it. Please reconnect your device and try again."),
+                     tr("Warning"), eMsgBoxOk, this);
+    box.setIcon("/tip_warning.png");
+    box.exec();
+    return false;
+}
+
+// Home on the failure page of a wipe cut by an unplug leads to the device the window can use.
+void MainView::OnEraseAllPageShown(int nPage)
+{
+    if (!m_bCutPageShown || nPage != 0) {
+        return;
+    }
+    m_bCutPageShown = false;
+    if (HasListedDevice()) {
+        SlotDevConnectToPC();
+        return;
+    }
+    SwitchModel(eDeviceConnectModel);
+    GetModel(eDeviceConnectModel)->SwitchPage(ePageDevNotConnected);
+}
+
+void MainView::ConnectListedDevice()
+{
+    // A device plugged while the box was open has started its own connection.
+    if (GetCurrentModelIndex() == eDeviceConnectModel && HasListedDevice()) {
+        SlotDevConnectToPC();
+    }
+}
+
 void MainView::OnDeviceRemoved()
 {
+    m_bDeviceInUse = false;
+    m_bCutPageShown = false;
     SwitchModel(eDeviceConnectModel);
     GetModel(eDeviceConnectModel)->SwitchPage(ePageDevNotConnected);
     emit SignalSwitchToDiscView();
@@ -570,6 +649,7 @@ void MainView::ShowTrustPrompt()
 
 void MainView::OnDeviceConnected()
 {
+    m_bDeviceInUse = true;
     SwitchModel(eOneKeyClearModel);
     if (BROneKeyClearModel* pOneKey = BROneKeyClearModel::GetInstance()) {
         pOneKey->ResetTotalSize();
@@ -593,6 +673,7 @@ void MainView::OnDeviceConnected()
 void MainView::ResumeAfterRestart()
 {
     m_bIsRestarting = false;
+    m_bDeviceInUse = true;
     LookLoop(this);
     if (m_bRestartOfStoppedRun) {
         // The stopped page stays; the device is simply back.

@@ -106,6 +106,14 @@ private:
     void InitNoticeHub();
 
     void OnDeviceRemoved();
+    // Whether the device in use is in the middle of a long run of the current module.
+    bool IsRunGoing() const;
+    // Tells the user once that the run cut by the unplug did not finish; true when the erase-all
+    // module's failure page does that and stays on screen.
+    bool ReportRunCut(int nModule, int nEraseAllPage);
+    void OnEraseAllPageShown(int nPage);
+    // When another device is listed, connects it as if it had just been plugged.
+    void ConnectListedDevice();
     void OnDeviceConnected();
     void ResumeAfterRestart();
     // A restart is under way: that of a running erase, or that of a run a Stop ended.
@@ -134,6 +142,10 @@ private:
     bool m_bConnectionErrorShown = false;
     // An unplug was reported after the last plug: a connect failure then belongs to no device.
     bool m_bUnpluggedSinceConnect = false;
+    // A device connected and not removed since (it may be away for its restart).
+    bool m_bDeviceInUse = false;
+    // The erase-all failure page of a wipe cut by an unplug shows in place of the no-device page.
+    bool m_bCutPageShown = false;
     ThreadForLockState* m_pLockThread = nullptr;
     qint64 m_nLastConnectMs = 0; // the poller's clock when the device last connected
     QPushButton* m_pBtnMessage = nullptr;

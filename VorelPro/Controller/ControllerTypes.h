@@ -102,8 +102,10 @@ enum MakeSureState
     eMakeSureConfirmed = 1
 };
 
-// The value in the type position of a one-key clear report when a clear job ends.
+// The value in the type position of a one-key clear report when a clear job ends: finished, or
+// ended without finishing (stopped, failed or cut off from its device).
 constexpr int eOneKeyClearFinished = 3599;
+constexpr int eOneKeyClearStopped = 3598;
 
 typedef void (*VOID_TASK_CALLBACK)();
 typedef void (*VIEW_CONN_TASK_CALLBACK)(int state, long long device);

@@ -46,7 +46,9 @@ void CCtrlOneKeyClearCallback::ReportEnd(int type, void* data)
         return;
     }
     if (!(m_nFlag & eOneKeyApps)) {
-        m_pfnCallback(m_nFlag, eOneKeyClearFinished, nullptr);
+        // Only a job the device reports done is finished; any other end is a cut one.
+        m_pfnCallback(m_nFlag, type == eNotifyTaskSuccess ? eOneKeyClearFinished : eOneKeyClearStopped,
+                      nullptr);
         return;
     }
     auto* app = new AppResultInfo;

@@ -402,3 +402,24 @@ void BREraseAllDataModel::slotStopFillTask(int)
 {
     StopRun();
 }
+
+int BREraseAllDataModel::EndWipeOnDeviceLoss()
+{
+    // A wipe the user stopped ends on its stopped page as it would have.
+    if (m_bRunStopped) {
+        return -1;
+    }
+    int nFailurePage = -1;
+    switch (m_pStackedWidget->currentIndex()) {
+    case ePageEraseAllBackup:
+        nFailurePage = ePageEraseAllFailed;
+        break;
+    case ePageEraseAllFill:
+        nFailurePage = ePageEraseAllFillFailed;
+        break;
+    default:
+        return -1;
+    }
+    m_bRunStopped = true;
+    return nFailurePage;
+}

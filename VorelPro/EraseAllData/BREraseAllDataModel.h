@@ -31,6 +31,10 @@ public:
     // restore, restart, fill): nothing more of the wipe runs, and its stopped page shows (at once,
     // or after the progress page's cancel sequence). False when no wipe is going.
     bool StopRun();
+    // The device left while the wipe ran: the wipe ends and results still on their way change
+    // nothing. The failure page of the stage it reached, or -1 when no wipe of its own was still
+    // running (none started, or the user stopped it).
+    int EndWipeOnDeviceLoss();
 
     EraseAllDataView* m_pEraseAllDataSafe = nullptr;   // page 1, the confirmation page
     EraseAllDataProcessView* m_pRestartView = nullptr; // page 7, the restart page

@@ -225,7 +225,8 @@ void BROneKeyClearModel::InitJunkCleanScan()
     AddScanPage(ePageJunkScan, "files_scanning.gif");
     m_pJunkResultView = new JunkCleanScanResultView(this);
     AddWidget(ePageJunkScanResult, m_pJunkResultView);
-    connect(m_pJunkResultView, SIGNAL(onShowJunkCleanProess(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pJunkResultView, &JunkCleanScanResultView::onShowJunkCleanProess, this,
+            &BROneKeyClearModel::slotBeginClear);
     connect(m_pJunkResultView, SIGNAL(onBack(int)), this, SLOT(SwitchPage(int)));
     connect(this, SIGNAL(signalScanReturn(int)), m_pJunkResultView, SLOT(UpdateResult(int)));
 
@@ -233,7 +234,7 @@ void BROneKeyClearModel::InitJunkCleanScan()
     pCleaning->SetMaxSize(static_cast<int>(m_pJunkResultView->GetCleanAllSize()));
     pCleaning->SetMaxValue(m_pJunkResultView->GetCleanFileCount());
     AddWidget(ePageJunkCleaning, pCleaning);
-    connect(pCleaning, SIGNAL(onClickedCancel(int)), this, SLOT(SwitchPage(int)));
+    connect(pCleaning, &TaskExecuteView::onClickedCancel, this, &BROneKeyClearModel::slotJunkCleanStopped);
 
     ImageCompressionFinshed* pDone = AddResultPage(ePageJunkCleanDone);
     pDone->setResultText(tr("Congratulations! Cleanup completed."), tr("has been released!"));
@@ -271,8 +272,10 @@ void BROneKeyClearModel::InitImageCompression()
     m_pExportBrowseView = new ImageExportBrowseView(this);
     AddWidget(ePagePhotoExportBrowse, m_pExportBrowseView);
     connect(m_pExportBrowseView, SIGNAL(onBackScanReslutView(int)), this, SLOT(SwitchPage(int)));
-    connect(m_pExportBrowseView, SIGNAL(onStartExport(int)), this, SLOT(SwitchPage(int)));
-    connect(m_pExportBrowseView, SIGNAL(onStartDelete(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pExportBrowseView, &ImageExportBrowseView::onStartExport, this,
+            &BROneKeyClearModel::slotBeginClear);
+    connect(m_pExportBrowseView, &ImageExportBrowseView::onStartDelete, this,
+            &BROneKeyClearModel::slotBeginClear);
     AddProcessPage(ePagePhotoExporting);
     AddProcessPage(ePagePhotoDeleting);
     connect(AddResultPage(ePagePhotoDeleteDone), SIGNAL(onShowEndView(int)), this, SLOT(slotScanPhotos()));
@@ -288,7 +291,8 @@ void BROneKeyClearModel::InitLargeFileClean()
     connect(m_pLargeFilesView, SIGNAL(onShowBackView(int)), this, SLOT(SwitchPage(int)));
     connect(m_pLargeFilesView, SIGNAL(onShowNextLargeFilesExportView(int)), this,
             SLOT(slotLargeFilesExport(int)));
-    connect(m_pLargeFilesView, SIGNAL(onShowNextLargeFilesDeleteView(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pLargeFilesView, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this,
+            &BROneKeyClearModel::slotBeginClear);
     m_pLargeExportView = AddProcessPage(ePageLargeFileExporting);
     AddProcessPage(ePageLargeFileDeleting);
     connect(AddResultPage(ePageLargeFileExportDone), SIGNAL(onShowEndView(int)), this,
@@ -322,9 +326,41 @@ bool BROneKeyClearModel::isShowResult() const
     return false;
 }
 
+bool BROneKeyClearModel::IsClearRunning() const
+{
+    // An app run cut off by an unplug stays marked on its page until the next list: it counts only
+    // while that page shows.
+    return m_bClearRunning ||
+           (m_pAppListView->IsRemoving() && m_pStackedWidget->currentWidget() == m_pAppListView);
+}
+
 void BROneKeyClearModel::ResetTotalSize()
 {
     m_nTotalClearSize = 0;
+    m_nCompressSaveSize = 0;
+    EndClear();
+    m_pConnectedDevice = CController::GetInstance()->GetDevManager()->GetDeviceFromList(0).pIBaseDevice;
+}
+
+void BROneKeyClearModel::BeginClear()
+{
+    m_nClearSize = 0;
+    m_bClearRunning = true;
+    m_bClearCut = false;
+}
+
+void BROneKeyClearModel::EndClear()
+{
+    m_nClearSize = 0;
+    m_bClearRunning = false;
+    m_bClearCut = false;
+}
+
+bool BROneKeyClearModel::OnConnectedDevice() const
+{
+    return m_pConnectedDevice &&
+           CController::GetInstance()->GetDevManager()->GetDeviceFromList(0).pIBaseDevice ==
+               m_pConnectedDevice;
 }
 
 void BROneKeyClearModel::EnableTabs(bool bEnable)
@@ -463,6 +499,7 @@ void BROneKeyClearModel::slotClearCache(int nPage)
     const DeviceDetailInfo detail = CGlobalData::GetInstance()->GetDeviceDetail();
     m_nCacheFreeSpace = detail.nFreeCapacity;
     m_strCacheDeviceKey = detail.strDeviceKey;
+    BeginClear();
     EnableTabs(false);
     CController::GetInstance()->PostOneKeyClearTask(eOneKeyTempFiles);
     SwitchPage(nPage);
@@ -473,6 +510,7 @@ void BROneKeyClearModel::SlotInitExpressionImage(int nPage)
     m_nExportCount = 0;
     m_nCompressCount = 0;
     m_nCompressSaveSize = 0;
+    BeginClear();
     CGlobalData* pStore = CGlobalData::GetInstance();
     int nPhotos = 0;
     {
@@ -499,6 +537,7 @@ void BROneKeyClearModel::SlotInitExporeImage(int nPage)
 void BROneKeyClearModel::slotLargeFilesExport(int nPage)
 {
     m_nLargeExportCount = 0;
+    BeginClear();
     int nChecked = 0;
     {
         CGlobalData* pStore = CGlobalData::GetInstance();
@@ -518,6 +557,18 @@ void BROneKeyClearModel::slotLargeFilesExport(int nPage)
 
 // ---- clear reports -------------------------------------------------------------------------
 
+void BROneKeyClearModel::slotBeginClear(int nPage)
+{
+    BeginClear();
+    SwitchPage(nPage);
+}
+
+void BROneKeyClearModel::slotJunkCleanStopped(int nPage)
+{
+    EndClear();
+    SwitchPage(nPage);
+}
+
 void BROneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void* pData)
 {
     const ClearReportRecord record(nScanFlags, nNtStatus, pData);
@@ -527,7 +578,16 @@ void BROneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void* 
         CController::GetInstance()->GetIOSDeviceDetailInfo();
     }
     if (nScanFlags & eOneKeyApps) {
-        OnAppRemoved(record.AppSize());
+        OnAppRemoved(nNtStatus, record.AppSize());
+        return;
+    }
+    // A late report of a clear that was stopped, or of one whose device is gone, counts nothing;
+    // the clear stays marked as running until the main window has seen the device leave.
+    if (!m_bClearRunning || !OnConnectedDevice()) {
+        return;
+    }
+    if (nNtStatus == eOneKeyClearStopped) {
+        OnTaskCut(nScanFlags);
         return;
     }
     if (nNtStatus != eOneKeyClearFinished) {
@@ -544,22 +604,41 @@ void BROneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void* 
     EnableTabs(true);
 }
 
-// One report per removed app; the app list decides when the run is over.
-void BROneKeyClearModel::OnAppRemoved(quint64 nSize)
+// One report per app of the run; the app list decides when the run is over. Only apps the device
+// reports removed count.
+void BROneKeyClearModel::OnAppRemoved(int nNtStatus, quint64 nSize)
 {
-    // A report with no run on the list (a late one) belongs to no run: nothing to count.
-    if (!m_pAppListView->IsRemoving()) {
+    // A report with no run on the list (a late one), or of a device that is gone, counts nothing.
+    if (!m_pAppListView->IsRemoving() || !OnConnectedDevice()) {
         return;
     }
-    m_nClearSize = CSizeSum::Add(m_nClearSize, nSize);
+    if (nNtStatus == eNotifyTaskSuccess) {
+        m_nClearSize = CSizeSum::Add(m_nClearSize, nSize);
+    } else {
+        m_bClearCut = true;
+    }
     if (m_pAppListView->UpdateView()) {
+        return;
+    }
+    if (m_bClearCut) {
+        const quint64 nFreed = m_nClearSize;
+        EndAppRun();
+        EndCut(ePageJunkCleanStopped, nFreed);
         return;
     }
     m_nTotalClearSize = CSizeSum::Add(m_nTotalClearSize, m_nClearSize);
     setLastClearInfo(m_nTotalClearSize);
     m_pQuickResultView->UpdateClearSize(m_nClearSize, 1);
-    m_nClearSize = 0;
     ResultPage(ePageAppRemoveDone)->setViewData(m_pAppListView->getAllUninstallSize());
+    EndAppRun();
+    SwitchPage(ePageAppRemoveDone);
+    emit signalScanReturn(eOneKeyApps);
+}
+
+// The app list shows what the device still holds, and the page takes ticks again.
+void BROneKeyClearModel::EndAppRun()
+{
+    EndClear();
     QList<AppResultInfo> apps;
     {
         CGlobalData* pStore = CGlobalData::GetInstance();
@@ -569,10 +648,47 @@ void BROneKeyClearModel::OnAppRemoved(quint64 nSize)
     m_pAppListView->initCheckBox();
     m_pAppListView->SetAppList(apps);
     m_pAppListView->setEnabled(true);
-    SwitchPage(ePageAppRemoveDone);
     m_pAppListView->SLOT_UninstallFinshed();
     EnableTabs(true);
-    emit signalScanReturn(eOneKeyApps);
+}
+
+// A clear that ended without finishing: its stopped page shows what the device reported freed,
+// which counts toward the device's total; nothing is recorded as a finished freeing.
+void BROneKeyClearModel::OnTaskCut(int nScanFlags)
+{
+    if (IsJunkKind(nScanFlags)) {
+        m_bClearCut = true;
+        OnJunkKindEnd(nScanFlags);
+        return;
+    }
+    switch (nScanFlags) {
+    case eOneKeyTempFiles:
+        m_pCacheCleanView->StopTimer();
+        EndCut(ePageCacheCleanStopped, 0);
+        break;
+    case eOneKeyPhotoCompression:
+        EndCompressionStopped(ePageCompressStopped);
+        EnableTabs(true);
+        break;
+    case eOneKeyLargeFiles | eOneKeyBackupDelete:
+    case eOneKeyPhotoList | eOneKeyBackupDelete:
+        EndCut(ePageJunkCleanStopped, m_nClearSize);
+        break;
+    default:
+        // An export frees nothing.
+        EndCut(ePageJunkCleanStopped, 0);
+        break;
+    }
+}
+
+void BROneKeyClearModel::EndCut(int nStoppedPage, quint64 nFreed)
+{
+    EndClear();
+    m_nTotalClearSize = CSizeSum::Add(m_nTotalClearSize, nFreed);
+    GetScanResult();
+    SwitchPage(nStoppedPage);
+    ResultPage(nStoppedPage)->setViewData(nFreed);
+    EnableTabs(true);
 }
 
 void BROneKeyClearModel::OnItemReport(int nScanFlags, int nNtStatus, quint64 nSize)
@@ -614,6 +730,7 @@ void BROneKeyClearModel::OnTaskEnd(int nScanFlags)
         m_nCompressSaveSize = 0;
         // The photo list now holds the compressed sizes; the quick-scan row follows them.
         emit signalScanReturn(eOneKeyPhotoList);
+        EndClear();
         SwitchPage(ePageCompressDone);
         ImageCompressionFinshed* pDone = ResultPage(ePageCompressDone);
         SetOpenDir("/Compress");
@@ -657,7 +774,7 @@ void BROneKeyClearModel::EndExportOrBackup(int nScanFlags)
             return;
         }
         ResultPage(end.nResultPage)->setViewData(m_nClearSize);
-        m_nClearSize = 0;
+        EndClear();
         SwitchPage(end.nResultPage);
         return;
     }
@@ -667,6 +784,11 @@ void BROneKeyClearModel::OnJunkKindEnd(int nScanFlags)
 {
     // An end with no clean counting on it (a stray report) changes nothing.
     if (m_pJunkResultView->m_nCleanTaskCount <= 0 || --m_pJunkResultView->m_nCleanTaskCount != 0) {
+        return;
+    }
+    if (m_bClearCut) {
+        emit signalScanReturn(nScanFlags);
+        EndCut(ePageJunkCleanStopped, m_nClearSize);
         return;
     }
     EndFreeing(nScanFlags, ePageJunkCleanDone);
@@ -680,7 +802,7 @@ void BROneKeyClearModel::EndFreeing(int nScanReturn, int nResultPage)
     setLastClearInfo(m_nTotalClearSize);
     m_pQuickResultView->UpdateClearSize(m_nClearSize, 1);
     ResultPage(nResultPage)->setViewData(m_nClearSize);
-    m_nClearSize = 0;
+    EndClear();
     SwitchPage(nResultPage);
 }
 
@@ -698,6 +820,8 @@ bool BROneKeyClearModel::CacheDeviceGoneOrChanged() const
 
 void BROneKeyClearModel::FinishCacheClean()
 {
+    // The job is over; what remains is the module's own measure.
+    EndClear();
     m_pCacheCleanView->StopTimer();
     QPointer<BROneKeyClearModel> pSelf(this);
     {
@@ -770,14 +894,19 @@ void BROneKeyClearModel::setLastClearInfo(quint64 total)
 
 void BROneKeyClearModel::slotClickedCancel(int nPage)
 {
-    SetOpenDir("/Compress");
-    if (ImageCompressionFinshed* pStopped = ResultPage(nPage)) {
-        pStopped->setExpendDir(m_strOpenDir);
-    }
     CController::GetInstance()->PostCancalAllTask();
     EnableTabs(true);
+    EndCompressionStopped(nPage);
+}
+
+// The photos compressed so far count toward the device's total and show on the stopped page.
+void BROneKeyClearModel::EndCompressionStopped(int nPage)
+{
+    EndClear();
+    SetOpenDir("/Compress");
     m_nTotalClearSize = CSizeSum::Add(m_nTotalClearSize, m_nCompressSaveSize);
     if (ImageCompressionFinshed* pStopped = ResultPage(nPage)) {
+        pStopped->setExpendDir(m_strOpenDir);
         pStopped->setLargeFilesData(m_nCompressSaveSize);
     }
     SwitchPage(nPage);
@@ -785,6 +914,7 @@ void BROneKeyClearModel::slotClickedCancel(int nPage)
 
 void BROneKeyClearModel::slotCacheClickedCancel(int nPage)
 {
+    EndClear();
     EnableTabs(true);
     SwitchPage(nPage);
 }

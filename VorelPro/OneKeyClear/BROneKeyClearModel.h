@@ -10,6 +10,7 @@
 class AppManagerView;
 class BRStyleScanProcessView;
 class CScanReportQueue;
+class IBaseDevice;
 class CacheCleanProcessView;
 class ImageCompressionFinshed;
 class ImageCompressionScanReslut;
@@ -45,6 +46,9 @@ public:
 
     // Whether a page holding a scan result that leaving would lose is shown.
     bool isShowResult() const;
+    // Whether a clear of the connected device is still under way.
+    bool IsClearRunning() const;
+    // A device has connected: its totals and the running amounts start at 0.
     void ResetTotalSize();
     void GetScanResult();
     void setLastClearInfo(quint64 total);
@@ -74,13 +78,23 @@ public slots:
     void slotCacheClickedCancel(int nPage);
     void SlotInitExpressionImage(int nPage);
     void slotLargeFilesExport(int nPage);
+    // A page that starts a clear itself shows its running page through these.
+    void slotBeginClear(int nPage);
+    void slotJunkCleanStopped(int nPage);
 
 private:
     BRStyleScanProcessView* AddScanPage(int nIndex, const char* pGif);
     ImageCompressionFinshed* AddResultPage(int nIndex);
     LargeFilesProcessView* AddProcessPage(int nIndex);
     void LoadExportPage();
-    void OnAppRemoved(quint64 nSize);
+    void BeginClear();
+    void EndClear();
+    bool OnConnectedDevice() const;
+    void OnAppRemoved(int nNtStatus, quint64 nSize);
+    void EndAppRun();
+    void OnTaskCut(int nScanFlags);
+    void EndCut(int nStoppedPage, quint64 nFreed);
+    void EndCompressionStopped(int nPage);
     void EndExportOrBackup(int nScanFlags);
     ImageCompressionFinshed* ResultPage(int nIndex) const;
     void StartScan(int nPage, int nFlags, bool bQuickScan);
@@ -102,6 +116,12 @@ private:
     int m_nCompressCount = 0;
     quint64 m_nCompressSaveSize = 0;
     int m_nLargeExportCount = 0;
+    // From a clear's start to its end, stop or loss of the device; reports outside it count nothing.
+    bool m_bClearRunning = false;
+    // A task of the running clear ended without finishing.
+    bool m_bClearCut = false;
+    // The device the window connected last; a report counts only while it is still the listed one.
+    IBaseDevice* m_pConnectedDevice = nullptr;
     // The device the temporary-files clean was started on; the result counts only for it.
     QString m_strCacheDeviceKey;
 

@@ -83,6 +83,8 @@ private slots:
     void restoreFailure_showsBoxAndReturnsToStart();
     void fillFailure_showsFillFailedPage();
     void eraseStepStopped_endsOnFailedPageWithoutRestore();
+    void unplug_endsTheWipeOnTheFailurePageOfItsStage_data();
+    void unplug_endsTheWipeOnTheFailurePageOfItsStage();
     void stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage();
     void stop_oldTimerDoesNotCancelNewRun();
     void stop_fillStopCancelsFillAndShowsStoppedPage();
@@ -383,6 +385,49 @@ void TestEraseAll::eraseStepStopped_endsOnFailedPageWithoutRestore()
     QCOMPARE(SimJobLog::JobsNamed("restore"), 0);
     // Low level: the failure page leaves out the fill line.
     QVERIFY(On<QLabel>(4, "label_warnning3")->isHidden());
+}
+
+void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("failurePage");
+    QTest::addColumn<QStringList>("jobsRun");
+    QTest::newRow("backup") << "backup" << 4 << QStringList{"backup"};
+    QTest::newRow("erase step") << "erase2" << 4 << QStringList{"backup", "erase1", "erase2"};
+    QTest::newRow("restore") << "restore" << 4
+                             << QStringList{"backup", "erase1", "erase2", "erase3", "erase4", "restore"};
+    QTest::newRow("fill") << "fill" << 9
+                          << QStringList{"backup", "erase1", "erase2", "erase3", "erase4", "restore", "fill"};
+}
+
+void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage()
+{
+    QFETCH(QString, job);
+    QFETCH(int, failurePage);
+    QFETCH(QStringList, jobsRun);
+    QVERIFY(Plug("WIPE-UNPLUG", QJsonObject(), QJsonObject(),
+                 QJsonArray{Fault(job.toLatin1().constData(), "unplug", 0, 50)}));
+    PageRecorder pages(Stack());
+    StartWipe(eSafeLevelMedium);
+    const int nConfirmBoxes = m_pAnswerer->Boxes().size();
+    QVERIFY(WaitForPage(Stack(), failurePage));
+    QTest::qWait(300);
+    // The wipe's own failure page tells it, in place of the no-device page: no box, no success.
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseAllDataModel));
+    QCOMPARE(CurrentPage(), failurePage);
+    QVERIFY(!pages.Saw(11));
+    QCOMPARE(m_pAnswerer->Boxes().size(), nConfirmBoxes);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QVERIFY(!m_fixture.TabEnabled(eOneKeyClearModel));
+    // No job of the wipe started after the one the unplug cut.
+    QStringList order = SimJobLog::JobOrder();
+    order.removeAll("connect");
+    QCOMPARE(order, jobsRun);
+    QVERIFY(!On<QLabel>(failurePage, "label_warnning3")->isHidden());
+    // Home leads to the no-device page.
+    On<QPushButton>(failurePage, "pushButton_home")->click();
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(m_fixture.StackOf(eDeviceConnectModel)->currentIndex(), 0);
 }
 
 void TestEraseAll::stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage()

@@ -341,6 +341,8 @@ private slots:
     void appSizes_storeTheAskedAppsUnderTheirNamesAndFollowTheDevice();
     void appSizes_lockedDeviceEndsTheMeasureInsteadOfHoldingTheWorker();
     void cancelledClear_reportsNothing();
+    void cutClear_endsAsStoppedNotFinished_data();
+    void cutClear_endsAsStoppedNotFinished();
 
 private:
     IBaseDevice* Plug(const QJsonObject& profile);
@@ -893,6 +895,35 @@ void TestOneKey::cancelledClear_reportsNothing()
     QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 1; }, kWaitMs));
     QCoreApplication::processEvents();
     QVERIFY(m_pRecorder->m_obLClears.isEmpty());
+}
+
+void TestOneKey::cutClear_endsAsStoppedNotFinished_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("failed") << int(CSimFault::eFail);
+    QTest::newRow("device unplugged") << int(CSimFault::eUnplug);
+}
+
+void TestOneKey::cutClear_endsAsStoppedNotFinished()
+{
+    QFETCH(int, action);
+    Scan(1);
+    CSimFault fault;
+    fault.strJob = "userStorage.clean";
+    fault.nAction = static_cast<CSimFault::Action>(action);
+    fault.nCode = eNotifyTaskStopped;
+    fault.nAtPercent = 50;
+    CSimDeviceControl::InjectFault(m_pDevice, fault);
+    QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(eOneKeyUserStorageFiles), 1);
+    QVERIFY(WaitUntil(
+        [&] { return !m_pRecorder->m_obLClears.isEmpty() && !m_pRecorder->m_obLClears.last().bHasItem; },
+        kWaitMs));
+    QCoreApplication::processEvents();
+    // The first file was cleaned and reported; the end is a cut one, never the finished report.
+    QCOMPARE(m_pRecorder->m_obLClears.size(), 2);
+    QCOMPARE(m_pRecorder->m_obLClears.first().nType, int(eNotifyTaskProgress));
+    QCOMPARE(m_pRecorder->m_obLClears.last().nType, eOneKeyClearStopped);
+    QVERIFY(!m_pRecorder->HasClearEnd(eOneKeyUserStorageFiles));
 }
 
 QTEST_GUILESS_MAIN(TestOneKey)

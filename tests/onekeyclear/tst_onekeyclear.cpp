@@ -317,6 +317,9 @@ private slots:
     void largeFileFilter_hiddenRowsStayOutOfTheClear();
     void largeFiles_refusedFolderPostsNothing();
     void home_showsTheLastCleanOfAKeyWithSlashes();
+    void cutClear_anotherDeviceCountsOnlyItsOwnBytes();
+    void cutClear_neverReachesTheDonePage_data();
+    void cutClear_neverReachesTheDonePage();
 
 private:
     IBaseDevice* PlugAndConnect(const QJsonObject& profile);
@@ -705,6 +708,7 @@ void TestOneKeyClear::tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing()
     QVERIFY(pDevice);
     StartTempFilesClean();
     IBaseDevice* pOther = nullptr;
+    m_pAnswerer->ClickButton(eMsgBoxOk);
     QVERIFY(DuringTheWait([&] {
         CSimDeviceControl::Unplug(pDevice);
         if (anotherDevice) {
@@ -725,6 +729,8 @@ void TestOneKeyClear::tempFiles_deviceGoneOrChangedDuringTheWaitRecordsNothing()
     QCOMPARE(TabEnabled(eEraseAllDataModel), anotherDevice);
     QCOMPARE(CleanSizeConfig()->childGroups(), QStringList());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    QCOMPARE(m_pAnswerer->Boxes().first().strText, MainWindowFixture::RunCutMessage());
 }
 
 void TestOneKeyClear::junkClean_postsOnlyTheTickedRows()
@@ -1283,6 +1289,7 @@ void TestOneKeyClear::exportAndBackup_countOnlyWhatTheDeviceFreed()
         CSimDeviceControl::InjectFault(pDevice, stop);
     }
     FolderChooserAnswer chooser(folder.Path());
+    PageRecorder pages(Stack());
 
     int nResultPage = 0;
     if (photos) {
@@ -1299,8 +1306,20 @@ void TestOneKeyClear::exportAndBackup_countOnlyWhatTheDeviceFreed()
         nResultPage = backup ? ePageLargeFileDeleteDone : ePageLargeFileExportDone;
     }
     QCOMPARE(chooser.nAsked, 1);
+    // A clear that did not finish ends on the stopped page, never on its done page.
+    const bool bCut = !fault.isEmpty() || blocked;
+    const int nDonePage = nResultPage;
+    if (bCut) {
+        nResultPage = ePageJunkCleanStopped;
+    }
     QVERIFY(WaitForPage(Stack(), nResultPage, kWaitUntilMs));
     QVERIFY(TabEnabled(eEraseAllDataModel));
+    QTest::qWait(50);
+    QCOMPARE(CurrentPage(), nResultPage);
+    if (bCut) {
+        QVERIFY(!pages.Saw(nDonePage));
+        QCOMPARE(LabelText(Page(nResultPage), "label_row1"), QString("Cleanup stopped!"));
+    }
 
     const QStringList written = blocked ? QStringList() : FilesIn(folder.Path() + strSub);
     QCOMPARE(written.size(), done);
@@ -1310,15 +1329,18 @@ void TestOneKeyClear::exportAndBackup_countOnlyWhatTheDeviceFreed()
         dWritten += sizes.value(strName);
     }
     const QMap<QString, double> left = SizesByName(DeviceList(pDevice, pList));
-    QCOMPARE(LabelText(Page(nResultPage), "label_compression_size"), Size(quint64(dWritten)));
+    // An export frees nothing: a cut one shows 0 released.
+    QCOMPARE(LabelText(Page(nResultPage), "label_compression_size"),
+             Size(backup || !bCut ? quint64(dWritten) : 0));
     if (backup) {
         QCOMPARE(left.size(), sizes.size() - done);
         for (const QString& strName : written) {
             QVERIFY2(!left.contains(strName), qPrintable(strName));
         }
         QCOMPARE(FreeBytes(pDevice), dFreeBefore + dWritten);
+        // Only a finished freeing is recorded.
         QCOMPARE(CleanSizeConfig()->value("ONEKEY-FILES/AllCleanSize").toString(),
-                 QString::number(quint64(dWritten)));
+                 bCut ? QString() : QString::number(quint64(dWritten)));
     } else {
         QCOMPARE(left, sizes);
         QCOMPARE(FreeBytes(pDevice), dFreeBefore);
@@ -1542,8 +1564,12 @@ void TestOneKeyClear::appRemoval_aRunCutByAnUnplugEndsWithTheNextList()
     QTest::mouseClick(pPage->ui.pushButton_uninstall, Qt::LeftButton);
     QVERIFY(pPage->IsRemoving());
     QVERIFY(!pPage->ui.pushButton_back->isEnabled());
+    m_pAnswerer->ClickButton(eMsgBoxOk);
     CSimDeviceControl::Unplug(pDevice);
     QVERIFY(WaitUntil([this] { return m_fixture.Window()->GetCurrentModelIndex() == eDeviceConnectModel; }));
+    // After the removal question, the one box about the unplug.
+    QVERIFY(WaitUntil([this] { return m_pAnswerer->Boxes().size() == 2; }));
+    QCOMPARE(m_pAnswerer->Boxes().last().strText, MainWindowFixture::RunCutMessage());
     CSimDeviceControl::SetTimeScale(0);
 
     pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-APPS", 0));
@@ -1560,6 +1586,152 @@ void TestOneKeyClear::appRemoval_aRunCutByAnUnplugEndsWithTheNextList()
     QTest::mouseClick(pPage->ui.pushButton_uninstall, Qt::LeftButton);
     QVERIFY(WaitForPage(Stack(), ePageAppRemoveDone, kWaitUntilMs));
     QCOMPARE(DeviceList(pDevice, "apps").size(), nApps - 1);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+// The kinds whose clean the device reported done, by the job log.
+QStringList KindsCleaned()
+{
+    QStringList kinds;
+    for (const QString& strJob : SimJobLog::JobsEndingIn(".clean")) {
+        for (const CSimLogEntry& entry : SimDeviceFixture::LogOf(strJob.toStdString())) {
+            if (entry.nKind == CSimLogEntry::eNotified && entry.nType == eNotifyTaskSuccess) {
+                kinds << strJob.section('.', 0, 0);
+            }
+        }
+    }
+    return kinds;
+}
+
+QStringList KindsOnDevice(IBaseDevice* pDevice)
+{
+    QStringList kinds;
+    for (const QJsonValue& item : DeviceList(pDevice, "oneKeyFiles")) {
+        kinds << item.toObject().value("kind").toString();
+    }
+    kinds.removeDuplicates();
+    return kinds;
+}
+
+void TestOneKeyClear::cutClear_anotherDeviceCountsOnlyItsOwnBytes()
+{
+    // Each kind takes a while, so the kinds before the cut one are counted while it is there.
+    QJsonObject first = OneKeyProfile("ONEKEY-JUNK", 6 * kMiB);
+    first.insert("timing", QJsonObject{{"oneKeyCleanMs", 200}, {"connectMs", 0}});
+    IBaseDevice* pFirst = PlugAndConnect(first);
+    QVERIFY(pFirst);
+    ScanFrom("pushButton_Junk", ePageJunkScanResult);
+    CSimFault unplug;
+    unplug.strJob = "userStorage.clean";
+    unplug.nAction = CSimFault::eUnplug;
+    unplug.nAtPercent = 50;
+    CSimDeviceControl::InjectFault(pFirst, unplug);
+    CSimDeviceControl::ClearJobLog();
+    PageRecorder pages(Stack());
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    CSimDeviceControl::SetTimeScale(1);
+    Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
+    QVERIFY(WaitUntil([this] { return m_fixture.Window()->GetCurrentModelIndex() == eDeviceConnectModel; }));
+    QVERIFY(WaitUntil([this] { return m_pAnswerer->Boxes().size() == 1; }));
+    CSimDeviceControl::SetTimeScale(0);
+    QTest::qWait(100);
+    QCOMPARE(m_pAnswerer->Boxes().first().strText, MainWindowFixture::RunCutMessage());
+    QVERIFY(!pages.Saw(ePageJunkCleanDone));
+    QVERIFY(!CleanSizeConfig()->contains("ONEKEY-JUNK/AllCleanSize"));
+    // The kinds the device finished before it left are gone; the others are all there.
+    const QStringList cleaned = KindsCleaned();
+    QVERIFY(cleaned.contains("crashLogs"));
+    QVERIFY(!cleaned.contains("userStorage"));
+    for (const QString& strKind : KindsOnDevice(pFirst)) {
+        QVERIFY2(!cleaned.contains(strKind), qPrintable(strKind));
+    }
+
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-OTHER", 0)));
+    ScanFrom("pushButton_Junk", ePageJunkScanResult);
+    Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
+    QVERIFY(WaitForPage(Stack(), ePageJunkCleanDone, kWaitUntilMs));
+    const quint64 nOwn = kUserStorage + kPhotoCaches + kDownloadTemp + kiTunesCaches;
+    QCOMPARE(LabelText(Page(ePageJunkCleanDone), "label_compression_size"), Size(nOwn));
+    QCOMPARE(CleanSizeConfig()->value("ONEKEY-OTHER/AllCleanSize").toString(), QString::number(nOwn));
+    QVERIFY(!CleanSizeConfig()->contains("ONEKEY-JUNK/AllCleanSize"));
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+}
+
+void TestOneKeyClear::cutClear_neverReachesTheDonePage_data()
+{
+    QTest::addColumn<QString>("fault"); // empty: the user stops the clean
+    QTest::addColumn<int>("donePage");
+    QTest::addColumn<int>("stoppedPage");
+    QTest::addColumn<int>("atPercent");
+    // The second of the two user-storage files fails; the kinds before and after it are cleaned.
+    QTest::newRow("junk kind failed")
+        << "userStorage.clean" << int(ePageJunkCleanDone) << int(ePageJunkCleanStopped) << 50;
+    // The first photo is compressed, the second not.
+    QTest::newRow("compression failed")
+        << "photoCompressor.cleanFiles" << int(ePageCompressDone) << int(ePageCompressStopped) << 75;
+    QTest::newRow("temporary files failed")
+        << "tempFiles.clean" << int(ePageCacheCleanDone) << int(ePageCacheCleanStopped) << 50;
+    // Last: the jobs queued behind the stopped one still run on the worker for a while.
+    QTest::newRow("junk stopped") << QString() << int(ePageJunkCleanDone) << int(ePageJunkCleanStopped) << 0;
+}
+
+void TestOneKeyClear::cutClear_neverReachesTheDonePage()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, donePage);
+    QFETCH(int, stoppedPage);
+    QFETCH(int, atPercent);
+    QJsonObject profile = OneKeyProfile("ONEKEY-FILES", 6 * kMiB);
+    if (fault.isEmpty()) {
+        profile.insert("timing", QJsonObject{{"oneKeyCleanMs", 4000}, {"connectMs", 0}});
+    }
+    IBaseDevice* pDevice = PlugAndConnect(profile);
+    QVERIFY(pDevice);
+    const bool bPhotos = donePage == ePageCompressDone;
+    if (donePage == ePageJunkCleanDone) {
+        ScanFrom("pushButton_Junk", ePageJunkScanResult);
+    } else if (bPhotos) {
+        ScanFrom("pushButton_Photos", ePagePhotoScanResult);
+    }
+    if (!fault.isEmpty()) {
+        CSimFault fail;
+        fail.strJob = fault.toStdString();
+        fail.nAction = CSimFault::eFail;
+        fail.nCode = eNotifyTaskStopped;
+        fail.nAtPercent = atPercent;
+        CSimDeviceControl::InjectFault(pDevice, fail);
+    }
+    const double dFreeBefore = FreeBytes(pDevice);
+    ExportFolder folder;
+    FolderChooserAnswer chooser(folder.Path());
+    PageRecorder pages(Stack());
+    if (donePage == ePageJunkCleanDone) {
+        Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
+    } else if (bPhotos) {
+        Click(Page(ePagePhotoScanResult), "pushButton_compress");
+    } else {
+        StartTempFilesClean();
+    }
+    if (fault.isEmpty()) {
+        CSimDeviceControl::SetTimeScale(1);
+        QTest::qWait(300);
+        Click(Page(ePageJunkCleaning), "pushButton");
+    }
+    QVERIFY(WaitForPage(Stack(), stoppedPage, kWaitUntilMs));
+    // Whatever else is still on its way changes nothing.
+    QTest::qWait(fault.isEmpty() ? 4500 : kWaitOverMs);
+    CSimDeviceControl::SetTimeScale(0);
+    QCOMPARE(CurrentPage(), stoppedPage);
+    QVERIFY(!pages.Saw(donePage));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+    QVERIFY(!CleanSizeConfig()->contains("ONEKEY-FILES/AllCleanSize"));
+    if (!fault.isEmpty()) {
+        // The stopped page shows what the device freed before the clear failed.
+        const quint64 nFreed = quint64(FreeBytes(pDevice) - dFreeBefore);
+        QVERIFY(nFreed > 0 || stoppedPage == ePageCacheCleanStopped);
+        QCOMPARE(LabelText(Page(stoppedPage), "label_compression_size"),
+                 Size(stoppedPage == ePageCacheCleanStopped ? 0 : nFreed));
+    }
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 

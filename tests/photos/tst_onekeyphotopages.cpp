@@ -203,6 +203,8 @@ void TestOneKeyPhotoPages::init()
 
 void TestOneKeyPhotoPages::cleanup()
 {
+    // A page left with the tabs off counts as a run: the unplug's box is closed here.
+    ModalAnswerer closer;
     if (m_pDevice) {
         CSimDeviceControl::Unplug(m_pDevice);
         m_pDevice = nullptr;

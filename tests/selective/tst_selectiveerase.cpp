@@ -216,6 +216,8 @@ private slots:
     void stop_endsTheRunWhereItIs_data();
     void stop_endsTheRunWhereItIs();
     void deletedFiles_untickedChatsKeepTheirDeletedMessages();
+    void unplug_duringARunTellsOnceThatItDidNotFinish_data();
+    void unplug_duringARunTellsOnceThatItDidNotFinish();
     void restart_timeoutBoxOpensOnceAtATime_data();
     void restart_timeoutBoxOpensOnceAtATime();
     void confirm_typedWordAndFindMyIPhonePostNothing_data();
@@ -814,6 +816,65 @@ void TestSelectiveErase::confirm_typedWordAndFindMyIPhonePostNothing()
     QCOMPARE(SimJobLog::JobOrder(), jobsBefore);
     QCOMPARE(CurrentPage(), int(eConfirm));
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestSelectiveErase::unplug_duringARunTellsOnceThatItDidNotFinish_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("atPercent");
+    QTest::newRow("analysis") << "backup" << 50;
+    QTest::newRow("restore") << "restore" << 50;
+    QTest::newRow("fill") << "fill" << 50;
+}
+
+void TestSelectiveErase::unplug_duringARunTellsOnceThatItDidNotFinish()
+{
+    QFETCH(QString, job);
+    QFETCH(int, atPercent);
+    m_nModule = eErasePrivateDataModel;
+    const QJsonArray faults{QJsonObject{{"job", job}, {"action", "unplug"}, {"atPercent", atPercent}}};
+    QVERIFY(Plug(QJsonObject(), faults));
+    const int nNotes = Saved("notes").size();
+    QVERIFY(nNotes > 0);
+    PageRecorder pages(Stack());
+    if (job == "backup") {
+        QVERIFY(m_fixture.SwitchToModule(m_nModule));
+        m_pAnswerer->ClickButton(eMsgBoxOk);
+        On<QPushButton>(eStart, "pushButton_scan")->click();
+    } else {
+        Scan();
+        KeepOnly({"Note"});
+        OpenConfirmPage();
+        m_pAnswerer->ClickButton(eMsgBoxYes);
+        m_pAnswerer->ClickButton(eMsgBoxOk);
+        ConfirmPage().TypeAndErase("delete");
+    }
+    QVERIFY(WaitUntil(
+        [this]() {
+            return m_fixture.Window()->GetCurrentModelIndex() == eDeviceConnectModel &&
+                   m_pAnswerer->PendingAnswers() == 0;
+        },
+        kFlowTimeoutMs));
+    QTest::qWait(300);
+
+    // One box, and it is the one about the unplug: no failure of another cause, no success.
+    const QList<ModalAnswerer::Box> boxes = m_pAnswerer->Boxes();
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(boxes.last().strText, MainWindowFixture::RunCutMessage());
+    for (int i = 0; i + 1 < boxes.size(); ++i) {
+        QVERIFY2(boxes.at(i).strText != MainWindowFixture::RunCutMessage(), "told twice");
+        QVERIFY2(!boxes.at(i).strTitle.contains("Failed"), qPrintable(boxes.at(i).strText));
+    }
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QVERIFY(!pages.Saw(eFinished));
+    QVERIFY(!pages.Saw(eFailed));
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QVERIFY(!m_fixture.TabEnabled(eEraseAllDataModel));
+    // The notes are gone exactly when their erase ran before the unplug.
+    const bool bErased = SimJobLog::JobsNamed("notes:EraseSelected") == 1;
+    QCOMPARE(bErased, job != "backup");
+    QCOMPARE(Saved("notes").size() < nNotes, bErased);
+    QCOMPARE(SimJobLog::JobsCreated("fill"), job == "fill" ? 1 : 0);
 }
 
 QTEST_MAIN(TestSelectiveErase)

@@ -38,6 +38,7 @@
 #include "MainView.h"
 #include "ModalAnswerer.h"
 #include "DemoDeviceProfile.h"
+#include "GlobalData.h"
 #include "MainWindowFixture.h"
 #include "TaskCallback.h"
 #include "ThreadForLockState.h"
@@ -126,6 +127,7 @@ private slots:
     void deviceRoad_invalidDeviceShowsConnectionError();
     void deviceRoad_unplugWhileConnectingLeavesNoConnectionError_data();
     void deviceRoad_unplugWhileConnectingLeavesNoConnectionError();
+    void twoDevices_theSecondConnectsWhenTheFirstLeaves();
     void restart_movesModuleToFillOrFinishedPage_data();
     void restart_movesModuleToFillOrFinishedPage();
     void lockTip_ignoresLockedReportsAskedBeforeTheLastConnect();
@@ -168,9 +170,9 @@ void TestMainView::initTestCase()
 // A failed case must not leave its device behind for the next one.
 void TestMainView::cleanup()
 {
-    for (const char* pKey :
-         {"SHELL-ROAD", "SHELL-LOCKED", "SHELL-INVALID", "SHELL-RESTART", "SHELL-AWAY", "SHELL-TABS",
-          "SHELL-ENABLE", "SHELL-LEAVING-0", "SHELL-LOCKTIP", "SHELL-LEAVING-1", "SHELL-LEAVING-2"}) {
+    for (const char* pKey : {"SHELL-ROAD", "SHELL-LOCKED", "SHELL-INVALID", "SHELL-RESTART", "SHELL-AWAY",
+                             "SHELL-TABS", "SHELL-ENABLE", "SHELL-FIRST", "SHELL-SECOND", "SHELL-LEAVING-0",
+                             "SHELL-LOCKTIP", "SHELL-LEAVING-1", "SHELL-LEAVING-2"}) {
         if (IBaseDevice* pDevice = CSimDeviceControl::FindDevice(pKey)) {
             CSimDeviceControl::Unplug(pDevice);
         }
@@ -778,6 +780,30 @@ void TestMainView::language_changeWritesPreferenceAndRestartsOnce()
         QCoreApplication::processEvents();
     }
     QCOMPARE(m_pLauncher->m_vRestarted.size(), size_t(1));
+}
+
+void TestMainView::twoDevices_theSecondConnectsWhenTheFirstLeaves()
+{
+    IBaseDevice* pFirst = PlugAndConnect("SHELL-FIRST", "First Phone");
+    QVERIFY(pFirst);
+    QSignalSpy results(CTaskCallback::GetInstance(), &CTaskCallback::signalConnToDev);
+    IBaseDevice* pSecond =
+        CSimDeviceControl::PlugJson(DeviceProfile("SHELL-SECOND", "Second Phone").toStdString());
+    QVERIFY(pSecond);
+    // The second plug-in connects the first listed device again.
+    QTRY_COMPARE(results.count(), 1);
+    QTRY_COMPARE(m_pWindow->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QCOMPARE(CGlobalData::GetInstance()->GetDeviceDetail().strDeviceKey, QString("SHELL-FIRST"));
+
+    ModalAnswerer answerer;
+    QVERIFY(CSimDeviceControl::Unplug(pFirst));
+    QTRY_COMPARE(CGlobalData::GetInstance()->GetDeviceDetail().strDeviceKey, QString("SHELL-SECOND"));
+    QTRY_COMPARE(m_pWindow->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QVERIFY(TabEnabled(eEraseAllDataModel));
+    QCOMPARE(StackOf(eOneKeyClearModel)->currentIndex(), 0);
+    // Nothing ran on the first device: no word of a cut run.
+    QCOMPARE(answerer.Boxes().size(), 0);
+    Unplug(pSecond);
 }
 
 QTEST_MAIN(TestMainView)

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -24,6 +25,8 @@ namespace
 {
 constexpr int kConnectTimeoutMs = 10000;
 constexpr int kTabCount = 5;
+constexpr int kWipeFailedPage = 4;
+constexpr int kWipeFillFailedPage = 9;
 } // namespace
 
 MainWindowFixture::MainWindowFixture() = default;
@@ -84,11 +87,12 @@ ModalAnswerer* MainWindowFixture::BeginTest(double dSimTimeScale)
 
 bool MainWindowFixture::EndTest()
 {
-    m_pAnswerer.reset();
+    // The answerer stays while the device goes: an unplug in the middle of a run tells the user.
     bool bBack = true;
     if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
         bBack = Unplug(m_pDevice);
     }
+    m_pAnswerer.reset();
     m_pDevice = nullptr;
     CSimDeviceControl::SetTimeScale(m_dSimTimeScale);
     MainView::m_bIsRestarting = false;
@@ -159,19 +163,47 @@ bool MainWindowFixture::Unplug(IBaseDevice* pDevice)
     if (pDevice == m_pDevice) {
         m_pDevice = nullptr;
     }
+    // An unplug in the middle of a run tells the user in a box: without a test's answerer, one
+    // closes it.
+    std::unique_ptr<ModalAnswerer> pCloser;
+    if (!m_pAnswerer) {
+        pCloser.reset(new ModalAnswerer);
+    }
     if (!CSimDeviceControl::Unplug(pDevice)) {
         return false;
     }
-    return QTest::qWaitFor(
-        [this]() {
-            return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel &&
-                   StackOf(eDeviceConnectModel)->currentIndex() == 0;
-        },
-        kConnectTimeoutMs);
+    const auto onConnectionPage = [this]() {
+        return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel &&
+               StackOf(eDeviceConnectModel)->currentIndex() == 0;
+    };
+    // A wipe cut by the unplug shows its failure page first; Home leaves it as the user does.
+    const auto onWipeFailurePage = [this]() {
+        const int nPage = StackOf(eEraseAllDataModel)->currentIndex();
+        return m_pWindow->GetCurrentModelIndex() == eEraseAllDataModel &&
+               (nPage == kWipeFailedPage || nPage == kWipeFillFailedPage);
+    };
+    if (!QTest::qWaitFor([&]() { return onConnectionPage() || onWipeFailurePage(); }, kConnectTimeoutMs)) {
+        return false;
+    }
+    if (onWipeFailurePage()) {
+        auto* pHome =
+            StackOf(eEraseAllDataModel)->currentWidget()->findChild<QAbstractButton*>("pushButton_home");
+        if (!pHome) {
+            return false;
+        }
+        pHome->click();
+    }
+    return QTest::qWaitFor(onConnectionPage, kConnectTimeoutMs);
 }
 
 bool MainWindowFixture::SwitchToModule(int nModule)
 {
     m_pWindow->GetTabControl()->slotChangeTabBtn(nModule);
     return m_pWindow->GetCurrentModelIndex() == nModule;
+}
+
+QString MainWindowFixture::RunCutMessage()
+{
+    return QStringLiteral("The device was disconnected before the task was completed. Nothing more was "
+                          "erased or cleaned on it. Please reconnect your device and try again.");
 }

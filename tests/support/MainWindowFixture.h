@@ -35,7 +35,7 @@ public:
     // From init: the simulation runs at this time scale with an empty job log, and a new answerer
     // waits for the test's boxes.
     ModalAnswerer* BeginTest(double dSimTimeScale);
-    // From cleanup: the answerer goes, the device plugged last is unplugged when it still is, and
+    // From cleanup: the device plugged last is unplugged when it still is, the answerer goes, and
     // the simulation's time scale and the restart flag are reset; false when the window did not
     // return to the connection page.
     bool EndTest();
@@ -61,6 +61,9 @@ public:
     bool Unplug(IBaseDevice* pDevice);
     // Clicks the module's tab as the user does; false when the module did not become current.
     bool SwitchToModule(int nModule);
+
+    // The one box the window shows when an unplug cut a run short.
+    static QString RunCutMessage();
 
 private:
     IBaseDevice* WaitConnected(IBaseDevice* pDevice);

@@ -222,6 +222,21 @@ bool CSimDeviceManager::WaitUntilIdle(int nTimeoutMs)
                              [this] { return m_mapEvents.empty() && !m_bDelivering; });
 }
 
+void CSimDeviceManager::WaitRemovalReported(const CSimDevice* pDevice, int nTimeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_cvIdle.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [this, pDevice] {
+        if (!m_bStarted || m_bStopping || m_bHeld)
+            return true;
+        if (m_pDelivering == pDevice)
+            return false;
+        for (const auto& entry : m_mapEvents)
+            if (entry.second.pDevice == pDevice && entry.second.nKind == eRemoval)
+                return false;
+        return true;
+    });
+}
+
 void CSimDeviceManager::QueueLocked(EventKind nKind, CSimDevice* pDevice, int nDelayMs)
 {
     // Plug and unplug change the presence now; a restart changes it when the event is due, so
@@ -251,6 +266,7 @@ void CSimDeviceManager::HoldReports(bool bHold)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bHeld = bHold;
     m_cvWake.notify_all();
+    m_cvIdle.notify_all();
 }
 
 void CSimDeviceManager::ThreadMain()
@@ -263,10 +279,12 @@ void CSimDeviceManager::ThreadMain()
             const Event event = std::move(m_mapEvents.begin()->second);
             m_mapEvents.erase(m_mapEvents.begin());
             m_bDelivering = true;
+            m_pDelivering = event.pDevice;
             lock.unlock();
             Deliver(event);
             lock.lock();
             m_bDelivering = false;
+            m_pDelivering = nullptr;
             m_cvIdle.notify_all();
             continue;
         }

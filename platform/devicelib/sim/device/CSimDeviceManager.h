@@ -46,6 +46,9 @@ public:
     void UnplugGone(CSimDevice* pDevice, const QString& strPath);
     void NoteOwnWrite(const QString& strPath);
     bool WaitUntilIdle(int nTimeoutMs);
+    // Waits, at most the time given, until a removal of the device queued so far has been
+    // reported; at once while no report can be delivered (thread not running, reports held).
+    void WaitRemovalReported(const CSimDevice* pDevice, int nTimeoutMs);
     // While held, queued reports stay undelivered (tests use it to line up races).
     void HoldReports(bool bHold);
 
@@ -99,6 +102,7 @@ private:
     bool m_bStopping = false;
     bool m_bWatchFolder = true;
     bool m_bDelivering = false;
+    const CSimDevice* m_pDelivering = nullptr;
     bool m_bHeld = false;
     std::vector<Registration> m_obLRegistrations;
     std::multimap<Clock::time_point, Event> m_mapEvents;

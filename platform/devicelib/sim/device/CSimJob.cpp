@@ -5,6 +5,11 @@
 #include "CSimDeviceManager.h"
 #include "CSimRuntime.h"
 
+namespace
+{
+constexpr int kRemovalReportMs = 2000;
+}
+
 CSimJob* CSimJob::Create(CSimDevice* pDevice, const std::string& strName, CCallBack* pCallback, Body body)
 {
     CSimLogEntry entry;
@@ -46,6 +51,10 @@ int CSimJob::Run()
 
 int CSimJob::Notify(int nType, uint64_t nParam1, uint64_t nParam2, void* pData)
 {
+    // A device that has left is reported gone before any of its jobs tells of the loss, so the
+    // application knows why a job ended.
+    if (!m_pDevice->IsPresent())
+        CSimDeviceManager::Instance().WaitRemovalReported(m_pDevice, kRemovalReportMs);
     const int nAnswer = m_pCallback->OnStateChange(static_cast<CallBackType>(nType), nParam1, nParam2, pData);
     CSimLogEntry entry;
     entry.nKind = CSimLogEntry::eNotified;

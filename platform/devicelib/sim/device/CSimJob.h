@@ -24,7 +24,8 @@ public:
 
     int Run() override;
 
-    // Sends one notification and answers what the application answered.
+    // Sends one notification and answers what the application answered. While the device is
+    // away, its removal report goes out first.
     int Notify(int nType, uint64_t nParam1 = 0, uint64_t nParam2 = 0, void* pData = nullptr);
 
     // Waits the scaled time; false when the device left meanwhile.
