@@ -3087,6 +3087,10 @@ color: rgb(116, 209, 65);</translation>
         <source>The erasing in progress will be stopped and will not finish.</source>
         <translation>正在进行的擦除将被停止，无法完成。</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the task was completed. Nothing more was erased or cleaned on it. Please reconnect your device and try again.</source>
+        <translation>设备在任务完成前已断开连接。设备上没有再擦除或清理任何内容。请重新连接设备后再试。</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -3087,6 +3087,10 @@ met 1 klik</translation>
         <source>The erasing in progress will be stopped and will not finish.</source>
         <translation>Het wissen dat bezig is, wordt gestopt en niet voltooid.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the task was completed. Nothing more was erased or cleaned on it. Please reconnect your device and try again.</source>
+        <translation>Het apparaat is losgekoppeld voordat de taak klaar was. Er is verder niets op gewist of opgeschoond. Sluit je apparaat opnieuw aan en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -3087,6 +3087,10 @@ en 1 clic</translation>
         <source>The erasing in progress will be stopped and will not finish.</source>
         <translation>L’effacement en cours sera arrêté et ne se terminera pas.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the task was completed. Nothing more was erased or cleaned on it. Please reconnect your device and try again.</source>
+        <translation>L’appareil a été déconnecté avant la fin de la tâche. Rien d’autre n’y a été effacé ni nettoyé. Reconnectez l’appareil et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -3087,6 +3087,10 @@ color: rgb(116, 209, 65);</translation>
         <source>The erasing in progress will be stopped and will not finish.</source>
         <translation>Das laufende Löschen wird abgebrochen und nicht abgeschlossen.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the task was completed. Nothing more was erased or cleaned on it. Please reconnect your device and try again.</source>
+        <translation>Das Gerät wurde getrennt, bevor die Aufgabe abgeschlossen war. Darauf wurde nichts weiter gelöscht oder bereinigt. Verbinde dein Gerät erneut und versuche es noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -3087,6 +3087,10 @@ con 1 clic</translation>
         <source>The erasing in progress will be stopped and will not finish.</source>
         <translation>La cancellazione in corso verrà interrotta e non sarà completata.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the task was completed. Nothing more was erased or cleaned on it. Please reconnect your device and try again.</source>
+        <translation>Il dispositivo è stato scollegato prima del termine dell’operazione. Non è stato cancellato né pulito nient’altro. Ricollega il dispositivo e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -3087,6 +3087,10 @@ color: rgb(116, 209, 65);</translation>
         <source>The erasing in progress will be stopped and will not finish.</source>
         <translation>実行中の消去は停止され、完了しません。</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the task was completed. Nothing more was erased or cleaned on it. Please reconnect your device and try again.</source>
+        <translation>タスクの完了前にデバイスの接続が切断されました。これ以上デバイス上のデータは消去もクリーンアップもされていません。デバイスを再接続して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

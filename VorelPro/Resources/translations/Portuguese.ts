@@ -3087,6 +3087,10 @@ com 1 Clique</translation>
         <source>The erasing in progress will be stopped and will not finish.</source>
         <translation>A exclusão em andamento será interrompida e não será concluída.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the task was completed. Nothing more was erased or cleaned on it. Please reconnect your device and try again.</source>
+        <translation>O dispositivo foi desconectado antes de a tarefa ser concluída. Nada mais foi apagado ou limpo nele. Conecte o dispositivo novamente e tente de novo.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -3087,6 +3087,10 @@ con 1 clic</translation>
         <source>The erasing in progress will be stopped and will not finish.</source>
         <translation>El borrado en curso se detendrá y no terminará.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the task was completed. Nothing more was erased or cleaned on it. Please reconnect your device and try again.</source>
+        <translation>El dispositivo se desconectó antes de que terminara la tarea. No se ha borrado ni limpiado nada más en él. Vuelve a conectar el dispositivo e inténtalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>
