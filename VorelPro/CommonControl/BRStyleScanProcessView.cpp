@@ -177,6 +177,11 @@ void BRStyleScanProcessView::AskToUnlock()
 
 void BRStyleScanProcessView::LeaveOnStop()
 {
+    // A scan cut by an unplug reports its stop after the window has left the page: the run is
+    // over, and neither its result page nor the tabs belong to any device now.
+    if (isHidden()) {
+        return;
+    }
     // What was found up to the stop stays on the page.
     m_progressTimer.stop();
     ShowProgress();

@@ -54,5 +54,5 @@ private:
     std::unique_ptr<CCtrlCallback> m_pCallback;
     CancelScope m_nCancelScope = eDroppedByCancelAll;
     std::array<unsigned int, kCancelScopes> m_anPostedEpochs{}; // the cancels counted at the post
-    const IPhoneWipecore* m_pDevice = nullptr;                   // compared, never used
+    const IPhoneWipecore* m_pDevice = nullptr;                  // compared, never used
 };
