@@ -177,6 +177,12 @@ void BRStyleScanProcessView::AskToUnlock()
 
 void BRStyleScanProcessView::LeaveOnStop()
 {
+    // A scan cut by an unplug ends without the user's stop, before or after the window has heard
+    // of the unplug: the window tells of it, and neither the result page nor the tabs belong to
+    // any device now.
+    if ((isHidden() || !m_bStop) && !CController::FirstDevice()) {
+        return;
+    }
     // What was found up to the stop stays on the page.
     m_progressTimer.stop();
     ShowProgress();

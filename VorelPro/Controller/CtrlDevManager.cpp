@@ -81,6 +81,17 @@ DEVICE_IDENTITY CCtrlDevManager::GetDeviceFromList(int index)
     return m_obLDevice.at(index);
 }
 
+bool CCtrlDevManager::IsListed(const IPhoneWipecore* pInterface)
+{
+    QMutexLocker locker(&m_mtxDevice);
+    for (const DEVICE_IDENTITY& identity : m_obLDevice) {
+        if (identity.pIDevice == pInterface) {
+            return true;
+        }
+    }
+    return false;
+}
+
 unsigned long long CCtrlDevManager::GetCurrentConnDevID()
 {
     QMutexLocker locker(&m_mtxDevice);

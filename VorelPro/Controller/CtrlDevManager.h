@@ -35,6 +35,8 @@ public:
     bool RemoveDeviceFromList(IBaseDevice* device);
     // A copy of the entry, or a pair of nulls past the end.
     DEVICE_IDENTITY GetDeviceFromList(int index);
+    // True while the device interface belongs to a listed device; the pointer is only compared.
+    bool IsListed(const IPhoneWipecore* pInterface);
 
     unsigned long long GetCurrentConnDevID();
     void SetCurrentConnDevID(unsigned long long id);

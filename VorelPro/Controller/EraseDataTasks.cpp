@@ -311,6 +311,7 @@ CEraseDataTask::CEraseDataTask(ENEraseKind eKind, const CEraseRequest& request)
     IPhoneWipecore* device = CController::FirstDevice();
     IPrivateDataManager* manager = nullptr;
     if (device) {
+        BindToDevice(device);
         device->GetPrivateDataManager(&manager);
     }
     if (!manager) {

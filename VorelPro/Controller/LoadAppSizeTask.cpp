@@ -17,6 +17,7 @@ CLoadAppSizeTask::CLoadAppSizeTask(const QStringList& names, VOID_TASK_CALLBACK 
     if (!device) {
         return;
     }
+    BindToDevice(device);
     CGlobalData* store = CGlobalData::GetInstance();
     {
         QMutexLocker locker(&store->m_mtxOneKey);

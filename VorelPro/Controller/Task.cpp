@@ -4,6 +4,7 @@
 
 #include "Controller.h"
 #include "CtrlCallback.h"
+#include "CtrlDevManager.h"
 #include "ProcessUniversalTask.h"
 
 CTask::CTask()
@@ -29,6 +30,9 @@ void CTask::ProcessTask()
 
 bool CTask::IsCancelledBeforeStart() const
 {
+    if (m_pDevice && !CController::GetInstance()->GetDevManager()->IsListed(m_pDevice)) {
+        return true;
+    }
     return m_nCancelScope != eNeverDropped &&
            CController::GetInstance()->CancelEpoch(m_nCancelScope) != m_anPostedEpochs[m_nCancelScope];
 }

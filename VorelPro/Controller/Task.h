@@ -5,6 +5,7 @@
 
 class CCtrlCallback;
 class CProcessTask;
+class IPhoneWipecore;
 class ITask;
 
 // Root of every task. Built on the posting (GUI) thread, run once and deleted by the controller
@@ -34,11 +35,15 @@ public:
     };
     static constexpr int kCancelScopes = eDroppedByCancelAll + 1;
 
-    // True when a cancel of the task's scope came after the task was posted (controller worker).
+    // True when a cancel of the task's scope came after the task was posted, or the device the
+    // task was bound to has left (controller worker).
     bool IsCancelledBeforeStart() const;
 
 protected:
     void SetCancelScope(CancelScope scope) { m_nCancelScope = scope; }
+    // The window hears of an unplug only after the worker may have taken the next task of the
+    // run; a task bound to its device is dropped as soon as the device has left the list.
+    void BindToDevice(const IPhoneWipecore* device) { m_pDevice = device; }
 
     // Takes the callback; a job, when there is one, becomes the work object named taskType.
     void AttachJob(const char* taskType, ITask* job, CCtrlCallback* callback);
@@ -49,4 +54,5 @@ private:
     std::unique_ptr<CCtrlCallback> m_pCallback;
     CancelScope m_nCancelScope = eDroppedByCancelAll;
     std::array<unsigned int, kCancelScopes> m_anPostedEpochs{}; // the cancels counted at the post
+    const IPhoneWipecore* m_pDevice = nullptr;                  // compared, never used
 };

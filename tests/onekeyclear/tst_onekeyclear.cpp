@@ -282,6 +282,7 @@ private slots:
 
     void quickScan_showsEveryKindTheTotalAndEnablesTheTabs();
     void quickScan_pageEndsOnTheLastItemAndTheExactTotal();
+    void quickScan_unpluggedMidScanTellsOnceThatItDidNotFinish();
     void junkClean_clearsTickedKindsInOrderAndRecordsTheirSum();
     void stoppedScan_endsOnTheQuickResultOrAtHome_data();
     void stoppedScan_endsOnTheQuickResultOrAtHome();
@@ -1733,6 +1734,35 @@ void TestOneKeyClear::cutClear_neverReachesTheDonePage()
                  Size(stoppedPage == ePageCacheCleanStopped ? 0 : nFreed));
     }
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::quickScan_unpluggedMidScanTellsOnceThatItDidNotFinish()
+{
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 6 * kMiB));
+    QVERIFY(pDevice);
+    // The second of the two user-storage files is never reported.
+    CSimFault unplug;
+    unplug.strJob = "userStorage.scan";
+    unplug.nAction = CSimFault::eUnplug;
+    unplug.nAtPercent = 50;
+    CSimDeviceControl::InjectFault(pDevice, unplug);
+    PageRecorder pages(Stack());
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    CSimDeviceControl::SetTimeScale(1);
+    Click(Page(ePageOneKeyHome), "pushButton");
+    QVERIFY(WaitUntil([this] {
+        return m_fixture.Window()->GetCurrentModelIndex() == eDeviceConnectModel &&
+               m_pAnswerer->PendingAnswers() == 0;
+    }));
+    // The scans still on their way change nothing.
+    QTest::qWait(kWaitOverMs);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_pAnswerer->Boxes().size(), 1);
+    QCOMPARE(m_pAnswerer->Boxes().first().strText, MainWindowFixture::RunCutMessage());
+    QVERIFY(pages.Saw(ePageQuickScan));
+    QVERIFY(!pages.Saw(ePageQuickScanResult));
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QVERIFY(!TabEnabled(eOneKeyClearModel));
 }
 
 QTEST_MAIN(TestOneKeyClear)

@@ -155,6 +155,8 @@ private slots:
     void erasingGrid_namesOnlyTheErasedApps();
     void confirm_typedWordAndFindMyIPhoneAndEstimate();
     void restartPage_timeoutBoxOpensOnceAtATime();
+    void unplug_duringARunTellsOnceThatItDidNotFinish_data();
+    void unplug_duringARunTellsOnceThatItDidNotFinish();
 
 private:
     IBaseDevice* Plug(const QJsonObject& state = QJsonObject(), const QJsonObject& timing = QJsonObject(),
@@ -689,6 +691,67 @@ void TestFragmentErase::restartPage_timeoutBoxOpensOnceAtATime()
     QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 2, 10000);
     pModule->SwitchPage(eStart);
     QVERIFY(!pTimer->isActive());
+}
+
+void TestFragmentErase::unplug_duringARunTellsOnceThatItDidNotFinish_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("atPercent");
+    QTest::addColumn<bool>("whatsAppErased"); // its erase ended before the unplug
+    QTest::newRow("analysis") << "backup" << 50 << false;
+    QTest::newRow("erase of the first app") << "whatsapp:EraseSelectedDeleted" << 100 << false;
+    QTest::newRow("erase of the second app") << "kik:EraseSelectedDeleted" << 100 << true;
+}
+
+void TestFragmentErase::unplug_duringARunTellsOnceThatItDidNotFinish()
+{
+    QFETCH(QString, job);
+    QFETCH(int, atPercent);
+    QFETCH(bool, whatsAppErased);
+    QVERIFY(Plug(QJsonObject(), QJsonObject(),
+                 QJsonArray{QJsonObject{{"job", job}, {"action", "unplug"}, {"atPercent", atPercent}}}));
+    const QString strWhatsApp = JsonOf("whatsapp");
+    const QString strKik = JsonOf("kik");
+    PageRecorder pages(Stack());
+    if (job == "backup") {
+        QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
+        m_pAnswerer->ClickButton(eMsgBoxOk);
+        On<QPushButton>(eStart, "pushButton_scan")->click();
+    } else {
+        ScanToAppList();
+        ChooseOnly({"WhatsApp", "Kik"});
+        OpenConfirmPage();
+        Confirm().ChooseLevel(eSafeLevelMedium);
+        m_pAnswerer->ClickButton(eMsgBoxYes);
+        m_pAnswerer->ClickButton(eMsgBoxOk);
+        Confirm().TypeAndErase("delete");
+    }
+    QVERIFY(WaitUntil(
+        [this]() {
+            return m_fixture.Window()->GetCurrentModelIndex() == eDeviceConnectModel &&
+                   m_pAnswerer->PendingAnswers() == 0;
+        },
+        kFlowTimeoutMs));
+    QTest::qWait(300);
+
+    // Told once, by the box about the unplug; no box of another cause, no end page of the run.
+    const QList<ModalAnswerer::Box> boxes = m_pAnswerer->Boxes();
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(boxes.last().strText, MainWindowFixture::RunCutMessage());
+    for (int i = 0; i + 1 < boxes.size(); ++i) {
+        QVERIFY2(boxes.at(i).strText != MainWindowFixture::RunCutMessage(), "told twice");
+        QVERIFY2(!boxes.at(i).strTitle.contains("Failed"), qPrintable(boxes.at(i).strText));
+    }
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QVERIFY(!pages.Saw(eFinished));
+    QVERIFY(!pages.Saw(eStopped));
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    // The unplugged job is the last one the run started.
+    const QStringList started = SimJobLog::JobsStarted();
+    QVERIFY2(started.contains(job), qPrintable(started.join(' ')));
+    QVERIFY2(started.mid(started.lastIndexOf(job) + 1).isEmpty(), qPrintable(started.join(' ')));
+    QCOMPARE(JsonOf("whatsapp") != strWhatsApp, whatsAppErased);
+    QCOMPARE(JsonOf("kik"), strKik);
 }
 
 QTEST_MAIN(TestFragmentErase)

@@ -822,20 +822,28 @@ void TestSelectiveErase::unplug_duringARunTellsOnceThatItDidNotFinish_data()
 {
     QTest::addColumn<QString>("job");
     QTest::addColumn<int>("atPercent");
-    QTest::newRow("analysis") << "backup" << 50;
-    QTest::newRow("restore") << "restore" << 50;
-    QTest::newRow("fill") << "fill" << 50;
+    QTest::addColumn<int>("erased"); // kinds of kStopKinds whose erase ended before the unplug
+    QTest::newRow("analysis") << "backup" << 50 << 0;
+    QTest::newRow("erase of the second kind") << kStopKinds[1].pJob << 100 << 1;
+    QTest::newRow("restore") << "restore" << 50 << 3;
+    QTest::newRow("fill") << "fill" << 50 << 3;
 }
 
 void TestSelectiveErase::unplug_duringARunTellsOnceThatItDidNotFinish()
 {
     QFETCH(QString, job);
     QFETCH(int, atPercent);
+    QFETCH(int, erased);
     m_nModule = eErasePrivateDataModel;
     const QJsonArray faults{QJsonObject{{"job", job}, {"action", "unplug"}, {"atPercent", atPercent}}};
     QVERIFY(Plug(QJsonObject(), faults));
-    const int nNotes = Saved("notes").size();
-    QVERIFY(nNotes > 0);
+    QList<QJsonArray> before;
+    QStringList kinds;
+    for (const StopKind& kind : kStopKinds) {
+        before << Saved(kind.pData);
+        QVERIFY2(!before.last().isEmpty(), kind.pData);
+        kinds << kind.pKind;
+    }
     PageRecorder pages(Stack());
     if (job == "backup") {
         QVERIFY(m_fixture.SwitchToModule(m_nModule));
@@ -843,7 +851,7 @@ void TestSelectiveErase::unplug_duringARunTellsOnceThatItDidNotFinish()
         On<QPushButton>(eStart, "pushButton_scan")->click();
     } else {
         Scan();
-        KeepOnly({"Note"});
+        KeepOnly(kinds);
         OpenConfirmPage();
         m_pAnswerer->ClickButton(eMsgBoxYes);
         m_pAnswerer->ClickButton(eMsgBoxOk);
@@ -870,10 +878,15 @@ void TestSelectiveErase::unplug_duringARunTellsOnceThatItDidNotFinish()
     QVERIFY(!pages.Saw(eFailed));
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QVERIFY(!m_fixture.TabEnabled(eEraseAllDataModel));
-    // The notes are gone exactly when their erase ran before the unplug.
-    const bool bErased = SimJobLog::JobsNamed("notes:EraseSelected") == 1;
-    QCOMPARE(bErased, job != "backup");
-    QCOMPARE(Saved("notes").size() < nNotes, bErased);
+    // The unplugged job is the last one the run started.
+    const QStringList started = SimJobLog::JobsStarted();
+    QVERIFY2(started.contains(job), qPrintable(started.join(' ')));
+    QVERIFY2(started.mid(started.lastIndexOf(job) + 1).isEmpty(), qPrintable(started.join(" ")));
+    // A kind's records are gone exactly when its erase ended before the unplug.
+    for (int i = 0; i < before.size(); ++i) {
+        QVERIFY2((Saved(kStopKinds[i].pData).size() < before.at(i).size()) == (i < erased),
+                 kStopKinds[i].pData);
+    }
     QCOMPARE(SimJobLog::JobsCreated("fill"), job == "fill" ? 1 : 0);
 }
 
