@@ -320,6 +320,8 @@ private slots:
     void profileNumbers_areClampedIntoTheirRange();
     void recordNumbers_sharedByHandEditAreToldApart_data();
     void recordNumbers_sharedByHandEditAreToldApart();
+    void recordNumbers_keepTheFirstOfEachInDocumentOrder_data();
+    void recordNumbers_keepTheFirstOfEachInDocumentOrder();
     void profile_notStrictJsonIsRefusedWithItsPosition_data();
     void profile_notStrictJsonIsRefusedWithItsPosition();
     void eraseSelected_addressesOfNoRecordEraseNothing_data();
@@ -1253,6 +1255,63 @@ void TestDeviceLib::recordNumbers_sharedByHandEditAreToldApart()
              int(eNotifyTaskSuccess));
     QCOMPARE(pCalls->GetCount(), 1);
     QCOMPARE(pCalls->GetItem(0)->strNumber, std::string("first"));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+namespace
+{
+// Every number a record carries, in the order the document reads (its keys sorted).
+void CollectRids(const QJsonValue& value, QStringList& rids)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray())
+            CollectRids(item, rids);
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    if (object.value("rid").isDouble())
+        rids << QString::number(object.value("rid").toDouble(), 'g', 17);
+    for (const QJsonValue& child : object)
+        CollectRids(child, rids);
+}
+} // namespace
+
+void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder_data()
+{
+    QTest::addColumn<QByteArray>("chats");
+    QTest::addColumn<QString>("rids");
+    QTest::newRow("repeated deep in nested arrays")
+        << QByteArray(R"([{"rid":3,"recipients":"a","messages":[{"rid":5,"text":"x","attachments":)"
+                      R"([{"rid":5,"files":[{"rid":3,"name":"f"},{"name":"g"}]}]},{"rid":7,"text":"y"}]},)"
+                      R"({"rid":7,"recipients":"b","messages":[{"rid":3,"text":"z","attachments":)"
+                      R"([{"files":[{"rid":8},{"rid":8}]}]}]}])")
+        << "3, 5, 9, 10, 11, 7, 12, 13, 14, 8, 15";
+    QTest::newRow("kept numbers above where new ones would start")
+        << QByteArray(R"([{"recipients":"a","messages":[{"text":"x"}]},)"
+                      R"({"rid":9,"recipients":"b","messages":[{"rid":2,"text":"y"},{"rid":2,"text":"z"}]}])")
+        << "10, 11, 9, 2, 12";
+    QTest::newRow("an old number holding records")
+        << QByteArray(
+               R"([{"rid":{"rid":6,"x":[{"rid":12}]},"recipients":"a","messages":[{"rid":6,"text":"x"}]}])")
+        << "13, 6";
+    QTest::newRow("no valid number")
+        << QByteArray(R"([{"rid":0,"recipients":"a","messages":[{"text":"x"},{"rid":"5","text":"y"}]}])")
+        << "1, 2, 3";
+}
+
+void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder()
+{
+    QFETCH(QByteArray, chats);
+    QFETCH(QString, rids);
+    QJsonObject profile = Profile(QString("order-") + QTest::currentDataTag());
+    // The only records, so that the new numbers start at one.
+    profile.insert("data", QJsonObject{{"messages", QJsonDocument::fromJson(chats).array()}});
+    IBaseDevice* pDevice = Plug(profile);
+    QVERIFY(pDevice);
+    QVERIFY(LoadedSms(Wipecore(pDevice)));
+    QStringList numbers;
+    CollectRids(Snapshot(pDevice).value("data").toObject().value("messages"), numbers);
+    QCOMPARE(numbers.join(", "), rids);
     CSimDeviceControl::Unplug(pDevice);
 }
 
