@@ -31,17 +31,7 @@ std::string DeviceText(const QString& text)
 
 bool IsWholeKindClean(int clearFlag)
 {
-    switch (clearFlag) {
-    case eOneKeyTempFiles:
-    case eOneKeyUserStorageFiles:
-    case eOneKeyPhotoCaches:
-    case eOneKeyDownloadTempFiles:
-    case eOneKeyCrashLogs:
-    case eOneKeyiTunesCaches:
-        return true;
-    default:
-        return false;
-    }
+    return clearFlag == eOneKeyTempFiles || COneKeyComponents::IsJunkKind(clearFlag);
 }
 
 bool IsSelectedFilesClear(int clearFlag)

@@ -1,5 +1,7 @@
 #include "OneKeyComponents.h"
 
+#include <algorithm>
+
 #include "IOneKeyCleaner.h"
 #include "IPhoneWipecore.h"
 
@@ -83,4 +85,15 @@ std::vector<int> COneKeyComponents::AlwaysClearedKinds()
 {
     return {eOneKeyCrashLogs,   eOneKeyDownloadTempFiles, eOneKeyiTunesCaches,
             eOneKeyPhotoCaches, eOneKeyUserStorageFiles,  eOneKeyTempFiles};
+}
+
+bool COneKeyComponents::IsJunkKind(int kind)
+{
+    for (const ScanRequest& request : kScanRequests) {
+        if (request.nBit == eOneKeyJunkFiles) {
+            return std::find(request.obLKinds.begin(), request.obLKinds.end(), kind) !=
+                   request.obLKinds.end();
+        }
+    }
+    return false;
 }

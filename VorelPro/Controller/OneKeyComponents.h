@@ -20,4 +20,10 @@ public:
     static std::vector<int> ScanKinds(int requestFlags);
     // The kinds whose lists every scan request empties, whatever its bits.
     static std::vector<int> AlwaysClearedKinds();
+    // The five junk kinds (those of the junk request), which the quick scan shows as one row and
+    // which are cleaned whole.
+    static bool IsJunkKind(int kind);
+
+    // Crash logs count as junk only from this size on (bytes).
+    static constexpr unsigned long long kCrashLogJunkBytes = 5ULL * 1024 * 1024;
 };

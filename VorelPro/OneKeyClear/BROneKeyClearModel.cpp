@@ -19,6 +19,7 @@
 #include "GlobalData.h"
 
 #include "Controller.h"
+#include "OneKeyComponents.h"
 #include "CtrlDevManager.h"
 #include "TaskCallback.h"
 
@@ -87,17 +88,11 @@ private:
     std::unique_ptr<CScanFileInfo> m_pFile;
 };
 
-bool IsJunkKind(int nScanFlags)
-{
-    return nScanFlags == eOneKeyUserStorageFiles || nScanFlags == eOneKeyPhotoCaches ||
-           nScanFlags == eOneKeyDownloadTempFiles || nScanFlags == eOneKeyCrashLogs ||
-           nScanFlags == eOneKeyiTunesCaches;
-}
-
 // Clears whose item reports add the item's size to the running amount.
 bool IsSizedClear(int nScanFlags)
 {
-    return IsJunkKind(nScanFlags) || nScanFlags == (eOneKeyPhotoList | eOneKeyExportOnly) ||
+    return COneKeyComponents::IsJunkKind(nScanFlags) ||
+           nScanFlags == (eOneKeyPhotoList | eOneKeyExportOnly) ||
            nScanFlags == (eOneKeyLargeFiles | eOneKeyBackupDelete) ||
            nScanFlags == (eOneKeyPhotoList | eOneKeyBackupDelete);
 }
@@ -656,7 +651,7 @@ void BROneKeyClearModel::EndAppRun()
 // which counts toward the device's total; nothing is recorded as a finished freeing.
 void BROneKeyClearModel::OnTaskCut(int nScanFlags)
 {
-    if (IsJunkKind(nScanFlags)) {
+    if (COneKeyComponents::IsJunkKind(nScanFlags)) {
         m_bClearCut = true;
         OnJunkKindEnd(nScanFlags);
         return;
@@ -717,7 +712,7 @@ void BROneKeyClearModel::OnItemReport(int nScanFlags, int nNtStatus, quint64 nSi
 
 void BROneKeyClearModel::OnTaskEnd(int nScanFlags)
 {
-    if (IsJunkKind(nScanFlags)) {
+    if (COneKeyComponents::IsJunkKind(nScanFlags)) {
         OnJunkKindEnd(nScanFlags);
         return;
     }

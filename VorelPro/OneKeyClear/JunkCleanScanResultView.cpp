@@ -10,6 +10,7 @@
 #include "CSizeSum.h"
 #include "CommonTools.h"
 #include "Controller.h"
+#include "OneKeyComponents.h"
 #include "GlobalData.h"
 #include "OneKeyBackQuestion.h"
 #include "OneKeyClearPageIndex.h"
@@ -20,7 +21,6 @@ namespace
 
 constexpr int kJunkMask = 0x3e0;
 // Crash logs count only from this size on.
-constexpr quint64 kCrashLogThreshold = 5242880;
 
 struct JunkRow
 {
@@ -142,7 +142,7 @@ void JunkCleanScanResultView::UpdateResult(int kind)
             nSize = CommonTools::getTotalSize(*pList);
             nCount = static_cast<quint64>(pList->size());
         }
-        if (kind == eOneKeyCrashLogs && nSize < kCrashLogThreshold) {
+        if (kind == eOneKeyCrashLogs && nSize < COneKeyComponents::kCrashLogJunkBytes) {
             nSize = 0;
         }
         pRow->SetSize(nSize, nCount);

@@ -10,6 +10,7 @@
 #include "CSizeSum.h"
 #include "CommonTools.h"
 #include "Controller.h"
+#include "OneKeyComponents.h"
 #include "GlobalData.h"
 #include "OneKeyBackQuestion.h"
 #include "OneKeyClearPageIndex.h"
@@ -18,7 +19,6 @@ namespace
 {
 
 // Crash logs count only from this size on.
-constexpr quint64 kCrashLogThreshold = 5242880;
 
 using RowSetter = void (OneScanResultSubWidget::*)(const QString&, const QString&, const quint64&,
                                                    const QString&, const bool&, const int&);
@@ -45,15 +45,9 @@ const ResultRow kRows[] = {
      "quick_apps.png", QT_TRANSLATE_NOOP("OneKeyCleanResultView", "Apps:")},
 };
 
-bool IsJunkKind(int kind)
-{
-    return kind == eOneKeyUserStorageFiles || kind == eOneKeyPhotoCaches ||
-           kind == eOneKeyDownloadTempFiles || kind == eOneKeyCrashLogs || kind == eOneKeyiTunesCaches;
-}
-
 const ResultRow* RowOf(int kind)
 {
-    const int nRowKind = IsJunkKind(kind) ? eOneKeyJunkFiles : kind;
+    const int nRowKind = COneKeyComponents::IsJunkKind(kind) ? eOneKeyJunkFiles : kind;
     for (const ResultRow& row : kRows) {
         if (row.nKind == nRowKind) {
             return &row;
@@ -65,7 +59,7 @@ const ResultRow* RowOf(int kind)
 quint64 JunkSize(STOneKeyScanResult& lists)
 {
     const quint64 nCrashLogs = CommonTools::getTotalSize(lists.obLCrashLogs);
-    quint64 nTotal = nCrashLogs >= kCrashLogThreshold ? nCrashLogs : 0;
+    quint64 nTotal = nCrashLogs >= COneKeyComponents::kCrashLogJunkBytes ? nCrashLogs : 0;
     for (QList<ScanResultInfo>* pList : {&lists.obLDownloadTempFiles, &lists.obLiTunesCaches,
                                          &lists.obLPhotoCaches, &lists.obLUserStorageFiles}) {
         nTotal = CSizeSum::Add(nTotal, CommonTools::getTotalSize(*pList));
