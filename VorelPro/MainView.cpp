@@ -465,7 +465,7 @@ void MainView::SlotGetDeviceState(int nState, void*)
     case eDevDisconnected:
         m_bUnpluggedSinceConnect = true;
         if (!IsRestartExpected()) {
-            int nCutModule = IsRunGoing() ? GetCurrentModelIndex() : -1;
+            int nCutModule = IsAnyRunGoing() ? GetCurrentModelIndex() : -1;
             int nEraseAllPage = -1;
             if (nCutModule == eEraseAllDataModel && BREraseAllDataModel::GetInstance()) {
                 // The wipe speaks for itself on its failure page, or has nothing left to tell.
@@ -556,7 +556,7 @@ void MainView::ShowConnectionError()
     m_bConnectionErrorShown = false;
 }
 
-bool MainView::IsRunGoing() const
+bool MainView::IsAnyRunGoing() const
 {
     const int nCurrent = GetCurrentModelIndex();
     if (!m_bDeviceInUse || nCurrent < eOneKeyClearModel || nCurrent > eEraseFragmentDataModel) {
@@ -980,7 +980,7 @@ CStoppableRun* MainView::StoppableRun() const
     return pRun && pRun->IsRunStoppable() ? pRun : nullptr;
 }
 
-bool MainView::IsRunGoingOn() const
+bool MainView::IsStoppableRunGoing() const
 {
     // Waiting for the device to come back from its restart is part of the run: its fill follows.
     return m_bIsRestarting || StoppableRun();
@@ -989,7 +989,7 @@ bool MainView::IsRunGoingOn() const
 void MainView::StopRunForExit()
 {
     // The question may have been open a while; only a run still going on is stopped.
-    const bool bRunGoingOn = IsRunGoingOn();
+    const bool bRunGoingOn = IsStoppableRunGoing();
     if (CStoppableRun* pRun = StoppableRun()) {
         pRun->StopConfirmed();
     }
@@ -1013,7 +1013,7 @@ void MainView::closeEvent(QCloseEvent* e)
         QWidget::closeEvent(e);
         return;
     }
-    if (!ConfirmExit(IsRunGoingOn())) {
+    if (!ConfirmExit(IsStoppableRunGoing())) {
         e->ignore();
         return;
     }

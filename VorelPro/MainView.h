@@ -106,8 +106,9 @@ private:
     void InitNoticeHub();
 
     void OnDeviceRemoved();
-    // Whether the device in use is in the middle of a long run of the current module.
-    bool IsRunGoing() const;
+    // Whether the device in use is in the middle of any long run of the current module (scans and
+    // one-key clears too): what an unplug cuts short.
+    bool IsAnyRunGoing() const;
     // Tells the user once that the run cut by the unplug did not finish; true when the erase-all
     // module's failure page does that and stays on screen.
     bool ReportRunCut(int nModule, int nEraseAllPage);
@@ -127,7 +128,8 @@ private:
     bool ConfirmExit(bool bRunGoingOn);
     // The current page's run that its confirmed Stop would end now; null when none.
     CStoppableRun* StoppableRun() const;
-    bool IsRunGoingOn() const;
+    // An erase, restore or fill going on (or the restart within it): what an exit stops.
+    bool IsStoppableRunGoing() const;
     // An exit ends a run the way its confirmed Stop does.
     void StopRunForExit();
     void StartFoldsweep();
