@@ -674,7 +674,7 @@ void TestScanResult::private_pagesMirrorIntoBoxesPerAccount()
         QVERIFY(session->bIsChecked);
     }
     // Its page reports "some": only its own box turns partly checked.
-    QVERIFY(QMetaObject::invokeMethod(pPage, "synchronizeWechatListCheckSlot", Q_ARG(int, 1), Q_ARG(int, 1)));
+    pPage->synchronizeWechatListCheckSlot(1, 1);
     QCOMPARE(BoxOf(pTree, "WeChat-2")->checkState(), Qt::PartiallyChecked);
     QCOMPARE(pPage->m_pWechatCheckBox->checkState(), Qt::Checked);
 
