@@ -170,7 +170,7 @@ void MainView::InitView()
     InitControlWidget();
     InitModel();
     m_pTrustTimer = new QTimer(this);
-    connect(m_pTrustTimer, SIGNAL(timeout()), this, SLOT(SlotCloseTrustDig()));
+    connect(m_pTrustTimer, &QTimer::timeout, this, &MainView::SlotCloseTrustDig);
     if (BRUIFramework::BRApplicationInfo::GetCurrentLanguage() == "English") {
         qApp->setProperty("CompanyCopyright", tr("Copyright © Brintor Software. All rights reserved."));
     }
@@ -181,11 +181,10 @@ void MainView::InitExProgram()
     m_pLockTipDialog = nullptr;
     m_pLockThread = nullptr;
     CTaskCallback* pCallback = CTaskCallback::GetInstance();
-    connect(pCallback, SIGNAL(singalDevConnToPC()), this, SLOT(SlotDevConnectToPC()));
-    connect(pCallback, SIGNAL(singalDevDisconnFromPC(unsigned long long)), this,
-            SLOT(SlotDevDisconnectFromPC()));
-    connect(pCallback, SIGNAL(signalConnToDev(int, void*)), this, SLOT(SlotGetDeviceState(int, void*)));
-    connect(pCallback, SIGNAL(signalsiTunesClose()), this, SLOT(SlotCloseiTunesTip()));
+    connect(pCallback, &CTaskCallback::singalDevConnToPC, this, &MainView::SlotDevConnectToPC);
+    connect(pCallback, &CTaskCallback::singalDevDisconnFromPC, this, &MainView::SlotDevDisconnectFromPC);
+    connect(pCallback, &CTaskCallback::signalConnToDev, this, &MainView::SlotGetDeviceState);
+    connect(pCallback, &CTaskCallback::signalsiTunesClose, this, &MainView::SlotCloseiTunesTip);
 
     CController* pController = CController::GetInstance();
     pController->SetViewConnectCallback(CTaskCallback::OnConnect, this);
@@ -232,25 +231,25 @@ void MainView::InitControlWidget()
     pTabs->AddVerticalSpacer();
     pTabs->SetDefaultDownBtn(0);
     pTabs->setFont(BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject()->GetFontStyle(16));
-    connect(pTabs, SIGNAL(signalTabButtonSwitch(int)), this, SLOT(SwitchModel(int)));
+    connect(pTabs, &BRTabControlWidget::signalTabButtonSwitch, this, &MainView::SwitchModel);
 }
 
 void MainView::InitModel()
 {
     ui->widgetMain->addWidget(new BROneKeyClearModel(this));
     auto* pEraseAll = new BREraseAllDataModel(this);
-    connect(this, SIGNAL(SignalFillPage(int)), pEraseAll, SLOT(SwitchPage(int)));
+    connect(this, &MainView::SignalFillPage, pEraseAll, &BRModel::SwitchPage);
     connect(pEraseAll->m_pStackedWidget, &QStackedWidget::currentChanged, this,
             &MainView::OnEraseAllPageShown);
     ui->widgetMain->addWidget(pEraseAll);
     auto* pDeleted = new BREraseDeletedFilesModel(this);
-    connect(this, SIGNAL(SignalDeletedSwitchPage(int)), pDeleted, SLOT(SwitchPage(int)));
+    connect(this, &MainView::SignalDeletedSwitchPage, pDeleted, &BRModel::SwitchPage);
     ui->widgetMain->addWidget(pDeleted);
     auto* pPrivate = new BRErasePrivateDataModel(this);
-    connect(this, SIGNAL(SignalPrivateSwitchPage(int)), pPrivate, SLOT(SwitchPage(int)));
+    connect(this, &MainView::SignalPrivateSwitchPage, pPrivate, &BRModel::SwitchPage);
     ui->widgetMain->addWidget(pPrivate);
     auto* pFragment = new BREraseFragmentDataModel(this);
-    connect(this, SIGNAL(SignalFragmentPage(int)), pFragment, SLOT(SwitchPage(int)));
+    connect(this, &MainView::SignalFragmentPage, pFragment, &BRModel::SwitchPage);
     ui->widgetMain->addWidget(pFragment);
     auto* pConnect = new DeviceConnectModel(this);
     ui->widgetMain->addWidget(pConnect);
@@ -290,15 +289,16 @@ void MainView::InitNoticeHub()
     m_pBtnMessage->setObjectName("btnMessage");
     m_pBtnMessage->setToolTip(tr("Message Center"));
     m_pBtnMessage->setFixedSize(25, 25);
-    connect(m_pBtnMessage, SIGNAL(clicked(bool)), this, SLOT(SlotClickMessage()), Qt::QueuedConnection);
+    connect(m_pBtnMessage, &QAbstractButton::clicked, this, &MainView::SlotClickMessage,
+            Qt::QueuedConnection);
     m_pBtnMessage->setProperty("read", QVariant(true));
     if (pRight) {
         pRight->insertWidget(2, m_pBtnMessage);
         pRight->addSpacing(10);
     }
-    connect(pManager, SIGNAL(SignalAdvReadState(bool)), this, SLOT(SlotAdvReadState(bool)),
+    connect(pManager, &CAdvPushManager::SignalAdvReadState, this, &MainView::SlotAdvReadState,
             Qt::QueuedConnection);
-    connect(pManager, SIGNAL(SignalUnReadMessageOpenADV()), this, SLOT(SlotClickMessage()),
+    connect(pManager, &CAdvPushManager::SignalUnReadMessageOpenADV, this, &MainView::SlotClickMessage,
             Qt::QueuedConnection);
 }
 
@@ -643,7 +643,7 @@ void MainView::ShowTrustPrompt()
     prompt.SetLabelFootText(
         tr("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is "
            "not connected, please reconnect your device.)"));
-    connect(this, SIGNAL(SignalCloseDlg()), &prompt, SLOT(close()));
+    connect(this, &MainView::SignalCloseDlg, &prompt, &QWidget::close);
     prompt.exec();
 }
 
@@ -730,7 +730,7 @@ void MainView::LookLoop(QWidget* parent)
     m_pLockThread = new ThreadForLockState();
     connect(m_pLockThread, &ThreadForLockState::SignalLockStateMeasured, this,
             &MainView::SlotLockStateMeasured);
-    connect(m_pLockThread, SIGNAL(finished()), this, SLOT(SlotdDeleteLater()));
+    connect(m_pLockThread, &QThread::finished, this, &MainView::SlotdDeleteLater);
     m_pLockThread->start(QThread::InheritPriority);
     if (!m_pLockTipDialog) {
         m_pLockTipDialog = new EraseTipDialog(eDialogUnlockTip, parent);
@@ -884,14 +884,15 @@ void MainView::SetPushButtonStyle(QPushButton* pButton, QString& strNormal, QStr
 void MainView::SlotLanguage()
 {
     auto* pDialog = new LanguageSelectView(this);
-    connect(pDialog, SIGNAL(LanguageChangeCloseService()), this, SLOT(SlotLanguageChange()));
+    connect(pDialog, &LanguageSelectView::LanguageChangeCloseService, this,
+            &BRCoreWindow::SlotLanguageChange);
     pDialog->exec();
 }
 
 void MainView::SlotLevelSetting()
 {
     SafeLevelSettingDialog dialog(this);
-    connect(&dialog, SIGNAL(onSettingLevel(int)), this, SLOT(slotMenuLevel(int)));
+    connect(&dialog, &SafeLevelSettingDialog::onSettingLevel, this, &MainView::slotMenuLevel);
     dialog.exec();
 }
 

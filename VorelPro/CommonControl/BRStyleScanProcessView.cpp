@@ -52,7 +52,7 @@ BRStyleScanProcessView::BRStyleScanProcessView(const QString& strGif, QWidget* p
     ui->btnStop->SetCustomButtonBkFileName("stop_button_normal.png", "stop_button_hover.png",
                                            "stop_button_pressing.png", QString(), QString());
     ui->btnStop->setText(tr("Stop"));
-    connect(ui->btnStop, SIGNAL(clicked()), this, SLOT(StopScan()));
+    connect(ui->btnStop, &QAbstractButton::clicked, this, &BRStyleScanProcessView::StopScan);
     m_progressTimer.setSingleShot(true);
     connect(&m_progressTimer, &QTimer::timeout, this, &BRStyleScanProcessView::ShowProgress);
     ui->labelInfo->setText(tr("Scanning your device. Please do not use the device to avoid any problems."));

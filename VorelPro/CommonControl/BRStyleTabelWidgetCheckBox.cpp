@@ -12,10 +12,13 @@ BRStyleTabelWidgetCheckBox::BRStyleTabelWidgetCheckBox(QWidget* parent)
 {
     ui->setupUi(this);
     // Connected first, so clickedTable goes out before anyone else hears clicked().
-    connect(this, SIGNAL(clicked()), this, SLOT(ClickedTable()));
-    connect(ui->widget, SIGNAL(clicked()), this, SIGNAL(clicked()));
-    connect(ui->widget, SIGNAL(stateChanged(int)), this, SIGNAL(stateChanged(int)));
-    connect(ui->widget, SIGNAL(clicked(bool)), this, SIGNAL(clicked(bool)));
+    connect(this, qOverload<>(&BRStyleTabelWidgetCheckBox::clicked), this,
+            &BRStyleTabelWidgetCheckBox::ClickedTable);
+    connect(ui->widget, qOverload<>(&BRStyleCheckBox::clicked), this,
+            qOverload<>(&BRStyleTabelWidgetCheckBox::clicked));
+    connect(ui->widget, &BRStyleCheckBox::stateChanged, this, &BRStyleTabelWidgetCheckBox::stateChanged);
+    connect(ui->widget, qOverload<bool>(&BRStyleCheckBox::clicked), this,
+            qOverload<bool>(&BRStyleTabelWidgetCheckBox::clicked));
 }
 
 BRStyleTabelWidgetCheckBox::~BRStyleTabelWidgetCheckBox() = default;

@@ -186,7 +186,7 @@ void BRWechatView::Init()
     ui->roughTWdg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     InitMiddleTable();
     InitDetailTable();
-    connect(ui->table_Detail, SIGNAL(signalScrollPoint(int, int)), this, SLOT(onSliderChanged(int, int)));
+    connect(ui->table_Detail, &BRStyleScrollArea::signalScrollPoint, this, &BRWechatView::onSliderChanged);
     connect(ui->table_Detail->verticalScrollBar(), &QAbstractSlider::rangeChanged, this,
             &BRWechatView::SetScrollBarToDown);
 }
@@ -267,8 +267,8 @@ void BRWechatView::InsertItemToTable(WeChatSession* chat, int row)
     cell->SetIcon(m_strSkinPath + "avatar_def.png");
     // A fresh ticket per request: a result for a cell of an earlier page never lands here.
     CHeadDownload::GetInitance()->PostDownloadWeChatHeadImageTask(chat, cell->NewDownloadTicket());
-    connect(CHeadDownload::GetInitance(), SIGNAL(SignalImageLoadEnd(bool, const QString&, void*)), cell,
-            SLOT(LoadPix(bool, const QString&, void*)), Qt::UniqueConnection);
+    connect(CHeadDownload::GetInitance(), &CHeadDownload::SignalImageLoadEnd, cell,
+            &BRStyleTabelWidgetCheckBox::LoadPix, Qt::UniqueConnection);
 
     QString date;
     QString preview;

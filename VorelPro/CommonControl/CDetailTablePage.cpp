@@ -51,13 +51,14 @@ void CDetailTablePage::InitContract(QTableWidget* table, std::unique_ptr<IDetail
         m_pHeaderCheckBox->setChecked(GetAllCheckBoxStatus());
         m_pHeaderCheckBox->setGeometry(4, 10, 15, 15);
         m_pHeaderCheckBox->setVisible(bShowChecks && m_stTraits.eHeaderBox == eHeaderBoxByEraseType);
-        connect(m_pHeaderCheckBox, SIGNAL(clicked(bool)), this, SLOT(headerClicked_Slot(bool)));
+        connect(m_pHeaderCheckBox, qOverload<bool>(&BRStyleCheckBox::clicked), this,
+                &CDetailTablePage::headerClicked_Slot);
     }
     m_pTable->setColumnHidden(kCheckColumn, !bShowChecks);
 
-    connect(m_pTable->verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(LoadData(int)));
+    connect(m_pTable->verticalScrollBar(), &QAbstractSlider::valueChanged, this, &CDetailTablePage::LoadData);
     if (m_stTraits.bTableClicksCheckRows)
-        connect(m_pTable, SIGNAL(cellClicked(int, int)), this, SLOT(isCheckedRow(int, int)));
+        connect(m_pTable, &QTableWidget::cellClicked, this, &CDetailTablePage::isCheckedRow);
 }
 
 void CDetailTablePage::LoadStartData()
@@ -103,7 +104,7 @@ BRStyleTabelWidgetCheckBox* CDetailTablePage::CreateCheckCell(int row, bool chec
     auto* cell = new BRStyleTabelWidgetCheckBox(m_pTable);
     cell->SetUserNumber(row, kCheckColumn);
     if (m_stTraits.bCellsCheckRows)
-        connect(cell, SIGNAL(clickedTable(int, int)), this, SLOT(isCheckedRow(int, int)));
+        connect(cell, &BRStyleTabelWidgetCheckBox::clickedTable, this, &CDetailTablePage::isCheckedRow);
     cell->setChecked(checked);
     return cell;
 }

@@ -44,7 +44,8 @@ CommonImgCtrl::CommonImgCtrl(QString image, QString deleted, QString name, bool 
     init();
     if (showImage)
         ui->label->setImages(m_strImagePath);
-    connect(ui->checkBox, SIGNAL(clicked(bool)), this, SLOT(slotCheckBoxChange(bool)));
+    connect(ui->checkBox, qOverload<bool>(&BRStyleCheckBox::clicked), this,
+            &CommonImgCtrl::slotCheckBoxChange);
 }
 
 CommonImgCtrl::~CommonImgCtrl() = default;

@@ -45,8 +45,8 @@ ScanProcessWidget::ScanProcessWidget(QWidget* parent) : QWidget(parent), ui(new 
     ui->pushButton->setFont(pSkin->GetFontStyle(8));
     PlayMovie(ui->labelImage, strSkin + "/Scan.gif");
     ui->pushButton->setFixedSize(95, 33);
-    connect(ui->pushButton, SIGNAL(clicked()), this, SIGNAL(onClickedStop()));
-    connect(ui->pushButton, SIGNAL(clicked()), this, SLOT(hide()));
+    connect(ui->pushButton, &QAbstractButton::clicked, this, &ScanProcessWidget::onClickedStop);
+    connect(ui->pushButton, &QAbstractButton::clicked, this, &QWidget::hide);
     ui->pushButton->hide();
 }
 

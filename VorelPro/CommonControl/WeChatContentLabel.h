@@ -25,11 +25,15 @@ public:
 signals:
     void labelClicked();
 
+public slots:
+    // Takes the downloader's result carrying this label's latest ticket; the bubble that asked
+    // for the download connects it.
+    void LoadPix(bool isSuccess, const QString& path, void* requester);
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private slots:
-    void LoadPix(bool isSuccess, const QString& path, void* requester);
     int GetStrWidth(QString strSouce);
     bool IsChinese(unsigned short c);
     void GetWords(QVector<QString>& vecWords, QString strSource);

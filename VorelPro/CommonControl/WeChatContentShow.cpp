@@ -66,10 +66,11 @@ WeChatContentShow::WeChatContentShow(WeChatSMSBase* msg, BRWechatView* view, QSt
 {
     ui->setupUi(this);
     Init();
-    connect(ui->label_content, SIGNAL(labelClicked()), this, SLOT(slotLabelClicked()));
-    connect(ui->label_document, SIGNAL(labelClicked()), this, SLOT(slotLabelClicked()));
-    connect(ui->checkBox, SIGNAL(stateChanged(int)), this, SLOT(slotCheckBox(int)));
-    connect(ui->checkBox_2, SIGNAL(stateChanged(int)), this, SLOT(slotCheckBox(int)));
+    connect(ui->label_content, &WeChatContentLabel::labelClicked, this, &WeChatContentShow::slotLabelClicked);
+    connect(ui->label_document, &WeChatContentLabel::labelClicked, this,
+            &WeChatContentShow::slotLabelClicked);
+    connect(ui->checkBox, &QCheckBox::stateChanged, this, &WeChatContentShow::slotCheckBox);
+    connect(ui->checkBox_2, &QCheckBox::stateChanged, this, &WeChatContentShow::slotCheckBox);
     if (msg->nDirection == 0) {
         ui->label_receive->setText(QString());
         ui->widget->setStyleSheet("background-color: rgb(160, 231, 89); border-radius:10px;");
@@ -268,8 +269,8 @@ void WeChatContentShow::SetWeChatEmjoi(WeChatSMSBase* msg)
     }
     // A fresh ticket, so a result still queued for a widget that was here before is not taken.
     CHeadDownload::GetInitance()->PostDownloadWeChatEmojiTask(msg, ui->label_content->NewRequestTicket());
-    connect(CHeadDownload::GetInitance(), SIGNAL(SignalImageLoadEnd(bool, const QString&, void*)),
-            ui->label_content, SLOT(LoadPix(bool, const QString&, void*)));
+    connect(CHeadDownload::GetInitance(), &CHeadDownload::SignalImageLoadEnd, ui->label_content,
+            &WeChatContentLabel::LoadPix);
 }
 
 void WeChatContentShow::ShowFixedBubble(const SFixedBubble& bubble, const QString& direction, bool deleted)

@@ -110,7 +110,7 @@ void BrOtherappView::Init()
     ui->label_2->setFont(SkinFont(9));
     ui->label_3->setFont(SkinFont(8));
     ui->label_4->setFont(SkinFont(8));
-    connect(ui->table_Detail, SIGNAL(signalScrollPoint(int, int)), this, SLOT(onSliderChanged(int, int)));
+    connect(ui->table_Detail, &BRStyleScrollArea::signalScrollPoint, this, &BrOtherappView::onSliderChanged);
     connect(ui->table_Detail->verticalScrollBar(), &QAbstractSlider::rangeChanged, this,
             &BrOtherappView::SetScrollBar);
 }

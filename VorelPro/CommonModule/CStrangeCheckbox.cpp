@@ -16,7 +16,7 @@ CStrangeCheckbox::CStrangeCheckbox(QWidget* parent)
     ui->checkBox->setStyleSheet(
         BRCheckBoxStyleSheet::Build("QCheckBox::indicator:unchecked {border-image: url(%1);}", files, 12));
     ui->checkBox->setFocusPolicy(Qt::NoFocus);
-    connect(ui->checkBox, SIGNAL(clicked(bool)), this, SLOT(SlotCheckboxClicked(bool)));
+    connect(ui->checkBox, &QAbstractButton::clicked, this, &CStrangeCheckbox::SlotCheckboxClicked);
 }
 
 CStrangeCheckbox::~CStrangeCheckbox() = default;

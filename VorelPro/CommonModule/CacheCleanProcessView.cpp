@@ -31,8 +31,8 @@ CacheCleanProcessView::CacheCleanProcessView(QWidget* parent)
     ui->setupUi(this);
     InitImage();
     InitView();
-    connect(ui->btnStop, SIGNAL(clicked()), this, SLOT(ClickedCancel()));
-    connect(m_pTimer.get(), SIGNAL(timeout()), this, SLOT(SlotTimerOut()));
+    connect(ui->btnStop, &QAbstractButton::clicked, this, &CacheCleanProcessView::ClickedCancel);
+    connect(m_pTimer.get(), &QTimer::timeout, this, &CacheCleanProcessView::SlotTimerOut);
 }
 
 CacheCleanProcessView::~CacheCleanProcessView() = default;

@@ -116,7 +116,7 @@ void CallendarView::InitMiddleTable()
     InitHead();
     InitContract(table,
                  std::make_unique<CDetailRecordList<CALENDAR>>(m_pDataList, &CALENDAR::bIsChecked, &KeyOf));
-    connect(table, SIGNAL(cellClicked(int, int)), this, SLOT(UpdateDetailForClicked(int, int)));
+    connect(table, &QTableWidget::cellClicked, this, &CallendarView::UpdateDetailForClicked);
     for (int column = 0; column < kColumns; ++column)
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
 }

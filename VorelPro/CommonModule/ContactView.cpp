@@ -119,7 +119,7 @@ void ContactView::SetTableRough()
     table->setFocusPolicy(Qt::NoFocus);
 
     InitContract(table, std::make_unique<CDetailRecordList<CONTACT_INFO>>(m_pDataList, nullptr));
-    connect(table, SIGNAL(itemClicked(QTableWidgetItem*)), this, SLOT(ChangeDetailShow(QTableWidgetItem*)));
+    connect(table, &QTableWidget::itemClicked, this, &ContactView::ChangeDetailShow);
 }
 
 void ContactView::ChangeDetailShow(QTableWidgetItem*) {}

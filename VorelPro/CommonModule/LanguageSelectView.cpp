@@ -77,8 +77,8 @@ void LanguageSelectView::InitView()
     ui->pushButtonCancel->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
     ui->pushButtonCancel->SetCustomButtonTextColor(kBlue, kWhite, kWhite, kWhite, kWhite);
 
-    connect(ui->pushButtonOk, SIGNAL(clicked()), this, SLOT(SlotWriteText()));
-    connect(ui->pushButtonCancel, SIGNAL(clicked()), this, SLOT(close()));
+    connect(ui->pushButtonOk, &QAbstractButton::clicked, this, &LanguageSelectView::SlotWriteText);
+    connect(ui->pushButtonCancel, &QAbstractButton::clicked, this, &QWidget::close);
 
     // Translations may name the product through a place marker; the English text has none.
     QString strNotice = tr("The progam will restart to apply your changes. Please wait.");

@@ -73,8 +73,8 @@ MessageView::MessageView(int eraseType, QList<SMS_SESSION>* list, QWidget* paren
                                                             ui->table_Detail->verticalScrollBar());
     InitCtrl();
     InitMsgCheckList();
-    connect(this, SIGNAL(checkCheckSignal(int)), this, SLOT(synchronizeMsgCheckSlot(int)));
-    connect(this, SIGNAL(checkBoxChangeMessageSignal(bool)), this, SLOT(receiveLeftCheckBoxState(bool)));
+    connect(this, &MessageView::checkCheckSignal, this, &MessageView::synchronizeMsgCheckSlot);
+    connect(this, &MessageView::checkBoxChangeMessageSignal, this, &MessageView::receiveLeftCheckBoxState);
     connect(ui->table_Detail->verticalScrollBar(), &QAbstractSlider::rangeChanged, this,
             &MessageView::SetScrollBar);
 }
@@ -118,7 +118,7 @@ void MessageView::InitCtrl()
     ui->table_Detail->setPalette(palette);
 
     InitMiddleTable();
-    connect(ui->table_Detail, SIGNAL(signalScrollPoint(int, int)), this, SLOT(onSliderChanged(int, int)));
+    connect(ui->table_Detail, &BRStyleScrollArea::signalScrollPoint, this, &MessageView::onSliderChanged);
 }
 
 void MessageView::InitMiddleTable()

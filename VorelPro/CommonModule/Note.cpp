@@ -48,8 +48,8 @@ Note::Note(int eraseType, QList<STNoteSession>* list, QWidget* parent)
 {
     ui->setupUi(this);
     InitCtrl();
-    connect(this, SIGNAL(checkCheckSignal(int)), this, SLOT(synchronizeMsgCheckSlot(int)));
-    connect(this, SIGNAL(checkBoxChangeMessageSignal(bool)), this, SLOT(receiveLeftCheckBoxState(bool)));
+    connect(this, &Note::checkCheckSignal, this, &Note::synchronizeMsgCheckSlot);
+    connect(this, &Note::checkBoxChangeMessageSignal, this, &Note::receiveLeftCheckBoxState);
 }
 
 Note::Note(QWidget* parent) : CDetailTablePage(0, NoteTraits(), parent), ui(std::make_unique<Ui::Note>())
@@ -86,7 +86,7 @@ void Note::InitMiddleTable()
     table->setColumnWidth(0, 60);
     table->setColumnWidth(2, 205);
     // Connected ahead of the contract's own, so a click opens the note before it checks the row.
-    connect(table, SIGNAL(cellClicked(int, int)), this, SLOT(UpdateDetailForClicked(int, int)));
+    connect(table, &QTableWidget::cellClicked, this, &Note::UpdateDetailForClicked);
     InitContract(table, std::make_unique<CDetailRecordList<STNoteSession>>(
                             m_pDataList, &STNoteSession::bIsChecked, &KeyOf));
 }

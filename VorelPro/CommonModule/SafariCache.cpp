@@ -62,7 +62,7 @@ void SafariCache::InitMiddleTable()
     InitHead();
     InitContract(table, std::make_unique<CDetailRecordList<STSafariCacheSession>>(
                             m_pDataList, &STSafariCacheSession::bIsChecked));
-    connect(table, SIGNAL(itemClicked(QTableWidgetItem*)), this, SLOT(AddSubItemShow(QTableWidgetItem*)));
+    connect(table, &QTableWidget::itemClicked, this, &SafariCache::AddSubItemShow);
 }
 
 void SafariCache::InitHead()

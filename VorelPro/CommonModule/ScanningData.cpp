@@ -11,7 +11,7 @@ ScanningData::ScanningData(QWidget* parent) : QWidget(parent), ui(std::make_uniq
 {
     ui->setupUi(this);
     InitView();
-    connect(ui->labelDesc, SIGNAL(linkActivated(QString)), this, SLOT(SlotOpenFeedback(QString)));
+    connect(ui->labelDesc, &QLabel::linkActivated, this, &ScanningData::SlotOpenFeedback);
 }
 
 ScanningData::~ScanningData()

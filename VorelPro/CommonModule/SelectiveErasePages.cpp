@@ -65,9 +65,10 @@ template <class Page> Page* Add(BRModel* pModule, int nIndex, Page* pPage)
 BRScanResultView* AddScanResult(BRModel* pModule, ModelIndex index, int nMode)
 {
     auto* pView = new BRScanResultView(nMode, index, nullptr);
-    QObject::connect(pView, SIGNAL(SignalSwitchPage(int)), pModule, SLOT(SwitchPage(int)));
+    QObject::connect(pView, &BRScanResultView::SignalSwitchPage, pModule, &BRModel::SwitchPage);
     if (MainView* pShell = MainView::GetMainView()) {
-        QObject::connect(pShell, SIGNAL(SignalSwitchToDiscView()), pView, SLOT(SlotSwtichToDiscView()));
+        QObject::connect(pShell, &MainView::SignalSwitchToDiscView, pView,
+                         &BRScanResultView::SlotSwtichToDiscView);
     }
     pModule->AddWidget(ePageEraseScanResult, pView);
     return pView;

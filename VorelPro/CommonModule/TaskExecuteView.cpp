@@ -35,7 +35,7 @@ TaskExecuteView::TaskExecuteView(QWidget* parent, OneKeyClearPageIndex index)
     : CTaskCountingView(parent), ui(new Ui_TaskExecuteView), m_ePageIndex(index)
 {
     ui->setupUi(this);
-    connect(ui->pushButton, SIGNAL(clicked()), this, SLOT(ClickedCancel()));
+    connect(ui->pushButton, &QAbstractButton::clicked, this, &TaskExecuteView::ClickedCancel);
 
     CProgressPageLook::SkinStopButton(ui->pushButton, 24);
     ui->labelInfo->setText(m_stInfo.strText);

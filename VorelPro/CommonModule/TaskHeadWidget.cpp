@@ -20,7 +20,7 @@ TaskHeadWidget::TaskHeadWidget(QWidget* parent) : QWidget(parent), ui(new Ui_Tas
 {
     ui->setupUi(this);
     InitView();
-    connect(ui->pushButton, SIGNAL(clicked()), this, SIGNAL(onClickedStart()));
+    connect(ui->pushButton, &QAbstractButton::clicked, this, &TaskHeadWidget::onClickedStart);
     ui->pushButton->hide();
 }
 

@@ -32,7 +32,7 @@ TaskWidget::TaskWidget(QWidget* parent) : QWidget(parent), ui(new Ui_TaskWidget)
     paletteSize.setColor(QPalette::WindowText, Qt::white);
     ui->labelSize->setPalette(paletteSize);
     ui->checkBox->setChecked(true);
-    connect(ui->checkBox, SIGNAL(stateChanged(int)), this, SLOT(UpdateView(int)));
+    connect(ui->checkBox, &QCheckBox::stateChanged, this, &TaskWidget::UpdateView);
 }
 
 int TaskWidget::GetDoubleMultiple(const double& dValue, const double& dDivisor, double& dResult)

@@ -55,9 +55,9 @@ void VoiceMemos::InitCtrl()
     m_pMenu->addAction(m_pCheckAllAction);
     m_pMenu->addAction(m_pUncheckAllAction);
 
-    connect(m_pCheckAllAction, SIGNAL(triggered()), this, SLOT(SltSelectAllVoiceMemo()));
-    connect(m_pUncheckAllAction, SIGNAL(triggered()), this, SLOT(SltUnSelectVoiceMemo()));
-    connect(table, SIGNAL(SglRightBtnClicked()), this, SLOT(ShowMenu()));
+    connect(m_pCheckAllAction, &QAction::triggered, this, &VoiceMemos::SltSelectAllVoiceMemo);
+    connect(m_pUncheckAllAction, &QAction::triggered, this, &VoiceMemos::SltUnSelectVoiceMemo);
+    connect(ui->tableWidget, &JStyleTableWidget::SglRightBtnClicked, this, &VoiceMemos::ShowMenu);
 
     table->setStyleSheet(
         "color: rgb(97, 108, 114);selection-color: rgb(97, 108, 114);selection-background-color: "
@@ -129,8 +129,8 @@ void VoiceMemos::SltAddShowCtrl()
                 auto* tile = new CommonImgCtrl(m_strDefaultImage, QString::number(memo->bIsDeleted),
                                                memo->strName, true, true, k, memo->strName);
                 tile->setFixedSize(125, 132);
-                connect(tile, SIGNAL(signalVideoIsChecked(QString, bool)), this,
-                        SLOT(slotCheckedSingleAppVideoState(QString, bool)));
+                connect(tile, &CommonImgCtrl::signalVideoIsChecked, this,
+                        &VoiceMemos::slotCheckedSingleAppVideoState);
                 table->setCellWidget(r, c, tile);
             } else if (m_nEraseType == 0) {
                 auto* tile = new CommomImgCtrlLabel(m_strDefaultImage, memo->strName);

@@ -59,7 +59,8 @@ void CDevConnectGuide::InitView()
 
 void CDevConnectGuide::InitConnect()
 {
-    connect(ui->pushButtonBack, SIGNAL(clicked()), this, SLOT(SlotPushButtonBackClicked()));
+    connect(ui->pushButtonBack, &QAbstractButton::clicked, this,
+            &CDevConnectGuide::SlotPushButtonBackClicked);
 }
 
 void CDevConnectGuide::SlotPushButtonBackClicked()

@@ -11,7 +11,7 @@ DevConnectNullView::DevConnectNullView(QWidget* parent) : CCustomWidget(parent),
 {
     ui->setupUi(this);
     InitImage();
-    connect(ui->labelLink, SIGNAL(linkActivated(QString)), this, SLOT(slotDeviceTip(QString)));
+    connect(ui->labelLink, &QLabel::linkActivated, this, &DevConnectNullView::slotDeviceTip);
     ui->label_img->setAttribute(Qt::WA_TranslucentBackground);
     CSkin* pSkin = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject();
     ui->labelLink->setFont(pSkin->GetFontStyle(8));

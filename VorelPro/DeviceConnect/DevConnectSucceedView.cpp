@@ -21,16 +21,21 @@ DevConnectSucceedView::DevConnectSucceedView(QWidget* parent)
     ui->label_2->setFont(pSkin->GetFontStyle(8));
     InitImage();
 
-    for (const char* pSignal :
-         {SIGNAL(ShowDevConnectNullView()), SIGNAL(ShowLoadDataView()), SIGNAL(ShowAppManagerView())}) {
-        connect(this, pSignal, this, SLOT(hide()));
+    for (auto pSignal :
+         {&DevConnectSucceedView::ShowDevConnectNullView, &DevConnectSucceedView::ShowLoadDataView,
+          &DevConnectSucceedView::ShowAppManagerView}) {
+        connect(this, pSignal, this, &QWidget::hide);
     }
-    connect(ui->pushButtonClean, SIGNAL(clicked()), this, SIGNAL(ShowLoadDataView()));
-    connect(ui->pushButtonAppManager, SIGNAL(clicked()), this, SIGNAL(ShowAppManagerView()));
-    connect(ui->pushButtonClean, SIGNAL(mouseEnter()), this, SLOT(ShowJunkCleanTipText()));
-    connect(ui->pushButtonClean, SIGNAL(mouseLeave()), this, SLOT(ShowNullTipText()));
-    connect(ui->pushButtonAppManager, SIGNAL(mouseEnter()), this, SLOT(ShowAppManagerTipText()));
-    connect(ui->pushButtonAppManager, SIGNAL(mouseLeave()), this, SLOT(ShowNullTipText()));
+    connect(ui->pushButtonClean, &QAbstractButton::clicked, this, &DevConnectSucceedView::ShowLoadDataView);
+    connect(ui->pushButtonAppManager, &QAbstractButton::clicked, this,
+            &DevConnectSucceedView::ShowAppManagerView);
+    connect(ui->pushButtonClean, &BRStyleButton::mouseEnter, this,
+            &DevConnectSucceedView::ShowJunkCleanTipText);
+    connect(ui->pushButtonClean, &BRStyleButton::mouseLeave, this, &DevConnectSucceedView::ShowNullTipText);
+    connect(ui->pushButtonAppManager, &BRStyleButton::mouseEnter, this,
+            &DevConnectSucceedView::ShowAppManagerTipText);
+    connect(ui->pushButtonAppManager, &BRStyleButton::mouseLeave, this,
+            &DevConnectSucceedView::ShowNullTipText);
 }
 
 void DevConnectSucceedView::InitImage()

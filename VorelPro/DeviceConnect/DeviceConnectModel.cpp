@@ -13,14 +13,16 @@ DeviceConnectModel::DeviceConnectModel(QWidget* parent) : BRModel(parent)
 void DeviceConnectModel::InitModel()
 {
     auto* pNullView = new DevConnectNullView(this);
-    connect(pNullView, SIGNAL(SignalLinkClicked()), this, SLOT(SlotShowConnectGuidePage()));
+    connect(pNullView, &DevConnectNullView::SignalLinkClicked, this,
+            &DeviceConnectModel::SlotShowConnectGuidePage);
     AddWidget(ePageDevNotConnected, pNullView);
     SwitchPage(ePageDevNotConnected);
 
     AddWidget(ePageDevConnecting, new DevConnectView(this));
 
     auto* pGuide = new CDevConnectGuide(this);
-    connect(pGuide, SIGNAL(pushButtonBackClicked()), this, SLOT(SlotShowDisConnectPage()));
+    connect(pGuide, &CDevConnectGuide::pushButtonBackClicked, this,
+            &DeviceConnectModel::SlotShowDisConnectPage);
     AddWidget(ePageDevGuide, pGuide);
 }
 

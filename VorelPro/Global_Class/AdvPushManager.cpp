@@ -296,6 +296,7 @@ void CAdvPushManager::LoadData(const QString& dir)
     pInterface->LoadMessage();
     auto* pObject = static_cast<QObject*>(pInterface->GetQObjectPtr());
     if (pObject) {
+        // text-signature: the plug-in's class is unknown here; it is bound by its signals' names.
         connect(pObject, SIGNAL(signalNeedAutoPopup()), this, SIGNAL(SignalUnReadMessageOpenADV()));
         connect(pObject, SIGNAL(signalIsHasUnreadMessage(bool)), this, SIGNAL(SignalAdvReadState(bool)));
     }

@@ -42,8 +42,8 @@ void CHeadDownload::ConnectManagerOnce()
     if (m_bManagerConnected) {
         return;
     }
-    connect(CNetWorkManager::GetInitance(), SIGNAL(SignalDownloadEnd(bool, QString, void*)), this,
-            SLOT(PostImageLoadTask(bool, QString, void*)));
+    connect(CNetWorkManager::GetInitance(), &CNetWorkManager::SignalDownloadEnd, this,
+            &CHeadDownload::PostImageLoadTask);
     m_bManagerConnected = true;
 }
 

@@ -31,8 +31,8 @@ void QueueTask(CNetWorkManager* pManager, CNetworkThread* pThread, TRecord* pRec
                 pRecord->*pPathField = strImagePath;
             }
         });
-    QObject::connect(pTask, SIGNAL(SignalDownloadTaskEnd(bool, QString, void*)), pManager,
-                     SLOT(SlotDownloadEnd(bool, QString, void*)));
+    QObject::connect(pTask, &CDefaultDownloadTask::SignalDownloadTaskEnd, pManager,
+                     &CNetWorkManager::SlotDownloadEnd);
     pThread->AddTaskToQueue(pTask);
 }
 } // namespace

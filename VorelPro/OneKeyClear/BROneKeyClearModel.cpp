@@ -116,9 +116,8 @@ BROneKeyClearModel::BROneKeyClearModel(QWidget* parent) : BRModel(parent)
     m_pOneKeyClearModel = this;
     InitModel();
     CTaskCallback* pResults = CTaskCallback::GetInstance();
-    connect(pResults, SIGNAL(signalOneKeyScanRespond(int, int)), this, SLOT(SlotScanCallBack(int, int)));
-    connect(pResults, SIGNAL(signalOneKeyClearRespond(int, int, void*)), this,
-            SLOT(SlotClearCallBack(int, int, void*)));
+    connect(pResults, &CTaskCallback::signalOneKeyScanRespond, this, &BROneKeyClearModel::SlotScanCallBack);
+    connect(pResults, &CTaskCallback::signalOneKeyClearRespond, this, &BROneKeyClearModel::SlotClearCallBack);
 }
 
 BROneKeyClearModel::~BROneKeyClearModel()
@@ -138,12 +137,13 @@ BROneKeyClearModel* BROneKeyClearModel::GetInstance()
 void BROneKeyClearModel::InitModel()
 {
     m_pHomeView = new OneKeyCleanView(this);
-    connect(m_pHomeView, SIGNAL(ShowNextView(int)), this, SLOT(SlotOneKeyScanAll()));
-    connect(m_pHomeView, SIGNAL(onScanJunk(int)), this, SLOT(SlotOneKeyScanJunk()));
-    connect(m_pHomeView, SIGNAL(onScanCache(int)), this, SLOT(slotClearCache(int)));
-    connect(m_pHomeView, SIGNAL(onScanImage(int)), this, SLOT(SlotOneKeyScanImage()));
-    connect(m_pHomeView, SIGNAL(onScanLargeFile(int)), this, SLOT(SlotOneKeyScanLargeFile()));
-    connect(m_pHomeView, SIGNAL(onScanApps(int)), this, SLOT(SlotOneKeyScanApp()));
+    connect(m_pHomeView, &OneKeyCleanView::ShowNextView, this, &BROneKeyClearModel::SlotOneKeyScanAll);
+    connect(m_pHomeView, &OneKeyCleanView::onScanJunk, this, &BROneKeyClearModel::SlotOneKeyScanJunk);
+    connect(m_pHomeView, &OneKeyCleanView::onScanCache, this, &BROneKeyClearModel::slotClearCache);
+    connect(m_pHomeView, &OneKeyCleanView::onScanImage, this, &BROneKeyClearModel::SlotOneKeyScanImage);
+    connect(m_pHomeView, &OneKeyCleanView::onScanLargeFile, this,
+            &BROneKeyClearModel::SlotOneKeyScanLargeFile);
+    connect(m_pHomeView, &OneKeyCleanView::onScanApps, this, &BROneKeyClearModel::SlotOneKeyScanApp);
     AddWidget(ePageOneKeyHome, m_pHomeView);
     SwitchPage(ePageOneKeyHome);
 
@@ -160,7 +160,7 @@ BRStyleScanProcessView* BROneKeyClearModel::AddScanPage(int nIndex, const char* 
     auto* pPage = new BRStyleScanProcessView(CommonTools::GetGSkinImagePath() + pGif, this,
                                              static_cast<OneKeyClearPageIndex>(nIndex));
     AddWidget(nIndex, pPage);
-    connect(pPage, SIGNAL(ShowNextView(int)), this, SLOT(SwitchPage(int)));
+    connect(pPage, &BRStyleScanProcessView::ShowNextView, this, &BROneKeyClearModel::SwitchPage);
     // A scan sends a report per file: they reach the GUI thread a batch per queued call, and
     // each goes to all five pages.
     if (!m_pScanReports) {
@@ -191,7 +191,7 @@ LargeFilesProcessView* BROneKeyClearModel::AddProcessPage(int nIndex)
 {
     auto* pPage = new LargeFilesProcessView(this, static_cast<OneKeyClearPageIndex>(nIndex));
     AddWidget(nIndex, pPage);
-    connect(pPage, SIGNAL(onShowNextView(int)), this, SLOT(SwitchPage(int)));
+    connect(pPage, &LargeFilesProcessView::onShowNextView, this, &BROneKeyClearModel::SwitchPage);
     return pPage;
 }
 
@@ -205,14 +205,20 @@ void BROneKeyClearModel::InitQuickScan()
     AddScanPage(ePageQuickScan, "files_scanning.gif");
     m_pQuickResultView = new OneKeyCleanResultView(this);
     AddWidget(ePageQuickScanResult, m_pQuickResultView);
-    connect(m_pQuickResultView, SIGNAL(Rescan()), this, SLOT(SlotOneKeyScanAll()));
-    connect(m_pQuickResultView, SIGNAL(onBackHome(int)), this, SLOT(SwitchPage(int)));
-    connect(this, SIGNAL(signalScanReturn(int)), m_pQuickResultView, SLOT(UpdateResultInfo(int)));
-    connect(m_pQuickResultView, SIGNAL(ShowJunkView(int)), this, SLOT(slotClearFinishView(int)));
-    connect(m_pQuickResultView, SIGNAL(ShowCacheView(int)), this, SLOT(slotClearCache(int)));
-    connect(m_pQuickResultView, SIGNAL(ShowImageView(int)), this, SLOT(slotClearFinishView(int)));
-    connect(m_pQuickResultView, SIGNAL(ShowLargeFilesView(int)), this, SLOT(slotClearFinishView(int)));
-    connect(m_pQuickResultView, SIGNAL(ShowAppView(int)), this, SLOT(slotClearFinishView(int)));
+    connect(m_pQuickResultView, &OneKeyCleanResultView::Rescan, this, &BROneKeyClearModel::SlotOneKeyScanAll);
+    connect(m_pQuickResultView, &OneKeyCleanResultView::onBackHome, this, &BROneKeyClearModel::SwitchPage);
+    connect(this, &BROneKeyClearModel::signalScanReturn, m_pQuickResultView,
+            &OneKeyCleanResultView::UpdateResultInfo);
+    connect(m_pQuickResultView, &OneKeyCleanResultView::ShowJunkView, this,
+            &BROneKeyClearModel::slotClearFinishView);
+    connect(m_pQuickResultView, &OneKeyCleanResultView::ShowCacheView, this,
+            &BROneKeyClearModel::slotClearCache);
+    connect(m_pQuickResultView, &OneKeyCleanResultView::ShowImageView, this,
+            &BROneKeyClearModel::slotClearFinishView);
+    connect(m_pQuickResultView, &OneKeyCleanResultView::ShowLargeFilesView, this,
+            &BROneKeyClearModel::slotClearFinishView);
+    connect(m_pQuickResultView, &OneKeyCleanResultView::ShowAppView, this,
+            &BROneKeyClearModel::slotClearFinishView);
 }
 
 void BROneKeyClearModel::InitJunkCleanScan()
@@ -222,8 +228,9 @@ void BROneKeyClearModel::InitJunkCleanScan()
     AddWidget(ePageJunkScanResult, m_pJunkResultView);
     connect(m_pJunkResultView, &JunkCleanScanResultView::onShowJunkCleanProess, this,
             &BROneKeyClearModel::slotBeginClear);
-    connect(m_pJunkResultView, SIGNAL(onBack(int)), this, SLOT(SwitchPage(int)));
-    connect(this, SIGNAL(signalScanReturn(int)), m_pJunkResultView, SLOT(UpdateResult(int)));
+    connect(m_pJunkResultView, &JunkCleanScanResultView::onBack, this, &BROneKeyClearModel::SwitchPage);
+    connect(this, &BROneKeyClearModel::signalScanReturn, m_pJunkResultView,
+            &JunkCleanScanResultView::UpdateResult);
 
     auto* pCleaning = new TaskExecuteView(this, ePageJunkCleaning);
     pCleaning->SetMaxSize(static_cast<int>(m_pJunkResultView->GetCleanAllSize()));
@@ -233,18 +240,22 @@ void BROneKeyClearModel::InitJunkCleanScan()
 
     ImageCompressionFinshed* pDone = AddResultPage(ePageJunkCleanDone);
     pDone->setResultText(tr("Congratulations! Cleanup completed."), tr("has been released!"));
-    connect(pDone, SIGNAL(onShowEndView(int)), this, SLOT(SwitchPage(int)));
-    connect(AddResultPage(ePageJunkCleanStopped), SIGNAL(onShowEndView(int)), this, SLOT(SwitchPage(int)));
+    connect(pDone, &ImageCompressionFinshed::onShowEndView, this, &BROneKeyClearModel::SwitchPage);
+    connect(AddResultPage(ePageJunkCleanStopped), &ImageCompressionFinshed::onShowEndView, this,
+            &BROneKeyClearModel::SwitchPage);
 }
 
 void BROneKeyClearModel::InitCacheClean()
 {
     m_pCacheCleanView = new CacheCleanProcessView(this);
     AddWidget(ePageCacheCleaning, m_pCacheCleanView);
-    connect(m_pCacheCleanView, SIGNAL(onShowNextView(int)), this, SLOT(SwitchPage(int)));
-    connect(m_pCacheCleanView, SIGNAL(onClickedCancel(int)), this, SLOT(slotCacheClickedCancel(int)));
-    connect(AddResultPage(ePageCacheCleanDone), SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
-    connect(AddResultPage(ePageCacheCleanStopped), SIGNAL(onShowEndView(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pCacheCleanView, &CacheCleanProcessView::onShowNextView, this, &BROneKeyClearModel::SwitchPage);
+    connect(m_pCacheCleanView, &CacheCleanProcessView::onClickedCancel, this,
+            &BROneKeyClearModel::slotCacheClickedCancel);
+    connect(AddResultPage(ePageCacheCleanDone), &ImageCompressionFinshed::onShowEndView, this,
+            &BROneKeyClearModel::slotFreshData);
+    connect(AddResultPage(ePageCacheCleanStopped), &ImageCompressionFinshed::onShowEndView, this,
+            &BROneKeyClearModel::SwitchPage);
 }
 
 void BROneKeyClearModel::InitImageCompression()
@@ -253,47 +264,58 @@ void BROneKeyClearModel::InitImageCompression()
     m_pPhotoResultView = new ImageCompressionScanReslut(this);
     m_pPhotoResultView->InitResult();
     AddWidget(ePagePhotoScanResult, m_pPhotoResultView);
-    connect(m_pPhotoResultView, SIGNAL(onShowBackView(int)), this, SLOT(SwitchPage(int)));
-    connect(m_pPhotoResultView, SIGNAL(onCompressView(int)), this, SLOT(SlotInitExpressionImage(int)));
-    connect(m_pPhotoResultView, SIGNAL(onExportView(int)), this, SLOT(SlotInitExporeImage(int)));
+    connect(m_pPhotoResultView, &ImageCompressionScanReslut::onShowBackView, this,
+            &BROneKeyClearModel::SwitchPage);
+    connect(m_pPhotoResultView, &ImageCompressionScanReslut::onCompressView, this,
+            &BROneKeyClearModel::SlotInitExpressionImage);
+    connect(m_pPhotoResultView, &ImageCompressionScanReslut::onExportView, this,
+            &BROneKeyClearModel::SlotInitExporeImage);
     m_pBackingUpView = new TaskExecuteView(this, ePagePhotoBackingUp);
     AddWidget(ePagePhotoBackingUp, m_pBackingUpView);
-    connect(m_pBackingUpView, SIGNAL(onClickedCancel(int)), this, SLOT(slotClickedCancel(int)));
+    connect(m_pBackingUpView, &TaskExecuteView::onClickedCancel, this,
+            &BROneKeyClearModel::slotClickedCancel);
     m_pCompressingView = new TaskExecuteView(this, ePagePhotoCompressing);
     AddWidget(ePagePhotoCompressing, m_pCompressingView);
-    connect(m_pCompressingView, SIGNAL(onClickedCancel(int)), this, SLOT(slotClickedCancel(int)));
-    connect(AddResultPage(ePageCompressDone), SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
-    connect(AddResultPage(ePageCompressStopped), SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
+    connect(m_pCompressingView, &TaskExecuteView::onClickedCancel, this,
+            &BROneKeyClearModel::slotClickedCancel);
+    connect(AddResultPage(ePageCompressDone), &ImageCompressionFinshed::onShowEndView, this,
+            &BROneKeyClearModel::slotFreshData);
+    connect(AddResultPage(ePageCompressStopped), &ImageCompressionFinshed::onShowEndView, this,
+            &BROneKeyClearModel::slotFreshData);
     m_pExportBrowseView = new ImageExportBrowseView(this);
     AddWidget(ePagePhotoExportBrowse, m_pExportBrowseView);
-    connect(m_pExportBrowseView, SIGNAL(onBackScanReslutView(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pExportBrowseView, &ImageExportBrowseView::onBackScanReslutView, this,
+            &BROneKeyClearModel::SwitchPage);
     connect(m_pExportBrowseView, &ImageExportBrowseView::onStartExport, this,
             &BROneKeyClearModel::slotBeginClear);
     connect(m_pExportBrowseView, &ImageExportBrowseView::onStartDelete, this,
             &BROneKeyClearModel::slotBeginClear);
     AddProcessPage(ePagePhotoExporting);
     AddProcessPage(ePagePhotoDeleting);
-    connect(AddResultPage(ePagePhotoDeleteDone), SIGNAL(onShowEndView(int)), this, SLOT(slotScanPhotos()));
-    connect(AddResultPage(ePagePhotoExportDone), SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
+    connect(AddResultPage(ePagePhotoDeleteDone), &ImageCompressionFinshed::onShowEndView, this,
+            &BROneKeyClearModel::slotScanPhotos);
+    connect(AddResultPage(ePagePhotoExportDone), &ImageCompressionFinshed::onShowEndView, this,
+            &BROneKeyClearModel::slotFreshData);
 }
 
 void BROneKeyClearModel::InitLargeFileClean()
 {
     AddScanPage(ePageLargeFileScan, "files_scanning.gif");
-    connect(AddResultPage(ePageNoLargeFiles), SIGNAL(onShowEndView(int)), this, SLOT(SwitchPage(int)));
+    connect(AddResultPage(ePageNoLargeFiles), &ImageCompressionFinshed::onShowEndView, this,
+            &BROneKeyClearModel::SwitchPage);
     m_pLargeFilesView = new LargeFilesCleanView(this);
     AddWidget(ePageLargeFileList, m_pLargeFilesView);
-    connect(m_pLargeFilesView, SIGNAL(onShowBackView(int)), this, SLOT(SwitchPage(int)));
-    connect(m_pLargeFilesView, SIGNAL(onShowNextLargeFilesExportView(int)), this,
-            SLOT(slotLargeFilesExport(int)));
+    connect(m_pLargeFilesView, &LargeFilesCleanView::onShowBackView, this, &BROneKeyClearModel::SwitchPage);
+    connect(m_pLargeFilesView, &LargeFilesCleanView::onShowNextLargeFilesExportView, this,
+            &BROneKeyClearModel::slotLargeFilesExport);
     connect(m_pLargeFilesView, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this,
             &BROneKeyClearModel::slotBeginClear);
     m_pLargeExportView = AddProcessPage(ePageLargeFileExporting);
     AddProcessPage(ePageLargeFileDeleting);
-    connect(AddResultPage(ePageLargeFileExportDone), SIGNAL(onShowEndView(int)), this,
-            SLOT(slotFreshData(int)));
-    connect(AddResultPage(ePageLargeFileDeleteDone), SIGNAL(onShowEndView(int)), this,
-            SLOT(slotFreshData(int)));
+    connect(AddResultPage(ePageLargeFileExportDone), &ImageCompressionFinshed::onShowEndView, this,
+            &BROneKeyClearModel::slotFreshData);
+    connect(AddResultPage(ePageLargeFileDeleteDone), &ImageCompressionFinshed::onShowEndView, this,
+            &BROneKeyClearModel::slotFreshData);
 }
 
 void BROneKeyClearModel::InitAppUninstall()
@@ -301,11 +323,11 @@ void BROneKeyClearModel::InitAppUninstall()
     AddScanPage(ePageAppScan, "apps_uninstall_sanning.gif");
     m_pAppListView = new AppManagerView(this);
     AddWidget(ePageAppList, m_pAppListView);
-    connect(m_pAppListView, SIGNAL(onShowBackView(int)), this, SLOT(SwitchPage(int)));
-    connect(m_pAppListView, SIGNAL(onUninstallCheckedApp(int)), this, SLOT(SwitchPage(int)));
+    connect(m_pAppListView, &AppManagerView::onShowBackView, this, &BROneKeyClearModel::SwitchPage);
+    connect(m_pAppListView, &AppManagerView::onUninstallCheckedApp, this, &BROneKeyClearModel::SwitchPage);
     ImageCompressionFinshed* pDone = AddResultPage(ePageAppRemoveDone);
-    connect(pDone, SIGNAL(onShowEndView(int)), this, SLOT(slotFreshData(int)));
-    connect(pDone, SIGNAL(onShowNextView(int)), this, SLOT(SwitchPage(int)));
+    connect(pDone, &ImageCompressionFinshed::onShowEndView, this, &BROneKeyClearModel::slotFreshData);
+    connect(pDone, &ImageCompressionFinshed::onShowNextView, this, &BROneKeyClearModel::SwitchPage);
 }
 
 // ---- entry points of the main window -------------------------------------------------------
@@ -516,10 +538,10 @@ void BROneKeyClearModel::SlotInitExpressionImage(int nPage)
         pView->SetMaxSize(nPhotos);
         pView->SetInitProgressBar();
     }
-    connect(this, SIGNAL(signalExport(int)), m_pBackingUpView, SLOT(SetExportData(int)),
+    connect(this, &BROneKeyClearModel::signalExport, m_pBackingUpView, &TaskExecuteView::SetExportData,
             Qt::UniqueConnection);
-    connect(this, SIGNAL(signalExpression(int, quint64)), m_pCompressingView,
-            SLOT(SetExpressionData(int, quint64)), Qt::UniqueConnection);
+    connect(this, &BROneKeyClearModel::signalExpression, m_pCompressingView,
+            &TaskExecuteView::SetExpressionData, Qt::UniqueConnection);
     SwitchPage(nPage);
 }
 
@@ -544,8 +566,8 @@ void BROneKeyClearModel::slotLargeFilesExport(int nPage)
     m_pLargeExportView->SetInitProgressBar();
     m_pLargeExportView->SetTotalExport(nChecked);
     // One connection, however many exports: each report moves the bar once.
-    connect(this, SIGNAL(signalLargeExport(int)), m_pLargeExportView, SLOT(SetLargeFileView(int)),
-            Qt::UniqueConnection);
+    connect(this, &BROneKeyClearModel::signalLargeExport, m_pLargeExportView,
+            &LargeFilesProcessView::SetLargeFileView, Qt::UniqueConnection);
     SwitchPage(nPage);
     CController::GetInstance()->PostOneKeyClearTask(eOneKeyLargeFiles | eOneKeyExportOnly);
 }

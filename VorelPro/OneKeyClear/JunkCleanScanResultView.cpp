@@ -100,8 +100,8 @@ JunkCleanScanResultView::JunkCleanScanResultView(QWidget* parent)
         pRow->SetCheckBoxImage(strStem + "_normal.png", strStem + "_hover.png", strStem + "_selected.png",
                                strStem + "_pressing.png", strFolder + row.pDisabledImage);
         pRow->setAttribute(Qt::WA_TranslucentBackground);
-        connect(pRow, SIGNAL(signalAddSize(quint64, quint64)), this, SLOT(slotAddSize(quint64, quint64)));
-        connect(pRow, SIGNAL(signalDelSize(quint64, quint64)), this, SLOT(slotDelSize(quint64, quint64)));
+        connect(pRow, &TaskWidget::signalAddSize, this, &JunkCleanScanResultView::slotAddSize);
+        connect(pRow, &TaskWidget::signalDelSize, this, &JunkCleanScanResultView::slotDelSize);
     }
     ui->label_clean_size->setFont(pSkin->GetFontStyle(20));
     ui->label_size_after_text->setFont(pSkin->GetFontStyle(20));
@@ -110,8 +110,9 @@ JunkCleanScanResultView::JunkCleanScanResultView(QWidget* parent)
          {ui->widget_6, static_cast<QWidget*>(ui->scrollArea), ui->scrollAreaWidgetContents, ui->widget_3}) {
         pWidget->setAttribute(Qt::WA_TranslucentBackground);
     }
-    connect(ui->pushButton_clean_junk, SIGNAL(clicked()), this, SLOT(SLOT_ShowJunkCleanProess()));
-    connect(ui->pushButton_back, SIGNAL(clicked()), this, SLOT(slotBack()));
+    connect(ui->pushButton_clean_junk, &QAbstractButton::clicked, this,
+            &JunkCleanScanResultView::SLOT_ShowJunkCleanProess);
+    connect(ui->pushButton_back, &QAbstractButton::clicked, this, &JunkCleanScanResultView::slotBack);
     ui->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 

@@ -102,13 +102,18 @@ OneKeyCleanResultView::OneKeyCleanResultView(QWidget* parent)
          {ui->widget_2, static_cast<QWidget*>(ui->label), static_cast<QWidget*>(ui->labelFreeSize)}) {
         pWidget->setAttribute(Qt::WA_TranslucentBackground);
     }
-    connect(ui->widgetJunkClean, SIGNAL(ShowNextView()), this, SLOT(slotShowJunkView()));
-    connect(ui->widgetCacheClean, SIGNAL(ShowNextView()), this, SLOT(slotShowCacheView()));
-    connect(ui->widgetImage, SIGNAL(ShowNextView()), this, SLOT(slotShowImageView()));
-    connect(ui->widgetLargeFiles, SIGNAL(ShowNextView()), this, SLOT(slotShowLargeFilesView()));
-    connect(ui->widgetAppManager, SIGNAL(ShowNextView()), this, SLOT(slotShowAppView()));
-    connect(ui->pushButton_2, SIGNAL(clicked()), this, SLOT(slotRescan()));
-    connect(ui->pushButton, SIGNAL(clicked()), this, SLOT(slotBackHome()));
+    connect(ui->widgetJunkClean, &OneScanResultSubWidget::ShowNextView, this,
+            &OneKeyCleanResultView::slotShowJunkView);
+    connect(ui->widgetCacheClean, &OneScanResultSubWidget::ShowNextView, this,
+            &OneKeyCleanResultView::slotShowCacheView);
+    connect(ui->widgetImage, &OneScanResultSubWidget::ShowNextView, this,
+            &OneKeyCleanResultView::slotShowImageView);
+    connect(ui->widgetLargeFiles, &OneScanResultSubWidget::ShowNextView, this,
+            &OneKeyCleanResultView::slotShowLargeFilesView);
+    connect(ui->widgetAppManager, &OneScanResultSubWidget::ShowNextView, this,
+            &OneKeyCleanResultView::slotShowAppView);
+    connect(ui->pushButton_2, &QAbstractButton::clicked, this, &OneKeyCleanResultView::slotRescan);
+    connect(ui->pushButton, &QAbstractButton::clicked, this, &OneKeyCleanResultView::slotBackHome);
 }
 
 OneKeyCleanResultView::~OneKeyCleanResultView() = default;

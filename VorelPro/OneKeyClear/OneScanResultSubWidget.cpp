@@ -21,7 +21,7 @@ OneScanResultSubWidget::OneScanResultSubWidget(QWidget* parent)
     palette.setColor(QPalette::ButtonText, QColor(pSkin->GetColorStyle(7)));
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(pSkin->GetColorStyle(8)));
     ui->pushButton->setPalette(palette);
-    connect(ui->pushButton, SIGNAL(clicked()), this, SLOT(clickedNext()));
+    connect(ui->pushButton, &QAbstractButton::clicked, this, &OneScanResultSubWidget::clickedNext);
 }
 
 OneScanResultSubWidget::~OneScanResultSubWidget() = default;

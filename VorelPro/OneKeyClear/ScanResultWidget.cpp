@@ -37,7 +37,7 @@ ScanResultWidget::ScanResultWidget(QWidget* parent) : QWidget(parent), ui(new Ui
 
     ui->labelName->setText(tr("You can save"));
     ui->pushButton->setText(tr("Clean"));
-    connect(ui->pushButton, SIGNAL(clicked()), this, SIGNAL(onStartCleanJunk()));
+    connect(ui->pushButton, &QAbstractButton::clicked, this, &ScanResultWidget::onStartCleanJunk);
 }
 
 ScanResultWidget::~ScanResultWidget() = default;

@@ -41,7 +41,7 @@ bool IsSwallowedKey(const QEvent* e)
 BRCustomNOButton::BRCustomNOButton(QWidget* parent) : QPushButton(parent)
 {
     setFont(CKitSkin::Font(6));
-    connect(this, SIGNAL(clicked()), this, SLOT(slotClickBtn()));
+    connect(this, &QAbstractButton::clicked, this, &BRCustomNOButton::slotClickBtn);
 }
 
 void BRCustomNOButton::SetCustomButtonBkFileName(const QString& normal, const QString& hover,

@@ -18,14 +18,14 @@ struct ButtonSlot
 {
     int nBit;
     BRCustomNOButton* Ui_BRMessageBox::*pButton;
-    const char* pszSlot;
+    void (BRMessageBox::*pSlot)();
 };
 
 const ButtonSlot kButtons[] = {
-    {eMsgBoxYes, &Ui_BRMessageBox::pushButton_yes, SLOT(slotClose_yes())},
-    {eMsgBoxNo, &Ui_BRMessageBox::pushButton_no, SLOT(slotClose_no())},
-    {eMsgBoxOk, &Ui_BRMessageBox::pushButton_ok, SLOT(slotClose_ok())},
-    {eMsgBoxCancel, &Ui_BRMessageBox::pushButton_cancel, SLOT(slotClose_cancel())},
+    {eMsgBoxYes, &Ui_BRMessageBox::pushButton_yes, &BRMessageBox::slotClose_yes},
+    {eMsgBoxNo, &Ui_BRMessageBox::pushButton_no, &BRMessageBox::slotClose_no},
+    {eMsgBoxOk, &Ui_BRMessageBox::pushButton_ok, &BRMessageBox::slotClose_ok},
+    {eMsgBoxCancel, &Ui_BRMessageBox::pushButton_cancel, &BRMessageBox::slotClose_cancel},
 };
 } // namespace
 
@@ -40,7 +40,7 @@ BRMessageBox::BRMessageBox(const QString& text, const QString& title, int button
     ui->widget->setText(m_strTitle);
     ui->label->setFont(CKitSkin::Font(8));
     ui->label->setText(m_strText);
-    connect(ui->label, SIGNAL(linkActivated(QString)), this, SLOT(slotOpenLink(QString)));
+    connect(ui->label, &QLabel::linkActivated, this, &BRMessageBox::slotOpenLink);
     InitButtons();
 }
 
@@ -84,7 +84,7 @@ void BRMessageBox::InitButtons()
 {
     for (const ButtonSlot& button : kButtons) {
         BRCustomNOButton* pButton = (*ui).*button.pButton;
-        connect(pButton, SIGNAL(clicked()), this, button.pszSlot);
+        connect(pButton, &QAbstractButton::clicked, this, button.pSlot);
         pButton->hide();
     }
     for (const ButtonSlot& button : kButtons)

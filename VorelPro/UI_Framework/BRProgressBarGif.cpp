@@ -14,7 +14,7 @@ BRProgressBarGif::BRProgressBarGif(QWidget* parent)
     initView();
     m_pTimeoutTimer = new QTimer(this);
     m_pTimeoutTimer->setObjectName("countdownTimer");
-    connect(m_pTimeoutTimer, SIGNAL(timeout()), this, SLOT(SlotTimeoutdone()));
+    connect(m_pTimeoutTimer, &QTimer::timeout, this, &BRProgressBarGif::SlotTimeoutdone);
 }
 
 BRProgressBarGif::~BRProgressBarGif() {}
@@ -46,7 +46,7 @@ void BRProgressBarGif::initView()
     m_pTimer = new QTimer(this);
     m_pTimer->setObjectName("minuteTimer");
     m_pTimer->setInterval(m_nTimeInterval * kMinuteMs);
-    connect(m_pTimer, SIGNAL(timeout()), this, SLOT(slotProcessTimer()));
+    connect(m_pTimer, &QTimer::timeout, this, &BRProgressBarGif::slotProcessTimer);
 }
 
 void BRProgressBarGif::ShowEstimate(int minutes)

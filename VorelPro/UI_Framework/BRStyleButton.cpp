@@ -9,7 +9,7 @@ BRStyleButton::BRStyleButton(QWidget* parent) : QPushButton(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::ButtonText, QColor(255, 255, 255, 255));
     setPalette(pal);
-    connect(this, SIGNAL(signalUpdate()), this, SLOT(update()));
+    connect(this, &BRStyleButton::signalUpdate, this, qOverload<>(&QWidget::update));
 }
 
 void BRStyleButton::setImages(const QString& normal, const QString& hover, const QString& pressed,

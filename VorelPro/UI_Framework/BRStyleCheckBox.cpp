@@ -13,9 +13,12 @@ BRStyleCheckBox::BRStyleCheckBox(QWidget* parent)
     font.setWeight(QFont::Normal);
     ui->labelText->setFont(font);
     m_bUseIndex = false;
-    connect(ui->widgetCheckBoxButton, SIGNAL(stateChanged(int)), this, SIGNAL(stateChanged(int)));
-    connect(ui->widgetCheckBoxButton, SIGNAL(clicked()), this, SIGNAL(clicked()));
-    connect(ui->widgetCheckBoxButton, SIGNAL(clicked(bool)), this, SLOT(slotClickedId(bool)));
+    connect(ui->widgetCheckBoxButton, &BRStyleCheckBoxSubImageWidget::stateChanged, this,
+            &BRStyleCheckBox::stateChanged);
+    connect(ui->widgetCheckBoxButton, qOverload<>(&BRStyleCheckBoxSubImageWidget::clicked), this,
+            qOverload<>(&BRStyleCheckBox::clicked));
+    connect(ui->widgetCheckBoxButton, qOverload<bool>(&BRStyleCheckBoxSubImageWidget::clicked), this,
+            &BRStyleCheckBox::slotClickedId);
 }
 
 BRStyleCheckBox::~BRStyleCheckBox() = default;

@@ -47,9 +47,9 @@ void BRStyleMsgBox2Label::InitData() {}
 
 void BRStyleMsgBox2Label::InitConnect()
 {
-    connect(ui->labelTop, SIGNAL(linkActivated(QString)), this, SLOT(SlotLink(QString)));
-    connect(ui->labelFoot, SIGNAL(linkActivated(QString)), this, SLOT(SlotLink(QString)));
-    connect(ui->pushButton_OK, SIGNAL(clicked()), this, SLOT(close()));
+    connect(ui->labelTop, &QLabel::linkActivated, this, &BRStyleMsgBox2Label::SlotLink);
+    connect(ui->labelFoot, &QLabel::linkActivated, this, &BRStyleMsgBox2Label::SlotLink);
+    connect(ui->pushButton_OK, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
 void BRStyleMsgBox2Label::SetTitle(const QString& text)

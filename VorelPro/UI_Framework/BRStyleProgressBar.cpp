@@ -18,7 +18,7 @@ BRStyleProgressBar::BRStyleProgressBar(QWidget* parent)
     : QWidget(parent), m_strBgImage(CKitSkin::Image("/ProgressBar_1.png")),
       m_strChunkImage(CKitSkin::Image("/ProgressBar_2.png"))
 {
-    connect(this, SIGNAL(signalUpdate()), this, SLOT(slotUpdate()));
+    connect(this, &BRStyleProgressBar::signalUpdate, this, &BRStyleProgressBar::slotUpdate);
 }
 
 BRStyleProgressBar::~BRStyleProgressBar()

@@ -50,7 +50,7 @@ BRStyleWidgetTitle::BRStyleWidgetTitle(QWidget* parent) : BRStyleWidget(parent)
     m_pTitle->setStyleSheet("color: #484848; ");
     m_pLogo->hide();
 
-    connect(m_pCloseButton, SIGNAL(clicked()), this, SLOT(slotClosePWidget()));
+    connect(m_pCloseButton, &QAbstractButton::clicked, this, &BRStyleWidget::slotClosePWidget);
 }
 
 void BRStyleWidgetTitle::setText(const QString& text)

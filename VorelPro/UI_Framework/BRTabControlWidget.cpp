@@ -73,7 +73,7 @@ void BRTabControlWidget::AppendTab(BRCustomNOButton* pButton, int nUserData)
     m_pLayout->addWidget(pButton);
     pButton->SetUserData(nUserData);
     m_obLTabButtons.append(pButton);
-    connect(pButton, SIGNAL(signalClickBtn(int)), this, SLOT(slotChangeTabBtn(int)));
+    connect(pButton, &BRCustomNOButton::signalClickBtn, this, &BRTabControlWidget::slotChangeTabBtn);
 }
 
 void BRTabControlWidget::AddFunctionTab(int nCaptionTop, const QString& text, const QString& normal,
@@ -125,7 +125,7 @@ void BRTabControlWidget::AddGenreTabButton(const QString& text, const QString& n
     BRCustomNOButton* pButton = AddGenreTab(text, normal, hover, pressed, selected, disabled);
     pButton->SetBtnTextFont(CKitSkin::Font(0));
     AppendTab(pButton, m_obLTabButtons.size());
-    connect(pButton, SIGNAL(signalTextChange(QString)), this, SLOT(slotLineEditFocusout(QString)));
+    connect(pButton, &BRCustomNOButton::signalTextChange, this, &BRTabControlWidget::slotLineEditFocusout);
 }
 
 void BRTabControlWidget::AddGenreStaticTabButton(int userData, const QString& text, QMenu* menu,

@@ -381,6 +381,7 @@ template <typename Page> Page* TestChatPages::Wire(Page* page, const QByteArray&
     const QByteArray slot =
         "1synchronize" + (kind == "Message" ? QByteArray("Msg") : kind) + "CheckSlot(int)";
     const QByteArray signal = "2checkBoxChange" + kind + "Signal(bool)";
+    // text-signature: wired as the scan result wires its pages, by the signatures it names.
     if (!QObject::connect(page, SIGNAL(checkCheckSignal(int)), &m_scanResult, slot.constData()) ||
         !QObject::connect(&m_scanResult, signal.constData(), page, SLOT(receiveLeftCheckBoxState(bool))))
         return nullptr;
@@ -393,6 +394,7 @@ BRWechatView* TestChatPages::MakeWechatPage(int account)
     auto* page = account == 0 ? new BRWechatView(1, store->m_obLWeChatAccount, m_pArea.get())
                               : new BRWechatView(1, store->m_obLWeChatAccount, account, m_pArea.get());
     page->setGeometry(m_pArea->rect());
+    // text-signature: wired as the scan result wires its pages, by the signatures it names.
     const bool wired =
         account == 0 ? QObject::connect(page, SIGNAL(checkCheckSignal(int, int)), &m_scanResult,
                                         SLOT(synchronizeWechatCheckSlot(int, int))) &&
@@ -1120,7 +1122,7 @@ void TestChatPages::wechat_indexesOutOfRangeOpenNothing()
         page->LoadStartData();
         QCOMPARE(TableOf(page)->rowCount(), 0);
         QVERIFY(PaneBubbles<WeChatContentShow>(page, "verticalLayout_5").isEmpty());
-        QSignalSpy states(page, SIGNAL(checkCheckSignal(int, int)));
+        QSignalSpy states(page, &BRWechatView::checkCheckSignal);
         page->receiveLeftCheckBoxState(false);
         page->checkSingleContentCheckBox("c1");
         QMetaObject::invokeMethod(page, "isCheckedRow", Q_ARG(int, 0), Q_ARG(int, 0));
@@ -1372,7 +1374,7 @@ void TestChatPages::formOnlyPages_areInert()
     // Pages and message widgets made with only a parent have their form and nothing else.
     for (CDetailTablePage* page : std::initializer_list<CDetailTablePage*>{
              new MessageView(m_pArea.get()), new Note(m_pArea.get()), new BrOtherappView(m_pArea.get())}) {
-        QSignalSpy reports(page, SIGNAL(checkCheckSignal(int)));
+        QSignalSpy reports(page, &CDetailTablePage::checkCheckSignal);
         page->LoadStartData();
         for (const char* slot : {"headerClicked_Slot", "receiveLeftCheckBoxState"})
             QMetaObject::invokeMethod(page, slot, Q_ARG(bool, true));

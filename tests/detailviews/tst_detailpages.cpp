@@ -428,6 +428,7 @@ CDetailTablePage* TestDetailPages::MakePage(const SKind& kind, int eraseType, Li
     const QByteArray name = kind.szKind;
     const QByteArray slot = "1synchronize" + name + "CheckSlot(int)";
     const QByteArray signal = "2checkBoxChange" + name + "Signal(bool)";
+    // text-signature: wired as the scan result wires its pages, by the signatures it names.
     if (!QObject::connect(page, SIGNAL(checkCheckSignal(int)), &m_scanResult, slot.constData()) ||
         !QObject::connect(&m_scanResult, signal.constData(), page, SLOT(receiveLeftCheckBoxState(bool)))) {
         return nullptr;
@@ -669,7 +670,7 @@ void TestDetailPages::contract_formOnlyPagesIgnoreTheContract()
              new CallendarView(m_pArea.get()), new ContactView(m_pArea.get()),
              new SafariHistory(m_pArea.get()), new SafariCookie(m_pArea.get()),
              new SafariCache(m_pArea.get())}) {
-        QSignalSpy reports(page, SIGNAL(checkCheckSignal(int)));
+        QSignalSpy reports(page, &CDetailTablePage::checkCheckSignal);
         page->LoadStartData();
         for (const char* slot : {"headerClicked_Slot", "receiveLeftCheckBoxState"})
             QMetaObject::invokeMethod(page, slot, Q_ARG(bool, true));
@@ -717,7 +718,7 @@ void TestDetailPages::contract_gatesChatPagesUntilTheScanIsOver()
     page.show();
     QApplication::processEvents();
     QVERIFY(!page.HeaderCheckBox());
-    QSignalSpy reports(&page, SIGNAL(checkCheckSignal(int)));
+    QSignalSpy reports(&page, &CDetailTablePage::checkCheckSignal);
     QTableWidget* table = TableOf(&page);
 
     // While the scan runs a clicked cell stays checked and the category box is ignored.
@@ -849,7 +850,7 @@ void TestDetailPages::calendar_showsTextsAndTheClickedTitle()
     QCOMPARE(bubble->text(), QString("Event 0"));
     QCOMPARE(table->item(0, 4)->text(), QString("unknown"));
 
-    QSignalSpy reports(&page, SIGNAL(checkCheckSignal(int)));
+    QSignalSpy reports(&page, &CDetailTablePage::checkCheckSignal);
     ClickCell(table, 1, 3);
     QVERIFY(title->text().endsWith(QChar(0x2026)));
     // The bubble holds the whole title, broken into lines.
@@ -946,7 +947,7 @@ void TestDetailPages::cache_unfoldsSitesAndShowsFullSizes()
     QCOMPARE(table->item(0, 4)->text(), QString("3000000000 B"));
     QVERIFY(table->isRowHidden(1) && table->isRowHidden(2));
 
-    QSignalSpy reports(&page, SIGNAL(checkCheckSignal(int)));
+    QSignalSpy reports(&page, &CDetailTablePage::checkCheckSignal);
     ClickCell(table, 0, 2);
     QVERIFY(!table->isRowHidden(1) && !table->isRowHidden(2));
     QCOMPARE(table->item(2, 2)->text(), QString("b.css"));
@@ -1089,6 +1090,7 @@ void TestDetailPages::voiceMemos_selectableTilesReportTheState()
     for (int i = 0; i < 3; ++i)
         list.append(VOICEMEMO{QString("Memo %1").arg(i), QString(), 0, 0, false, true});
     VoiceMemos page(1, &list, m_pArea.get());
+    // text-signature: wired as the scan result wires its pages, by the signatures it names.
     QVERIFY(QObject::connect(&page, SIGNAL(checkCheckSignal(int)), &m_scanResult,
                              SLOT(synchronizeVoiceMemoCheckSlot(int))));
     QVERIFY(QObject::connect(&m_scanResult, SIGNAL(checkBoxChangeVoiceMemoSignal(bool)), &page,
@@ -1128,7 +1130,7 @@ void TestDetailPages::voiceMemos_menuAndCategoryBoxWaitForTheScan()
     VoiceMemos page(0, &list, m_pArea.get());
     page.resize(700, 500);
     page.ShowAllVoiceMemo();
-    QSignalSpy reports(&page, SIGNAL(checkCheckSignal(int)));
+    QSignalSpy reports(&page, &VoiceMemos::checkCheckSignal);
     QList<QAction*> actions = page.Menu()->actions();
     QCOMPARE(actions.size(), 2);
     QCOMPARE(actions.at(0)->text(), QString("Check All"));
@@ -1151,7 +1153,7 @@ void TestDetailPages::voiceMemos_menuAndCategoryBoxWaitForTheScan()
     // An empty list answers nothing.
     QList<VOICEMEMO> none;
     VoiceMemos empty(1, &none, m_pArea.get());
-    QSignalSpy silent(&empty, SIGNAL(checkCheckSignal(int)));
+    QSignalSpy silent(&empty, &VoiceMemos::checkCheckSignal);
     empty.ShowAllVoiceMemo();
     empty.Menu()->actions().at(0)->trigger();
     QCOMPARE(silent.count(), 0);
@@ -1191,7 +1193,7 @@ void TestDetailPages::voiceMemoTiles_showNameAndDeleteMark()
     QCOMPARE(shortShown.findChild<QLabel*>("labelName")->text(), QString("Idea"));
 
     // Only a user click reports.
-    QSignalSpy clicks(&selectable, SIGNAL(signalVideoIsChecked(QString, bool)));
+    QSignalSpy clicks(&selectable, &CommonImgCtrl::signalVideoIsChecked);
     selectable.SetCheckBoxState(false);
     QCOMPARE(clicks.count(), 0);
     selectable.show();

@@ -115,12 +115,12 @@ public:
         connect(callback, &CTaskCallback::signalRestoreDevData, this, &CResultRelay::restore);
         connect(callback, &CTaskCallback::signalFillDataSignal, this, &CResultRelay::fill);
         connect(callback, &CTaskCallback::signalEraseAllTask, this, &CResultRelay::eraseAll);
-        for (const char* relayed :
-             {SIGNAL(attached()), SIGNAL(detached(unsigned long long)), SIGNAL(state(int, void*)),
-              SIGNAL(backup(int, int)), SIGNAL(restore(int, int)), SIGNAL(fill(int, int)),
-              SIGNAL(eraseAll(int, int))}) {
-            connect(this, relayed, this, SLOT(CheckThread()));
-        }
+        const auto checkEach = [this](auto... relayed) {
+            (connect(this, relayed, this, &CResultRelay::CheckThread), ...);
+        };
+        checkEach(&CResultRelay::attached, &CResultRelay::detached, &CResultRelay::state,
+                  &CResultRelay::backup, &CResultRelay::restore, &CResultRelay::fill,
+                  &CResultRelay::eraseAll);
     }
 
     // Whether every result arrived on the GUI thread.

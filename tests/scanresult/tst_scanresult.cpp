@@ -326,7 +326,7 @@ void TestScanResult::scan_mixedProfileGivesRowsCountsAndEnd()
     QFETCH(QString, count);
     QFETCH(int, lastProgress);
     BRScanResultView* pPage = Page(module);
-    QSignalSpy scanOver(pPage, SIGNAL(SignalScanOver()));
+    QSignalSpy scanOver(pPage, &BRScanResultView::SignalScanOver);
     QObject listening; // ends the connections below with this test
     QList<int> progress;
     connect(pPage->ui.widget_6->findChild<QProgressBar*>("progressBar"), &QProgressBar::valueChanged,
@@ -561,7 +561,7 @@ void TestScanResult::boxes_beforeTheScanIsOverChangeNothing()
     BRScanResultView* pPage = Page(eErasePrivateDataModel);
     QVERIFY(WaitUntil([pPage]() { return pPage->m_bMsgLoaded; }, kFlowTimeoutMs));
     QVERIFY(!ScanIsOverFlag);
-    QSignalSpy told(pPage, SIGNAL(checkBoxChangeMessageSignal(bool)));
+    QSignalSpy told(pPage, &BRScanResultView::checkBoxChangeMessageSignal);
     emit pPage->m_pMsgCheckBox->clicked(false);
     QCOMPARE(told.count(), 0);
     for (const SMS_SESSION& session : CGlobalData::GetInstance()->m_obLSmsSession) {
@@ -588,7 +588,7 @@ void TestScanResult::selection_boxesPagesAndEraseNow()
     // A click on the call box clears every call and tells the page.
     CStrangeCheckbox* pCalls = BoxOf(pTree, "Call History");
     QVERIFY(pCalls && pStore->m_obLCallLogSession.size() > 1);
-    QSignalSpy told(pPage, SIGNAL(checkBoxChangeCallHistorySignal(bool)));
+    QSignalSpy told(pPage, &BRScanResultView::checkBoxChangeCallHistorySignal);
     QTest::mouseClick(pCalls, Qt::LeftButton);
     QCOMPARE(told.count(), 1);
     QCOMPARE(told.first().first().toBool(), false);
@@ -663,7 +663,7 @@ void TestScanResult::private_pagesMirrorIntoBoxesPerAccount()
     QVERIFY(pStore->m_obLCallLogSession.first().bIsChecked);
 
     // The second account's box marks only that account and tells its page with index 1.
-    QSignalSpy told(pPage, SIGNAL(checkBoxChangeWechatListSignal(bool, int)));
+    QSignalSpy told(pPage, &BRScanResultView::checkBoxChangeWechatListSignal);
     QTest::mouseClick(BoxOf(pTree, "WeChat-2"), Qt::LeftButton);
     QCOMPARE(told.count(), 1);
     QCOMPARE(told.first().at(1).toInt(), 1);
@@ -674,7 +674,7 @@ void TestScanResult::private_pagesMirrorIntoBoxesPerAccount()
         QVERIFY(session->bIsChecked);
     }
     // Its page reports "some": only its own box turns partly checked.
-    QVERIFY(QMetaObject::invokeMethod(pPage, "synchronizeWechatListCheckSlot", Q_ARG(int, 1), Q_ARG(int, 1)));
+    pPage->synchronizeWechatListCheckSlot(1, 1);
     QCOMPARE(BoxOf(pTree, "WeChat-2")->checkState(), Qt::PartiallyChecked);
     QCOMPARE(pPage->m_pWechatCheckBox->checkState(), Qt::Checked);
 

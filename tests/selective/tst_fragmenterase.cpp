@@ -672,7 +672,7 @@ void TestFragmentErase::restartPage_timeoutBoxOpensOnceAtATime()
     // A time-out while the box is open opens no second one.
     int nBoxesWhileOpen = -1;
     m_pAnswerer->Run([&](QWidget* pBox) {
-        QMetaObject::invokeMethod(pModule->m_pRestartView, "SlotTimeoutDone");
+        pModule->m_pRestartView->SlotTimeoutDone();
         nBoxesWhileOpen = m_pAnswerer->Boxes().size();
         ModalAnswerer::Click(pBox, eMsgBoxOk);
     });

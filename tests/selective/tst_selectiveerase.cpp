@@ -742,7 +742,7 @@ void TestSelectiveErase::restart_timeoutBoxOpensOnceAtATime()
     m_pAnswerer->ClickButton(eMsgBoxYes);
     int nBoxesWhileOpen = -1;
     m_pAnswerer->Run([&](QWidget* pBox) {
-        QMetaObject::invokeMethod(pRestart, "SlotTimeoutDone");
+        pRestart->SlotTimeoutDone();
         nBoxesWhileOpen = m_pAnswerer->Boxes().size();
         ModalAnswerer::Click(pBox, eMsgBoxOk);
     });

@@ -48,7 +48,7 @@ QString LabelText(QWidget* box, const char* pszName)
 
 ModalAnswerer::ModalAnswerer(QObject* parent) : QObject(parent), m_pTimer(new QTimer(this))
 {
-    connect(m_pTimer, SIGNAL(timeout()), this, SLOT(slotPoll()));
+    connect(m_pTimer, &QTimer::timeout, this, &ModalAnswerer::slotPoll);
     m_pTimer->start(kPollMs);
 }
 

@@ -115,7 +115,7 @@ private slots:
         pButton->SetUserData(7);
         pButton->SetRightClickedMark(bRightClickMark);
         window.show();
-        QSignalSpy clicks(pButton, SIGNAL(signalClickBtn(int)));
+        QSignalSpy clicks(pButton, &BRCustomNOButton::signalClickBtn);
 
         const Qt::MouseButton button = static_cast<Qt::MouseButton>(nButton);
         SendMouse(pButton, QEvent::MouseButtonPress, button, QPoint(10, 10), button);
@@ -143,9 +143,9 @@ private slots:
         BRCustomNOButton* pButton = new BRCustomNOButton(&dialog);
         pButton->setDefault(true);
         (new QVBoxLayout(&dialog))->addWidget(pButton);
-        QSignalSpy clicks(pButton, SIGNAL(clicked()));
-        QSignalSpy rejected(&dialog, SIGNAL(rejected()));
-        QSignalSpy accepted(&dialog, SIGNAL(accepted()));
+        QSignalSpy clicks(pButton, &QAbstractButton::clicked);
+        QSignalSpy rejected(&dialog, &QDialog::rejected);
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
         dialog.show();
         pButton->setFocus();
 
@@ -163,7 +163,7 @@ private slots:
         pButton->SetCustomButtonGeometry(150, 30);
         pButton->setText("Album");
         window.show();
-        QSignalSpy changes(pButton, SIGNAL(signalTextChange(QString)));
+        QSignalSpy changes(pButton, &BRCustomNOButton::signalTextChange);
 
         pButton->EnterEditableStatus();
         QLineEdit* pEditor = pButton->findChild<QLineEdit*>();
@@ -259,10 +259,10 @@ private slots:
         BRStyleButton* pButton = new BRStyleButton(&window);
         pButton->resize(60, 24);
         window.show();
-        QSignalSpy clicks(pButton, SIGNAL(clicked(bool)));
-        QSignalSpy pressed(pButton, SIGNAL(pressed()));
-        QSignalSpy enter(pButton, SIGNAL(mouseEnter()));
-        QSignalSpy leave(pButton, SIGNAL(mouseLeave()));
+        QSignalSpy clicks(pButton, &QAbstractButton::clicked);
+        QSignalSpy pressed(pButton, &QAbstractButton::pressed);
+        QSignalSpy enter(pButton, &BRStyleButton::mouseEnter);
+        QSignalSpy leave(pButton, &BRStyleButton::mouseLeave);
 
         SendEvent(pButton, QEvent::Enter);
         SendMouse(pButton, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(5, 5), Qt::LeftButton);

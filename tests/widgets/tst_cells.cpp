@@ -358,7 +358,7 @@ private slots:
         area.setWidget(pContent);
         area.resize(120, 200);
         area.show();
-        QSignalSpy points(&area, SIGNAL(signalScrollPoint(int, int)));
+        QSignalSpy points(&area, &BRStyleScrollArea::signalScrollPoint);
         area.verticalScrollBar()->setValue(60);
         area.verticalScrollBar()->setValue(120);
         area.verticalScrollBar()->setValue(0);
@@ -374,8 +374,8 @@ private slots:
         table.setRowCount(3);
         table.setColumnCount(2);
         table.show();
-        QSignalSpy right(&table, SIGNAL(SglRightBtnClicked()));
-        QSignalSpy clicked(&table, SIGNAL(clicked(QModelIndex)));
+        QSignalSpy right(&table, &JStyleTableWidget::SglRightBtnClicked);
+        QSignalSpy clicked(&table, &QAbstractItemView::clicked);
         const QPoint cell = table.visualRect(table.model()->index(1, 0)).center();
         QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
         QTest::mousePress(table.viewport(), Qt::RightButton, Qt::NoModifier, cell);

@@ -36,11 +36,11 @@ public slots:
     void slotTable(int row, int column) { m_strLEvents.append(QString("table%1,%2").arg(row).arg(column)); }
 };
 
-void Listen(QObject* box, SignalLog& log)
+template <typename Box> void Listen(Box* box, SignalLog& log)
 {
-    QObject::connect(box, SIGNAL(stateChanged(int)), &log, SLOT(slotState(int)));
-    QObject::connect(box, SIGNAL(clicked()), &log, SLOT(slotClicked()));
-    QObject::connect(box, SIGNAL(clicked(bool)), &log, SLOT(slotClickedBool(bool)));
+    QObject::connect(box, &Box::stateChanged, &log, &SignalLog::slotState);
+    QObject::connect(box, qOverload<>(&Box::clicked), &log, &SignalLog::slotClicked);
+    QObject::connect(box, qOverload<bool>(&Box::clicked), &log, &SignalLog::slotClickedBool);
 }
 
 void Press(QWidget* widget, const QPoint& pos)
@@ -134,7 +134,7 @@ private slots:
         box.show();
         SignalLog log;
         Listen(&box, log);
-        connect(&box, SIGNAL(clickedId(bool, int)), &log, SLOT(slotClickedId(bool, int)));
+        connect(&box, &BRStyleCheckBox::clickedId, &log, &SignalLog::slotClickedId);
         UserClick(box.GetCheckBoxButton());
         QCOMPARE(log.m_strLEvents, QStringList({"state2", "clicked", "id1,6"}));
     }
@@ -183,7 +183,7 @@ private slots:
         CStrangeCheckbox box;
         box.setCheckState(before);
         box.show();
-        QSignalSpy clicks(&box, SIGNAL(clicked(bool)));
+        QSignalSpy clicks(&box, &CStrangeCheckbox::clicked);
 
         QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
 
@@ -198,7 +198,7 @@ private slots:
         box.setCheckState(Qt::PartiallyChecked);
         box.setDisabled(true);
         box.show();
-        QSignalSpy clicks(&box, SIGNAL(clicked(bool)));
+        QSignalSpy clicks(&box, &CStrangeCheckbox::clicked);
         QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
         QCOMPARE(clicks.count(), 0);
         QCOMPARE(box.checkState(), Qt::PartiallyChecked);
@@ -210,7 +210,7 @@ private slots:
     {
         CStrangeCheckbox box;
         box.show();
-        QSignalSpy clicks(&box, SIGNAL(clicked(bool)));
+        QSignalSpy clicks(&box, &CStrangeCheckbox::clicked);
         box.setCheckState(Qt::Checked);
         QCOMPARE(clicks.count(), 0);
         QCheckBox* pInner = box.findChild<QCheckBox*>("checkBox");
@@ -251,7 +251,7 @@ private slots:
         cell.show();
         SignalLog log;
         Listen(&cell, log);
-        connect(&cell, SIGNAL(clickedTable(int, int)), &log, SLOT(slotTable(int, int)));
+        connect(&cell, &BRStyleTabelWidgetCheckBox::clickedTable, &log, &SignalLog::slotTable);
 
         UserClick(cell.GetCheckBox()->GetCheckBoxButton());
 
@@ -266,7 +266,7 @@ private slots:
         BRStyleTabelWidgetCheckBox cell;
         cell.SetHideCheckBox();
         cell.show();
-        QSignalSpy table(&cell, SIGNAL(clickedTable(int, int)));
+        QSignalSpy table(&cell, &BRStyleTabelWidgetCheckBox::clickedTable);
         QTest::mouseClick(&cell, Qt::LeftButton, Qt::NoModifier, QPoint(8, 22));
         QCOMPARE(table.count(), 0);
     }

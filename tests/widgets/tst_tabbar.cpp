@@ -41,7 +41,7 @@ private slots:
         AddFunctionTabs(bar, 5);
         bar.SetDefaultDownBtn(0);
         bar.show();
-        QSignalSpy switches(&bar, SIGNAL(signalTabButtonSwitch(int)));
+        QSignalSpy switches(&bar, &BRTabControlWidget::signalTabButtonSwitch);
 
         ClickTab(bar, 2);
         ClickTab(bar, 2);
@@ -60,7 +60,7 @@ private slots:
         BRTabControlWidget bar(nullptr);
         AddFunctionTabs(bar, 5);
         bar.SetDefaultDownBtn(0);
-        QSignalSpy switches(&bar, SIGNAL(signalTabButtonSwitch(int)));
+        QSignalSpy switches(&bar, &BRTabControlWidget::signalTabButtonSwitch);
 
         bar.SetCurrentTabButton(3);
         bar.SetCurrentTabButton(3);
@@ -78,7 +78,7 @@ private slots:
         bar.show();
         for (int i = 0; i < 5; ++i)
             bar.SetEnableStatus(i, false);
-        QSignalSpy switches(&bar, SIGNAL(signalTabButtonSwitch(int)));
+        QSignalSpy switches(&bar, &BRTabControlWidget::signalTabButtonSwitch);
 
         ClickTab(bar, 1);
         QCOMPARE(switches.count(), 0);
@@ -105,7 +105,7 @@ private slots:
         BRTabControlWidget bar(nullptr);
         AddFunctionTabs(bar, 5);
         bar.SetDefaultDownBtn(1);
-        QSignalSpy switches(&bar, SIGNAL(signalTabButtonSwitch(int)));
+        QSignalSpy switches(&bar, &BRTabControlWidget::signalTabButtonSwitch);
 
         bar.SetCurrentTabButton(nIndex);
         bar.SetDefaultDownBtn(nIndex);
@@ -140,7 +140,7 @@ private slots:
             bar.AddGenreTabButton(name, "n.png", "h.png", "p.png", "s.png", "d.png");
         bar.SetDefaultDownBtn(3);
         bar.show();
-        QSignalSpy switches(&bar, SIGNAL(signalTabButtonSwitch(int)));
+        QSignalSpy switches(&bar, &BRTabControlWidget::signalTabButtonSwitch);
 
         bar.DeleteGenreTabButtonByIndex(1);
 
@@ -190,8 +190,8 @@ private slots:
         bar.AddGenreTabButton("a", "n.png", "h.png", "p.png", "s.png", "d.png");
         bar.AddGenreTabButton("b", "n.png", "h.png", "p.png", "s.png", "d.png");
         bar.show();
-        QSignalSpy switches(&bar, SIGNAL(signalTabButtonSwitch(int)));
-        QSignalSpy edits(&bar, SIGNAL(signalTextChange(void*, QString)));
+        QSignalSpy switches(&bar, &BRTabControlWidget::signalTabButtonSwitch);
+        QSignalSpy edits(&bar, &BRTabControlWidget::signalTextChange);
 
         QTest::mouseClick(bar.GetTabBtnPointer(1), Qt::RightButton);
         QCOMPARE(switches.count(), 1);
