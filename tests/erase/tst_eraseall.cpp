@@ -32,6 +32,7 @@
 #include "EraseAllDataView.h"
 #include "EraseAllPageIndex.h"
 #include "EraseConfirmDriver.h"
+#include "FillNoticeRecorder.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
@@ -49,14 +50,6 @@ namespace
 
 const char kConfirmText[] =
     "This will completely erase all data of your device. Are you sure you want to continue?";
-
-// What the fill page showed after each fill notification the module handled.
-struct FillShown
-{
-    int nType;
-    int nParam;
-    QString strPercent;
-};
 
 QJsonObject Fault(const char* pJob, const char* pAction, int nCode = 0, int nAtPercent = 0)
 {
@@ -219,13 +212,8 @@ void TestEraseAll::wipe_runsEveryStepAndFillsByLevel()
     QCoreApplication::processEvents();
     QCOMPARE(SimJobLog::JobsNamed("backup"), 0);
 
-    QList<FillShown> obLFill;
-    QObject afterModule;
     auto* pPercent = On<QLabel>(ePageEraseAllFill, "label_percent");
-    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, &afterModule,
-            [&obLFill, pPercent](int nType, int nParam) {
-                obLFill.append({nType, nParam, pPercent->text()});
-            });
+    FillNoticeRecorder fills(Stack(), [pPercent]() { return pPercent->text(); });
     QSignalSpy departures(CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC);
     QString strRestartNote;
     PageRecorder pages(Stack(), [this, &strRestartNote](int nPage) {
@@ -238,6 +226,7 @@ void TestEraseAll::wipe_runsEveryStepAndFillsByLevel()
     QCOMPARE(CurrentPage(), int(ePageEraseAllBackup));
     QVERIFY(!m_fixture.TabEnabled(0));
     QVERIFY(WaitForPage(Stack(), ePageEraseAllFinished));
+    QVERIFY(passes == 0 || fills.WaitForNoticeOnPage(ePageEraseAllFinished));
 
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(AllTabsEnabled());
@@ -252,19 +241,20 @@ void TestEraseAll::wipe_runsEveryStepAndFillsByLevel()
 
     int nPassesDone = 0;
     int nShownProgress = 0;
-    for (const FillShown& shown : obLFill) {
+    const QList<FillNoticeRecorder::Notice> notices = fills.Notices();
+    for (const FillNoticeRecorder::Notice& shown : notices) {
         if (shown.nType == 14) {
             ++nPassesDone;
             continue;
         }
         const int nExpected = qMin(99, nPassesDone * 50 + shown.nParam / passes);
-        QCOMPARE(shown.strPercent, QString("%1 %").arg(nExpected));
+        QCOMPARE(shown.strShown, QString("%1 %").arg(nExpected));
         ++nShownProgress;
     }
     QCOMPARE(nPassesDone, passes);
     QVERIFY(passes == 0 || nShownProgress > 0);
     if (passes > 0) {
-        QCOMPARE(obLFill.last().nType, 14);
+        QCOMPARE(notices.last().nType, 14);
         QCOMPARE(pPercent->text(), QString("99 %"));
     }
 

@@ -18,6 +18,7 @@
 #include "DeviceRestartView.h"
 #include "EraseConfirmDriver.h"
 #include "ErasePageIndex.h"
+#include "FillNoticeRecorder.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
@@ -25,7 +26,6 @@
 #include "ScreenTimeScale.h"
 #include "SimJobLog.h"
 #include "SelectiveErasePages.h"
-#include "TaskCallback.h"
 
 namespace
 {
@@ -205,32 +205,22 @@ void TestSelectivePages::fill_twoPassesShowHalvesThenFinish()
     BuildModule();
     // The page reads the pass count from its module's confirmation page.
     BREraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount = 2;
-    struct Shown
-    {
-        int nType;
-        int nValue;
-        QString strLabel;
-    };
-    QList<Shown> obLShown;
-    QObject watcher;
     auto* pLabel = On<QWidget>(ePageEraseFill, "widgetBackground")->findChild<QLabel*>("label");
-    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, &watcher,
-            [&obLShown, pLabel](int nType, int nValue) {
-                obLShown.append({nType, nValue, pLabel->text()});
-            });
+    FillNoticeRecorder fills(Stack(), [pLabel]() { return pLabel->text(); });
     m_pModule->SwitchPage(ePageEraseFill);
     QCOMPARE(pLabel->text(), QString("0 %"));
     CController::GetInstance()->PostFillDataTask();
     QVERIFY(WaitForPage(Stack(), ePageEraseFinished));
+    QVERIFY(fills.WaitForNoticeOnPage(ePageEraseFinished));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 2);
     int nPassesDone = 0;
-    for (const Shown& shown : obLShown) {
+    for (const FillNoticeRecorder::Notice& shown : fills.Notices()) {
         if (shown.nType == 14) {
             ++nPassesDone;
             continue;
         }
-        const int nExpected = qMin(99, nPassesDone == 0 ? shown.nValue / 2 : shown.nValue / 2 + 50);
-        QCOMPARE(shown.strLabel, QString("%1%").arg(nExpected));
+        const int nExpected = qMin(99, nPassesDone == 0 ? shown.nParam / 2 : shown.nParam / 2 + 50);
+        QCOMPARE(shown.strShown, QString("%1%").arg(nExpected));
     }
     QCOMPARE(nPassesDone, 2);
     QCOMPARE(pLabel->text(), QString("99%"));
