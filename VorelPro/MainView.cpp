@@ -42,8 +42,11 @@
 #include "DeviceConnectModel.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
+#include "EraseAllPageIndex.h"
+#include "ErasePageIndex.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
+#include "FragmentPageIndex.h"
 #include "LanguageSelectView.h"
 #include "Launcher.h"
 #include "LockSingtonRun.h"
@@ -62,10 +65,6 @@ namespace
 constexpr int kWindowFlags = 13;
 constexpr int kWindowWidth = 1013;
 constexpr int kWindowHeight = 665;
-constexpr int kFinishedPageAll = 11;
-constexpr int kFillPageAll = 8;
-constexpr int kFinishedPage = 9;
-constexpr int kFillPage = 6;
 const Qt::Alignment kTabCaptionAlignment(QFlag(Qt::AlignCenter | Qt::TextWordWrap));
 
 // Cleared by the first language-change event of the run, the one the frame sends at start-up.
@@ -596,7 +595,7 @@ bool MainView::ReportRunCut(int nModule, int nEraseAllPage)
 // Home on the failure page of a wipe cut by an unplug leads to the device the window can use.
 void MainView::OnEraseAllPageShown(int nPage)
 {
-    if (!m_bCutPageShown || nPage != 0) {
+    if (!m_bCutPageShown || nPage != ePageEraseAllStart) {
         return;
     }
     m_bCutPageShown = false;
@@ -686,10 +685,10 @@ void MainView::ResumeAfterRestart()
         BREraseAllDataModel* pModule = BREraseAllDataModel::GetInstance();
         if (pModule && pModule->m_nRemainFillTimes < 1) {
             SetControlWidgetEnabled(true);
-            pModule->SetSwitchPage(kFinishedPageAll);
+            pModule->SetSwitchPage(ePageEraseAllFinished);
         } else {
             CController::GetInstance()->PostFillDataTask();
-            emit SignalFillPage(kFillPageAll);
+            emit SignalFillPage(ePageEraseAllFill);
         }
         return;
     }
@@ -705,10 +704,10 @@ void MainView::ResumeAfterRestart()
                                              : &MainView::SignalPrivateSwitchPage;
         if (nPasses == 0) {
             SetControlWidgetEnabled(true);
-            emit(this->*pSignal)(kFinishedPage);
+            emit(this->*pSignal)(ePageEraseFinished);
         } else if (nPasses == 1 || nPasses == 2) {
             CController::GetInstance()->PostFillDataTask();
-            emit(this->*pSignal)(kFillPage);
+            emit(this->*pSignal)(ePageEraseFill);
         }
         return;
     }
@@ -718,7 +717,7 @@ void MainView::ResumeAfterRestart()
             CommonTools::WriteDevHistoryRecord(pModule->m_vDevHistory);
             pModule->m_vDevHistory.clear();
         }
-        emit SignalFragmentPage(kFinishedPage);
+        emit SignalFragmentPage(ePageFragmentFinished);
     }
 }
 
@@ -810,7 +809,7 @@ void MainView::slotConnToDev(int nType, void*)
         }
     } else if (nType == eDevConnected) {
         CController::GetInstance()->PostFillDataTask();
-        emit SignalSwitchPage(kFillPage);
+        emit SignalSwitchPage(ePageEraseFill);
     } else {
         QMessageBox::information(this, tr("warning"), tr("slotConnToDev return value false!"), tr("ok"));
     }

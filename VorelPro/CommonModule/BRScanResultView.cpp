@@ -25,6 +25,7 @@
 #include "CommonTools.h"
 #include "ContactView.h"
 #include "Controller.h"
+#include "ErasePageIndex.h"
 #include "GlobalData.h"
 #include "IWechatSource.h"
 #include "MainView.h"
@@ -1169,7 +1170,7 @@ void BRScanResultView::ShowDevTaskInitEnd(int type, int nParam)
         m_bIsLoading = true;
     } else if (type == eNotifyBackupFailed) {
         MainView::GetMainView()->SetControlWidgetEnabled(true);
-        emit SignalSwitchPage(0);
+        emit SignalSwitchPage(ePageEraseStart);
         if (nParam == eErrUserCancelled) {
             return;
         }
@@ -2312,7 +2313,7 @@ void BRScanResultView::OnClickedEraseNowBtn()
 {
     m_bToConfirmPage = true;
     if (m_eModelIndex == eEraseDeletedDataModel || m_eModelIndex == eErasePrivateDataModel) {
-        emit SignalSwitchPage(3);
+        emit SignalSwitchPage(ePageEraseConfirm);
     }
 }
 
@@ -2326,6 +2327,6 @@ void BRScanResultView::OnClickedBackBtn()
 void BRScanResultView::SlotReturnHome()
 {
     InitWhileLeave();
-    emit SignalSwitchPage(0);
+    emit SignalSwitchPage(ePageEraseStart);
     MainView::GetMainView()->SetControlWidgetEnabled(true);
 }

@@ -19,10 +19,10 @@ class BRSelectiveEraseModel : public BRModel
 public:
     static constexpr int kPageCount = 10;
 
-    EraseTabPage* pEraseTabPage = nullptr;         // page 0
-    EraseSafeConfirm* pEraseSafeConfirm = nullptr; // page 3
-    DeviceRestartView* pErasingView = nullptr;     // page 4
-    DeviceRestartView* pRestartView = nullptr;     // page 5
+    EraseTabPage* pEraseTabPage = nullptr;         // ePageEraseStart
+    EraseSafeConfirm* pEraseSafeConfirm = nullptr; // ePageEraseConfirm
+    DeviceRestartView* pErasingView = nullptr;     // ePageEraseErasing
+    DeviceRestartView* pRestartView = nullptr;     // ePageEraseRestart
 
     // The confirmed Stop of the running erase, from any of its stages; false when none runs.
     bool StopRun();

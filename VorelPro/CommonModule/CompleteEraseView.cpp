@@ -13,6 +13,7 @@
 #include "CallBackType.h"
 #include "CommonTools.h"
 #include "Controller.h"
+#include "ErasePageIndex.h"
 #include "EraseSafeConfirm.h"
 #include "MainView.h"
 #include "TaskCallback.h"
@@ -110,13 +111,13 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
             return;
         }
         MainView::GetMainView()->SetControlWidgetEnabled(true);
-        emit SignalSwitchPage(9);
+        emit SignalSwitchPage(ePageEraseFinished);
         return;
     }
     MainView::GetMainView()->SetControlWidgetEnabled(true);
     BRMessageBox box(tr("Sorry, Fill failed!(Error code: %1)").arg(value), tr("warning"), eMsgBoxOk, this);
     box.exec();
-    emit SignalSwitchPage(8);
+    emit SignalSwitchPage(ePageEraseFailed);
 }
 
 void CompleteEraseView::slotUpdateFillProcess(int percent)

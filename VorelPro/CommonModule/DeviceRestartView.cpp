@@ -14,6 +14,8 @@
 #include "CommonTools.h"
 #include "Controller.h"
 #include "ControllerTypes.h"
+#include "ErasePageIndex.h"
+#include "FragmentPageIndex.h"
 #include "MainView.h"
 #include "SafeLevel.h"
 #include "ScreenTimeScale.h"
@@ -235,7 +237,7 @@ void DeviceRestartView::slotEraseFinished()
     }
     m_bRunActive = false;
     CController::GetInstance()->PostRestoreDevDataTask(eRestoreAfterSelectiveErase);
-    emit SignalSwitchPage(5);
+    emit SignalSwitchPage(ePageEraseRestart);
 }
 
 void DeviceRestartView::slotResatrProcess(int notify, int value)
@@ -278,7 +280,8 @@ void DeviceRestartView::ShowRestoreFailure(int value)
     BRMessageBox box("", tr("Data Erasing Failed"), eMsgBoxOk, this);
     box.changeText(tr(RestoreFailureTextOf(value)).arg(value));
     box.exec();
-    emit SignalSwitchPage(m_modelIndex == eEraseFragmentDataModel ? 6 : 8);
+    emit SignalSwitchPage(m_modelIndex == eEraseFragmentDataModel ? int(ePageFragmentStopped)
+                                                                  : int(ePageEraseFailed));
 }
 
 void DeviceRestartView::slotUpdateBackupProcess(int percent)
@@ -371,7 +374,7 @@ void DeviceRestartView::EndRun()
 
 void DeviceRestartView::SlotRestoreReturn()
 {
-    emit SignalSwitchPage(6);
+    emit SignalSwitchPage(ePageFragmentStopped);
 }
 
 void DeviceRestartView::InitHideEventData()

@@ -8,6 +8,7 @@
 #include "CLinkOpener.h"
 #include "CommonTools.h"
 #include "EraseHelpLinks.h"
+#include "ErasePageIndex.h"
 
 EraseAllDataFailureView::EraseAllDataFailureView(QWidget* parent)
     : CCustomWidget(parent), ui(new Ui_EraseAllDataFailureView)
@@ -61,7 +62,7 @@ void EraseAllDataFailureView::initFillStopView(bool withFill)
 
 void EraseAllDataFailureView::TestClickedToHome()
 {
-    emit SignalSwitchPage(0);
+    emit SignalSwitchPage(ePageEraseStart);
 }
 
 // The link's own target is a placeholder; the support page is fixed.

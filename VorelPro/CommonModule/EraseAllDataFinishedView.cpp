@@ -9,6 +9,7 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "EraseHelpLinks.h"
+#include "ErasePageIndex.h"
 
 EraseAllDataFinishedView::EraseAllDataFinishedView(QWidget* parent)
     : CCustomWidget(parent), ui(new Ui_EraseAllDataFinishedView)
@@ -60,7 +61,7 @@ void EraseAllDataFinishedView::setLabelText(QString text)
 
 void EraseAllDataFinishedView::DoneButtonClicked()
 {
-    emit SignalSwitchPage(0);
+    emit SignalSwitchPage(ePageEraseStart);
 }
 
 void EraseAllDataFinishedView::slotOpenLink()

@@ -8,6 +8,7 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "CProgressPageLook.h"
+#include "FragmentPageIndex.h"
 #include "MainView.h"
 
 EraseDataView::EraseDataView(QWidget* parent) : CCustomWidget(parent), ui(new Ui_EraseDataView)
@@ -78,7 +79,7 @@ bool EraseDataView::IsRunStoppable() const
 
 void EraseDataView::StopConfirmed()
 {
-    emit signalEraseDataClickedStopBtn(0);
+    emit signalEraseDataClickedStopBtn(ePageFragmentStart);
 }
 
 void EraseDataView::InitShowEventData()

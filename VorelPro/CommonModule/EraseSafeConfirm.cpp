@@ -10,6 +10,8 @@
 #include "CommonTools.h"
 #include "Controller.h"
 #include "EraseTipDialog.h"
+#include "ErasePageIndex.h"
+#include "FragmentPageIndex.h"
 #include "GlobalData.h"
 #include "MainView.h"
 #include "SafeLevel.h"
@@ -155,9 +157,9 @@ bool EraseSafeConfirm::IsShowFindMyiPhone()
 void EraseSafeConfirm::OnClickedCancelBtn()
 {
     if (m_eModelIndex == eEraseFragmentDataModel) {
-        emit signalClickedCancelBtn(2);
+        emit signalClickedCancelBtn(ePageFragmentApps);
     } else {
-        emit SignalSwitchPage(2);
+        emit SignalSwitchPage(ePageEraseScanResult);
     }
 }
 
@@ -217,13 +219,13 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
     const int nModule = pMain->GetCurrentModelIndex();
     if (nModule == eEraseFragmentDataModel) {
         pMain->SetControlWidgetEnabled(false);
-        emit SignalSwitchPage(7);
+        emit SignalSwitchPage(ePageFragmentFill);
         return;
     }
     if ((nModule == eEraseDeletedDataModel || nModule == eErasePrivateDataModel) && m_posting) {
         pMain->SetControlWidgetEnabled(false);
         m_posting(m_mapEraseKind);
-        emit SignalSwitchPage(4);
+        emit SignalSwitchPage(ePageEraseErasing);
     }
 }
 

@@ -15,7 +15,10 @@
 #include "CommonTools.h"
 #include "Controller.h"
 #include "DeviceInfoWidget.h"
+#include "EraseAllPageIndex.h"
 #include "EraseTipDialog.h"
+#include "ErasePageIndex.h"
+#include "FragmentPageIndex.h"
 #include "GlobalData.h"
 #include "MainView.h"
 
@@ -160,12 +163,14 @@ void EraseTabPage::slotNext()
     }
     switch (m_nModule) {
     case eEraseAllDataModel:
+        emit SignalSwitchPage(ePageEraseAllConfirm);
+        break;
     case eEraseFragmentDataModel:
-        emit SignalSwitchPage(1);
+        emit SignalSwitchPage(ePageFragmentAnalyze);
         break;
     case eEraseDeletedDataModel:
     case eErasePrivateDataModel:
-        emit SignalSwitchPage(2);
+        emit SignalSwitchPage(ePageEraseScanResult);
         MainView::GetMainView()->SetControlWidgetEnabled(false);
         CController::GetInstance()->PostBackupDevDataTask();
         break;

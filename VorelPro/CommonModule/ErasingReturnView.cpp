@@ -5,6 +5,7 @@
 #include "CBackupEncryptionNotice.h"
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "ErasePageIndex.h"
 #include "MainView.h"
 
 ErasingReturnView::ErasingReturnView(QWidget* parent) : CCustomWidget(parent), ui(new Ui_ErasingReturnView)
@@ -39,7 +40,7 @@ void ErasingReturnView::SetReturnShowImage(int)
 
 void ErasingReturnView::OnClickedHomeBtn()
 {
-    emit SignalSwitchPage(0);
+    emit SignalSwitchPage(ePageEraseStart);
 }
 
 void ErasingReturnView::InitShowEventData()

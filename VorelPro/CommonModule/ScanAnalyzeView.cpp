@@ -10,6 +10,7 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Controller.h"
+#include "FragmentPageIndex.h"
 #include "MainView.h"
 #include "ScreenTimeScale.h"
 
@@ -90,7 +91,7 @@ void ScanAnalyzeView::SlotReturnHome()
 {
     MainView::GetMainView()->SetControlWidgetEnabled(true);
     ui->widget_3->setProgressBarTime(1);
-    emit SignalSwitchPage(0);
+    emit SignalSwitchPage(ePageFragmentStart);
 }
 
 void ScanAnalyzeView::slotUpdateBackupProcess(int percent)

@@ -12,6 +12,7 @@
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
 #include "EraseTabPage.h"
+#include "ErasePageIndex.h"
 #include "ErasingReturnView.h"
 #include "MainView.h"
 #include "ScanAnalyzeView.h"
@@ -19,20 +20,6 @@
 
 namespace
 {
-
-enum ErasePageIndex
-{
-    ePageEraseStart = 0,
-    ePageEraseAnalyze = 1,
-    ePageEraseScanResult = 2,
-    ePageEraseConfirm = 3,
-    ePageEraseErasing = 4,
-    ePageEraseRestart = 5,
-    ePageEraseFill = 6,
-    ePageEraseStopped = 7,
-    ePageEraseFailed = 8,
-    ePageEraseFinished = 9
-};
 
 // The pages' own texts are looked up in the module's context, which is a variable here; these
 // marks put them into each module's context for the translators.
@@ -55,10 +42,10 @@ QString Translated(const SelectiveErasePages::ModuleTexts& texts, const char* pT
 }
 
 // Connects the page's page requests to the module and adds it at its index.
-template <class Page> Page* Add(BRModel* pModule, int nIndex, Page* pPage)
+template <class Page> Page* Add(BRModel* pModule, ErasePageIndex index, Page* pPage)
 {
     QObject::connect(pPage, &Page::SignalSwitchPage, pModule, &BRModel::SwitchPage);
-    pModule->AddWidget(nIndex, pPage);
+    pModule->AddWidget(index, pPage);
     return pPage;
 }
 

@@ -27,15 +27,15 @@ public:
     // The pages the module keeps in its members.
     struct FlowPages
     {
-        EraseSafeConfirm* pEraseSafeConfirm = nullptr; // page 3
-        DeviceRestartView* pErasingView = nullptr;     // page 4
-        DeviceRestartView* pRestartView = nullptr;     // page 5
+        EraseSafeConfirm* pEraseSafeConfirm = nullptr; // ePageEraseConfirm
+        DeviceRestartView* pErasingView = nullptr;     // ePageEraseErasing
+        DeviceRestartView* pRestartView = nullptr;     // ePageEraseRestart
     };
 
     struct Pages : FlowPages
     {
-        EraseTabPage* pEraseTabPage = nullptr;       // page 0
-        BRScanResultView* pScanResultView = nullptr; // page 2
+        EraseTabPage* pEraseTabPage = nullptr;       // ePageEraseStart
+        BRScanResultView* pScanResultView = nullptr; // ePageEraseScanResult
     };
 
     // Builds all ten pages into the module in index order, page 0 current once page 0 is added.

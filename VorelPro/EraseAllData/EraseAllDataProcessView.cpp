@@ -12,6 +12,7 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Controller.h"
+#include "EraseAllPageIndex.h"
 #include "MainView.h"
 #include "ModulePage.h"
 #include "ScreenTimeScale.h"
@@ -229,7 +230,7 @@ void EraseAllDataProcessView::SlotEraseReturnHome()
     ui->widget_3->setProgressBarTime(1);
     ui->labelInfo_2->setText(tr("Scanning, please wait..."));
     ui->pushButton_stop->show();
-    emit SignalBackupStop(3);
+    emit SignalBackupStop(ePageEraseAllBackupStopped);
 }
 
 void EraseAllDataProcessView::SlotRestartTimeOut()

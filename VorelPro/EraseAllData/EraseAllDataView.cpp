@@ -7,6 +7,7 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Controller.h"
+#include "EraseAllPageIndex.h"
 #include "MainView.h"
 #include "SafeLevel.h"
 #include "SafeLevelFile.h"
@@ -135,7 +136,7 @@ void EraseAllDataView::slotErase()
         if (box.GetClickedBtn() == eMsgBoxYes) {
             MainView::GetMainView()->SetControlWidgetEnabled(false);
             CController::GetInstance()->PostBackupDevDataTask();
-            emit onErase(2);
+            emit onErase(ePageEraseAllBackup);
             bStarted = true;
         }
     }
@@ -146,7 +147,7 @@ void EraseAllDataView::slotErase()
 
 void EraseAllDataView::slotBackHome()
 {
-    emit onBackHome(0);
+    emit onBackHome(ePageEraseAllStart);
 }
 
 void EraseAllDataView::InitShowEventData()

@@ -10,6 +10,7 @@
 #include "BRMessageBox.h"
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "EraseAllPageIndex.h"
 #include "ModulePage.h"
 #include "ScreenTimeScale.h"
 
@@ -124,7 +125,7 @@ void FillDataProcessView::StopConfirmed()
 {
     m_bFinished = true;
     m_nReturn = -1;
-    emit SignalFillStop(10);
+    emit SignalFillStop(ePageEraseAllFillStopped);
     ui->widgetPro_2->setProgressBarTime(0);
     ui->label_percent->setText("0 %");
     stopFillTimer();

@@ -18,7 +18,7 @@ public:
 
     void InitModel();
 
-    BRScanResultView* pScanDeleteFileResultView = nullptr; // page 2
+    BRScanResultView* pScanDeleteFileResultView = nullptr; // ePageEraseScanResult
 
 private:
     static BREraseDeletedFilesModel* m_pEraseDeletedModel;

@@ -20,6 +20,7 @@
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
 #include "ErasingReturnView.h"
+#include "FragmentPageIndex.h"
 #include "GlobalData.h"
 #include "MainView.h"
 #include "ScanAnalyzeView.h"
@@ -28,20 +29,6 @@
 
 namespace
 {
-
-enum FragmentPageIndex
-{
-    ePageFragmentStart = 0,
-    ePageFragmentAnalyze = 1,
-    ePageFragmentApps = 2,
-    ePageFragmentConfirm = 3,
-    ePageFragmentErasing = 4,
-    ePageFragmentRestart = 5,
-    ePageFragmentStopped = 6,
-    ePageFragmentFill = 7,
-    ePageFragmentFailed = 8,
-    ePageFragmentFinished = 9
-};
 
 // The seventeen apps in their fixed order: kind key (also the source of the shown name), icon,
 // icon without fragments and the field of the app's size in the history.

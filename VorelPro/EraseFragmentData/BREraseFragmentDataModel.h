@@ -45,11 +45,11 @@ public:
     bool StopRun();
 
     QMap<QString, bool> m_mapEraseKind;
-    EraseSafeConfirm* m_pEraseSafeConfirm = nullptr; // page 3
+    EraseSafeConfirm* m_pEraseSafeConfirm = nullptr; // ePageFragmentConfirm
     int m_nTotalFillPasses = 1;
     int m_nRemainFillPasses = 1;
-    DeviceRestartView* m_pRestartView = nullptr;     // page 5
-    BRFragmentAppView* m_pFragmentAppView = nullptr; // page 2
+    DeviceRestartView* m_pRestartView = nullptr;     // ePageFragmentRestart
+    BRFragmentAppView* m_pFragmentAppView = nullptr; // ePageFragmentApps
     bool m_bRecordHistory = false;                   // the next size result goes into the history
     QStringList m_obLAppKey;
     QStringList m_obLAppName;

@@ -8,6 +8,7 @@
 #include "BRMessageBox.h"
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "FragmentPageIndex.h"
 #include "MainView.h"
 
 BRFragmentAppView::BRFragmentAppView(QWidget* parent) : CCustomWidget(parent), ui(new Ui_BRFragmentAppView)
@@ -119,13 +120,13 @@ void BRFragmentAppView::slotClickedBackBtn()
     box.exec();
     if (box.GetClickedBtn() == eMsgBoxYes) {
         MainView::GetMainView()->SetControlWidgetEnabled(true);
-        emit signalClickedBack(0);
+        emit signalClickedBack(ePageFragmentStart);
     }
 }
 
 void BRFragmentAppView::slotClickedEraseNowBtn()
 {
-    emit signalClickedErase(3);
+    emit signalClickedErase(ePageFragmentConfirm);
 }
 
 void BRFragmentAppView::InitShowEventData()

@@ -18,7 +18,7 @@ public:
 
     void InitModel();
 
-    BRScanResultView* pScanPrivateFileResultView = nullptr; // page 2
+    BRScanResultView* pScanPrivateFileResultView = nullptr; // ePageEraseScanResult
 
 private:
     static BRErasePrivateDataModel* m_pErasePrivateModel;

@@ -30,7 +30,9 @@
 #include "DemoDeviceProfile.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
+#include "EraseAllPageIndex.h"
 #include "EraseConfirmDriver.h"
+#include "FillNoticeRecorder.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
@@ -48,14 +50,6 @@ namespace
 
 const char kConfirmText[] =
     "This will completely erase all data of your device. Are you sure you want to continue?";
-
-// What the fill page showed after each fill notification the module handled.
-struct FillShown
-{
-    int nType;
-    int nParam;
-    QString strPercent;
-};
 
 QJsonObject Fault(const char* pJob, const char* pAction, int nCode = 0, int nAtPercent = 0)
 {
@@ -112,7 +106,7 @@ private:
     void OpenConfirmPage();
     EraseConfirmDriver Confirm() const
     {
-        return EraseConfirmDriver(Page(1), m_pAnswerer, "pushButton_erase");
+        return EraseConfirmDriver(Page(ePageEraseAllConfirm), m_pAnswerer, "pushButton_erase");
     }
     void StartWipe(int nLevel);
     // Whether the profile file the device saves into still holds records.
@@ -163,9 +157,9 @@ IBaseDevice* TestEraseAll::Plug(const QString& strKey, const QJsonObject& state,
 void TestEraseAll::OpenConfirmPage()
 {
     QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
-    QCOMPARE(CurrentPage(), 0);
-    On<QPushButton>(0, "pushButton_scan")->click();
-    QCOMPARE(CurrentPage(), 1);
+    QCOMPARE(CurrentPage(), int(ePageEraseAllStart));
+    On<QPushButton>(ePageEraseAllStart, "pushButton_scan")->click();
+    QCOMPARE(CurrentPage(), int(ePageEraseAllConfirm));
 }
 
 void TestEraseAll::StartWipe(int nLevel)
@@ -173,7 +167,7 @@ void TestEraseAll::StartWipe(int nLevel)
     OpenConfirmPage();
     Confirm().ChooseLevel(nLevel);
     Confirm().Erase();
-    QCOMPARE(CurrentPage(), 2);
+    QCOMPARE(CurrentPage(), int(ePageEraseAllBackup));
 }
 
 void TestEraseAll::wipe_runsEveryStepAndFillsByLevel_data()
@@ -205,38 +199,34 @@ void TestEraseAll::wipe_runsEveryStepAndFillsByLevel()
         QCOMPARE(m_pAnswerer->Boxes().last().strTitle, QString("Attention"));
         QCOMPARE(m_pAnswerer->Boxes().last().strText,
                  QString("Sorry, the input is not correct. Please type \"delete\" again."));
-        QCOMPARE(On<QLineEdit>(1, "lineEdit")->text(), QString());
-        QCOMPARE(CurrentPage(), 1);
+        QCOMPARE(On<QLineEdit>(ePageEraseAllConfirm, "lineEdit")->text(), QString());
+        QCOMPARE(CurrentPage(), int(ePageEraseAllConfirm));
     }
     // Cancel on the final question posts nothing and keeps the word.
     m_pAnswerer->ClickButton(eMsgBoxNo);
     Confirm().TypeAndErase(" DeLeTe ");
     QCOMPARE(m_pAnswerer->Boxes().last().strText, QString(kConfirmText));
     QCOMPARE(m_pAnswerer->Boxes().last().mapCaptions.value(eMsgBoxYes), QString("Continue"));
-    QCOMPARE(On<QLineEdit>(1, "lineEdit")->text(), QString(" DeLeTe "));
-    QCOMPARE(CurrentPage(), 1);
+    QCOMPARE(On<QLineEdit>(ePageEraseAllConfirm, "lineEdit")->text(), QString(" DeLeTe "));
+    QCOMPARE(CurrentPage(), int(ePageEraseAllConfirm));
     QCoreApplication::processEvents();
     QCOMPARE(SimJobLog::JobsNamed("backup"), 0);
 
-    QList<FillShown> obLFill;
-    QObject afterModule;
-    auto* pPercent = On<QLabel>(8, "label_percent");
-    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, &afterModule,
-            [&obLFill, pPercent](int nType, int nParam) {
-                obLFill.append({nType, nParam, pPercent->text()});
-            });
+    auto* pPercent = On<QLabel>(ePageEraseAllFill, "label_percent");
+    FillNoticeRecorder fills(Stack(), [pPercent]() { return pPercent->text(); });
     QSignalSpy departures(CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC);
     QString strRestartNote;
     PageRecorder pages(Stack(), [this, &strRestartNote](int nPage) {
-        if (nPage == 7)
-            strRestartNote = On<QLabel>(7, "labelNoteText")->text();
+        if (nPage == ePageEraseAllRestart)
+            strRestartNote = On<QLabel>(ePageEraseAllRestart, "labelNoteText")->text();
     });
 
     m_pAnswerer->ClickButton(eMsgBoxYes);
-    On<QPushButton>(1, "pushButton_erase")->click();
-    QCOMPARE(CurrentPage(), 2);
+    On<QPushButton>(ePageEraseAllConfirm, "pushButton_erase")->click();
+    QCOMPARE(CurrentPage(), int(ePageEraseAllBackup));
     QVERIFY(!m_fixture.TabEnabled(0));
-    QVERIFY(WaitForPage(Stack(), 11));
+    QVERIFY(WaitForPage(Stack(), ePageEraseAllFinished));
+    QVERIFY(passes == 0 || fills.WaitForNoticeOnPage(ePageEraseAllFinished));
 
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(AllTabsEnabled());
@@ -245,25 +235,26 @@ void TestEraseAll::wipe_runsEveryStepAndFillsByLevel()
     }
     QCOMPARE(SimJobLog::JobsNamed("fill"), passes);
     QCOMPARE(departures.count(), 1);
-    QVERIFY(pages.Saw(7));
+    QVERIFY(pages.Saw(ePageEraseAllRestart));
     QCOMPARE(strRestartNote, restartNote);
-    QCOMPARE(pages.Saw(8), passes > 0);
+    QCOMPARE(pages.Saw(ePageEraseAllFill), passes > 0);
 
     int nPassesDone = 0;
     int nShownProgress = 0;
-    for (const FillShown& shown : obLFill) {
+    const QList<FillNoticeRecorder::Notice> notices = fills.Notices();
+    for (const FillNoticeRecorder::Notice& shown : notices) {
         if (shown.nType == 14) {
             ++nPassesDone;
             continue;
         }
         const int nExpected = qMin(99, nPassesDone * 50 + shown.nParam / passes);
-        QCOMPARE(shown.strPercent, QString("%1 %").arg(nExpected));
+        QCOMPARE(shown.strShown, QString("%1 %").arg(nExpected));
         ++nShownProgress;
     }
     QCOMPARE(nPassesDone, passes);
     QVERIFY(passes == 0 || nShownProgress > 0);
     if (passes > 0) {
-        QCOMPARE(obLFill.last().nType, 14);
+        QCOMPARE(notices.last().nType, 14);
         QCOMPARE(pPercent->text(), QString("99 %"));
     }
 
@@ -276,8 +267,8 @@ void TestEraseAll::wipe_runsEveryStepAndFillsByLevel()
         QVERIFY2(it.value().toArray().isEmpty(), qPrintable(it.key()));
     }
 
-    On<QPushButton>(11, "pushButton_done")->click();
-    QCOMPARE(CurrentPage(), 0);
+    On<QPushButton>(ePageEraseAllFinished, "pushButton_done")->click();
+    QCOMPARE(CurrentPage(), int(ePageEraseAllStart));
 }
 
 void TestEraseAll::wipe_fillPercentSpreadsTwoPasses()
@@ -287,23 +278,23 @@ void TestEraseAll::wipe_fillPercentSpreadsTwoPasses()
     BREraseAllDataModel* pModule = BREraseAllDataModel::GetInstance();
     pModule->m_nFillTimes = 2;
     pModule->m_nRemainFillTimes = 1;
-    pModule->SetSwitchPage(8);
-    auto* pPercent = On<QLabel>(8, "label_percent");
+    pModule->SetSwitchPage(ePageEraseAllFill);
+    auto* pPercent = On<QLabel>(ePageEraseAllFill, "label_percent");
     CTaskCallback::OnFillDataTask(18, 37);
     QTRY_COMPARE(pPercent->text(), QString("68 %"));
     CTaskCallback::OnFillDataTask(18, 100);
     QTRY_COMPARE(pPercent->text(), QString("99 %"));
     // Not acted on while another page is current.
-    pModule->SetSwitchPage(0);
-    pModule->SetSwitchPage(8);
+    pModule->SetSwitchPage(ePageEraseAllStart);
+    pModule->SetSwitchPage(ePageEraseAllFill);
     PageRecorder pages(Stack());
-    pModule->SetSwitchPage(9);
+    pModule->SetSwitchPage(ePageEraseAllFillFailed);
     CTaskCallback::OnFillDataTask(18, 20);
     CTaskCallback::OnFillDataTask(14, 100);
     QCoreApplication::processEvents();
     QCOMPARE(pPercent->text(), QString("99 %"));
-    QCOMPARE(CurrentPage(), 9);
-    pModule->SetSwitchPage(0);
+    QCOMPARE(CurrentPage(), int(ePageEraseAllFillFailed));
+    pModule->SetSwitchPage(ePageEraseAllStart);
 }
 
 void TestEraseAll::backupFailure_showsTextOfCode_data()
@@ -324,7 +315,7 @@ void TestEraseAll::backupFailure_showsTextOfCode()
     QCOMPARE(box.strText, text);
     QCOMPARE(box.nButtons, int(eMsgBoxOk));
     QTRY_COMPARE(m_pAnswerer->PendingAnswers(), 0);
-    QCOMPARE(CurrentPage(), 0);
+    QCOMPARE(CurrentPage(), int(ePageEraseAllStart));
     QVERIFY(AllTabsEnabled());
     QCOMPARE(SimJobLog::JobsNamed("erase1"), 0);
 }
@@ -333,15 +324,15 @@ void TestEraseAll::backupFailure_userCancelShowsFailedPageWithoutBox()
 {
     QVERIFY(Plug("BACKUP-1003", QJsonObject(), QJsonObject(), QJsonArray{Fault("backup", "fail", 1003, 30)}));
     StartWipe(eSafeLevelHigh);
-    QVERIFY(WaitForPage(Stack(), 4));
+    QVERIFY(WaitForPage(Stack(), ePageEraseAllFailed));
     QCOMPARE(m_pAnswerer->Boxes().size(), 2); // the level dialog and the question
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(AllTabsEnabled());
-    QCOMPARE(On<QLabel>(4, "label_title")->text(), QString("Operation error"));
-    QVERIFY(!On<QLabel>(4, "label_warnning3")->isHidden());
+    QCOMPARE(On<QLabel>(ePageEraseAllFailed, "label_title")->text(), QString("Operation error"));
+    QVERIFY(!On<QLabel>(ePageEraseAllFailed, "label_warnning3")->isHidden());
     QCOMPARE(SimJobLog::JobsNamed("erase1"), 0);
-    On<QPushButton>(4, "pushButton_home")->click();
-    QCOMPARE(CurrentPage(), 0);
+    On<QPushButton>(ePageEraseAllFailed, "pushButton_home")->click();
+    QCOMPARE(CurrentPage(), int(ePageEraseAllStart));
 }
 
 void TestEraseAll::restoreFailure_showsBoxAndReturnsToStart()
@@ -355,7 +346,7 @@ void TestEraseAll::restoreFailure_showsBoxAndReturnsToStart()
     QCOMPARE(box.strText,
              QString("It failed to erasing data for unknown error. Please restart this program and try "
                      "it again. (Error code: -7)"));
-    QTRY_COMPARE(CurrentPage(), 0);
+    QTRY_COMPARE(CurrentPage(), ePageEraseAllStart);
     QVERIFY(AllTabsEnabled());
     QVERIFY(!MainView::m_bIsRestarting);
     QCOMPARE(SimJobLog::JobsNamed("fill"), 0);
@@ -365,10 +356,10 @@ void TestEraseAll::fillFailure_showsFillFailedPage()
 {
     QVERIFY(Plug("FILL-FAIL", QJsonObject(), QJsonObject(), QJsonArray{Fault("fill", "fail", 0, 50)}));
     StartWipe(eSafeLevelMedium);
-    QVERIFY(WaitForPage(Stack(), 9));
+    QVERIFY(WaitForPage(Stack(), ePageEraseAllFillFailed));
     QVERIFY(AllTabsEnabled());
-    QCOMPARE(On<QLabel>(9, "label_title")->text(), QString("Completed"));
-    QVERIFY(!On<QLabel>(9, "label_link")->isHidden());
+    QCOMPARE(On<QLabel>(ePageEraseAllFillFailed, "label_title")->text(), QString("Completed"));
+    QVERIFY(!On<QLabel>(ePageEraseAllFillFailed, "label_link")->isHidden());
     QCOMPARE(SimJobLog::JobsNamed("fill"), 1);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
@@ -377,14 +368,14 @@ void TestEraseAll::eraseStepStopped_endsOnFailedPageWithoutRestore()
 {
     QVERIFY(Plug("STEP-FAIL", QJsonObject(), QJsonObject(), QJsonArray{Fault("erase2", "fail", 0, 50)}));
     StartWipe(eSafeLevelLow);
-    QVERIFY(WaitForPage(Stack(), 4));
+    QVERIFY(WaitForPage(Stack(), ePageEraseAllFailed));
     QVERIFY(AllTabsEnabled());
     QTest::qWait(50);
     QCOMPARE(SimJobLog::JobsNamed("erase2"), 1);
     QCOMPARE(SimJobLog::JobsNamed("erase3"), 0);
     QCOMPARE(SimJobLog::JobsNamed("restore"), 0);
     // Low level: the failure page leaves out the fill line.
-    QVERIFY(On<QLabel>(4, "label_warnning3")->isHidden());
+    QVERIFY(On<QLabel>(ePageEraseAllFailed, "label_warnning3")->isHidden());
 }
 
 void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage_data()
@@ -392,11 +383,12 @@ void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage_data()
     QTest::addColumn<QString>("job");
     QTest::addColumn<int>("failurePage");
     QTest::addColumn<QStringList>("jobsRun");
-    QTest::newRow("backup") << "backup" << 4 << QStringList{"backup"};
-    QTest::newRow("erase step") << "erase2" << 4 << QStringList{"backup", "erase1", "erase2"};
-    QTest::newRow("restore") << "restore" << 4
+    QTest::newRow("backup") << "backup" << int(ePageEraseAllFailed) << QStringList{"backup"};
+    QTest::newRow("erase step") << "erase2" << int(ePageEraseAllFailed)
+                                << QStringList{"backup", "erase1", "erase2"};
+    QTest::newRow("restore") << "restore" << int(ePageEraseAllFailed)
                              << QStringList{"backup", "erase1", "erase2", "erase3", "erase4", "restore"};
-    QTest::newRow("fill") << "fill" << 9
+    QTest::newRow("fill") << "fill" << int(ePageEraseAllFillFailed)
                           << QStringList{"backup", "erase1", "erase2", "erase3", "erase4", "restore", "fill"};
 }
 
@@ -415,7 +407,7 @@ void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage()
     // The wipe's own failure page tells it, in place of the no-device page: no box, no success.
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseAllDataModel));
     QCOMPARE(CurrentPage(), failurePage);
-    QVERIFY(!pages.Saw(11));
+    QVERIFY(!pages.Saw(ePageEraseAllFinished));
     QCOMPARE(m_pAnswerer->Boxes().size(), nConfirmBoxes);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(!m_fixture.TabEnabled(eOneKeyClearModel));
@@ -438,18 +430,20 @@ void TestEraseAll::stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage()
     QVERIFY(WaitUntil([]() { return SimJobLog::JobsNamed("erase1") == 1; }, kFlowTimeoutMs));
     PageRecorder pages(Stack());
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    On<QPushButton>(2, "pushButton_stop")->click();
+    On<QPushButton>(ePageEraseAllBackup, "pushButton_stop")->click();
     QCOMPARE(m_pAnswerer->Boxes().last().strTitle, QString("Warning"));
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("It may damage your data or device, if you stop. Are you sure you want to stop now?"));
-    QCOMPARE(On<QLabel>(2, "labelInfo_2")->text(), QString("Cancelling, please wait a moment ..."));
-    QVERIFY(On<QPushButton>(2, "pushButton_stop")->isHidden());
-    QCOMPARE(CurrentPage(), 2);
-    QVERIFY(WaitForPage(Stack(), 3));
+    QCOMPARE(On<QLabel>(ePageEraseAllBackup, "labelInfo_2")->text(),
+             QString("Cancelling, please wait a moment ..."));
+    QVERIFY(On<QPushButton>(ePageEraseAllBackup, "pushButton_stop")->isHidden());
+    QCOMPARE(CurrentPage(), int(ePageEraseAllBackup));
+    QVERIFY(WaitForPage(Stack(), ePageEraseAllBackupStopped));
     QCOMPARE(pages.Pages().size(), 1);
     QVERIFY(AllTabsEnabled());
-    QCOMPARE(On<QLabel>(3, "label_title")->text(), QString("Operation stopped by user"));
-    QVERIFY(On<QLabel>(3, "label_link")->isHidden());
+    QCOMPARE(On<QLabel>(ePageEraseAllBackupStopped, "label_title")->text(),
+             QString("Operation stopped by user"));
+    QVERIFY(On<QLabel>(ePageEraseAllBackupStopped, "label_link")->isHidden());
     // The running step is answered with a stop; nothing follows it.
     QVERIFY(WaitUntil(
         []() {
@@ -460,7 +454,7 @@ void TestEraseAll::stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage()
     QTest::qWait(100);
     QCOMPARE(SimJobLog::JobsNamed("erase2"), 0);
     QCOMPARE(SimJobLog::JobsNamed("restore"), 0);
-    QCOMPARE(CurrentPage(), 3);
+    QCOMPARE(CurrentPage(), int(ePageEraseAllBackupStopped));
 }
 
 void TestEraseAll::stop_oldTimerDoesNotCancelNewRun()
@@ -472,7 +466,7 @@ void TestEraseAll::stop_oldTimerDoesNotCancelNewRun()
     StartWipe(eSafeLevelLow);
     QVERIFY(WaitUntil([]() { return SimJobLog::JobsNamed("erase1") == 1; }, kFlowTimeoutMs));
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    On<QPushButton>(2, "pushButton_stop")->click();
+    On<QPushButton>(ePageEraseAllBackup, "pushButton_stop")->click();
     QElapsedTimer sinceStop;
     sinceStop.start();
     QVERIFY(m_fixture.Unplug(m_fixture.Device()));
@@ -481,14 +475,14 @@ void TestEraseAll::stop_oldTimerDoesNotCancelNewRun()
     PageRecorder pages(Stack());
     StartWipe(eSafeLevelLow);
     QVERIFY2(sinceStop.elapsed() < 1500, "the new run must start before the old sequence ends");
-    QVERIFY(WaitForPage(Stack(), 11));
+    QVERIFY(WaitForPage(Stack(), ePageEraseAllFinished));
     QVERIFY(sinceStop.elapsed() > 1500);
-    QVERIFY(!pages.Saw(3));
+    QVERIFY(!pages.Saw(ePageEraseAllBackupStopped));
     const std::vector<int> answers = SimDeviceFixture::AnswersOf("backup");
     QVERIFY(std::find(answers.begin(), answers.end(), -1) == answers.end());
     QCOMPARE(SimJobLog::JobsNamed("restore"), 1);
     QTest::qWait(100);
-    QCOMPARE(CurrentPage(), 11);
+    QCOMPARE(CurrentPage(), int(ePageEraseAllFinished));
 }
 
 void TestEraseAll::stop_fillStopCancelsFillAndShowsStoppedPage()
@@ -496,19 +490,20 @@ void TestEraseAll::stop_fillStopCancelsFillAndShowsStoppedPage()
     CSimDeviceControl::SetTimeScale(1);
     QVERIFY(Plug("STOP-FILL", QJsonObject(), QJsonObject{{"fillMs", 4000}}));
     StartWipe(eSafeLevelMedium);
-    QVERIFY(WaitForPage(Stack(), 8));
+    QVERIFY(WaitForPage(Stack(), ePageEraseAllFill));
     QVERIFY(!AllTabsEnabled());
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    On<QPushButton>(8, "pushButton_stop")->click();
+    On<QPushButton>(ePageEraseAllFill, "pushButton_stop")->click();
     QCOMPARE(
         m_pAnswerer->Boxes().last().strText,
         QString(
             "It may damage your data or device if you stop the unrecoverable erasing process. Are you sure "
             "you want to stop now?"));
-    QCOMPARE(CurrentPage(), 10);
+    QCOMPARE(CurrentPage(), int(ePageEraseAllFillStopped));
     QVERIFY(AllTabsEnabled());
-    QCOMPARE(On<QLabel>(8, "label_percent")->text(), QString("0 %"));
-    QCOMPARE(On<QLabel>(10, "label_title")->text(), QString("Operation stopped by user"));
+    QCOMPARE(On<QLabel>(ePageEraseAllFill, "label_percent")->text(), QString("0 %"));
+    QCOMPARE(On<QLabel>(ePageEraseAllFillStopped, "label_title")->text(),
+             QString("Operation stopped by user"));
     QVERIFY(WaitUntil(
         []() {
             const std::vector<int> answers = SimDeviceFixture::AnswersOf("fill");
@@ -516,7 +511,7 @@ void TestEraseAll::stop_fillStopCancelsFillAndShowsStoppedPage()
         },
         kFlowTimeoutMs));
     QTest::qWait(100);
-    QCOMPARE(CurrentPage(), 10);
+    QCOMPARE(CurrentPage(), int(ePageEraseAllFillStopped));
     QCOMPARE(SimJobLog::JobsNamed("fill"), 1);
 }
 
@@ -538,14 +533,14 @@ void TestEraseAll::wipe_afterPasswordTellsOnceToTurnEncryptionOnAgain()
     });
     StartWipe(eSafeLevelLow);
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    QVERIFY(WaitForPage(Stack(), 11));
+    QVERIFY(WaitForPage(Stack(), ePageEraseAllFinished));
     QTRY_COMPARE(notices(), 1);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 
     // The next run of the same device found no encryption to open: nothing more to tell.
-    On<QPushButton>(11, "pushButton_done")->click();
+    On<QPushButton>(ePageEraseAllFinished, "pushButton_done")->click();
     StartWipe(eSafeLevelLow);
-    QVERIFY(WaitForPage(Stack(), 11));
+    QVERIFY(WaitForPage(Stack(), ePageEraseAllFinished));
     QTest::qWait(100);
     QCOMPARE(notices(), 1);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
@@ -584,13 +579,13 @@ void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt()
         StartWipe(level);
         if (stage == "restart") {
             // The device is away after its restore; the fill would follow its return.
-            QVERIFY(WaitForPage(Stack(), 7));
+            QVERIFY(WaitForPage(Stack(), ePageEraseAllRestart));
             QVERIFY(MainView::m_bIsRestarting);
         } else {
             QVERIFY(WaitUntil([&stage]() { return SimJobLog::JobsNamed(stage) == 1; }, kFlowTimeoutMs));
         }
         if (stage == "fill") {
-            QVERIFY(WaitForPage(Stack(), 8));
+            QVERIFY(WaitForPage(Stack(), ePageEraseAllFill));
         }
     }
     const int nJobsAtExit = SimJobLog::JobOrder().size();
@@ -617,7 +612,7 @@ void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt()
                  qPrintable(later.join(' ')));
     }
     if (stage == "fill") {
-        QCOMPARE(CurrentPage(), 10);
+        QCOMPARE(CurrentPage(), int(ePageEraseAllFillStopped));
     }
 }
 
@@ -626,8 +621,8 @@ void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("stopPage"); // the page whose Stop is clicked
     QTest::addColumn<QString>("slowJob");
-    QTest::newRow("erase") << int(eSafeLevelLow) << 2 << "backupMs";
-    QTest::newRow("fill") << int(eSafeLevelMedium) << 8 << "fillMs";
+    QTest::newRow("erase") << int(eSafeLevelLow) << int(ePageEraseAllBackup) << "backupMs";
+    QTest::newRow("fill") << int(eSafeLevelMedium) << int(ePageEraseAllFill) << "fillMs";
 }
 
 void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing()
@@ -646,7 +641,7 @@ void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing()
     QTimer late;
     connect(&late, &QTimer::timeout, this, [this, &bEndedFirst, &late]() {
         auto* pBox = qobject_cast<BRMessageBox*>(QApplication::activeModalWidget());
-        if (pBox && pBox->isVisible() && CurrentPage() == 11) {
+        if (pBox && pBox->isVisible() && CurrentPage() == ePageEraseAllFinished) {
             late.stop();
             bEndedFirst = ModalAnswerer::Click(pBox, eMsgBoxOk);
         }
@@ -655,10 +650,10 @@ void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing()
     PageRecorder pages(Stack());
     On<QPushButton>(stopPage, "pushButton_stop")->click();
     QVERIFY(bEndedFirst);
-    QVERIFY(On<QLabel>(2, "labelInfo_2")->text() != "Cancelling, please wait a moment ...");
+    QVERIFY(On<QLabel>(ePageEraseAllBackup, "labelInfo_2")->text() != "Cancelling, please wait a moment ...");
     QTest::qWait(300);
-    QCOMPARE(CurrentPage(), 11);
-    QCOMPARE(pages.Pages().last(), 11);
+    QCOMPARE(CurrentPage(), int(ePageEraseAllFinished));
+    QCOMPARE(pages.Pages().last(), int(ePageEraseAllFinished));
     QVERIFY(AllTabsEnabled());
 }
 
@@ -685,11 +680,15 @@ void TestEraseAll::stop_endsTheWipeWhereItIs_data()
     QTest::addColumn<int>("endPage");
     const char* const steps[] = {"backup", "erase1", "erase2", "erase3", "erase4", "restore"};
     for (int i = 0; i < 6; ++i) {
-        QTest::addRow("during %s", steps[i]) << i + 1 << false << 2 << 3;
+        QTest::addRow("during %s", steps[i])
+            << i + 1 << false << int(ePageEraseAllBackup) << int(ePageEraseAllBackupStopped);
     }
-    QTest::newRow("answered as the restore ends") << 6 << true << 2 << 10;
-    QTest::newRow("during the first fill pass") << 7 << false << 8 << 10;
-    QTest::newRow("during the second fill pass") << 8 << false << 8 << 10;
+    QTest::newRow("answered as the restore ends")
+        << 6 << true << int(ePageEraseAllBackup) << int(ePageEraseAllFillStopped);
+    QTest::newRow("during the first fill pass")
+        << 7 << false << int(ePageEraseAllFill) << int(ePageEraseAllFillStopped);
+    QTest::newRow("during the second fill pass")
+        << 8 << false << int(ePageEraseAllFill) << int(ePageEraseAllFillStopped);
 }
 
 void TestEraseAll::stop_endsTheWipeWhereItIs()
@@ -720,12 +719,12 @@ void TestEraseAll::stop_endsTheWipeWhereItIs()
     m_pAnswerer->Run([&](QWidget* pBox) {
         QVERIFY(WaitUntil([&]() { return wipeJobsStarted() == expected; }, kFlowTimeoutMs));
         if (restarted) {
-            QVERIFY(WaitUntil([this]() { return CurrentPage() == 7; }, kFlowTimeoutMs));
+            QVERIFY(WaitUntil([this]() { return CurrentPage() == ePageEraseAllRestart; }, kFlowTimeoutMs));
         }
         ModalAnswerer::Click(pBox, eMsgBoxOk);
     });
-    if (stopPage == 8) {
-        QVERIFY(WaitForPage(Stack(), 8));
+    if (stopPage == ePageEraseAllFill) {
+        QVERIFY(WaitForPage(Stack(), ePageEraseAllFill));
     }
     const int nConnects = SimJobLog::JobsNamed("connect");
     On<QPushButton>(stopPage, "pushButton_stop")->click();
@@ -758,8 +757,8 @@ void TestEraseAll::restartPage_timeoutWarnsOnceWhileShown()
     QVERIFY(Plug("RESTART-PAGE"));
     QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
     BREraseAllDataModel* pModule = BREraseAllDataModel::GetInstance();
-    QTimer* pTimer = Page(7)->findChild<QTimer*>("restartTimer");
-    pModule->SetSwitchPage(7);
+    QTimer* pTimer = Page(ePageEraseAllRestart)->findChild<QTimer*>("restartTimer");
+    pModule->SetSwitchPage(ePageEraseAllRestart);
     m_fixture.Window()->SetRestrartingFlag(true);
     pModule->m_pRestartView->SetRestartTimerStart();
     QCOMPARE(pTimer->interval(), ScreenTimeScale::Ms(300000));
@@ -772,10 +771,10 @@ void TestEraseAll::restartPage_timeoutWarnsOnceWhileShown()
             "Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and "
             "click \"OK\" to continue."));
     QTRY_VERIFY(!pTimer->isActive());
-    QCOMPARE(CurrentPage(), 7);
+    QCOMPARE(CurrentPage(), int(ePageEraseAllRestart));
     // Leaving the page stops the time-out and ends the expected restart.
     pModule->m_pRestartView->SetRestartTimerStart();
-    pModule->SetSwitchPage(0);
+    pModule->SetSwitchPage(ePageEraseAllStart);
     QVERIFY(!pTimer->isActive());
     QVERIFY(!MainView::m_bIsRestarting);
     // A time-out while the page is not shown warns nobody.
@@ -791,12 +790,12 @@ void TestEraseAll::startTab_refusesUnactivatedDevice()
     CController::GetInstance()->GetIOSDeviceDetailInfo();
     QVERIFY(m_fixture.SwitchToModule(eEraseAllDataModel));
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    On<QPushButton>(0, "pushButton_scan")->click();
+    On<QPushButton>(ePageEraseAllStart, "pushButton_scan")->click();
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
     QCOMPARE(m_pAnswerer->Boxes().first().strTitle, QString("note"));
     QCOMPARE(m_pAnswerer->Boxes().first().strText,
              QString("Please set up and activate your device first before you use any other function."));
-    QCOMPARE(CurrentPage(), 0);
+    QCOMPARE(CurrentPage(), int(ePageEraseAllStart));
 }
 
 void TestEraseAll::startTab_findMyiPhoneOnShowsTipAndStays()
@@ -808,14 +807,14 @@ void TestEraseAll::startTab_findMyiPhoneOnShowsTipAndStays()
         strTip = pDialog->findChild<QLabel*>("label_text")->text();
         ModalAnswerer::CloseWithTitleBar(pDialog);
     });
-    On<QPushButton>(0, "pushButton_scan")->click();
+    On<QPushButton>(ePageEraseAllStart, "pushButton_scan")->click();
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
     QCOMPARE(m_pAnswerer->Boxes().first().strClass, QString("EraseTipDialog"));
     QCOMPARE(m_pAnswerer->Boxes().first().strTitle, QString("Information"));
     QCOMPARE(strTip, QString("Please disable \"Find My iPhone\" on your device before you continue."));
     // The password is not asked for: the click ends at the tip.
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
-    QCOMPARE(CurrentPage(), 0);
+    QCOMPARE(CurrentPage(), int(ePageEraseAllStart));
 }
 
 void TestEraseAll::startTab_moduleChangedDuringPasswordHandsNothingOver()
@@ -830,12 +829,12 @@ void TestEraseAll::startTab_moduleChangedDuringPasswordHandsNothingOver()
         pDialog->findChild<QPushButton*>("pushButton")->click();
     });
     PageRecorder pages(Stack());
-    On<QPushButton>(0, "pushButton_scan")->click();
+    On<QPushButton>(ePageEraseAllStart, "pushButton_scan")->click();
     QCOMPARE(m_pAnswerer->PendingAnswers(), 0);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
-    QVERIFY(!pages.Saw(1));
-    QCOMPARE(CurrentPage(), 0);
+    QVERIFY(!pages.Saw(ePageEraseAllConfirm));
+    QCOMPARE(CurrentPage(), int(ePageEraseAllStart));
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eOneKeyClearModel));
     // The password was handed over; only the hand-over to the next page was left out.
     QVERIFY(!CController::GetInstance()->TestDevBackupEncryptionState());
@@ -845,10 +844,10 @@ void TestEraseAll::startTab_passwordLoop_data()
 {
     QTest::addColumn<QStringList>("tries"); // typed passwords; "" closes the dialog
     QTest::addColumn<int>("page");
-    QTest::newRow("right") << QStringList{"s3cret-pw"} << 1;
-    QTest::newRow("wrong then right") << QStringList{"guess-one", "s3cret-pw"} << 1;
-    QTest::newRow("closed") << QStringList{QString()} << 0;
-    QTest::newRow("wrong then closed") << QStringList{"guess-two", QString()} << 0;
+    QTest::newRow("right") << QStringList{"s3cret-pw"} << int(ePageEraseAllConfirm);
+    QTest::newRow("wrong then right") << QStringList{"guess-one", "s3cret-pw"} << int(ePageEraseAllConfirm);
+    QTest::newRow("closed") << QStringList{QString()} << int(ePageEraseAllStart);
+    QTest::newRow("wrong then closed") << QStringList{"guess-two", QString()} << int(ePageEraseAllStart);
 }
 
 namespace
@@ -885,7 +884,7 @@ void TestEraseAll::startTab_passwordLoop()
     }
     g_obLLog.clear();
     QtMessageHandler previous = qInstallMessageHandler(Capture);
-    On<QPushButton>(0, "pushButton_scan")->click();
+    On<QPushButton>(ePageEraseAllStart, "pushButton_scan")->click();
     qInstallMessageHandler(previous);
 
     QCOMPARE(m_pAnswerer->PendingAnswers(), 0);
@@ -908,7 +907,7 @@ void TestEraseAll::startTab_passwordLoop()
         }
     }
     QVERIFY(!g_obLLog.isEmpty());
-    if (page == 1) {
+    if (page == ePageEraseAllConfirm) {
         // The handed-over password opened the backup: the device no longer reports it encrypted.
         QVERIFY(!CController::GetInstance()->TestDevBackupEncryptionState());
     }

@@ -481,12 +481,23 @@ void TestEraseDialogs::failurePage_statesSetTitlePictureLinkAndFillLine()
     QFETCH(QString, title);
     QFETCH(bool, linkShown);
     EraseAllDataFailureView page;
-    using Setter = void (EraseAllDataFailureView::*)(bool);
-    const Setter setters[] = {
-        &EraseAllDataFailureView::initEraseFailureView, &EraseAllDataFailureView::initFillFailureView,
-        &EraseAllDataFailureView::initEraseStopView, &EraseAllDataFailureView::initFillStopView};
-    if (state >= 0) {
-        (page.*setters[state])(withFill);
+    switch (state) {
+    case -1:
+        break;
+    case 0:
+        page.initEraseFailureView(withFill);
+        break;
+    case 1:
+        page.initFillFailureView(withFill);
+        break;
+    case 2:
+        page.initEraseStopView(withFill);
+        break;
+    case 3:
+        page.initFillStopView(withFill);
+        break;
+    default:
+        QFAIL("no such state");
     }
     QCOMPARE(page.findChild<QLabel*>("label_title")->text(), title);
     QCOMPARE(!page.findChild<QLabel*>("label_link")->isHidden(), linkShown);

@@ -49,6 +49,7 @@
 #include "CStrangeCheckbox.h"
 #include "CallLogView.h"
 #include "Controller.h"
+#include "ErasePageIndex.h"
 #include "CommonTools.h"
 #include "GlobalData.h"
 #include "MainView.h"
@@ -256,11 +257,12 @@ bool TestScanResult::StartScan(int nModule, const QJsonObject& profile)
     if (!m_fixture.Device()) {
         m_fixture.PlugAndConnect(QJsonDocument(profile).toJson());
     }
-    if (!m_fixture.Device() || !m_fixture.SwitchToModule(nModule) || Stack(nModule)->currentIndex() != 0) {
+    if (!m_fixture.Device() || !m_fixture.SwitchToModule(nModule) ||
+        Stack(nModule)->currentIndex() != ePageEraseStart) {
         return false;
     }
-    Stack(nModule)->widget(0)->findChild<QPushButton*>("pushButton_scan")->click();
-    return Stack(nModule)->currentIndex() == 2;
+    Stack(nModule)->widget(ePageEraseStart)->findChild<QPushButton*>("pushButton_scan")->click();
+    return Stack(nModule)->currentIndex() == ePageEraseScanResult;
 }
 
 bool TestScanResult::WaitScanEnd(int nModule) const
@@ -424,7 +426,7 @@ void TestScanResult::analysisFailure_showsTextOfCode()
         m_pAnswerer->ClickButton(eMsgBoxOk);
     }
     QVERIFY(StartScan(eEraseDeletedDataModel, QJsonObject()));
-    QVERIFY(WaitForPage(Stack(eEraseDeletedDataModel), 0));
+    QVERIFY(WaitForPage(Stack(eEraseDeletedDataModel), ePageEraseStart));
     QTest::qWait(20);
     if (text.isEmpty()) {
         QCOMPARE(m_pAnswerer->Boxes().size(), 0);
@@ -482,15 +484,18 @@ void TestScanResult::stop_duringAnalysisReturnsHomeAndSparesTheNextScan()
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
     QCOMPARE(m_pAnswerer->Boxes().first().strText,
              QString("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"));
-    QVERIFY(WaitForPage(Stack(eEraseDeletedDataModel), 0));
+    QVERIFY(WaitForPage(Stack(eEraseDeletedDataModel), ePageEraseStart));
     QVERIFY(TabBarEnabled());
     // A new scan at once: neither the first Stop's time-out nor its analysis may end it.
     CSimDeviceControl::SetTimeScale(0);
-    Stack(eEraseDeletedDataModel)->widget(0)->findChild<QPushButton*>("pushButton_scan")->click();
-    QCOMPARE(Stack(eEraseDeletedDataModel)->currentIndex(), 2);
+    Stack(eEraseDeletedDataModel)
+        ->widget(ePageEraseStart)
+        ->findChild<QPushButton*>("pushButton_scan")
+        ->click();
+    QCOMPARE(Stack(eEraseDeletedDataModel)->currentIndex(), int(ePageEraseScanResult));
     QVERIFY(WaitScanEnd(eEraseDeletedDataModel));
     QTest::qWait(ScreenTimeScale::Ms(15000) * 2);
-    QCOMPARE(Stack(eEraseDeletedDataModel)->currentIndex(), 2);
+    QCOMPARE(Stack(eEraseDeletedDataModel)->currentIndex(), int(ePageEraseScanResult));
     QVERIFY(pPage->ui.btnEraseNow->isEnabled());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     const std::vector<int> answers = SimDeviceFixture::AnswersOf("backup");
@@ -528,7 +533,7 @@ void TestScanResult::stop_duringLoadingEndsTheScanWithWhatWasLoaded()
     QVERIFY(!pPage->m_bScanOver);
     QVERIFY(!TabBarEnabled());
     QVERIFY(!pPage->m_bWeChatLoaded);
-    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), 2);
+    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), int(ePageEraseScanResult));
 }
 
 void TestScanResult::unplug_duringTheEndWaitLeavesEraseNowDisabled()
@@ -619,7 +624,7 @@ void TestScanResult::selection_boxesPagesAndEraseNow()
     const int nViber = pPage->m_obLViberApp.size();
     QVERIFY(nViber > 0);
     pPage->ui.btnEraseNow->click();
-    QCOMPARE(Stack(eEraseDeletedDataModel)->currentIndex(), 3);
+    QCOMPARE(Stack(eEraseDeletedDataModel)->currentIndex(), int(ePageEraseConfirm));
     QCOMPARE(pPage->m_obLViberApp.size(), nViber);
     QVERIFY(!pStore->m_obLCallLogSession.isEmpty());
     QCOMPARE(pPage->m_pContactCheckBox->checkState(), Qt::Checked);
@@ -704,12 +709,12 @@ void TestScanResult::back_withYesDropsTheResult()
         QString("If you go back, the scanning result won't be saved. Are you sure you want to go back?"));
     QCOMPARE(box.strTitle, QString("Warning"));
     QCOMPARE(box.nButtons, int(eMsgBoxYes | eMsgBoxNo));
-    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), 2);
+    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), int(ePageEraseScanResult));
     QVERIFY(!pStore->m_obLSmsSession.isEmpty());
 
     m_pAnswerer->ClickButton(eMsgBoxYes);
     pPage->ui.btnBack->click();
-    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), 0);
+    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), int(ePageEraseStart));
     QVERIFY(TabBarEnabled());
     QVERIFY(pStore->m_obLSmsSession.isEmpty());
     QVERIFY(pStore->m_obLCallLogSession.isEmpty());
@@ -922,7 +927,7 @@ void TestScanResult::tree_openedRowIsInSightAndHighlighted()
     // left.
     m_pAnswerer->ClickButton(eMsgBoxYes);
     pPage->ui.btnBack->click();
-    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), 0);
+    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), int(ePageEraseStart));
     QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("SIGHT-%1").arg(m_nPlugs))));
     QVERIFY(WaitScanEnd(eErasePrivateDataModel));
     QTreeWidgetItem* pOpened = pPage->m_pCurrentItem;

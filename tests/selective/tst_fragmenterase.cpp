@@ -27,6 +27,7 @@
 #include "DemoDeviceProfile.h"
 #include "EraseConfirmDriver.h"
 #include "DeviceRestartView.h"
+#include "FragmentPageIndex.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
@@ -44,19 +45,6 @@ constexpr qint64 kMiB = 1024 * 1024;
 constexpr qint64 kGiB = 1024 * kMiB;
 const char kDeviceKey[] = "FRAG-A";
 const char kOtherKey[] = "FRAG-OTHER";
-
-enum Page
-{
-    eStart = 0,
-    eAnalyze = 1,
-    eApps = 2,
-    eConfirm = 3,
-    eErasing = 4,
-    eRestart = 5,
-    eStopped = 6,
-    eFill = 7,
-    eFinished = 9
-};
 
 // One app as the device reports it and as "clean.ini" remembers it, with the figure and the
 // preselection the list must show.
@@ -173,7 +161,10 @@ private:
     void ScanToAppList();
     void ChooseOnly(const QStringList& apps);
     void OpenConfirmPage();
-    EraseConfirmDriver Confirm() const { return EraseConfirmDriver(PageAt(eConfirm), m_pAnswerer); }
+    EraseConfirmDriver Confirm() const
+    {
+        return EraseConfirmDriver(PageAt(ePageFragmentConfirm), m_pAnswerer);
+    }
     QString JsonOf(const char* pKind) const;
 
     MainWindowFixture m_fixture;
@@ -273,16 +264,16 @@ QString TestFragmentErase::JsonOf(const char* pKind) const
 
 QCheckBox* TestFragmentErase::TileBox(const QString& strApp) const
 {
-    auto* pTile = PageAt(eApps)->findChild<AppShowWidget*>("app_" + strApp);
+    auto* pTile = PageAt(ePageFragmentApps)->findChild<AppShowWidget*>("app_" + strApp);
     return pTile ? pTile->findChild<QCheckBox*>("checkBox") : nullptr;
 }
 
 void TestFragmentErase::ScanToAppList()
 {
     QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
-    QCOMPARE(CurrentPage(), int(eStart));
-    On<QPushButton>(eStart, "pushButton_scan")->click();
-    QVERIFY(WaitForPage(Stack(), eApps));
+    QCOMPARE(CurrentPage(), int(ePageFragmentStart));
+    On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
+    QVERIFY(WaitForPage(Stack(), ePageFragmentApps));
 }
 
 void TestFragmentErase::ChooseOnly(const QStringList& apps)
@@ -298,8 +289,8 @@ void TestFragmentErase::ChooseOnly(const QStringList& apps)
 
 void TestFragmentErase::OpenConfirmPage()
 {
-    On<QPushButton>(eApps, "pushButton_eraseNow")->click();
-    QCOMPARE(CurrentPage(), int(eConfirm));
+    On<QPushButton>(ePageFragmentApps, "pushButton_eraseNow")->click();
+    QCOMPARE(CurrentPage(), int(ePageFragmentConfirm));
 }
 
 void TestFragmentErase::appList_showsFiguresFromHistory()
@@ -309,7 +300,7 @@ void TestFragmentErase::appList_showsFiguresFromHistory()
     QCOMPARE(SimJobLog::JobsCreated("apps.scan"), 1);
     QCOMPARE(SimJobLog::JobsCreated("backup"), 1);
     for (const AppCase& app : kAppCases) {
-        auto* pTile = PageAt(eApps)->findChild<AppShowWidget*>(QString("app_") + app.pKey);
+        auto* pTile = PageAt(ePageFragmentApps)->findChild<AppShowWidget*>(QString("app_") + app.pKey);
         QVERIFY2(pTile, app.pKey);
         QCOMPARE(pTile->findChild<QLabel*>("lbAppName")->text(),
                  QString("%1(%2)").arg(app.pKey).arg(app.nFigure));
@@ -318,18 +309,18 @@ void TestFragmentErase::appList_showsFiguresFromHistory()
         QCOMPARE(pBox->isEnabled(), app.nFigure > 0);
     }
     // Seventeen tiles, five to a row.
-    auto* pTable = PageAt(eApps)->findChild<QTableWidget*>("tableWidget");
+    auto* pTable = PageAt(ePageFragmentApps)->findChild<QTableWidget*>("tableWidget");
     QCOMPARE(pTable->cellWidget(3, 1)->objectName(), QString("app_Messenger"));
     QVERIFY(!pTable->cellWidget(3, 2));
     // Clearing every chosen app disables Erase Now; one tick enables it again.
     ChooseOnly({});
-    QVERIFY(!On<BRCustomNOButton>(eApps, "pushButton_eraseNow")->isEnabled());
+    QVERIFY(!On<BRCustomNOButton>(ePageFragmentApps, "pushButton_eraseNow")->isEnabled());
     TileBox("Kik")->click();
-    QVERIFY(On<BRCustomNOButton>(eApps, "pushButton_eraseNow")->isEnabled());
+    QVERIFY(On<BRCustomNOButton>(ePageFragmentApps, "pushButton_eraseNow")->isEnabled());
     // Back after the question returns to the start tab.
     m_pAnswerer->ClickButton(eMsgBoxYes);
-    On<QPushButton>(eApps, "pushButton_back")->click();
-    QCOMPARE(CurrentPage(), int(eStart));
+    On<QPushButton>(ePageFragmentApps, "pushButton_back")->click();
+    QCOMPARE(CurrentPage(), int(ePageFragmentStart));
 }
 
 void TestFragmentErase::eraseHigh_fillsErasesRestartsAndRecordsChosenApps()
@@ -348,21 +339,22 @@ void TestFragmentErase::eraseHigh_fillsErasesRestartsAndRecordsChosenApps()
 
     QMap<QString, QString> atRestart;
     PageRecorder pages(Stack(), [&](int nPage) {
-        if (nPage == eRestart) {
+        if (nPage == ePageFragmentRestart) {
             atRestart = GroupOf(m_strHistoryPath, kDeviceKey);
         }
     });
     Confirm().Erase();
-    QVERIFY(WaitForPage(Stack(), eFinished));
+    QVERIFY(WaitForPage(Stack(), ePageFragmentFinished));
 
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
-    QCOMPARE(pages.Pages().mid(0, 4), (QList<int>{eFill, eErasing, eRestart, eFinished}));
+    QCOMPARE(pages.Pages().mid(0, 4), (QList<int>{ePageFragmentFill, ePageFragmentErasing,
+                                                  ePageFragmentRestart, ePageFragmentFinished}));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 2);
     QCOMPARE(SimJobLog::JobsCreated("whatsapp:Erase"), 1);
     QCOMPARE(SimJobLog::JobsCreated("kik:Erase"), 1);
     QCOMPARE(SimJobLog::JobsCreated("viber:Erase"), 0);
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
-    QCOMPARE(On<QLabel>(eFinished, "label_row1")->text(),
+    QCOMPARE(On<QLabel>(ePageFragmentFinished, "label_row1")->text(),
              QString("Seleted data have been erased completely."));
 
     // The deleted messages of the chosen chat apps are gone, the rest stays.
@@ -396,7 +388,7 @@ void TestFragmentErase::eraseLow_measuresBeforeErasing()
     OpenConfirmPage();
     Confirm().ChooseLevel(eSafeLevelLow);
     Confirm().Erase();
-    QVERIFY(WaitForPage(Stack(), eFinished));
+    QVERIFY(WaitForPage(Stack(), ePageFragmentFinished));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
     const QStringList jobs = SimJobLog::JobOrder();
     const int nMeasure = IndexOf(jobs, "apps.scan", IndexOf(jobs, "backup"));
@@ -413,7 +405,7 @@ void TestFragmentErase::eraseWithoutChatApps_postsRestoreAtOnceOnce()
     OpenConfirmPage();
     Confirm().ChooseLevel(eSafeLevelMedium);
     Confirm().Erase();
-    QVERIFY(WaitForPage(Stack(), eFinished));
+    QVERIFY(WaitForPage(Stack(), ePageFragmentFinished));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 1);
     for (const char* pJob : {"whatsapp:Erase", "kik:Erase", "viber:Erase", "wechat"}) {
         QCOMPARE(SimJobLog::JobsCreated(pJob), 0);
@@ -433,15 +425,15 @@ void TestFragmentErase::failures_endOnTheirPages_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("text"); // the box shown, empty for none
     QTest::newRow("restore locked")
-        << "restore" << -35 << int(eStopped)
+        << "restore" << -35 << int(ePageFragmentStopped)
         << "Vorel Pro could not erase your device because it's locked with a passcode. You "
            "must enter your passcode on the device before it can be erased. (Error code: "
            "-35)";
     QTest::newRow("restore pc storage")
-        << "restore" << -36 << int(eStopped)
+        << "restore" << -36 << int(ePageFragmentStopped)
         << "Your iDevice doesn't have enough storage to process data. Please free up "
            "your device space and try it again. (Error code: -36)";
-    QTest::newRow("fill") << "fill" << -40 << 8 << QString();
+    QTest::newRow("fill") << "fill" << -40 << int(ePageFragmentFailed) << QString();
 }
 
 void TestFragmentErase::failures_endOnTheirPages()
@@ -480,14 +472,15 @@ void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
     QVERIFY(Plug(QJsonObject(), QJsonObject{{"appScanMs", 1500}}));
     CSimDeviceControl::SetTimeScale(1);
     QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
-    On<QPushButton>(eStart, "pushButton_scan")->click();
-    QCOMPARE(CurrentPage(), int(eAnalyze));
+    On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
+    QCOMPARE(CurrentPage(), int(ePageFragmentAnalyze));
     m_pAnswerer->ClickButton(eMsgBoxYes);
-    On<QPushButton>(eAnalyze, "pushButton_2")->click();
+    On<QPushButton>(ePageFragmentAnalyze, "pushButton_2")->click();
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"));
-    QCOMPARE(On<QLabel>(eAnalyze, "labelInfo_2")->text(), QString("Cancelling, please wait a moment ..."));
-    QVERIFY(WaitForPage(Stack(), eStart));
+    QCOMPARE(On<QLabel>(ePageFragmentAnalyze, "labelInfo_2")->text(),
+             QString("Cancelling, please wait a moment ..."));
+    QVERIFY(WaitForPage(Stack(), ePageFragmentStart));
     // The measure ends after the stop; its result is not used.
     QVERIFY(WaitUntil(
         []() {
@@ -497,7 +490,7 @@ void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
         kFlowTimeoutMs));
     QTest::qWait(200);
     QCOMPARE(SimJobLog::JobsCreated("backup"), 0);
-    QCOMPARE(CurrentPage(), int(eStart));
+    QCOMPARE(CurrentPage(), int(ePageFragmentStart));
     QVERIFY(m_fixture.Window()->GetTabControl());
 }
 
@@ -507,12 +500,17 @@ void TestFragmentErase::stop_endsTheRunWhereItIs_data()
     QTest::addColumn<bool>("restarted"); // the Stop is answered once the restore has ended
     QTest::addColumn<int>("stopPage");   // the page whose Stop is clicked
     QTest::addColumn<int>("endPage");
-    QTest::newRow("during the analysis") << 2 << false << int(eAnalyze) << int(eStart);
-    QTest::newRow("during the fill") << 3 << false << int(eFill) << int(eStopped);
-    QTest::newRow("during the WhatsApp erase") << 4 << false << int(eRestart) << int(eStopped);
-    QTest::newRow("during the Kik erase") << 5 << false << int(eRestart) << int(eStopped);
-    QTest::newRow("during the restore") << 7 << false << int(eRestart) << int(eStopped);
-    QTest::newRow("answered as the restore ends") << 7 << true << int(eRestart) << int(eStopped);
+    QTest::newRow("during the analysis")
+        << 2 << false << int(ePageFragmentAnalyze) << int(ePageFragmentStart);
+    QTest::newRow("during the fill") << 3 << false << int(ePageFragmentFill) << int(ePageFragmentStopped);
+    QTest::newRow("during the WhatsApp erase")
+        << 4 << false << int(ePageFragmentRestart) << int(ePageFragmentStopped);
+    QTest::newRow("during the Kik erase")
+        << 5 << false << int(ePageFragmentRestart) << int(ePageFragmentStopped);
+    QTest::newRow("during the restore")
+        << 7 << false << int(ePageFragmentRestart) << int(ePageFragmentStopped);
+    QTest::newRow("answered as the restore ends")
+        << 7 << true << int(ePageFragmentRestart) << int(ePageFragmentStopped);
 }
 
 void TestFragmentErase::stop_endsTheRunWhereItIs()
@@ -540,9 +538,9 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
         started.removeAll("connect");
         return started;
     };
-    if (stopPage == eAnalyze) {
+    if (stopPage == ePageFragmentAnalyze) {
         QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
-        On<QPushButton>(eStart, "pushButton_scan")->click();
+        On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
     } else {
         ScanToAppList();
         ChooseOnly({"WhatsApp", "Kik"});
@@ -595,15 +593,16 @@ void TestFragmentErase::erasingGrid_namesOnlyTheErasedApps()
     Confirm().ChooseLevel(eSafeLevelLow);
     QStringList shown;
     PageRecorder pages(Stack(), [&](int nPage) {
-        if (nPage != eErasing) {
+        if (nPage != ePageFragmentErasing) {
             return;
         }
-        for (QLabel* pLabel : PageAt(eErasing)->findChildren<QLabel*>(QRegularExpression("^kind_"))) {
+        for (QLabel* pLabel :
+             PageAt(ePageFragmentErasing)->findChildren<QLabel*>(QRegularExpression("^kind_"))) {
             shown << pLabel->text();
         }
     });
     Confirm().Erase();
-    QVERIFY(WaitForPage(Stack(), eFinished));
+    QVERIFY(WaitForPage(Stack(), ePageFragmentFinished));
     shown.sort();
     QCOMPARE(shown, (QStringList{"Viber", "WhatsApp"}));
     QCOMPARE(BREraseFragmentDataModel::GetInstance()->m_mapEraseKind.keys(),
@@ -623,7 +622,7 @@ void TestFragmentErase::confirm_typedWordAndFindMyIPhoneAndEstimate()
         QCOMPARE(m_pAnswerer->Boxes().last().strTitle, QString("Attention"));
         QCOMPARE(m_pAnswerer->Boxes().last().strText,
                  QString("Sorry, the input is not correct. Please type \"delete\" again."));
-        QCOMPARE(CurrentPage(), int(eConfirm));
+        QCOMPARE(CurrentPage(), int(ePageFragmentConfirm));
     }
     const struct
     {
@@ -641,7 +640,7 @@ void TestFragmentErase::confirm_typedWordAndFindMyIPhoneAndEstimate()
                 "device.  Are you sure to continue?")
                 .arg(estimate.nMinutes));
         QCOMPARE(m_pAnswerer->Boxes().last().mapCaptions.value(eMsgBoxYes), QString("Continue"));
-        QCOMPARE(CurrentPage(), int(eConfirm));
+        QCOMPARE(CurrentPage(), int(ePageFragmentConfirm));
     }
 
     // Find My iPhone on: the tip, and the typed word is not even read.
@@ -651,13 +650,13 @@ void TestFragmentErase::confirm_typedWordAndFindMyIPhoneAndEstimate()
     Confirm().TypeAndErase("wrong");
     QCOMPARE(m_pAnswerer->Boxes().size(), nBoxes + 1);
     QCOMPARE(m_pAnswerer->Boxes().last().strClass, QString("EraseTipDialog"));
-    QCOMPARE(CurrentPage(), int(eConfirm));
+    QCOMPARE(CurrentPage(), int(ePageFragmentConfirm));
 
     QCoreApplication::processEvents();
     QCOMPARE(SimJobLog::JobOrder(), jobsBefore);
     // Back returns to the app list.
-    On<QPushButton>(eConfirm, "CancelBtn")->click();
-    QCOMPARE(CurrentPage(), int(eApps));
+    On<QPushButton>(ePageFragmentConfirm, "CancelBtn")->click();
+    QCOMPARE(CurrentPage(), int(ePageFragmentApps));
 }
 
 void TestFragmentErase::restartPage_timeoutBoxOpensOnceAtATime()
@@ -665,8 +664,8 @@ void TestFragmentErase::restartPage_timeoutBoxOpensOnceAtATime()
     QVERIFY(Plug());
     QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
     BREraseFragmentDataModel* pModule = BREraseFragmentDataModel::GetInstance();
-    pModule->SwitchPage(eRestart);
-    QTimer* pTimer = PageAt(eRestart)->findChild<QTimer*>("restartTimer");
+    pModule->SwitchPage(ePageFragmentRestart);
+    QTimer* pTimer = PageAt(ePageFragmentRestart)->findChild<QTimer*>("restartTimer");
     pModule->m_pRestartView->Startimer();
     QCOMPARE(pTimer->interval(), ScreenTimeScale::Ms(300000));
     // A time-out while the box is open opens no second one.
@@ -689,7 +688,7 @@ void TestFragmentErase::restartPage_timeoutBoxOpensOnceAtATime()
     QVERIFY(pTimer->isActive());
     m_pAnswerer->ClickButton(eMsgBoxOk);
     QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 2, 10000);
-    pModule->SwitchPage(eStart);
+    pModule->SwitchPage(ePageFragmentStart);
     QVERIFY(!pTimer->isActive());
 }
 
@@ -716,7 +715,7 @@ void TestFragmentErase::unplug_duringARunTellsOnceThatItDidNotFinish()
     if (job == "backup") {
         QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
         m_pAnswerer->ClickButton(eMsgBoxOk);
-        On<QPushButton>(eStart, "pushButton_scan")->click();
+        On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
     } else {
         ScanToAppList();
         ChooseOnly({"WhatsApp", "Kik"});
@@ -743,8 +742,8 @@ void TestFragmentErase::unplug_duringARunTellsOnceThatItDidNotFinish()
         QVERIFY2(!boxes.at(i).strTitle.contains("Failed"), qPrintable(boxes.at(i).strText));
     }
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
-    QVERIFY(!pages.Saw(eFinished));
-    QVERIFY(!pages.Saw(eStopped));
+    QVERIFY(!pages.Saw(ePageFragmentFinished));
+    QVERIFY(!pages.Saw(ePageFragmentStopped));
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
     // The unplugged job is the last one the run started.
     const QStringList started = SimJobLog::JobsStarted();

@@ -23,6 +23,7 @@
 #include "DemoDeviceProfile.h"
 #include "DeviceRestartView.h"
 #include "EraseConfirmDriver.h"
+#include "ErasePageIndex.h"
 #include "EraseSafeConfirm.h"
 #include "GlobalData.h"
 #include "MainView.h"
@@ -42,19 +43,6 @@ namespace
 {
 
 constexpr double kGiB = 1024.0 * 1024.0 * 1024.0;
-
-enum Page
-{
-    eStart = 0,
-    eResult = 2,
-    eConfirm = 3,
-    eErasing = 4,
-    eRestart = 5,
-    eFill = 6,
-    eStopped = 7,
-    eFailed = 8,
-    eFinished = 9
-};
 
 QJsonObject Conversation(const QString& strNumber, const QString& strText, bool bWithDeleted)
 {
@@ -254,7 +242,7 @@ private:
     QList<int> Pages() const { return m_pPages ? m_pPages->Pages() : QList<int>(); }
     EraseConfirmDriver ConfirmPage() const
     {
-        return EraseConfirmDriver(Stack()->widget(eConfirm), m_pAnswerer);
+        return EraseConfirmDriver(Stack()->widget(ePageEraseConfirm), m_pAnswerer);
     }
     // Confirms the erase and waits for the page.
     void EraseAndWaitFor(int nPage);
@@ -309,9 +297,9 @@ IBaseDevice* TestSelectiveErase::Plug(const QJsonObject& state, const QJsonArray
 void TestSelectiveErase::Scan()
 {
     QVERIFY(m_fixture.SwitchToModule(m_nModule));
-    QCOMPARE(CurrentPage(), int(eStart));
-    On<QPushButton>(eStart, "pushButton_scan")->click();
-    QCOMPARE(CurrentPage(), int(eResult));
+    QCOMPARE(CurrentPage(), int(ePageEraseStart));
+    On<QPushButton>(ePageEraseStart, "pushButton_scan")->click();
+    QCOMPARE(CurrentPage(), int(ePageEraseScanResult));
     QVERIFY(WaitUntil([this]() { return Result()->ui.btnBack->isEnabled(); }, kFlowTimeoutMs));
     QVERIFY(Result()->ui.btnEraseNow->isEnabled());
     if (!m_pPages) {
@@ -351,7 +339,7 @@ void TestSelectiveErase::Untick(const QString& strKind)
 void TestSelectiveErase::OpenConfirmPage()
 {
     Result()->ui.btnEraseNow->click();
-    QCOMPARE(CurrentPage(), int(eConfirm));
+    QCOMPARE(CurrentPage(), int(ePageEraseConfirm));
     if (m_pPages) {
         m_pPages->Clear();
     }
@@ -403,13 +391,13 @@ void TestSelectiveErase::privateMedium_erasesTheChosenRestartsAndFillsOnce()
     QCOMPARE(Result()->m_pMsgCheckBox->checkState(), Qt::PartiallyChecked);
 
     OpenConfirmPage();
-    EraseAndWaitFor(eFinished);
+    EraseAndWaitFor(ePageEraseFinished);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
-    QCOMPARE(Pages(), (QList<int>{eErasing, eRestart, eFill, eFinished}));
+    QCOMPARE(Pages(), (QList<int>{ePageEraseErasing, ePageEraseRestart, ePageEraseFill, ePageEraseFinished}));
     QCOMPARE(EraseJobs(), (QStringList{"messages:EraseSelected", "notes:EraseSelected"}));
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
     QCOMPARE(SimJobLog::JobsCreated("fill"), 1);
-    QCOMPARE(On<QLabel>(eFinished, "label_row1")->text(),
+    QCOMPARE(On<QLabel>(ePageEraseFinished, "label_row1")->text(),
              QString("Selected files have been erased thoroughly."));
     QVERIFY(m_fixture.TabEnabled(0));
 
@@ -419,7 +407,7 @@ void TestSelectiveErase::privateMedium_erasesTheChosenRestartsAndFillsOnce()
             QVERIFY(m_fixture.Unplug(m_fixture.Device()));
             QVERIFY(m_fixture.PlugFileAndConnect(m_strProfilePath));
         } else {
-            On<QPushButton>(eFinished, "pushButton_done")->click();
+            On<QPushButton>(ePageEraseFinished, "pushButton_done")->click();
         }
         Scan();
         QCOMPARE(NumbersOf(pStore->m_obLSmsSession), QStringList{"333"});
@@ -445,11 +433,11 @@ void TestSelectiveErase::deletedLow_erasesDeletedRecordsWithoutFill()
     Untick("Kik");
     OpenConfirmPage();
     ConfirmPage().ChooseLevel(eSafeLevelLow);
-    EraseAndWaitFor(eFinished);
+    EraseAndWaitFor(ePageEraseFinished);
 
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     // The finished page follows the reconnect at once.
-    QCOMPARE(Pages(), (QList<int>{eErasing, eRestart, eFinished}));
+    QCOMPARE(Pages(), (QList<int>{ePageEraseErasing, ePageEraseRestart, ePageEraseFinished}));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
     QCOMPARE(SimJobLog::JobsCreated("wechat:EraseAttachments"), 0);
@@ -483,24 +471,24 @@ void TestSelectiveErase::high_showsTheFillFiguresOfTwoPasses()
     ConfirmPage().ChooseLevel(eSafeLevelHigh);
     // With 27 bytes free the tenth of the twenty fill steps is at 37 %.
     connect(Stack(), &QStackedWidget::currentChanged, m_pWatcher, [this](int nPage) {
-        if (nPage == eRestart) {
+        if (nPage == ePageEraseRestart) {
             QVERIFY(CSimDeviceControl::SetState(m_fixture.Device(), "freeBytes=27"));
         }
     });
     QStringList shown;
-    auto* pLabel = On<QLabel>(eFill, "label");
+    auto* pLabel = On<QLabel>(ePageEraseFill, "label");
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, m_pWatcher,
             [&shown, pLabel](int nType, int) {
                 if (nType == eNotifyTaskProgress && (shown.isEmpty() || shown.last() != pLabel->text())) {
                     shown << pLabel->text();
                 }
             });
-    EraseAndWaitFor(eFinished);
+    EraseAndWaitFor(ePageEraseFinished);
 
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(Confirm()->m_nFillPassCount, 2);
     QCOMPARE(SimJobLog::JobsCreated("fill"), 2);
-    QCOMPARE(Pages(), (QList<int>{eErasing, eRestart, eFill, eFinished}));
+    QCOMPARE(Pages(), (QList<int>{ePageEraseErasing, ePageEraseRestart, ePageEraseFill, ePageEraseFinished}));
     QStringList figures;
     for (const char* strFigure : {"18%", "50%", "68%", "99%"}) {
         if (shown.contains(strFigure)) {
@@ -546,17 +534,17 @@ void TestSelectiveErase::failures_endOnTheFailurePage()
     m_pAnswerer->ClickButton(eMsgBoxYes);
     m_pAnswerer->ClickButton(eMsgBoxOk);
     ConfirmPage().TypeAndErase("delete");
-    QVERIFY(WaitForPage(Stack(), eFailed));
+    QVERIFY(WaitForPage(Stack(), ePageEraseFailed));
     QTest::qWait(100);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_pAnswerer->Boxes().last().strTitle, title);
     QCOMPARE(m_pAnswerer->Boxes().last().strText, text);
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
     QCOMPARE(SimJobLog::JobsCreated("fill"), fills);
-    QCOMPARE(CurrentPage(), int(eFailed));
+    QCOMPARE(CurrentPage(), int(ePageEraseFailed));
     QVERIFY(m_fixture.TabEnabled(0));
-    On<QPushButton>(eFailed, "pushButton_home")->click();
-    QCOMPARE(CurrentPage(), int(eStart));
+    On<QPushButton>(ePageEraseFailed, "pushButton_home")->click();
+    QCOMPARE(CurrentPage(), int(ePageEraseStart));
 }
 
 void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
@@ -567,19 +555,19 @@ void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
     Scan();
     KeepOnly({"Note"});
     OpenConfirmPage();
-    EraseAndWaitFor(eErasing);
+    EraseAndWaitFor(ePageEraseErasing);
     m_pAnswerer->ClickButton(eMsgBoxYes);
-    On<QPushButton>(eErasing, "pushButton_2")->click();
+    On<QPushButton>(ePageEraseErasing, "pushButton_2")->click();
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
-    QCOMPARE(CurrentPage(), int(eStopped));
+    QCOMPARE(CurrentPage(), int(ePageEraseStopped));
     QVERIFY(m_fixture.TabEnabled(0));
     // Whatever the stopped erase still reports, that run posts no restore.
     QTest::qWait(1200);
     QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
-    QCOMPARE(CurrentPage(), int(eStopped));
-    On<QPushButton>(eStopped, "pushButton")->click();
-    QCOMPARE(CurrentPage(), int(eStart));
+    QCOMPARE(CurrentPage(), int(ePageEraseStopped));
+    On<QPushButton>(ePageEraseStopped, "pushButton")->click();
+    QCOMPARE(CurrentPage(), int(ePageEraseStart));
 
     // A second run with another selection reaches the restart page and posts its own restore.
     CSimDeviceControl::ClearJobLog();
@@ -587,9 +575,9 @@ void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
     KeepOnly({"Message"});
     OpenConfirmPage();
     ConfirmPage().ChooseLevel(eSafeLevelLow);
-    EraseAndWaitFor(eFinished);
+    EraseAndWaitFor(ePageEraseFinished);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
-    QCOMPARE(Pages(), (QList<int>{eErasing, eRestart, eFinished}));
+    QCOMPARE(Pages(), (QList<int>{ePageEraseErasing, ePageEraseRestart, ePageEraseFinished}));
     QCOMPARE(EraseJobs(), QStringList{"messages:EraseSelected"});
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
 }
@@ -627,7 +615,7 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
     KeepOnly(kinds);
     OpenConfirmPage();
     CSimDeviceControl::ClearJobLog();
-    EraseAndWaitFor(eErasing);
+    EraseAndWaitFor(ePageEraseErasing);
 
     // The question is answered at the stage of the row, whatever the run did while it was open.
     const QString strRunning = stage == "erase" ? kStopKinds[running].pJob : "restore";
@@ -638,15 +626,15 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
         }
         ModalAnswerer::Click(pBox, eMsgBoxYes);
     });
-    const int nStopPage = stage == "erase" ? eErasing : eRestart;
-    if (nStopPage == eRestart) {
-        QVERIFY(WaitForPage(Stack(), eRestart));
+    const int nStopPage = stage == "erase" ? ePageEraseErasing : ePageEraseRestart;
+    if (nStopPage == ePageEraseRestart) {
+        QVERIFY(WaitForPage(Stack(), ePageEraseRestart));
     }
     const int nConnects = SimJobLog::JobsNamed("connect");
     On<QPushButton>(nStopPage, "pushButton_2")->click();
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
-    QCOMPARE(CurrentPage(), int(eStopped));
+    QCOMPARE(CurrentPage(), int(ePageEraseStopped));
     QVERIFY(m_fixture.TabEnabled(0));
 
     if (stage == "restore ended") {
@@ -657,7 +645,7 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
     QTest::qWait(1200);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), m_nModule);
-    QCOMPARE(CurrentPage(), int(eStopped));
+    QCOMPARE(CurrentPage(), int(ePageEraseStopped));
     QVERIFY(m_fixture.TabEnabled(0));
 
     // Exactly the kinds whose jobs ended before the Stop are erased; the running job stopped
@@ -707,7 +695,7 @@ void TestSelectiveErase::deletedFiles_untickedChatsKeepTheirDeletedMessages()
     KeepOnly({"WhatsApp", "Viber", "LINE", "Kik"});
     OpenConfirmPage();
     ConfirmPage().ChooseLevel(eSafeLevelLow);
-    EraseAndWaitFor(eFinished);
+    EraseAndWaitFor(ePageEraseFinished);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 
     for (const QString& strApp : apps) {
@@ -747,8 +735,8 @@ void TestSelectiveErase::restart_timeoutBoxOpensOnceAtATime()
         ModalAnswerer::Click(pBox, eMsgBoxOk);
     });
     ConfirmPage().TypeAndErase("delete");
-    QVERIFY(WaitForPage(Stack(), eFinished));
-    QCOMPARE(Pages(), (QList<int>{eErasing, eRestart, eFinished}));
+    QVERIFY(WaitForPage(Stack(), ePageEraseFinished));
+    QCOMPARE(Pages(), (QList<int>{ePageEraseErasing, ePageEraseRestart, ePageEraseFinished}));
     // The estimate's question, then one time-out box.
     QCOMPARE(nBoxesWhileOpen, nBefore + 2);
     QCOMPARE(m_pAnswerer->Boxes().size(), nBefore + 2);
@@ -814,7 +802,7 @@ void TestSelectiveErase::confirm_typedWordAndFindMyIPhonePostNothing()
     QCoreApplication::processEvents();
     QTest::qWait(50);
     QCOMPARE(SimJobLog::JobOrder(), jobsBefore);
-    QCOMPARE(CurrentPage(), int(eConfirm));
+    QCOMPARE(CurrentPage(), int(ePageEraseConfirm));
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 
@@ -848,7 +836,7 @@ void TestSelectiveErase::unplug_duringARunTellsOnceThatItDidNotFinish()
     if (job == "backup") {
         QVERIFY(m_fixture.SwitchToModule(m_nModule));
         m_pAnswerer->ClickButton(eMsgBoxOk);
-        On<QPushButton>(eStart, "pushButton_scan")->click();
+        On<QPushButton>(ePageEraseStart, "pushButton_scan")->click();
     } else {
         Scan();
         KeepOnly(kinds);
@@ -874,8 +862,8 @@ void TestSelectiveErase::unplug_duringARunTellsOnceThatItDidNotFinish()
         QVERIFY2(!boxes.at(i).strTitle.contains("Failed"), qPrintable(boxes.at(i).strText));
     }
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
-    QVERIFY(!pages.Saw(eFinished));
-    QVERIFY(!pages.Saw(eFailed));
+    QVERIFY(!pages.Saw(ePageEraseFinished));
+    QVERIFY(!pages.Saw(ePageEraseFailed));
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QVERIFY(!m_fixture.TabEnabled(eEraseAllDataModel));
     // The unplugged job is the last one the run started.

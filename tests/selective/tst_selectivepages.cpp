@@ -17,6 +17,8 @@
 #include "DemoDeviceProfile.h"
 #include "DeviceRestartView.h"
 #include "EraseConfirmDriver.h"
+#include "ErasePageIndex.h"
+#include "FillNoticeRecorder.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
@@ -24,7 +26,6 @@
 #include "ScreenTimeScale.h"
 #include "SimJobLog.h"
 #include "SelectiveErasePages.h"
-#include "TaskCallback.h"
 
 namespace
 {
@@ -55,7 +56,10 @@ private:
     void BuildModule();
     QStackedWidget* Stack() const { return m_pModule->m_pStackedWidget; }
     int CurrentPage() const { return Stack()->currentIndex(); }
-    EraseConfirmDriver ConfirmPage() const { return EraseConfirmDriver(Stack()->widget(3), m_pAnswerer); }
+    EraseConfirmDriver ConfirmPage() const
+    {
+        return EraseConfirmDriver(Stack()->widget(ePageEraseConfirm), m_pAnswerer);
+    }
     template <class T> T* On(int nPage, const char* pName) const
     {
         return Stack()->widget(nPage)->findChild<T*>(pName);
@@ -129,17 +133,17 @@ void TestSelectivePages::BuildModule()
             m_pages.pErasingView->ResetData(&kinds);
         });
     QCOMPARE(m_pModule->m_pStackedWidget->count(), 10);
-    QCOMPARE(On<QLabel>(3, "label_erase_decription")->text(), QString("Erase Deleted Files"));
-    m_pModule->SwitchPage(0);
+    QCOMPARE(On<QLabel>(ePageEraseConfirm, "label_erase_decription")->text(), QString("Erase Deleted Files"));
+    m_pModule->SwitchPage(ePageEraseStart);
 }
 
 void TestSelectivePages::ConfirmErase(const QStringList& kinds)
 {
     m_obLChosen = kinds;
-    m_pModule->SwitchPage(3);
+    m_pModule->SwitchPage(ePageEraseConfirm);
     ConfirmPage().Erase();
     QCOMPARE(m_pages.pEraseSafeConfirm->m_nFillPassCount, 1);
-    QCOMPARE(CurrentPage(), 4);
+    QCOMPARE(CurrentPage(), int(ePageEraseErasing));
 }
 
 void TestSelectivePages::erase_postsRestoreOnceAndShowsItsFailure()
@@ -151,7 +155,7 @@ void TestSelectivePages::erase_postsRestoreOnceAndShowsItsFailure()
     BuildModule();
     ConfirmErase({"Note", "Message"});
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    QVERIFY(WaitForPage(Stack(), 8));
+    QVERIFY(WaitForPage(Stack(), ePageEraseFailed));
     QTest::qWait(100);
     QCOMPARE(SimJobLog::JobsCreated("notes:Erase"), 1);
     QCOMPARE(SimJobLog::JobsCreated("messages:Erase"), 1);
@@ -173,24 +177,24 @@ void TestSelectivePages::stopOnErasingPage_endsTheRunAndASecondRunPostsItsOwnRes
     BuildModule();
     ConfirmErase({"Note"});
     m_pAnswerer->ClickButton(eMsgBoxYes);
-    On<QPushButton>(4, "pushButton_2")->click();
+    On<QPushButton>(ePageEraseErasing, "pushButton_2")->click();
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
-    QCOMPARE(CurrentPage(), 7);
+    QCOMPARE(CurrentPage(), int(ePageEraseStopped));
     QVERIFY(m_fixture.TabEnabled(0));
     // Whatever the stopped erase still reports, that run posts no restore.
     QTest::qWait(800);
     QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
-    QCOMPARE(CurrentPage(), 7);
-    On<QPushButton>(7, "pushButton")->click();
-    QCOMPARE(CurrentPage(), 0);
+    QCOMPARE(CurrentPage(), int(ePageEraseStopped));
+    On<QPushButton>(ePageEraseStopped, "pushButton")->click();
+    QCOMPARE(CurrentPage(), int(ePageEraseStart));
 
     // A second run with another selection reaches the restart page with its own restore.
     PageRecorder pages(Stack());
     ConfirmErase({"Message"});
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    QVERIFY(WaitForPage(Stack(), 8));
-    QVERIFY(pages.Saw(5));
+    QVERIFY(WaitForPage(Stack(), ePageEraseFailed));
+    QVERIFY(pages.Saw(ePageEraseRestart));
     QCOMPARE(SimJobLog::JobsCreated("messages:Erase"), 1);
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
 }
@@ -201,36 +205,27 @@ void TestSelectivePages::fill_twoPassesShowHalvesThenFinish()
     BuildModule();
     // The page reads the pass count from its module's confirmation page.
     BREraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->m_nFillPassCount = 2;
-    struct Shown
-    {
-        int nType;
-        int nValue;
-        QString strLabel;
-    };
-    QList<Shown> obLShown;
-    QObject watcher;
-    auto* pLabel = On<QWidget>(6, "widgetBackground")->findChild<QLabel*>("label");
-    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, &watcher,
-            [&obLShown, pLabel](int nType, int nValue) {
-                obLShown.append({nType, nValue, pLabel->text()});
-            });
-    m_pModule->SwitchPage(6);
+    auto* pLabel = On<QWidget>(ePageEraseFill, "widgetBackground")->findChild<QLabel*>("label");
+    FillNoticeRecorder fills(Stack(), [pLabel]() { return pLabel->text(); });
+    m_pModule->SwitchPage(ePageEraseFill);
     QCOMPARE(pLabel->text(), QString("0 %"));
     CController::GetInstance()->PostFillDataTask();
-    QVERIFY(WaitForPage(Stack(), 9));
+    QVERIFY(WaitForPage(Stack(), ePageEraseFinished));
+    QVERIFY(fills.WaitForNoticeOnPage(ePageEraseFinished));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 2);
     int nPassesDone = 0;
-    for (const Shown& shown : obLShown) {
+    for (const FillNoticeRecorder::Notice& shown : fills.Notices()) {
         if (shown.nType == 14) {
             ++nPassesDone;
             continue;
         }
-        const int nExpected = qMin(99, nPassesDone == 0 ? shown.nValue / 2 : shown.nValue / 2 + 50);
-        QCOMPARE(shown.strLabel, QString("%1%").arg(nExpected));
+        const int nExpected = qMin(99, nPassesDone == 0 ? shown.nParam / 2 : shown.nParam / 2 + 50);
+        QCOMPARE(shown.strShown, QString("%1%").arg(nExpected));
     }
     QCOMPARE(nPassesDone, 2);
     QCOMPARE(pLabel->text(), QString("99%"));
-    QCOMPARE(On<QLabel>(9, "label_row1")->text(), QString("Selected files have been erased thoroughly."));
+    QCOMPARE(On<QLabel>(ePageEraseFinished, "label_row1")->text(),
+             QString("Selected files have been erased thoroughly."));
 }
 
 QTEST_MAIN(TestSelectivePages)

@@ -33,7 +33,10 @@
 #include "Controller.h"
 #include "DeviceInfoWidget.h"
 #include "EraseAllDataProcessView.h"
+#include "EraseAllPageIndex.h"
+#include "ErasePageIndex.h"
 #include "EraseTipDialog.h"
+#include "FragmentPageIndex.h"
 #include "ImageTextWidget.h"
 #include "MainView.h"
 #include "ModalAnswerer.h"
@@ -287,19 +290,21 @@ void TestMainView::deviceRoad_plugShowsHomePageAndUnplugReturnsToConnectionPage(
     for (int i = 0; i < 5; ++i) {
         QVERIFY(TabEnabled(i));
     }
-    auto* pDeletedTile = StackOf(eEraseDeletedDataModel)->widget(0)->findChild<DeviceInfoWidget*>("widget");
+    auto* pDeletedTile =
+        StackOf(eEraseDeletedDataModel)->widget(ePageEraseStart)->findChild<DeviceInfoWidget*>("widget");
     QVERIFY(pDeletedTile);
     QCOMPARE(pDeletedTile->findChild<QLabel*>("labelName")->text(),
              QString("R<b>1</b> (%1)").arg(kModelName));
-    auto* pEraseAllTile = StackOf(eEraseAllDataModel)->widget(0)->findChild<DeviceInfoWidget*>("widget");
+    auto* pEraseAllTile =
+        StackOf(eEraseAllDataModel)->widget(ePageEraseAllStart)->findChild<DeviceInfoWidget*>("widget");
     QVERIFY(pEraseAllTile);
     QCOMPARE(pEraseAllTile->findChild<QLabel*>("labelName")->text(),
              QString("R<b>1</b> (%1)").arg(kModelName));
     QCOMPARE(pEraseAllTile->findChild<QLabel*>("labelName")->textFormat(), Qt::PlainText);
 
-    StackOf(eEraseDeletedDataModel)->setCurrentIndex(3);
+    StackOf(eEraseDeletedDataModel)->setCurrentIndex(ePageEraseConfirm);
     Invoke("SwitchModel", eEraseDeletedDataModel);
-    StackOf(eEraseDeletedDataModel)->setCurrentIndex(3);
+    StackOf(eEraseDeletedDataModel)->setCurrentIndex(ePageEraseConfirm);
     // A result on the scan page, which the device's departure must drop.
     BRScanResultView* pResult = BREraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView;
     pResult->m_obLViberApp.append(OTHER_APP());
@@ -435,13 +440,13 @@ void TestMainView::restart_movesModuleToFillOrFinishedPage_data()
     QTest::addColumn<bool>("tabsEnabled");
     for (int nModule = eEraseAllDataModel; nModule <= eEraseFragmentDataModel; ++nModule) {
         for (int nPasses = 0; nPasses <= 2; ++nPasses) {
-            int nPage = nPasses == 0 ? 9 : 6;
+            int nPage = nPasses == 0 ? ePageEraseFinished : ePageEraseFill;
             int nFills = nPasses == 0 ? 0 : 1;
             if (nModule == eEraseAllDataModel) {
-                nPage = nPasses == 0 ? 11 : 8;
+                nPage = nPasses == 0 ? ePageEraseAllFinished : ePageEraseAllFill;
             }
             if (nModule == eEraseFragmentDataModel) {
-                nPage = 9;
+                nPage = ePageFragmentFinished;
                 nFills = 0;
             }
             QTest::addRow("module%d-passes%d", nModule, nPasses)
@@ -489,7 +494,8 @@ void TestMainView::restart_movesModuleToFillOrFinishedPage()
     BREraseFragmentDataModel::GetInstance()->m_vDevHistory.clear();
     if (fills > 0 && (module == eEraseDeletedDataModel || module == eErasePrivateDataModel)) {
         // The module's fill page runs its passes on to the finished page.
-        QVERIFY(WaitUntil([this, module]() { return StackOf(module)->currentIndex() == 9; }, 20000));
+        QVERIFY(WaitUntil([this, module]() { return StackOf(module)->currentIndex() == ePageEraseFinished; },
+                          20000));
         QCOMPARE(FillJobsCreated(), passes);
         QCOMPARE(answerer.UnexpectedBoxes(), 0);
     }
@@ -549,7 +555,9 @@ void TestMainView::restart_unplugRestartsTimeoutOnlyInSelectiveModules()
     QVERIFY(pDevice);
     Invoke("SwitchModel", module);
     m_pWindow->GetTabControl()->SetCurrentTabButton(module);
-    StackOf(module)->setCurrentIndex(module == eEraseAllDataModel ? 7 : 5);
+    StackOf(module)->setCurrentIndex(module == eEraseAllDataModel        ? int(ePageEraseAllRestart)
+                                     : module == eEraseFragmentDataModel ? int(ePageFragmentRestart)
+                                                                         : int(ePageEraseRestart));
     m_pWindow->SetControlWidgetEnabled(false);
     QTimer* pRestart = RestartTimerOf(module);
     QVERIFY(pRestart);
@@ -589,7 +597,9 @@ void TestMainView::restart_unplugRestartsTimeoutOnlyInSelectiveModules()
     QVERIFY(!pRestart->isActive());
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), module);
     QVERIFY(connectPages.isEmpty());
-    const int nFillPage = module == eEraseAllDataModel ? 8 : module == eEraseFragmentDataModel ? 9 : 6;
+    const int nFillPage = module == eEraseAllDataModel        ? int(ePageEraseAllFill)
+                          : module == eEraseFragmentDataModel ? int(ePageFragmentFinished)
+                                                              : int(ePageEraseFill);
     QCOMPARE(StackOf(module)->currentIndex(), nFillPage);
     Unplug(pDevice);
 }
@@ -601,7 +611,7 @@ void TestMainView::switchModel_asksOnlyWhileAScanResultIsShown()
     BRTabControlWidget* pTabs = m_pWindow->GetTabControl();
     pTabs->slotChangeTabBtn(eEraseDeletedDataModel);
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
-    m_pWindow->GetModel(eEraseDeletedDataModel)->SwitchPage(2);
+    m_pWindow->GetModel(eEraseDeletedDataModel)->SwitchPage(ePageEraseScanResult);
     QSignalSpy cleared(m_pWindow, &MainView::SignalPageClear);
 
     ModalAnswerer answerer;
@@ -614,7 +624,7 @@ void TestMainView::switchModel_asksOnlyWhileAScanResultIsShown()
     QCOMPARE(box.strTitle, QString("Warning"));
     QCOMPARE(box.nButtons, int(eMsgBoxYes | eMsgBoxNo));
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
-    QCOMPARE(StackOf(eEraseDeletedDataModel)->currentIndex(), 2);
+    QCOMPARE(StackOf(eEraseDeletedDataModel)->currentIndex(), int(ePageEraseScanResult));
     QCOMPARE(pTabs->GetCurrentTabButton(), int(eEraseDeletedDataModel));
     QCOMPARE(cleared.count(), 0);
 
@@ -622,12 +632,12 @@ void TestMainView::switchModel_asksOnlyWhileAScanResultIsShown()
     pTabs->slotChangeTabBtn(eErasePrivateDataModel);
     QCOMPARE(answerer.Boxes().size(), 2);
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eErasePrivateDataModel));
-    QCOMPARE(StackOf(eErasePrivateDataModel)->currentIndex(), 0);
+    QCOMPARE(StackOf(eErasePrivateDataModel)->currentIndex(), int(ePageEraseStart));
     QCOMPARE(cleared.count(), 1);
 
     // No result on screen, and the erase-all module never asks.
     pTabs->slotChangeTabBtn(eEraseAllDataModel);
-    StackOf(eEraseAllDataModel)->setCurrentIndex(3);
+    StackOf(eEraseAllDataModel)->setCurrentIndex(ePageEraseAllBackupStopped);
     pTabs->slotChangeTabBtn(eOneKeyClearModel);
     QCOMPARE(m_pWindow->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(answerer.Boxes().size(), 2);

@@ -16,6 +16,7 @@
 #include "CSimDeviceControl.h"
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
+#include "EraseAllPageIndex.h"
 #include "MainView.h"
 #include "ModalAnswerer.h"
 #include "SimDeviceFixture.h"
@@ -25,8 +26,6 @@ namespace
 {
 constexpr int kConnectTimeoutMs = 10000;
 constexpr int kTabCount = 5;
-constexpr int kWipeFailedPage = 4;
-constexpr int kWipeFillFailedPage = 9;
 } // namespace
 
 MainWindowFixture::MainWindowFixture() = default;
@@ -180,7 +179,7 @@ bool MainWindowFixture::Unplug(IBaseDevice* pDevice)
     const auto onWipeFailurePage = [this]() {
         const int nPage = StackOf(eEraseAllDataModel)->currentIndex();
         return m_pWindow->GetCurrentModelIndex() == eEraseAllDataModel &&
-               (nPage == kWipeFailedPage || nPage == kWipeFillFailedPage);
+               (nPage == ePageEraseAllFailed || nPage == ePageEraseAllFillFailed);
     };
     if (!QTest::qWaitFor([&]() { return onConnectionPage() || onWipeFailurePage(); }, kConnectTimeoutMs)) {
         return false;

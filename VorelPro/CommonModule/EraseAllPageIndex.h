@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ErasePageIndex.h"
+
 // The pages of the erase-all module, by position in its stack.
 enum EraseAllPageIndex
 {
@@ -16,3 +18,5 @@ enum EraseAllPageIndex
     ePageEraseAllFillStopped = 10,
     ePageEraseAllFinished = 11
 };
+
+static_assert(int(ePageEraseAllStart) == int(ePageEraseStart), "the shared pages return home by one index");
