@@ -1,9 +1,7 @@
 #include "BRScanResultView.h"
 
 #include <algorithm>
-#include <functional>
 
-#include <QDateTime>
 #include <QDebug>
 #include <QEventLoop>
 #include <QHBoxLayout>
