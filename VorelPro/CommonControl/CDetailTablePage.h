@@ -17,9 +17,9 @@ class QTableWidgetItem;
 // The contract every detail table page of the scan result keeps: a check column (0), a hidden
 // key column (1), a header select box, rows built at most 51 at a time as the user scrolls,
 // and a selection kept in step in the records, the row cells, the header box and (through
-// checkCheckSignal and receiveLeftCheckBoxState) the scan result's category box. The scan
-// result connects these signals and slots by their text signatures. A page says where it
-// departs from the pattern in its Traits and builds its own rows; the chat pages open a row from
+// checkCheckSignal and receiveLeftCheckBoxState) the scan result's category box, which the scan
+// result connects to them. A page says where it departs from the pattern in its Traits and builds
+// its own rows; the chat pages open a row from
 // OtherColumnClicked, override a slot where their rules differ further, and give lists that are
 // no QList of records through an IDetailRecordList of their own. GUI thread only.
 class CDetailTablePage : public QWidget
@@ -68,10 +68,13 @@ public:
 signals:
     void checkCheckSignal(int state);
 
+public slots:
+    // The scan result's category box was clicked: selects or clears every record.
+    virtual void receiveLeftCheckBoxState(bool checked);
+
 protected slots:
     virtual void headerClicked_Slot(bool checked);
     virtual void isCheckedRow(int row, int column);
-    virtual void receiveLeftCheckBoxState(bool checked);
     virtual void LoadData(int value);
 
 protected:

@@ -13,6 +13,7 @@
 
 class BookMarkView;
 class CImageShowWid;
+struct CScanResultKind;
 class CStrangeCheckbox;
 class CallLogView;
 class CallendarView;
@@ -314,22 +315,34 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 public:
-    // Rows of the category tables in the source file.
-    struct CategoryRow;
-    struct LoadKind;
-    struct AttachmentKind;
+    // For the kinds' table: placing a detail page and tying it to its category box both ways.
+    void PlacePage(QWidget* page);
+    template <class Page, class PageSignal, class MySlot, class PageSlot>
+    void PreparePage(Page* page, PageSignal pageSignal, MySlot mySlot,
+                     void (BRScanResultView::*mySignal)(bool), PageSlot pageSlot)
+    {
+        PlacePage(page);
+        connect(page, pageSignal, this, mySlot);
+        connect(this, mySignal, page, pageSlot);
+    }
+    PhotoView* NewAttachmentPage(QList<PHOTO_INFO>* list, const CScanResultKind& kind);
+    // Rows, boxes and pages of the accounts after the first; returns the records they add.
+    int AddWeChatAccounts();
 
 private:
+    // The table names the private slots of its kinds.
+    friend struct CScanResultKind;
+
     void InitData();
     void InitDataMsg() {}
     void InitCtrl();
     void InitDeleteFileTypeCtrl();
     void InitPrivateFileTypeCtrl();
     // Adds a row with its box at the next place of the tree.
-    QTreeWidgetItem* AddTreeRow(CStrangeCheckbox* box, const char* boxSlot, const QString& key,
-                                const QString& text);
+    QTreeWidgetItem* AddTreeRow(CStrangeCheckbox* box, void (BRScanResultView::*boxSlot)(bool),
+                                const QString& key, const QString& text);
     void FitAccountColumns(int nBoxWidth);
-    void BuildCategoryRow(const CategoryRow& row);
+    void BuildCategoryRow(const CScanResultKind& kind);
     void SetWeChatBox(int account);
     void SetWeChatAttachmentBox(int account);
     void InitCheckboxState();
@@ -339,11 +352,9 @@ private:
     void StartScanningPlaceholder();
 
     bool IsCurrentModel() const;
-    // The shared end of every kind's load; the slot names the kind by its loaded flag.
-    void OnKindLoaded(bool BRScanResultView::*pLoaded);
-    int TakeWeChatRecords();
+    // The shared end of every kind's load.
+    void OnKindLoaded(DataType eType);
     bool AllLoaded(ModelIndex index) const;
-    PhotoView* AttachmentPage(const AttachmentKind& kind);
     void FinishLoad(int nAdded);
     void EndLoad();
     void UpdateProcess();
@@ -356,8 +367,6 @@ private:
     bool ConfirmStop(const QString& strText);
     // Waits the scaled time while events run; false when the page was reset meanwhile.
     bool WaitKeepingEvents(int nMilliseconds);
-    PhotoView* NewAttachmentPage(QList<PHOTO_INFO>* list, const char* mySlot, const char* mySignal,
-                                 CStrangeCheckbox* box);
     // Row, box and pages of one further account; returns the attachments it counted.
     int AddWeChatAccountPages(int account);
 
@@ -365,8 +374,6 @@ private:
     void HideAllChildView();
     QList<QWidget*> DetailPages() const;
     void ShowPage(QWidget* page);
-    void PreparePage(QWidget* page, const char* pageSignal, const char* mySlot, const char* mySignal,
-                     const char* pageSlot);
 
     // Sets a clicked category box; false when the click does not count yet.
     bool TakeBoxClick(CStrangeCheckbox* pBox, bool checked, int eClickRule);

@@ -38,12 +38,14 @@ public:
 signals:
     void checkCheckSignal(int state);
 
+public slots:
+    void receiveLeftCheckBoxState(bool checked);
+
 protected slots:
     void SltSelectAllVoiceMemo();
     void SltUnSelectVoiceMemo();
     void slotCheckedSingleAppVideoState(QString id, bool state);
     void ShowMenu();
-    void receiveLeftCheckBoxState(bool checked);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

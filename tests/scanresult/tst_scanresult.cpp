@@ -45,6 +45,7 @@
 #include "BRStyleCheckBoxSubImageWidget.h"
 #include "BRStyleTabelWidgetCheckBox.h"
 #include "BRTabControlWidget.h"
+#include "CScanResultKind.h"
 #include "CSimDeviceControl.h"
 #include "CStrangeCheckbox.h"
 #include "CallLogView.h"
@@ -204,6 +205,7 @@ private slots:
     void controls_drawnWholeAtTheirSizes();
     void tree_openedRowIsInSightAndHighlighted();
     void smallTexts_takeTheFontsTheyName();
+    void kinds_eachBoxHasOneEntryAndPlacesHaveNoGaps();
     void chatAttachment_showsThePictureOfTheMediaFolder_data();
     void chatAttachment_showsThePictureOfTheMediaFolder();
 
@@ -947,6 +949,68 @@ void TestScanResult::smallTexts_takeTheFontsTheyName()
     // The form's "Segoe UI" 10 point, whatever family stands in for it.
     QCOMPARE(warning.pointSize(), 10);
     QVERIFY(QFontInfo(warning).pixelSize() >= QFontInfo(QFont("Segoe UI", 10)).pixelSize());
+}
+
+void TestScanResult::kinds_eachBoxHasOneEntryAndPlacesHaveNoGaps()
+{
+    using View = BRScanResultView;
+    const QList<CStrangeCheckbox* View::*> boxes = {&View::m_pMsgCheckBox,
+                                                    &View::m_pMsgAttachmentCheckBox,
+                                                    &View::m_pContactCheckBox,
+                                                    &View::m_pCalendarCheckBox,
+                                                    &View::m_pCallHistoryCheckBox,
+                                                    &View::m_pNotesCheckBox,
+                                                    &View::m_pNoteAttachmentCheckBox,
+                                                    &View::m_pSafariHistoryCheckBox,
+                                                    &View::m_pBookmarkCheckBox,
+                                                    &View::m_pPhotoCheckBox,
+                                                    &View::m_pVoiceMemoCheckBox,
+                                                    &View::m_pSafariCacheCheckBox,
+                                                    &View::m_pSafariCookieCheckBox,
+                                                    &View::m_pWhatsAppCheckBox,
+                                                    &View::m_pViberCheckBox,
+                                                    &View::m_pLineCheckBox,
+                                                    &View::m_pKikCheckBox,
+                                                    &View::m_pKikAttachmentCheckBox,
+                                                    &View::m_pWhatsAppAttachmentCheckBox,
+                                                    &View::m_pWechatCheckBox,
+                                                    &View::m_pWechatAttachmentCheckBox};
+    const QList<const CScanResultKind*>& kinds = CScanResultKind::All();
+    QCOMPARE(kinds.size(), boxes.size());
+    QSet<int> types;
+    QSet<QString> keys;
+    for (CStrangeCheckbox* View::*pBox : boxes) {
+        const int nEntries = int(std::count_if(
+            kinds.begin(), kinds.end(), [pBox](const CScanResultKind* k) { return k->box.pBox == pBox; }));
+        QCOMPARE(nEntries, 1);
+        const CScanResultKind* pKind = CScanResultKind::OfBox(pBox);
+        types.insert(pKind->eType);
+        keys.insert(pKind->row.pKey);
+        QVERIFY(pKind->box.signal && pKind->box.clickSlot && pKind->page.open);
+    }
+    QCOMPARE(types.size(), boxes.size());
+    QCOMPARE(keys.size(), boxes.size());
+
+    // Each screen's rows and each module's loads stand at places 0, 1, 2, ... with none twice.
+    for (int nColumn : {0, 1}) {
+        QList<int> rows;
+        QList<int> loads;
+        for (const CScanResultKind* pKind : kinds) {
+            if (pKind->row.placeIn[nColumn] >= 0) {
+                rows << pKind->row.placeIn[nColumn];
+            }
+            if (pKind->load.placeIn[nColumn] >= 0) {
+                QVERIFY(pKind->load.finished && pKind->load.take && pKind->count.pLoaded);
+                loads << pKind->load.placeIn[nColumn];
+            }
+        }
+        for (QList<int>* pPlaces : {&rows, &loads}) {
+            std::sort(pPlaces->begin(), pPlaces->end());
+            for (int i = 0; i < pPlaces->size(); ++i) {
+                QCOMPARE(pPlaces->at(i), i);
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestScanResult)
