@@ -1769,6 +1769,10 @@ void TestOneKeyClear::cutClear_neverReachesTheDonePage()
     ExportFolder folder;
     FolderChooserAnswer chooser(folder.Path());
     PageRecorder pages(Stack());
+    // In real time from its first step: a clean started at no waiting may end before the stop.
+    if (fault.isEmpty()) {
+        CSimDeviceControl::SetTimeScale(1);
+    }
     if (donePage == ePageJunkCleanDone) {
         Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
     } else if (bPhotos) {
@@ -1777,7 +1781,6 @@ void TestOneKeyClear::cutClear_neverReachesTheDonePage()
         StartTempFilesClean();
     }
     if (fault.isEmpty()) {
-        CSimDeviceControl::SetTimeScale(1);
         QTest::qWait(300);
         Click(Page(ePageJunkCleaning), "pushButton");
     }
