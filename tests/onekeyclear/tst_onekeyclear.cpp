@@ -300,6 +300,7 @@ private slots:
     void back_asksUnlessOpenedFromTheQuickScan();
     void scanPage_actsOnlyOnReportsAddressedToIt();
     void scanReports_keepTheirOrderAndMergeOnlyFoundItems();
+    void scanPage_hearsTheItemsReportedBeforeAResponse();
     void resultPage_sumsAndRoutesItsDone();
     void cacheCountdown_isLiftedToTheFreeSpaceFromFiveMinutesOn();
     void progressPages_totalOfZeroShowsZero();
@@ -924,6 +925,24 @@ void TestOneKeyClear::scanReports_keepTheirOrderAndMergeOnlyFoundItems()
     QCOMPARE(heard, QStringList({"b.log =1024", "DEVICE-LOCK 101", "c.log =7", "odd.log -5",
                                  "f.log =" + QString::number(std::numeric_limits<quint64>::max()),
                                  "VIEWRETURN -101", "during.log =5"}));
+}
+
+void TestOneKeyClear::scanPage_hearsTheItemsReportedBeforeAResponse()
+{
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 0)));
+    auto* pJunk = qobject_cast<BRStyleScanProcessView*>(Page(ePageJunkScan));
+    pJunk->scanCallBackNotify();
+    CTaskCallback* pResults = CTaskCallback::GetInstance();
+    // Emitted here, the items wait in the module's queue as the library's do until the GUI
+    // thread takes them; the response comes straight after.
+    emit pResults->signalOneKeyScanProcess("first.log", 1000, nullptr);
+    emit pResults->signalOneKeyScanProcess("second.log", 24, nullptr);
+    emit pResults->signalOneKeyScanRespond(eOneKeyCrashLogs, 0);
+    // Shown before any event runs, the page tells what it heard by then.
+    Module()->SwitchPage(ePageJunkScan);
+    QCOMPARE(LabelText(pJunk, "scanFileName"), QString("second.log"));
+    QVERIFY(LabelText(pJunk, "label_AllFileSize").contains(">" + Size(1024) + "<"));
+    Module()->SwitchPage(ePageOneKeyHome);
 }
 
 void TestOneKeyClear::resultPage_sumsAndRoutesItsDone()
