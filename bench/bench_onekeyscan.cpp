@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "CSimDeviceControl.h"
@@ -122,10 +123,22 @@ int ScreenChild(int argc, char** argv, const QString& path, int nFiles)
     auto* scanButton = stack->widget(ePageOneKeyHome)->findChild<QAbstractButton*>("pushButton");
     StallMeter stall;
     stall.Start();
+    // Woken by the page change itself, as the engine's run is by its last response: a polling
+    // wait would add its sleeps to the time and to the stall.
+    QEventLoop loop;
+    QObject::connect(stack, &QStackedWidget::currentChanged, &loop, [&](int nPage) {
+        if (nPage == ePageQuickScanResult) {
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(600000, &loop, [&] {
+        qWarning("the scan did not end");
+        loop.quit();
+    });
     const double seconds = BenchSupport::Seconds([&] {
         scanButton->click();
-        if (!QTest::qWaitFor([&] { return stack->currentIndex() == ePageQuickScanResult; }, 600000)) {
-            qWarning("the scan did not end");
+        if (stack->currentIndex() != ePageQuickScanResult) {
+            loop.exec();
         }
     });
     stall.Stop();

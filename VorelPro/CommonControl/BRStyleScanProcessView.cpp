@@ -98,25 +98,39 @@ void BRStyleScanProcessView::ProgressChangeView()
     ui->widgetPro->ResetTimer(static_cast<int>(nUsed / 1024 / 1024 / 1024 / 3 + 2));
 }
 
+bool BRStyleScanProcessView::IsFoundItem(const QString& text, qint64 value)
+{
+    return !(value == kDeviceLockValue && text == QLatin1String(kDeviceLock)) &&
+           !(value == kViewReturnValue && text == QLatin1String(kViewReturn));
+}
+
 void BRStyleScanProcessView::slotOneKeyScanProcess(QString text, qint64 value, void* ptr)
 {
-    if (text == QLatin1String(kDeviceLock) && value == kDeviceLockValue) {
-        if (ptr == this) {
-            AskToUnlock();
+    if (IsFoundItem(text, value)) {
+        if (!m_bStop) {
+            m_nAllFileSize = CSizeSum::Add(m_nAllFileSize, value);
+            m_strLastItem = text;
+            ScheduleProgress();
         }
         return;
     }
-    if (text == QLatin1String(kViewReturn) && value == kViewReturnValue) {
-        if (ptr == this) {
-            LeaveOnStop();
-        }
+    if (ptr != this) {
         return;
     }
+    if (value == kDeviceLockValue) {
+        AskToUnlock();
+    } else {
+        LeaveOnStop();
+    }
+}
+
+void BRStyleScanProcessView::AddFoundItems(const QString& strLast, quint64 nSizes)
+{
     if (m_bStop) {
         return;
     }
-    m_strLastItem = text;
-    m_nAllFileSize = CSizeSum::Add(m_nAllFileSize, value);
+    m_nAllFileSize = CSizeSum::AddSize(m_nAllFileSize, nSizes);
+    m_strLastItem = strLast;
     ScheduleProgress();
 }
 

@@ -31,6 +31,11 @@ public:
     void ProgressInitView();
     void ProgressChangeView();
     bool IsStopScan() const { return m_bStop; }
+    // Whether a report is a found item rather than a lock question or a stop.
+    static bool IsFoundItem(const QString& text, qint64 value);
+    // Found items reported one after another, as one: the last one's text and the sum of their
+    // sizes, each at least 0.
+    void AddFoundItems(const QString& strLast, quint64 nSizes);
 
     void SetTaskCount(const int& nCount);
     void setTipText(QString strText);

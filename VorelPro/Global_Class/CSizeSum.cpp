@@ -17,6 +17,15 @@ qint64 CSizeSum::Add(qint64 nA, qint64 nB)
     return nB > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 
+qint64 CSizeSum::AddSize(qint64 nTotal, quint64 nSize)
+{
+    // Unsigned wrap-around gives the exact room left below the maximum, also for a negative total.
+    constexpr quint64 kMax = static_cast<quint64>(std::numeric_limits<qint64>::max());
+    const quint64 nRoom = kMax - static_cast<quint64>(nTotal);
+    return nSize >= nRoom ? std::numeric_limits<qint64>::max()
+                          : static_cast<qint64>(static_cast<quint64>(nTotal) + nSize);
+}
+
 qint64 CSizeSum::ToSigned(quint64 nSize)
 {
     constexpr quint64 kMax = static_cast<quint64>(std::numeric_limits<qint64>::max());

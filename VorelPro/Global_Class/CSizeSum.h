@@ -11,6 +11,8 @@ public:
     static quint64 Add(quint64 nA, quint64 nB);
     // A running total that a report may also lower (an unexpected negative value).
     static qint64 Add(qint64 nA, qint64 nB);
+    // A running total raised by a sum of sizes: the same as adding each size in turn.
+    static qint64 AddSize(qint64 nTotal, quint64 nSize);
     // The device's unsigned size as the signed value a report carries: at most the signed maximum.
     static qint64 ToSigned(quint64 nSize);
     // nSize * nPercent / 100 (nPercent at most 100), rounded down as the product would be,

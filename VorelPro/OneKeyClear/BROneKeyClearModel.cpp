@@ -122,6 +122,9 @@ BROneKeyClearModel::BROneKeyClearModel(QWidget* parent) : BRModel(parent)
 
 BROneKeyClearModel::~BROneKeyClearModel()
 {
+    // The scan reports reach the queue on the library's thread; no new one may start once the
+    // queue (a member) is about to go.
+    disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanProcess, this, nullptr);
     if (m_pOneKeyClearModel == this) {
         m_pOneKeyClearModel = nullptr;
     }
@@ -161,23 +164,34 @@ BRStyleScanProcessView* BROneKeyClearModel::AddScanPage(int nIndex, const char* 
                                              static_cast<OneKeyClearPageIndex>(nIndex));
     AddWidget(nIndex, pPage);
     connect(pPage, &BRStyleScanProcessView::ShowNextView, this, &BROneKeyClearModel::SwitchPage);
-    // A scan sends a report per file: they reach the GUI thread a batch per queued call, and
-    // each goes to all five pages.
     if (!m_pScanReports) {
-        m_pScanReports =
-            std::make_unique<CScanReportQueue>(this, [this](const QString& text, qint64 value, void* ptr) {
-                for (BRStyleScanProcessView* pScanPage : qAsConst(m_obLScanPages)) {
-                    pScanPage->slotOneKeyScanProcess(text, value, ptr);
-                }
-            });
-        CScanReportQueue* pQueue = m_pScanReports.get();
-        connect(
-            CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanProcess, this,
-            [pQueue](QString text, qint64 value, void* ptr) { pQueue->Push(text, value, ptr); },
-            Qt::DirectConnection);
+        ListenToScanReports();
     }
     m_obLScanPages.append(pPage);
     return pPage;
+}
+
+// A scan sends a report per file: they reach the GUI thread a batch per queued call, and all
+// five pages hear each, the found items of a batch as one.
+void BROneKeyClearModel::ListenToScanReports()
+{
+    m_pScanReports = std::make_unique<CScanReportQueue>(
+        this, &BRStyleScanProcessView::IsFoundItem,
+        [this](const CScanReportQueue::Report& report) {
+            for (BRStyleScanProcessView* pScanPage : qAsConst(m_obLScanPages)) {
+                pScanPage->slotOneKeyScanProcess(report.text, report.nValue, report.pContext);
+            }
+        },
+        [this](const QString& strLast, quint64 nSizes) {
+            for (BRStyleScanProcessView* pScanPage : qAsConst(m_obLScanPages)) {
+                pScanPage->AddFoundItems(strLast, nSizes);
+            }
+        });
+    CScanReportQueue* pQueue = m_pScanReports.get();
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanProcess, this,
+        [pQueue](const QString& text, qint64 value, void* ptr) { pQueue->Push(text, value, ptr); },
+        Qt::DirectConnection);
 }
 
 ImageCompressionFinshed* BROneKeyClearModel::AddResultPage(int nIndex)
@@ -391,6 +405,8 @@ void BROneKeyClearModel::EnableTabs(bool bEnable)
 
 void BROneKeyClearModel::StartScan(int nPage, int nFlags, bool bQuickScan)
 {
+    // What an earlier scan still had on its way counts before the page starts again from 0.
+    m_pScanReports->Deliver();
     EnableTabs(false);
     auto* pPage = qobject_cast<BRStyleScanProcessView*>(m_pStackedWidget->widget(nPage));
     pPage->scanCallBackNotify();
@@ -437,6 +453,8 @@ void BROneKeyClearModel::SlotOneKeyScanApp()
 
 void BROneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
 {
+    // The step's items were reported before its response: the pages hear them first.
+    m_pScanReports->Deliver();
     emit signalScanReturn(nScanFlags);
     auto* pScanPage = qobject_cast<BRStyleScanProcessView*>(m_pStackedWidget->currentWidget());
     ++m_nScanRespondCount;

@@ -84,6 +84,7 @@ public slots:
 
 private:
     BRStyleScanProcessView* AddScanPage(int nIndex, const char* pGif);
+    void ListenToScanReports();
     ImageCompressionFinshed* AddResultPage(int nIndex);
     LargeFilesProcessView* AddProcessPage(int nIndex);
     void LoadExportPage();

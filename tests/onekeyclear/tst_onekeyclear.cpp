@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include <QCheckBox>
 #include <QDir>
@@ -47,9 +48,11 @@
 #include "BROneKeyClearModel.h"
 #include "BRStyleScanProcessView.h"
 #include "BRTabControlWidget.h"
+#include "CScanReportQueue.h"
 #include "CacheCleanProcessView.h"
 #include "DeviceInfoWidget.h"
 #include "ImageCompressionFinshed.h"
+#include "JunkCleanScanResultView.h"
 #include "LargeFilesCleanView.h"
 #include "LargeFilesProcessView.h"
 #include "MainView.h"
@@ -296,6 +299,8 @@ private slots:
     void back_asksUnlessOpenedFromTheQuickScan_data();
     void back_asksUnlessOpenedFromTheQuickScan();
     void scanPage_actsOnlyOnReportsAddressedToIt();
+    void scanReports_keepTheirOrderAndMergeOnlyFoundItems();
+    void scanPage_hearsTheItemsReportedBeforeAResponse();
     void resultPage_sumsAndRoutesItsDone();
     void cacheCountdown_isLiftedToTheFreeSpaceFromFiveMinutesOn();
     void progressPages_totalOfZeroShowsZero();
@@ -434,12 +439,17 @@ void TestOneKeyClear::quickScan_showsEveryKindTheTotalAndEnablesTheTabs()
 void TestOneKeyClear::quickScan_pageEndsOnTheLastItemAndTheExactTotal()
 {
     // Many more reports than the page shows one by one.
+    constexpr int kMany = 3000;
     QJsonObject profile = OneKeyProfile("ONEKEY-SCAN", 0);
     QJsonObject data = profile.value("data").toObject();
     QJsonArray files = data.value("oneKeyFiles").toArray();
-    for (int i = 0; i < 3000; ++i) {
+    quint64 nManyStorage = 0;
+    quint64 nManyDownload = 0;
+    for (int i = 0; i < kMany; ++i) {
+        const quint64 nSize = 1000 + i;
+        (i % 2 ? nManyStorage : nManyDownload) += nSize;
         files.append(
-            Item(i % 2 ? "userStorage" : "downloadTemp", QStringLiteral("many%1.dat").arg(i), 1000 + i));
+            Item(i % 2 ? "userStorage" : "downloadTemp", QStringLiteral("many%1.dat").arg(i), nSize));
     }
     data.insert("oneKeyFiles", files);
     profile.insert("data", data);
@@ -457,15 +467,30 @@ void TestOneKeyClear::quickScan_pageEndsOnTheLastItemAndTheExactTotal()
                 ++nReports;
             });
     RunQuickScan();
-    QVERIFY(nReports > 3000);
+    QVERIFY(nReports > kMany);
+    // Every item was reported before the scan's last response, so the pages have heard them all
+    // once the result page shows; the junk page shows them as soon as it is on screen.
+    Module()->SwitchPage(ePageJunkScan);
+    QCOMPARE(LabelText(pJunk, "scanFileName"), lastItem);
+    QVERIFY2(LabelText(pJunk, "label_AllFileSize").contains(">" + Size(nTotal) + "<"),
+             qPrintable(LabelText(pJunk, "label_AllFileSize")));
     QWidget* pQuick = Page(ePageQuickScan);
     QTRY_COMPARE(LabelText(pQuick, "scanFileName"), lastItem);
     QVERIFY2(LabelText(pQuick, "label_AllFileSize").contains(">" + Size(nTotal) + "<"),
              qPrintable(LabelText(pQuick, "label_AllFileSize")));
-    // The junk page heard the same reports and shows them once it is on screen.
-    Module()->SwitchPage(ePageJunkScan);
-    QCOMPARE(LabelText(pJunk, "scanFileName"), lastItem);
-    QVERIFY(LabelText(pJunk, "label_AllFileSize").contains(">" + Size(nTotal) + "<"));
+
+    // The result pages count and size every file the device holds.
+    const quint64 nStorage = kUserStorage + nManyStorage;
+    const quint64 nDownload = kDownloadTemp + nManyDownload;
+    const quint64 nJunk = nStorage + nDownload + kPhotoCaches + kiTunesCaches;
+    QCOMPARE(RowSize("widgetJunkClean"), Size(nJunk));
+    auto* pJunkResult = qobject_cast<JunkCleanScanResultView*>(Page(ePageJunkScanResult));
+    QCOMPARE(LabelText(pJunkResult, "label_clean_size"), Size(nJunk));
+    QCOMPARE(pJunkResult->GetCleanAllSize(), nJunk);
+    // Both crash logs are counted too, though their size of 0 does not.
+    QCOMPARE(pJunkResult->GetCleanFileCount(), quint64(7 + kMany));
+    QCOMPARE(LabelText(pJunkResult->findChild<QWidget*>("wStorageFiles"), "labelSize"), Size(nStorage));
+    QCOMPARE(LabelText(pJunkResult->findChild<QWidget*>("wDownloadedTemp"), "labelSize"), Size(nDownload));
     Module()->SwitchPage(ePageOneKeyHome);
 }
 
@@ -861,6 +886,63 @@ void TestOneKeyClear::scanPage_actsOnlyOnReportsAddressedToIt()
     QTRY_COMPARE(appLeaves.count(), 1);
     QCOMPARE(appLeaves.first().first().toInt(), int(ePageOneKeyHome));
     QCOMPARE(CurrentPage(), int(ePageOneKeyHome));
+}
+
+void TestOneKeyClear::scanReports_keepTheirOrderAndMergeOnlyFoundItems()
+{
+    QStringList heard;
+    QObject context;
+    std::unique_ptr<CScanReportQueue> pQueue;
+    pQueue = std::make_unique<CScanReportQueue>(
+        &context, &BRStyleScanProcessView::IsFoundItem,
+        [&](const CScanReportQueue::Report& report) {
+            heard << QStringLiteral("%1 %2").arg(report.text).arg(report.nValue);
+            if (report.text != "DEVICE-LOCK") {
+                return;
+            }
+            // The lock question's modal loop still hears what comes after, in order.
+            pQueue->Push("during.log", 5, nullptr);
+            QVERIFY(WaitUntil([&] { return heard.last() == "during.log =5"; }, 2000));
+        },
+        [&](const QString& strLast, quint64 nSizes) {
+            heard << QStringLiteral("%1 =%2").arg(strLast).arg(nSizes);
+        });
+    std::thread library([&] {
+        pQueue->Push("a.log", 1000, nullptr);
+        pQueue->Push("b.log", 24, nullptr);
+        pQueue->Push("DEVICE-LOCK", 101, nullptr);
+        pQueue->Push("c.log", 7, nullptr);
+        pQueue->Push("odd.log", -5, nullptr);
+        pQueue->Push("VIEWRETURN", 3, nullptr);
+        pQueue->Push("d.log", std::numeric_limits<qint64>::max(), nullptr);
+        pQueue->Push("e.log", std::numeric_limits<qint64>::max(), nullptr);
+        pQueue->Push("f.log", 2, nullptr);
+        pQueue->Push("VIEWRETURN", -101, nullptr);
+    });
+    library.join();
+    QVERIFY(WaitUntil([&] { return heard.size() == 7; }, 2000));
+    // A run of items ends at anything else and at a negative value; its sum saturates.
+    QCOMPARE(heard, QStringList({"b.log =1024", "DEVICE-LOCK 101", "c.log =7", "odd.log -5",
+                                 "f.log =" + QString::number(std::numeric_limits<quint64>::max()),
+                                 "VIEWRETURN -101", "during.log =5"}));
+}
+
+void TestOneKeyClear::scanPage_hearsTheItemsReportedBeforeAResponse()
+{
+    QVERIFY(PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 0)));
+    auto* pJunk = qobject_cast<BRStyleScanProcessView*>(Page(ePageJunkScan));
+    pJunk->scanCallBackNotify();
+    CTaskCallback* pResults = CTaskCallback::GetInstance();
+    // Emitted here, the items wait in the module's queue as the library's do until the GUI
+    // thread takes them; the response comes straight after.
+    emit pResults->signalOneKeyScanProcess("first.log", 1000, nullptr);
+    emit pResults->signalOneKeyScanProcess("second.log", 24, nullptr);
+    emit pResults->signalOneKeyScanRespond(eOneKeyCrashLogs, 0);
+    // Shown before any event runs, the page tells what it heard by then.
+    Module()->SwitchPage(ePageJunkScan);
+    QCOMPARE(LabelText(pJunk, "scanFileName"), QString("second.log"));
+    QVERIFY(LabelText(pJunk, "label_AllFileSize").contains(">" + Size(1024) + "<"));
+    Module()->SwitchPage(ePageOneKeyHome);
 }
 
 void TestOneKeyClear::resultPage_sumsAndRoutesItsDone()
@@ -1706,6 +1788,10 @@ void TestOneKeyClear::cutClear_neverReachesTheDonePage()
     ExportFolder folder;
     FolderChooserAnswer chooser(folder.Path());
     PageRecorder pages(Stack());
+    // In real time from its first step: a clean started at no waiting may end before the stop.
+    if (fault.isEmpty()) {
+        CSimDeviceControl::SetTimeScale(1);
+    }
     if (donePage == ePageJunkCleanDone) {
         Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
     } else if (bPhotos) {
@@ -1714,7 +1800,6 @@ void TestOneKeyClear::cutClear_neverReachesTheDonePage()
         StartTempFilesClean();
     }
     if (fault.isEmpty()) {
-        CSimDeviceControl::SetTimeScale(1);
         QTest::qWait(300);
         Click(Page(ePageJunkCleaning), "pushButton");
     }

@@ -48,6 +48,8 @@ private slots:
     void oneKeyLists_reachedByKindFlag();
     void sizeSums_saturateAtTheMaximum_data();
     void sizeSums_saturateAtTheMaximum();
+    void sizeSums_aSumOfSizesRaisesATotalAsEachInTurn_data();
+    void sizeSums_aSumOfSizesRaisesATotalAsEachInTurn();
     void photoCompressed_leavesTheQuarterOfTheReportedSize();
 
     void noteCopies_outliveTheNextLoad();
@@ -796,6 +798,39 @@ void CStoreTest::sizeSums_saturateAtTheMaximum()
         list.append(record);
     }
     QCOMPARE(CommonTools::getTotalSize(list), sum);
+}
+
+void CStoreTest::sizeSums_aSumOfSizesRaisesATotalAsEachInTurn_data()
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<QList<qint64>>("sizes");
+    QTest::addColumn<qint64>("raised");
+    QTest::newRow("small") << qint64(0) << QList<qint64>{1000, 24} << qint64(1024);
+    QTest::newRow("none") << qint64(-7) << QList<qint64>{} << qint64(-7);
+    QTest::newRow("from below zero") << qint64(-10) << QList<qint64>{4} << qint64(-6);
+    QTest::newRow("from the minimum") << kMin << QList<qint64>{kMax} << qint64(-1);
+    QTest::newRow("up to the maximum") << kMax - 5 << QList<qint64>{3, 3} << kMax;
+    // Their sum passes the unsigned maximum: added one by one they pass the signed one too.
+    QTest::newRow("below zero, sum past every maximum")
+        << qint64(-10) << QList<qint64>{kMax, kMax, 2} << kMax;
+    QTest::newRow("at the maximum") << kMax << QList<qint64>{0} << kMax;
+}
+
+void CStoreTest::sizeSums_aSumOfSizesRaisesATotalAsEachInTurn()
+{
+    QFETCH(qint64, total);
+    QFETCH(QList<qint64>, sizes);
+    QFETCH(qint64, raised);
+    qint64 nOneByOne = total;
+    quint64 nSum = 0;
+    for (qint64 nSize : sizes) {
+        nOneByOne = CSizeSum::Add(nOneByOne, nSize);
+        nSum = CSizeSum::Add(nSum, quint64(nSize));
+    }
+    QCOMPARE(nOneByOne, raised);
+    QCOMPARE(CSizeSum::AddSize(total, nSum), raised);
 }
 
 void CStoreTest::photoCompressed_leavesTheQuarterOfTheReportedSize()
