@@ -1365,15 +1365,20 @@ QStringList LiveConversations(ISmsSource* pSms)
 
 void TestDeviceLib::eraseSelected_savedProfileKeepsTheRestWithTheirNumbers_data()
 {
+    // Ticked conversations go whole; with deletedOnly, every conversation loses its deleted
+    // messages instead.
     QTest::addColumn<QStringList>("ticked");
-    QTest::newRow("one of four") << QStringList{"+15550102"};
-    QTest::newRow("three of four") << QStringList{"+15550101", "+15550103", "+15550104"};
-    QTest::newRow("every one") << QStringList{"+15550101", "+15550102", "+15550103", "+15550104"};
+    QTest::addColumn<bool>("deletedOnly");
+    QTest::newRow("one of four") << QStringList{"+15550102"} << false;
+    QTest::newRow("three of four") << QStringList{"+15550101", "+15550103", "+15550104"} << false;
+    QTest::newRow("every one") << QStringList{"+15550101", "+15550102", "+15550103", "+15550104"} << false;
+    QTest::newRow("deleted messages") << QStringList() << true;
 }
 
 void TestDeviceLib::eraseSelected_savedProfileKeepsTheRestWithTheirNumbers()
 {
     QFETCH(QStringList, ticked);
+    QFETCH(bool, deletedOnly);
     QTemporaryDir dir;
     const QString path = dir.path() + "/phone.json";
     QJsonObject profile = Profile(QString("erase-file-") + QTest::currentDataTag());
@@ -1393,8 +1398,21 @@ void TestDeviceLib::eraseSelected_savedProfileKeepsTheRestWithTheirNumbers()
     qint64 nErasedBytes = 0;
     std::vector<ISmsThread*> chosen;
     for (int i = 0; i < chats.size(); ++i) {
-        const QJsonObject chat = chats.at(i).toObject();
+        QJsonObject chat = chats.at(i).toObject();
         const QString recipients = chat.value("recipients").toString();
+        if (deletedOnly) {
+            QJsonArray left;
+            for (const QJsonValue& message : chat.value("messages").toArray()) {
+                if (message.toObject().value("deleted").toBool())
+                    nErasedBytes += message.toObject().value("text").toString().toUtf8().size();
+                else
+                    left.append(message);
+            }
+            chat.insert("messages", left);
+            kept << ConversationsWithNumbers({chat});
+            keptLive << recipients + ", " + left.at(0).toObject().value("text").toString();
+            continue;
+        }
         if (!ticked.contains(recipients)) {
             kept << ConversationsWithNumbers({chat});
             keptLive << LiveConversations(pSms).at(i);
@@ -1411,7 +1429,9 @@ void TestDeviceLib::eraseSelected_savedProfileKeepsTheRestWithTheirNumbers()
              QString("+15550104: 10, from +15550104: 11, from +15550104 again: 12"));
 
     CScriptedCallBack erase;
-    QCOMPARE(RunAndLast(pSms->EraseSelected(chosen, &erase), erase), int(eNotifyTaskSuccess));
+    QCOMPARE(
+        RunAndLast(deletedOnly ? pSms->EraseDeleted(&erase) : pSms->EraseSelected(chosen, &erase), erase),
+        int(eNotifyTaskSuccess));
     // The live records follow the erase at once.
     QCOMPARE(LiveConversations(pSms), keptLive);
 

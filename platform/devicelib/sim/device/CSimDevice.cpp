@@ -78,9 +78,9 @@ CSimDevice::CSimDevice(const QString& strKey)
 void CSimDevice::Attach(CSimProfile profile, const QString& strProfilePath, const QString& strMediaPath)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    // A kind's records take their numbers when the kind is first read; the device then holds
+    // the profile alone, so they are numbered where they lie.
     m_profile = std::move(profile);
-    // Numbered once while plugging, so that a load only reads.
-    m_privateData.NumberPluggedLocked(m_profile);
     m_strProfilePath = strProfilePath;
     m_strMediaPath = strMediaPath;
     m_fileStamp =

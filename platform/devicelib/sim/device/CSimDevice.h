@@ -42,8 +42,8 @@ public:
     const std::string& Key() const { return m_strKey; }
 
     // Plug and unplug, called by the device manager.
-    // The profile is handed over, so that its records are numbered where they lie instead of
-    // in a copy.
+    // The profile is handed over, so that its records are numbered where they lie when first
+    // read, instead of in a copy.
     void Attach(CSimProfile profile, const QString& strProfilePath, const QString& strMediaPath);
     void Detach();
     void LeaveForRestart();

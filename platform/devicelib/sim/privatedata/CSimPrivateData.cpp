@@ -4,7 +4,6 @@
 #include <future>
 
 #include <QJsonObject>
-#include <QStringList>
 
 #include "CCallBack.h"
 #include "CSimBookmarkSource.h"
@@ -225,22 +224,6 @@ QJsonArray CSimPrivateData::NumberKindLocked(CSimProfile& profile, const QString
     profile.SetData(data);
     m_mapNumbered[strKind] = records.toArray();
     return records.toArray();
-}
-
-void CSimPrivateData::NumberPluggedLocked(CSimProfile& profile)
-{
-    QStringList kinds;
-    {
-        const QJsonObject data = profile.Data();
-        for (const auto& source : m_mapSources) {
-            const QString strKind = CSimDataKinds::Key(source.first);
-            if (data.value(strKind).isArray())
-                kinds << strKind;
-        }
-    }
-    // The profile's data is no longer held here, so each kind is numbered where it lies.
-    for (const QString& strKind : kinds)
-        NumberKindLocked(profile, strKind);
 }
 
 void CSimPrivateData::ForgetPlugLocked()

@@ -89,9 +89,6 @@ public:
     // size) and sends exactly one notification.
     ITask* MakeEraseJob(CSimDataKinds::Kind nKind, const char* operation, CCallBack* callback, Change change);
 
-    // Numbers the records of every kind the plugged profile holds, in the profile itself, so
-    // that a load only reads them. Under the device's profile lock.
-    void NumberPluggedLocked(CSimProfile& profile);
     // The device left: its numbered arrays go, and its next plug numbers from 1 again, so the
     // same records take the same numbers and the record objects made for them serve again
     // instead of piling up with every plug. Under the device's profile lock.
