@@ -13,6 +13,7 @@
 #include "CSimDevice.h"
 #include "CSimJob.h"
 #include "CSimKikSource.h"
+#include "CSimMedia.h"
 #include "CSimLineSource.h"
 #include "CSimNoteSource.h"
 #include "CSimPhotoSource.h"
@@ -237,6 +238,7 @@ void CSimPrivateData::ForgetPlugLocked()
 void CSimPrivateData::BuildLocked(CSimKindSource* pSource, const QString& strKind, const QJsonArray& records,
                                   const QString& strMedia)
 {
+    const CSimMedia::FolderScope media(strMedia);
     pSource->BuildLocked(records, strMedia);
     m_mapBuilt[strKind] = {records, strMedia};
 }

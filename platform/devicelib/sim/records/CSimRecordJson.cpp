@@ -208,7 +208,8 @@ bool Renumber(QJsonValue& value, bool bRecord, RidNumbering& numbering)
     QJsonObject object = TakeOut(value, &QJsonValue::toObject);
     int64_t nRid = 0;
     if (bRecord && !(numbering.bAnyValid && ValidRid(object, &nRid) && numbering.kept.insert(nRid).second)) {
-        object.insert(QLatin1String("rid"), static_cast<double>(numbering.nNext++));
+        // A whole number, as a parsed profile holds one: saved without floating-point formatting.
+        object.insert(QLatin1String("rid"), QJsonValue(static_cast<qint64>(numbering.nNext++)));
         bChanged = true;
     }
     for (auto it = object.begin(); it != object.end(); ++it) {
