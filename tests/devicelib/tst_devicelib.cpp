@@ -321,6 +321,8 @@ private slots:
     void recordNumbers_sharedByHandEditAreToldApart_data();
     void recordNumbers_sharedByHandEditAreToldApart();
     void recordNumbers_keepTheFirstOfEachInDocumentOrder_data();
+    void eraseSelected_savedProfileKeepsTheRestWithTheirNumbers_data();
+    void eraseSelected_savedProfileKeepsTheRestWithTheirNumbers();
     void recordNumbers_keepTheFirstOfEachInDocumentOrder();
     void profile_notStrictJsonIsRefusedWithItsPosition_data();
     void profile_notStrictJsonIsRefusedWithItsPosition();
@@ -1312,6 +1314,141 @@ void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder()
     QStringList numbers;
     CollectRids(Snapshot(pDevice).value("data").toObject().value("messages"), numbers);
     QCOMPARE(numbers.join(", "), rids);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+namespace
+{
+// Four conversations of two messages each; the texts are what the device counts as their bytes.
+QJsonArray FourConversations()
+{
+    QJsonArray chats;
+    for (const char* recipients : {"+15550101", "+15550102", "+15550103", "+15550104"}) {
+        const QString text = QString("from ") + recipients;
+        chats.append(QJsonObject{
+            {"recipients", recipients},
+            {"messages",
+             QJsonArray{QJsonObject{{"text", text}, {"date", 700000000}},
+                        QJsonObject{{"text", text + " again"}, {"date", 700000100}, {"deleted", true}}}}});
+    }
+    return chats;
+}
+
+// Each conversation as "recipients: rid" with its messages' "text: rid", in order.
+QStringList ConversationsWithNumbers(const QJsonArray& chats)
+{
+    QStringList lines;
+    for (const QJsonValue& chat : chats) {
+        QString line = chat.toObject().value("recipients").toString();
+        line += ": " + QString::number(chat.toObject().value("rid").toDouble());
+        for (const QJsonValue& message : chat.toObject().value("messages").toArray())
+            line += ", " + message.toObject().value("text").toString() + ": " +
+                    QString::number(message.toObject().value("rid").toDouble());
+        lines << line;
+    }
+    return lines;
+}
+
+QStringList LiveConversations(ISmsSource* pSms)
+{
+    QStringList lines;
+    for (int i = 0; i < pSms->GetCount(); ++i) {
+        ISmsThread* pThread = pSms->GetItem(i);
+        QString line = QString::fromStdString(pThread->GetRecipients());
+        for (int j = 0; j < pThread->GetCount(); ++j)
+            line += ", " + QString::fromStdString(pThread->GetItem(j)->GetText());
+        lines << line;
+    }
+    return lines;
+}
+} // namespace
+
+void TestDeviceLib::eraseSelected_savedProfileKeepsTheRestWithTheirNumbers_data()
+{
+    // Ticked conversations go whole; with deletedOnly, every conversation loses its deleted
+    // messages instead.
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<bool>("deletedOnly");
+    QTest::newRow("one of four") << QStringList{"+15550102"} << false;
+    QTest::newRow("three of four") << QStringList{"+15550101", "+15550103", "+15550104"} << false;
+    QTest::newRow("every one") << QStringList{"+15550101", "+15550102", "+15550103", "+15550104"} << false;
+    QTest::newRow("deleted messages") << QStringList() << true;
+}
+
+void TestDeviceLib::eraseSelected_savedProfileKeepsTheRestWithTheirNumbers()
+{
+    QFETCH(QStringList, ticked);
+    QFETCH(bool, deletedOnly);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/phone.json";
+    QJsonObject profile = Profile(QString("erase-file-") + QTest::currentDataTag());
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("messages", FourConversations());
+    profile.insert("data", data);
+    IBaseDevice* pDevice = PlugAsFile(path, profile);
+    QVERIFY(pDevice);
+    ISmsSource* pSms = LoadedSms(Wipecore(pDevice));
+    QVERIFY(pSms);
+    QCOMPARE(pSms->GetCount(), 4);
+    // What the device held before, numbered, and what the erase should leave of it.
+    const QJsonObject before = Snapshot(pDevice);
+    const QJsonArray chats = before.value("data").toObject().value("messages").toArray();
+    QStringList kept;
+    QStringList keptLive;
+    qint64 nErasedBytes = 0;
+    std::vector<ISmsThread*> chosen;
+    for (int i = 0; i < chats.size(); ++i) {
+        QJsonObject chat = chats.at(i).toObject();
+        const QString recipients = chat.value("recipients").toString();
+        if (deletedOnly) {
+            QJsonArray left;
+            for (const QJsonValue& message : chat.value("messages").toArray()) {
+                if (message.toObject().value("deleted").toBool())
+                    nErasedBytes += message.toObject().value("text").toString().toUtf8().size();
+                else
+                    left.append(message);
+            }
+            chat.insert("messages", left);
+            kept << ConversationsWithNumbers({chat});
+            keptLive << recipients + ", " + left.at(0).toObject().value("text").toString();
+            continue;
+        }
+        if (!ticked.contains(recipients)) {
+            kept << ConversationsWithNumbers({chat});
+            keptLive << LiveConversations(pSms).at(i);
+            continue;
+        }
+        chosen.push_back(pSms->GetItem(i));
+        for (const QJsonValue& message : chat.value("messages").toArray())
+            nErasedBytes += message.toObject().value("text").toString().toUtf8().size();
+    }
+    // Numbered in document order when plugged.
+    QCOMPARE(ConversationsWithNumbers(chats).first(),
+             QString("+15550101: 1, from +15550101: 2, from +15550101 again: 3"));
+    QCOMPARE(ConversationsWithNumbers(chats).last(),
+             QString("+15550104: 10, from +15550104: 11, from +15550104 again: 12"));
+
+    CScriptedCallBack erase;
+    QCOMPARE(
+        RunAndLast(deletedOnly ? pSms->EraseDeleted(&erase) : pSms->EraseSelected(chosen, &erase), erase),
+        int(eNotifyTaskSuccess));
+    // The live records follow the erase at once.
+    QCOMPARE(LiveConversations(pSms), keptLive);
+
+    // The file, read as a user's copy would be: the ticked conversations are gone, the others
+    // are there with the numbers they had, and the freed bytes are back.
+    const QJsonObject saved = QJsonDocument::fromJson(Contents(path)).object();
+    QCOMPARE(ConversationsWithNumbers(saved.value("data").toObject().value("messages").toArray()), kept);
+    QCOMPARE(saved.value("capacity").toObject().value("freeBytes").toDouble(),
+             before.value("capacity").toObject().value("freeBytes").toDouble() + double(nErasedBytes));
+    QCOMPARE(DataCount(saved, "contacts"), 1);
+
+    // Unplugged and plugged again from its file, the device shows the same data.
+    CSimDeviceControl::Unplug(pDevice);
+    QCOMPARE(CSimDeviceControl::PlugFile(path.toStdString()), pDevice);
+    QCOMPARE(LiveConversations(LoadedSms(Wipecore(pDevice))), keptLive);
+    QCOMPARE(ConversationsWithNumbers(Snapshot(pDevice).value("data").toObject().value("messages").toArray()),
+             kept);
     CSimDeviceControl::Unplug(pDevice);
 }
 

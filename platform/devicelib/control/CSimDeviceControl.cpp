@@ -13,10 +13,11 @@ CSimDevice* Known(IBaseDevice* pDevice)
     return CSimDeviceManager::Instance().FromHandle(pDevice);
 }
 
-IBaseDevice* PlugProfile(const CSimProfile& profile, const QString& strPath, std::string* pError)
+// Handed over whole: the device numbers the records where they lie.
+IBaseDevice* PlugProfile(CSimProfile profile, const QString& strPath, std::string* pError)
 {
     QString error;
-    CSimDevice* pDevice = CSimDeviceManager::Instance().Plug(profile, strPath, &error);
+    CSimDevice* pDevice = CSimDeviceManager::Instance().Plug(std::move(profile), strPath, &error);
     if (!pDevice && pError)
         *pError = error.toStdString();
     return pDevice;
@@ -53,7 +54,7 @@ IBaseDevice* CSimDeviceControl::PlugFile(const std::string& strPath, std::string
             *pError = error.toStdString();
         return nullptr;
     }
-    return PlugProfile(profile, path, pError);
+    return PlugProfile(std::move(profile), path, pError);
 }
 
 IBaseDevice* CSimDeviceControl::PlugJson(const std::string& strJson, std::string* pError)
@@ -65,7 +66,7 @@ IBaseDevice* CSimDeviceControl::PlugJson(const std::string& strJson, std::string
             *pError = error.toStdString();
         return nullptr;
     }
-    return PlugProfile(profile, QString(), pError);
+    return PlugProfile(std::move(profile), QString(), pError);
 }
 
 bool CSimDeviceControl::Unplug(IBaseDevice* pDevice)

@@ -202,6 +202,11 @@ QJsonObject CSimProfile::Data() const
     return m_obRoot.value("data").toObject();
 }
 
+QJsonObject CSimProfile::TakeData()
+{
+    return m_obRoot.take("data").toObject();
+}
+
 void CSimProfile::SetData(const QJsonObject& data)
 {
     m_obRoot.insert("data", data);

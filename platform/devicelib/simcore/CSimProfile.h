@@ -34,6 +34,9 @@ public:
 
     QJsonObject Data() const;
     void SetData(const QJsonObject& data);
+    // The data, removed from the profile until it is set again: the caller then holds it alone
+    // and may change it without copying it.
+    QJsonObject TakeData();
     QJsonObject Root() const { return m_obRoot; }
     void SetRoot(const QJsonObject& root) { m_obRoot = root; }
 

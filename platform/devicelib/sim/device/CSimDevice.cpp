@@ -75,19 +75,17 @@ CSimDevice::CSimDevice(const QString& strKey)
 {
 }
 
-void CSimDevice::Attach(const CSimProfile& profile, const QString& strProfilePath,
-                        const QString& strMediaPath)
+void CSimDevice::Attach(CSimProfile profile, const QString& strProfilePath, const QString& strMediaPath)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_profile = profile;
-    // Numbered once while plugging, so that a load only reads; the numbers stay in memory until
-    // the next save.
-    m_privateData.NumberPluggedLocked(m_profile);
+    // A kind's records take their numbers when the kind is first read; the device then holds
+    // the profile alone, so they are numbered where they lie.
+    m_profile = std::move(profile);
     m_strProfilePath = strProfilePath;
     m_strMediaPath = strMediaPath;
     m_fileStamp =
         strProfilePath.isEmpty() ? CSimDeviceFolder::Stamp() : CSimDeviceFolder::StampOf(strProfilePath);
-    m_obLFaults = FaultsOf(profile);
+    m_obLFaults = FaultsOf(m_profile);
     m_bBackupUnlocked = false;
     m_nPresence = ePresent;
 }

@@ -42,7 +42,9 @@ public:
     const std::string& Key() const { return m_strKey; }
 
     // Plug and unplug, called by the device manager.
-    void Attach(const CSimProfile& profile, const QString& strProfilePath, const QString& strMediaPath);
+    // The profile is handed over, so that its records are numbered where they lie when first
+    // read, instead of in a copy.
+    void Attach(CSimProfile profile, const QString& strProfilePath, const QString& strMediaPath);
     void Detach();
     void LeaveForRestart();
     void ReturnFromRestart();

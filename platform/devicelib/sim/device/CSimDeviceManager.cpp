@@ -125,8 +125,7 @@ QString CSimDeviceManager::MediaPathFor(const CSimProfile& profile, const QStrin
     return CSimDeviceFolder::Path() + "/media/" + CSimDeviceFolder::SafeComponent(profile.DeviceKey());
 }
 
-CSimDevice* CSimDeviceManager::Plug(const CSimProfile& profile, const QString& strProfilePath,
-                                    QString* pError)
+CSimDevice* CSimDeviceManager::Plug(CSimProfile profile, const QString& strProfilePath, QString* pError)
 {
     QString key = profile.DeviceKey();
     if (key.isEmpty())
@@ -148,7 +147,7 @@ CSimDevice* CSimDeviceManager::Plug(const CSimProfile& profile, const QString& s
         m_mapDevices.insert(key, pDevice);
     }
     ++m_mapGenerations[pDevice];
-    pDevice->Attach(profile, strProfilePath, mediaPath);
+    pDevice->Attach(std::move(profile), strProfilePath, mediaPath);
     QueueLocked(eArrival, pDevice, 0);
     return pDevice;
 }
@@ -425,7 +424,7 @@ void CSimDeviceManager::LookAt(const QString& strPath, const FileStamp& stamp,
         pDevice->AdoptExternalState(profile, stamp);
         return;
     }
-    if (CSimDevice* pPlugged = Plug(profile, strPath, &error)) {
+    if (CSimDevice* pPlugged = Plug(std::move(profile), strPath, &error)) {
         pKeys->insert(strPath, QString::fromStdString(pPlugged->Key()));
     } else {
         qWarning("simulated device %s: %s", qPrintable(strPath), qPrintable(error));

@@ -34,7 +34,7 @@ public:
     void Start();
     void SetFolderWatching(bool bOn);
 
-    CSimDevice* Plug(const CSimProfile& profile, const QString& strProfilePath, QString* pError);
+    CSimDevice* Plug(CSimProfile profile, const QString& strProfilePath, QString* pError);
     bool Unplug(CSimDevice* pDevice);
     // The device leaves after leaveMs and comes back awayMs later (both scaled).
     void Restart(CSimDevice* pDevice);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <mutex>
 #include <vector>
 
+#include "CSimLockedList.h"
 #include "CSimPrivateData.h"
 #include "CSimRecordCache.h"
 
@@ -11,17 +11,8 @@
 template <typename Interface, typename Message> class CSimChatThread : public Interface
 {
 public:
-    int GetCount() override
-    {
-        std::lock_guard<std::mutex> lock(pOwner->Mutex());
-        return static_cast<int>(vMessages.size());
-    }
-
-    Message* GetItem(int index) override
-    {
-        std::lock_guard<std::mutex> lock(pOwner->Mutex());
-        return SimItemAt(vMessages, index);
-    }
+    int GetCount() override { return CSimLockedList::Count(pOwner, vMessages); }
+    Message* GetItem(int index) override { return CSimLockedList::Item(pOwner, vMessages, index); }
 
     CSimPrivateData* pOwner = nullptr;
     std::vector<Message*> vMessages;

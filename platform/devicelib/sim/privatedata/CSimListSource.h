@@ -1,8 +1,8 @@
 #pragma once
 
-#include <mutex>
 #include <vector>
 
+#include "CSimLockedList.h"
 #include "CSimPrivateData.h"
 #include "CSimRecordCache.h"
 #include "CSimRecordEdit.h"
@@ -18,17 +18,8 @@ protected:
     {
     }
 
-    int Count()
-    {
-        std::lock_guard<std::mutex> lock(m_pOwner->Mutex());
-        return static_cast<int>(m_records.Items().size());
-    }
-
-    Listed* Item(int nIndex)
-    {
-        std::lock_guard<std::mutex> lock(m_pOwner->Mutex());
-        return SimItemAt(m_records.Items(), nIndex);
-    }
+    int Count() { return CSimLockedList::Count(m_pOwner, m_records.Items()); }
+    Listed* Item(int nIndex) { return CSimLockedList::Item(m_pOwner, m_records.Items(), nIndex); }
 
     ITask* LoadJob() { return m_pOwner->MakeLoadJob(Kind()); }
 

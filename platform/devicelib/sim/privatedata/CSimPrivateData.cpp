@@ -1,6 +1,7 @@
 #include "CSimPrivateData.h"
 
 #include <algorithm>
+#include <future>
 
 #include <QJsonObject>
 
@@ -12,6 +13,7 @@
 #include "CSimDevice.h"
 #include "CSimJob.h"
 #include "CSimKikSource.h"
+#include "CSimMedia.h"
 #include "CSimLineSource.h"
 #include "CSimNoteSource.h"
 #include "CSimPhotoSource.h"
@@ -58,6 +60,11 @@ void TakeOffAppData(CSimProfile& profile, CSimDataKinds::Kind nKind, qint64 nByt
     }
     data.insert(strApps, apps);
     profile.SetData(data);
+}
+
+bool IsSameArray(const QJsonValue& stored, const QJsonArray& array)
+{
+    return stored.isArray() && stored.toArray() == array;
 }
 
 void GiveBackSpace(CSimProfile& profile, qint64 nBytes)
@@ -198,52 +205,30 @@ ITask* CSimPrivateData::MakeEraseJob(CSimDataKinds::Kind nKind, const char* oper
 
 QJsonArray CSimPrivateData::NumberedRecordsLocked(CSimProfile& profile, const QString& strKind)
 {
-    QJsonObject data = profile.Data();
-    const QJsonValue stored = data.value(strKind);
     // The array numbered last time, unchanged since (it shares its data): nothing to look at.
     const auto numbered = m_mapNumbered.find(strKind);
-    if (stored.isArray() && numbered != m_mapNumbered.end() && numbered->second == stored.toArray())
+    if (numbered != m_mapNumbered.end() && IsSameArray(profile.Data().value(strKind), numbered->second))
         return numbered->second;
-    QJsonValue records = stored.isArray() ? stored : QJsonValue(QJsonArray());
-    bool bChanged = false;
-    // Numbered while plugging, and unchanged since: the numbers are ready.
-    const auto plugged = m_mapPlugged.find(strKind);
-    if (stored.isArray() && plugged != m_mapPlugged.end() &&
-        plugged->second.obLAsPlugged == stored.toArray()) {
-        records = plugged->second.obLNumbered;
-        bChanged = plugged->second.bChanged;
-    } else {
-        bChanged = CSimRecordJson::NumberRecords(records, m_nNextRid);
-    }
-    if (plugged != m_mapPlugged.end())
-        m_mapPlugged.erase(plugged);
-    // Written back only when a record got a new number: the arrays are large.
-    if (bChanged || !stored.isArray()) {
-        data.insert(strKind, records);
-        profile.SetData(data);
-    }
+    return NumberKindLocked(profile, strKind);
+}
+
+QJsonArray CSimPrivateData::NumberKindLocked(CSimProfile& profile, const QString& strKind)
+{
+    // Taken out of the profile while it is numbered, so that a profile that alone holds its
+    // records has them numbered in place.
+    QJsonObject data = profile.TakeData();
+    QJsonValue records = data.take(strKind);
+    if (!records.isArray())
+        records = QJsonArray();
+    CSimRecordJson::NumberRecords(records, m_nNextRid);
+    data.insert(strKind, records);
+    profile.SetData(data);
     m_mapNumbered[strKind] = records.toArray();
     return records.toArray();
 }
 
-void CSimPrivateData::NumberPluggedLocked(const CSimProfile& profile)
-{
-    m_mapPlugged.clear();
-    const QJsonObject data = profile.Data();
-    for (const auto& source : m_mapSources) {
-        const QString strKind = CSimDataKinds::Key(source.first);
-        const QJsonValue stored = data.value(strKind);
-        if (!stored.isArray())
-            continue;
-        QJsonValue records = stored;
-        const bool bChanged = CSimRecordJson::NumberRecords(records, m_nNextRid);
-        m_mapPlugged[strKind] = {stored.toArray(), records.toArray(), bChanged};
-    }
-}
-
 void CSimPrivateData::ForgetPlugLocked()
 {
-    m_mapPlugged.clear();
     m_mapNumbered.clear();
     m_nNextRid = 1;
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -251,10 +236,11 @@ void CSimPrivateData::ForgetPlugLocked()
 }
 
 void CSimPrivateData::BuildLocked(CSimKindSource* pSource, const QString& strKind, const QJsonArray& records,
-                                  const QString& strMedia, qint64 nBytes)
+                                  const QString& strMedia)
 {
+    const CSimMedia::FolderScope media(strMedia);
     pSource->BuildLocked(records, strMedia);
-    m_mapBuilt[strKind] = {records, strMedia, nBytes};
+    m_mapBuilt[strKind] = {records, strMedia};
 }
 
 bool CSimPrivateData::IsBuiltFromLocked(const QString& strKind, const QJsonArray& records,
@@ -263,14 +249,6 @@ bool CSimPrivateData::IsBuiltFromLocked(const QString& strKind, const QJsonArray
     const auto built = m_mapBuilt.find(strKind);
     return built != m_mapBuilt.end() && built->second.strMedia == strMedia &&
            built->second.obLRecords == records;
-}
-
-qint64 CSimPrivateData::BytesLocked(const QString& strKind, const QJsonArray& records) const
-{
-    const auto built = m_mapBuilt.find(strKind);
-    if (built != m_mapBuilt.end() && built->second.nBytes >= 0 && built->second.obLRecords == records)
-        return built->second.nBytes;
-    return CSimRecordJson::Bytes(records);
 }
 
 void CSimPrivateData::Rebuild(CSimDataKinds::Kind nKind, bool bWaitWhileLocked, CSimJob& job)
@@ -315,28 +293,38 @@ void CSimPrivateData::RunErase(CSimJob& job, CSimDataKinds::Kind nKind, const Ch
         return;
     const QString strKind = CSimDataKinds::Key(nKind);
     const QString strMedia = m_pDevice->MediaPath();
+    std::future<void> rebuilt;
     const bool bSaved = m_pDevice->ModifyProfile([&](CSimProfile& profile) {
         QJsonArray array = NumberedRecordsLocked(profile, strKind);
-        std::lock_guard<std::mutex> lock(m_mutex);
+        const QJsonArray before = array;
         CSimKindSource* pSource = SourceOf(nKind);
-        // The ids are checked against the records as the device holds them now; live records
-        // built from this very array are that already.
-        if (!IsBuiltFromLocked(strKind, array, strMedia))
-            BuildLocked(pSource, strKind, array, strMedia);
-        const qint64 nBefore = BytesLocked(strKind, array);
-        if (change(array)) {
-            const qint64 nAfter = CSimRecordJson::Bytes(array);
-            const qint64 nFreed = std::max<qint64>(0, nBefore - nAfter);
-            BuildLocked(pSource, strKind, array, strMedia, nAfter);
-            QJsonObject data = profile.Data();
-            data.insert(strKind, array);
-            profile.SetData(data);
-            // Removing records keeps the numbers of the others apart.
-            m_mapNumbered[strKind] = array;
-            GiveBackSpace(profile, nFreed);
-            TakeOffAppData(profile, nKind, nFreed);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            // The ids are checked against the records as the device holds them now; live records
+            // built from this very array are that already.
+            if (!IsBuiltFromLocked(strKind, array, strMedia))
+                BuildLocked(pSource, strKind, array, strMedia);
+            if (!change(array))
+                return;
         }
+        // Only the records the change touched are measured: the others share their data.
+        const qint64 nFreed = CSimRecordJson::FreedBytes(before, array);
+        QJsonObject data = profile.TakeData();
+        data.insert(strKind, array);
+        profile.SetData(data);
+        // Removing records keeps the numbers of the others apart.
+        m_mapNumbered[strKind] = array;
+        GiveBackSpace(profile, nFreed);
+        TakeOffAppData(profile, nKind, nFreed);
+        // The live records follow the change while the profile is written: the job ends once
+        // both are done.
+        rebuilt = std::async(std::launch::async, [this, pSource, strKind, array, strMedia] {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            BuildLocked(pSource, strKind, array, strMedia);
+        });
     });
+    if (rebuilt.valid())
+        rebuilt.wait();
     if (!bSaved) {
         // The device kept its records as they were; the live records follow them again.
         RebuildFromProfile(nKind);

@@ -89,10 +89,6 @@ public:
     // size) and sends exactly one notification.
     ITask* MakeEraseJob(CSimDataKinds::Kind nKind, const char* operation, CCallBack* callback, Change change);
 
-    // Numbers the records of every kind the plugged profile holds, so that a load only reads
-    // them. The profile itself is left as it is: a kind takes its numbers when it is first read,
-    // so a save leaves the kinds nobody read as they were. Under the device's profile lock.
-    void NumberPluggedLocked(const CSimProfile& profile);
     // The device left: its numbered arrays go, and its next plug numbers from 1 again, so the
     // same records take the same numbers and the record objects made for them serve again
     // instead of piling up with every plug. Under the device's profile lock.
@@ -105,37 +101,28 @@ private:
     // The kind's records, each with a record number of its own (kept in the profile). Under the
     // device's profile lock.
     QJsonArray NumberedRecordsLocked(CSimProfile& profile, const QString& strKind);
+    // Numbers the kind's records in the profile and notes the array. Under the device's
+    // profile lock.
+    QJsonArray NumberKindLocked(CSimProfile& profile, const QString& strKind);
     void RunErase(CSimJob& job, CSimDataKinds::Kind nKind, const Change& change);
     CSimKindSource* SourceOf(CSimDataKinds::Kind nKind) const;
     // Builds the kind's live records from the array and notes what they were built from; under
     // m_mutex.
     void BuildLocked(CSimKindSource* pSource, const QString& strKind, const QJsonArray& records,
-                     const QString& strMedia, qint64 nBytes = -1);
+                     const QString& strMedia);
     bool IsBuiltFromLocked(const QString& strKind, const QJsonArray& records, const QString& strMedia) const;
-    // The bytes the records take, from the last build when it was of this very array.
-    qint64 BytesLocked(const QString& strKind, const QJsonArray& records) const;
 
     CSimDevice* m_pDevice;
     std::mutex m_mutex;
     int64_t m_nNextRid = 1; // under the device's profile lock
     // Each kind's array as it was last numbered, under the device's profile lock.
     std::map<QString, QJsonArray> m_mapNumbered;
-    // Each kind's array as plugged and numbered, until the kind is first read; under the
-    // device's profile lock.
-    struct PluggedKind
-    {
-        QJsonArray obLAsPlugged;
-        QJsonArray obLNumbered;
-        bool bChanged = false; // whether a record got a new number
-    };
-    std::map<QString, PluggedKind> m_mapPlugged;
     // What each kind's live records were last built from, under m_mutex: an erase of records
     // that are current needs no build before its change.
     struct BuiltKind
     {
         QJsonArray obLRecords;
         QString strMedia;
-        qint64 nBytes = -1; // CSimRecordJson::Bytes of the records; -1 until an erase needs it
     };
     std::map<QString, BuiltKind> m_mapBuilt;
 

@@ -1,5 +1,6 @@
 #include "CSimSmsSource.h"
 
+#include "CSimLockedList.h"
 #include "CSimRecordEdit.h"
 #include "CSimRecordJson.h"
 
@@ -10,14 +11,12 @@ ITask* CSimSmsSource::CreateLoadTask(void*)
 
 int CSimSmsSource::GetCount()
 {
-    std::lock_guard<std::mutex> lock(m_pOwner->Mutex());
-    return static_cast<int>(m_threads.Items().size());
+    return CSimLockedList::Count(m_pOwner, m_threads.Items());
 }
 
 ISmsThread* CSimSmsSource::GetItem(int index)
 {
-    std::lock_guard<std::mutex> lock(m_pOwner->Mutex());
-    return SimItemAt(m_threads.Items(), index);
+    return CSimLockedList::Item(m_pOwner, m_threads.Items(), index);
 }
 
 std::vector<SMSAttachment*>* CSimSmsSource::GetAttachments()

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 
+#include "CSimLockedList.h"
 #include "CSimRecordEdit.h"
 #include "CSimRecordJson.h"
 
@@ -12,14 +13,12 @@ ITask* CSimWechatSource::CreateLoadTask(void*)
 
 int CSimWechatSource::GetCount()
 {
-    std::lock_guard<std::mutex> lock(m_pOwner->Mutex());
-    return static_cast<int>(m_accounts.Items().size());
+    return CSimLockedList::Count(m_pOwner, m_accounts.Items());
 }
 
 IWechat* CSimWechatSource::GetItem(int index)
 {
-    std::lock_guard<std::mutex> lock(m_pOwner->Mutex());
-    return SimItemAt(m_accounts.Items(), index);
+    return CSimLockedList::Item(m_pOwner, m_accounts.Items(), index);
 }
 
 ITask* CSimWechatSource::CAccount::CreateLoadTask(void*)
@@ -29,14 +28,12 @@ ITask* CSimWechatSource::CAccount::CreateLoadTask(void*)
 
 int CSimWechatSource::CAccount::GetCount()
 {
-    std::lock_guard<std::mutex> lock(pSource->m_pOwner->Mutex());
-    return static_cast<int>(vThreads.size());
+    return CSimLockedList::Count(pSource->m_pOwner, vThreads);
 }
 
 IWechatThread* CSimWechatSource::CAccount::GetItem(int index)
 {
-    std::lock_guard<std::mutex> lock(pSource->m_pOwner->Mutex());
-    return SimItemAt(vThreads, index);
+    return CSimLockedList::Item(pSource->m_pOwner, vThreads, index);
 }
 
 ITask* CSimWechatSource::CAccount::EraseDeleted(CCallBack* callback)

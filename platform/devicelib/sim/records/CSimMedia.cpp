@@ -4,7 +4,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QColor>
@@ -17,6 +19,8 @@
 
 namespace
 {
+thread_local CSimMedia::FolderScope* t_pScope = nullptr;
+
 constexpr qint64 kMaxFillerBytes = 256 * 1024;
 const char* const kFileKeys[] = {"file", "thumbnail"};
 
@@ -119,19 +123,32 @@ QString CheckComponents(const QString& strRoot, const QString& strPath)
 {
     const QStringList parts = strPath.mid(strRoot.size() + 1).split('/');
     QString current = strRoot;
+    // Below the folder's handle while no link has led elsewhere.
+    const int nHandle = CSimMedia::FolderScope::HandleFor(strRoot);
+    QString relative;
+    bool bBelowHandle = nHandle >= 0;
     for (int i = 0; i < parts.size(); ++i) {
         current += "/" + parts.at(i);
+        relative += (i == 0 ? "" : "/") + parts.at(i);
+        const bool bLast = i + 1 == parts.size();
+        if (bBelowHandle && !bLast && CSimMedia::FolderScope::IsKnownFolder(relative))
+            continue;
         struct stat st;
-        if (::lstat(QFile::encodeName(current).constData(), &st) != 0)
+        const int nResult = bBelowHandle ? ::fstatat(nHandle, QFile::encodeName(relative).constData(), &st,
+                                                     AT_SYMLINK_NOFOLLOW)
+                                         : ::lstat(QFile::encodeName(current).constData(), &st);
+        if (nResult != 0)
             return QString(); // not made yet, or gone: it would be made inside
+        if (bBelowHandle && !bLast && S_ISDIR(st.st_mode))
+            CSimMedia::FolderScope::NoteFolder(relative);
         if (S_ISLNK(st.st_mode)) {
+            bBelowHandle = false;
             if (!LiesInside(current, strRoot))
                 return "a link leading outside the media folder or to nothing";
             current = QFileInfo(current).canonicalFilePath();
             if (::stat(QFile::encodeName(current).constData(), &st) != 0)
                 return "a link to nothing";
         }
-        const bool bLast = i + 1 == parts.size();
         if (bLast && !S_ISREG(st.st_mode))
             return "not a regular file";
         if (!bLast && !S_ISDIR(st.st_mode))
@@ -173,6 +190,41 @@ void EnsureOne(const QString& strMediaPath, const QString& strFile, qint64 nSize
 }
 
 } // namespace
+
+CSimMedia::FolderScope::FolderScope(const QString& strMediaPath)
+    : m_strRoot(QDir::cleanPath(strMediaPath)), m_pOuter(t_pScope)
+{
+    t_pScope = this;
+}
+
+CSimMedia::FolderScope::~FolderScope()
+{
+    if (m_nHandle >= 0)
+        ::close(m_nHandle);
+    t_pScope = m_pOuter;
+}
+
+int CSimMedia::FolderScope::HandleFor(const QString& strRoot)
+{
+    FolderScope* pScope = t_pScope;
+    if (!pScope || pScope->m_strRoot != strRoot)
+        return -1;
+    // Opened once the folder is there: the first records of a device may make it.
+    if (pScope->m_nHandle < 0)
+        pScope->m_nHandle = ::open(QFile::encodeName(strRoot).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return pScope->m_nHandle;
+}
+
+bool CSimMedia::FolderScope::IsKnownFolder(const QString& strRelative)
+{
+    return t_pScope && t_pScope->m_setFolders.contains(strRelative);
+}
+
+void CSimMedia::FolderScope::NoteFolder(const QString& strRelative)
+{
+    if (t_pScope)
+        t_pScope->m_setFolders.insert(strRelative);
+}
 
 bool CSimMedia::IsMadeKey(const char* key)
 {

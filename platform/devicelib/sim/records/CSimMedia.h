@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 // The files the device's records point to ("file" and "thumbnail" entries, relative to the
@@ -18,4 +19,30 @@ public:
     static QString Provide(const QString& strMediaPath, const QString& strFile, qint64 nSize);
     // The key names a file the library makes ("file", "thumbnail").
     static bool IsMadeKey(const char* key);
+
+    // While it lives, the entries its thread resolves in its media folder are looked up from a
+    // handle on that folder, opened once it exists, and each folder below it that was found a
+    // plain folder is not looked at again: a build of thousands of records then looks only at
+    // each record's own file.
+    class FolderScope
+    {
+    public:
+        explicit FolderScope(const QString& strMediaPath);
+        ~FolderScope();
+        FolderScope(const FolderScope&) = delete;
+        FolderScope& operator=(const FolderScope&) = delete;
+
+        // The handle on the folder, or -1 when it is not this scope's folder or not there yet.
+        static int HandleFor(const QString& strRoot);
+        // Whether the folder (relative to the scope's folder) was found a plain folder already,
+        // and noting one that was.
+        static bool IsKnownFolder(const QString& strRelative);
+        static void NoteFolder(const QString& strRelative);
+
+    private:
+        QString m_strRoot; // cleaned
+        int m_nHandle = -1;
+        QSet<QString> m_setFolders;
+        FolderScope* m_pOuter;
+    };
 };

@@ -100,6 +100,28 @@ qint64 CSimRecordJson::Bytes(const QJsonValue& value)
     return nBytes;
 }
 
+qint64 CSimRecordJson::FreedBytes(const QJsonArray& before, const QJsonArray& after)
+{
+    qint64 nBefore = 0;
+    qint64 nAfter = 0;
+    int nNext = 0; // the first record of after not matched yet
+    for (const QJsonValue& old : before) {
+        if (nNext < after.size()) {
+            const QJsonValue now = after.at(nNext);
+            if (Rid(now.toObject()) == Rid(old.toObject())) {
+                ++nNext;
+                if (now == old)
+                    continue;
+                nAfter = CSimNumbers::AddSaturated(nAfter, Bytes(now));
+            }
+        }
+        nBefore = CSimNumbers::AddSaturated(nBefore, Bytes(old));
+    }
+    for (; nNext < after.size(); ++nNext)
+        nAfter = CSimNumbers::AddSaturated(nAfter, Bytes(after.at(nNext)));
+    return std::max<qint64>(0, nBefore - nAfter);
+}
+
 namespace
 {
 constexpr int64_t kMaxRid = int64_t(1) << 53;
@@ -155,39 +177,50 @@ struct RidNumbering
     bool bAnyValid = true; // false when the scan met no valid number: every record takes a new one
 };
 
+// Moves the container out of its holder, so that the holder no longer shares it: a change to a
+// container held twice would copy it whole first.
+template <typename Container> Container TakeOut(QJsonValue& value, Container (QJsonValue::*convert)() const)
+{
+    Container container = (value.*convert)();
+    value = QJsonValue();
+    return container;
+}
+
 // Keeps the first record with each valid number, in document order, and numbers the others.
-// True when the value changed; unchanged parts are not written back.
+// Each child is moved out of its parent while it is numbered and put back after, so a value
+// that is the only holder of its tree is numbered where it lies, without copying a record.
 bool Renumber(QJsonValue& value, bool bRecord, RidNumbering& numbering)
 {
     bool bChanged = false;
     if (value.isArray()) {
-        QJsonArray array = value.toArray();
+        QJsonArray array = TakeOut(value, &QJsonValue::toArray);
         for (int i = 0; i < array.size(); ++i) {
             QJsonValue item = array.at(i);
-            if ((item.isObject() || item.isArray()) && Renumber(item, true, numbering)) {
-                array[i] = item;
-                bChanged = true;
-            }
+            if (!item.isObject() && !item.isArray())
+                continue;
+            array[i] = QJsonValue();
+            bChanged = Renumber(item, true, numbering) || bChanged;
+            array[i] = item;
         }
-        if (bChanged)
-            value = array;
+        value = array;
         return bChanged;
     }
-    QJsonObject object = value.toObject();
+    QJsonObject object = TakeOut(value, &QJsonValue::toObject);
     int64_t nRid = 0;
     if (bRecord && !(numbering.bAnyValid && ValidRid(object, &nRid) && numbering.kept.insert(nRid).second)) {
-        object.insert(QLatin1String("rid"), static_cast<double>(numbering.nNext++));
+        // A whole number, as a parsed profile holds one: saved without floating-point formatting.
+        object.insert(QLatin1String("rid"), QJsonValue(static_cast<qint64>(numbering.nNext++)));
         bChanged = true;
     }
-    for (int i = 0; i < object.size(); ++i) {
-        QJsonValue child = (object.constBegin() + i).value();
-        if ((child.isObject() || child.isArray()) && Renumber(child, true, numbering)) {
-            (object.begin() + i).value() = child;
-            bChanged = true;
-        }
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        QJsonValue child = it.value();
+        if (!child.isObject() && !child.isArray())
+            continue;
+        it.value() = QJsonValue();
+        bChanged = Renumber(child, true, numbering) || bChanged;
+        it.value() = child;
     }
-    if (bChanged)
-        value = object;
+    value = object;
     return bChanged;
 }
 } // namespace

@@ -31,11 +31,15 @@ public:
 
     // The bytes the entry holds on the device: its sizes and its texts.
     static qint64 Bytes(const QJsonValue& value);
+    // The bytes a change of a kind's records gave back: records are matched by their numbers,
+    // and those the change left as they were (sharing their data) are not measured.
+    static qint64 FreedBytes(const QJsonArray& before, const QJsonArray& after);
 
     // Every record inside the value (the objects of its arrays and the objects they hold) gets a
     // record number of its own: one without a number, with a number that is no whole number from
     // 1 to 2^53, or with the number of a record before it (a hand-edited profile) gets a new one,
     // above every number the value holds and at least nNext. nNext ends above every number
-    // given. False when every record kept its number and the value was left as it was.
+    // given. False when every record kept its number and the value was left as it was. A value
+    // that is the only holder of its arrays and objects is numbered in place, copying nothing.
     static bool NumberRecords(QJsonValue& value, int64_t& nNext);
 };
