@@ -82,11 +82,11 @@ void ImageGraphicsGroup::addImage(ImageGraphicsItem* item)
     m_obLItems.append(item);
 }
 
-void ImageGraphicsGroup::addCheckedCount(int nDelta)
+void ImageGraphicsGroup::addCheckedCount(int nDelta, quint64 nSize)
 {
     m_nCheckedCount += nDelta;
     if (m_pView) {
-        m_pView->CountSelected(nDelta);
+        m_pView->CountSelected(nDelta, nSize);
     }
 }
 
@@ -96,7 +96,7 @@ void ImageGraphicsGroup::removeImage(ImageGraphicsItem* item)
         return;
     }
     if (m_pView && item->isSelected()) {
-        m_pView->CountSelected(-1);
+        m_pView->CountSelected(-1, item->fileSize());
     }
     if (item->scene()) {
         item->scene()->removeItem(item);

@@ -92,6 +92,7 @@ private slots:
     void imageShowWid_categoryBoxClearsEveryRecord();
     void imageShowWid_viewOnlyHidesTheBarsAndMarks();
     void imageShowWid_countsTheSelectionByPhotoDayAndAll();
+    void imageShowWid_countsTheSelectionWhileItsDaysAreStillMade();
     void label_fadesSelectedPicturesAndTogglesOnLeftClick();
     void label_defaultPictureByKind_data();
     void label_defaultPictureByKind();
@@ -533,6 +534,46 @@ void TestErasePhotoPages::imageShowWid_countsTheSelectionByPhotoDayAndAll()
     page.InitData();
     QCOMPARE(grid->selectedCount(), CheckedCount(records));
     QCOMPARE(grid->selectedItems().size(), CheckedCount(records));
+}
+
+void TestErasePhotoPages::imageShowWid_countsTheSelectionWhileItsDaysAreStillMade()
+{
+    // Three days of 1050, 1800 and 450 photos, every other one selected: more than the grid
+    // makes at once, so the later days come in slices.
+    QList<PHOTO_INFO> records = Days({1050, 1800, 450});
+    for (PHOTO_INFO& record : records) {
+        record.strDate = QDateTime::fromSecsSinceEpoch(record.nDate + 978307200).toString("yyyy-MM-dd");
+    }
+    CImageShowWid page(1, &records);
+    Show(page);
+    page.InitData();
+    ImageListGraphicsView* grid = page.ui.graphicsView;
+    QVERIFY(grid->loadPending());
+    auto expect = [&](int nSelected, Qt::CheckState state) {
+        QCOMPARE(CheckedCount(records), nSelected);
+        QCOMPARE(grid->selectedCount(), nSelected);
+        QCOMPARE(page.ui.checkBox_selectAll->checkState(), state);
+    };
+    expect(1650, Qt::PartiallyChecked);
+    const QString busyDay = page.DateList().at(1);
+    const QString lastDay = page.DateList().at(2);
+    grid->selectGroup(busyDay, true);
+    expect(2550, Qt::PartiallyChecked);
+    page.slotCheckBoxSelectAll(true);
+    expect(3300, Qt::Checked);
+    grid->selectGroup(lastDay, false);
+    expect(2850, Qt::PartiallyChecked);
+
+    QTRY_VERIFY(!grid->loadPending());
+    expect(2850, Qt::PartiallyChecked);
+    QCOMPARE(grid->selectedItems().size(), 2850);
+    QCOMPARE(grid->groups().at(2)->date(), lastDay);
+    QCOMPARE(grid->groups().at(2)->checkState(), 0);
+    grid->groups().at(2)->imageItem(0)->setSelected(true);
+    expect(2851, Qt::PartiallyChecked);
+    page.slotCheckBoxSelectAll(false);
+    expect(0, Qt::Unchecked);
+    QCOMPARE(grid->selectedItems().size(), 0);
 }
 
 void TestErasePhotoPages::label_fadesSelectedPicturesAndTogglesOnLeftClick()
