@@ -82,10 +82,10 @@ quint64 ImageListGraphicsView::loadPhotos(const PhotoDateMap& photos)
     clear();
     quint64 nTotal = 0;
     int y = 0;
-    const int nColumns = std::max(1, m_nColumnsVariable + 6);
+    const int nColumns = ColumnCount();
     for (auto it = photos.constEnd(); it != photos.constBegin();) {
         --it;
-        m_vDays.push_back(PlannedDay{it.key(), it.value(), y});
+        m_vDays.push_back(PlannedDay{it.key(), it.value(), y, nullptr, 0});
         y += kHeaderHeight + (it.value().size() + nColumns - 1) / nColumns * kRowStep;
         for (PHOTO_DATA* data : it.value()) {
             nTotal = CSizeSum::Add(nTotal, data->nSize);
@@ -97,17 +97,39 @@ quint64 ImageListGraphicsView::loadPhotos(const PhotoDateMap& photos)
     }
     SetSceneHeight(y);
     MakeDays(kFirstSlicePhotos);
+    // The receivers learn the selection now, also when no day is complete yet.
+    if (loadPending()) {
+        emit selectionChanged();
+    }
     return nTotal;
+}
+
+int ImageListGraphicsView::ColumnCount() const
+{
+    return std::max(1, m_nColumnsVariable + 6);
 }
 
 void ImageListGraphicsView::MakeDays(int nPhotos)
 {
-    int nMade = 0;
-    while (m_nNextDay < m_vDays.size() && nMade < nPhotos) {
-        // A receiver of the day's signal may reload the grid: nothing of the plan is read after.
-        const PlannedDay& day = m_vDays[m_nNextDay++];
-        nMade += day.obLPhotos.size();
-        MakeDay(day);
+    const quint64 nPlan = m_nPlan;
+    while (loadPending() && nPhotos > 0) {
+        PlannedDay& day = m_vDays[m_nNextDay];
+        if (!day.pGroup) {
+            day.pGroup = MakeHeader(day);
+        }
+        const int nLeft = day.obLPhotos.size() - day.nMade;
+        const int nMade = std::min(nLeft, nPhotos);
+        MakeTiles(day, nMade);
+        nPhotos -= nMade;
+        day.pGroup->updateCheckState();
+        if (nMade == nLeft) {
+            ++m_nNextDay;
+            emit selectionChanged();
+            // A receiver may have reloaded the grid: the new plan goes on by itself.
+            if (nPlan != m_nPlan) {
+                return;
+            }
+        }
     }
     if (loadPending()) {
         m_sliceTimer.start();
@@ -117,43 +139,38 @@ void ImageListGraphicsView::MakeDays(int nPhotos)
     }
 }
 
-void ImageListGraphicsView::MakeDay(const PlannedDay& day)
+ImageGraphicsGroup* ImageListGraphicsView::MakeHeader(const PlannedDay& day)
 {
-    const int c = m_nColumnsVariable;
-    const int nLastColumnX = (c + 5) * kColumnStep + kLeft;
     auto* group = new ImageGraphicsGroup(day.strDate, this);
     group->setForNoSelected(m_bNoSelection);
     m_pScene->addItem(group);
     m_obLGroups.append(group);
-    int x = kLeft;
-    int y = day.nTop;
-    group->setPos(kLeft, y);
-    y += kHeaderHeight;
-    group->setHeaderWidth(c * kColumnStep + kBaseHeaderWidth);
+    group->setPos(kLeft, day.nTop);
+    group->setHeaderWidth(m_nColumnsVariable * kColumnStep + kBaseHeaderWidth);
+    return group;
+}
+
+void ImageListGraphicsView::MakeTiles(PlannedDay& day, int nCount)
+{
+    const int nColumns = ColumnCount();
     ImageItemLoader* loader = m_pLoader;
-    for (PHOTO_DATA* data : day.obLPhotos) {
-        auto* item = new ImageGraphicsItem(group, data);
+    for (const int nEnd = day.nMade + nCount; day.nMade < nEnd; ++day.nMade) {
+        PHOTO_DATA* data = day.obLPhotos.at(day.nMade);
+        auto* item = new ImageGraphicsItem(day.pGroup, data);
         item->setStaticForSelected(m_bNoSelection);
         connect(item, &ImageGraphicsItem::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
         item->setImageLoadCallback([loader](ImageGraphicsItem* target) { loader->doLoadImageItem(target); });
-        group->addImage(item);
+        day.pGroup->addImage(item);
         // Placed and selected before it joins the scene, so the scene takes it in once. Its
         // selection was counted with the plan; the item counts it now.
-        item->setPos(x + kItemOffset, y);
+        item->setPos(kLeft + day.nMade % nColumns * kColumnStep + kItemOffset,
+                     day.nTop + kHeaderHeight + day.nMade / nColumns * kRowStep);
         if (data->bIsChecked) {
             CountSelected(-1, data->nSize);
         }
         item->setSelectedForAll(data->bIsChecked);
         m_pScene->addItem(item);
-        if (x == nLastColumnX) {
-            x = kLeft;
-            y += kRowStep;
-        } else {
-            x += kColumnStep;
-        }
     }
-    group->updateCheckState();
-    emit selectionChanged();
 }
 
 void ImageListGraphicsView::finishLoading()
@@ -162,16 +179,19 @@ void ImageListGraphicsView::finishLoading()
     MakeDays(std::numeric_limits<int>::max());
 }
 
-void ImageListGraphicsView::SelectEntry(PHOTO_DATA* data, bool bSelect)
+void ImageListGraphicsView::SelectEntriesToCome(const PlannedDay& day, bool bSelect)
 {
-    if (data->bIsChecked == bSelect) {
-        return;
+    for (int i = day.nMade; i < day.obLPhotos.size(); ++i) {
+        PHOTO_DATA* data = day.obLPhotos.at(i);
+        if (data->bIsChecked == bSelect) {
+            continue;
+        }
+        data->bIsChecked = bSelect;
+        if (data->pPhotoInfo) {
+            data->pPhotoInfo->bIsChecked = bSelect;
+        }
+        CountSelected(bSelect ? 1 : -1, data->nSize);
     }
-    data->bIsChecked = bSelect;
-    if (data->pPhotoInfo) {
-        data->pPhotoInfo->bIsChecked = bSelect;
-    }
-    CountSelected(bSelect ? 1 : -1, data->nSize);
 }
 
 void ImageListGraphicsView::clear()
@@ -179,6 +199,7 @@ void ImageListGraphicsView::clear()
     m_sliceTimer.stop();
     m_vDays.clear();
     m_nNextDay = 0;
+    ++m_nPlan;
     ResetLoader();
     for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
         for (ImageGraphicsItem* item : group->allImages()) {
@@ -223,9 +244,7 @@ void ImageListGraphicsView::selectAll(bool bSelect)
             group->selectAllData(bSelect);
         }
         for (size_t i = m_nNextDay; i < m_vDays.size(); ++i) {
-            for (PHOTO_DATA* data : m_vDays[i].obLPhotos) {
-                SelectEntry(data, bSelect);
-            }
+            SelectEntriesToCome(m_vDays[i], bSelect);
         }
     }
     updateViewport();
@@ -236,19 +255,16 @@ void ImageListGraphicsView::selectGroup(const QString& date, bool bSelect)
 {
     {
         Utils::QtSignalLocker locker(m_pScene);
-        bool bMade = false;
-        for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
-            if (group->date() == date) {
-                group->selectAll(bSelect);
-                bMade = true;
+        // A day being made has tiles and entries still to come: both take the change.
+        for (size_t i = m_nNextDay; i < m_vDays.size(); ++i) {
+            if (m_vDays[i].strDate == date) {
+                SelectEntriesToCome(m_vDays[i], bSelect);
                 break;
             }
         }
-        for (size_t i = m_nNextDay; !bMade && i < m_vDays.size(); ++i) {
-            if (m_vDays[i].strDate == date) {
-                for (PHOTO_DATA* data : m_vDays[i].obLPhotos) {
-                    SelectEntry(data, bSelect);
-                }
+        for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
+            if (group->date() == date) {
+                group->selectAll(bSelect);
                 break;
             }
         }

@@ -18,8 +18,8 @@ class QGraphicsScene;
 // The photo grid: thumbnails grouped by day under a header per day, newest day first, with
 // selection of single photos, of a day and of everything. Thumbnails are decoded by the grid's
 // own loader thread, which is stopped before any item is deleted. A large map is laid out at
-// once but its days are made in slices across event-loop turns, top first, so the window keeps
-// running; the selection of the days still to come is kept in their entries and counted. GUI
+// once but its tiles are made in slices across event-loop turns, top first, so the window keeps
+// running; the selection of the photos still to come is kept in their entries and counted. GUI
 // thread.
 class ImageListGraphicsView : public QGraphicsView
 {
@@ -40,9 +40,9 @@ public:
     void scrollTo(const QString& date);
     void selectAll(bool bSelect);
     void selectGroup(const QString& date, bool bSelect);
-    // The selected items made so far; the days still to come have none yet.
+    // The selected items made so far; the photos still to come have none yet.
     QList<ImageGraphicsItem*> selectedItems() const;
-    // The number of selected photos, those of the days still to come included, kept as
+    // The number of selected photos, those still to come included, kept as
     // selections change, so a page can recount on every selectionChanged() without walking the
     // grid.
     int selectedCount() const { return m_nSelectedCount; }
@@ -56,9 +56,9 @@ public:
     int groupCount() const { return m_obLGroups.size(); }
     // The day headers made so far, top to bottom.
     QList<ImageGraphicsGroup*> groups() const { return m_obLGroups; }
-    // Whether days of the last loadPhotos are still to be made.
+    // Whether photos of the last loadPhotos are still to be made.
     bool loadPending() const { return m_nNextDay < m_vDays.size(); }
-    // Makes the days still to come now.
+    // Makes the photos still to come now.
     void finishLoading();
     ImageItemLoader* loader() const { return m_pLoader; }
 
@@ -77,22 +77,28 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // A day of the last loadPhotos with the place of its header.
+    // A day of the last loadPhotos with the place of its header, its header once made and the
+    // number of its photos with a tile.
     struct PlannedDay
     {
         QString strDate;
         QList<PHOTO_DATA*> obLPhotos;
         int nTop;
+        ImageGraphicsGroup* pGroup;
+        int nMade;
     };
 
     // Empties the loader's queue and lets its thread finish, so no item is in use by it.
     void ResetLoader();
     void SetSceneHeight(int nContentHeight);
-    // Makes the next days, at least nPhotos photos' worth, and plans the next slice if any remain.
+    int ColumnCount() const;
+    // Makes the tiles of up to nPhotos more photos, day by day, and plans the next slice while
+    // some remain.
     void MakeDays(int nPhotos);
-    void MakeDay(const PlannedDay& day);
-    // The selection of an entry whose day is not made yet.
-    void SelectEntry(PHOTO_DATA* data, bool bSelect);
+    ImageGraphicsGroup* MakeHeader(const PlannedDay& day);
+    void MakeTiles(PlannedDay& day, int nCount);
+    // The entries of the day without a tile yet take the selection.
+    void SelectEntriesToCome(const PlannedDay& day, bool bSelect);
 
     QGraphicsScene* m_pScene;
     QList<ImageGraphicsGroup*> m_obLGroups;
@@ -101,7 +107,8 @@ private:
     int m_nSelectedCount = 0;
     CSizeTally m_selectedSize;
     std::vector<PlannedDay> m_vDays;
-    size_t m_nNextDay = 0;
+    size_t m_nNextDay = 0; // the first day not complete
+    quint64 m_nPlan = 0;   // raised by every clear()
     QTimer m_sliceTimer;
     bool m_bNoSelection = false;
 };
