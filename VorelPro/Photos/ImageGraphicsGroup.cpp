@@ -240,6 +240,10 @@ void ImageGraphicsGroup::mousePressEvent(QGraphicsSceneMouseEvent* event)
         !(pos.y() > 8 && pos.y() < 24)) {
         return;
     }
+    // A day still being made gets its remaining tiles first, so the click reaches all of them.
+    if (m_pView) {
+        m_pView->finishLoading();
+    }
     const bool bTarget = m_nCheckState != 2;
     updateCheckState();
     selectAll(bTarget);

@@ -327,6 +327,7 @@ quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& item
 
 void ImageListGraphicsView::removeSelectedItems(int& nCount, unsigned long long& nSize)
 {
+    finishLoading();
     const int nScroll = verticalScrollBar()->value();
     const QList<ImageGraphicsItem*> selected = selectedItems();
     nSize -= removeItems(selected);

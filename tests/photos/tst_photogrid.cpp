@@ -2,6 +2,7 @@
 // the click regions of headers and tiles, the count badge, the context menu and the keys; the
 // selected size and the loading of a large grid in slices.
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -279,6 +280,19 @@ void TestPhotoGrid::slices_planTheWholeGridAndTakeSelectionsOfDaysToCome()
     QCOMPARE(secondOldest->pos(), QPointF(20, 38 * nDayHeight));
     QCOMPARE(grid.view.groups().at(39)->checkState(), 2);
     QCOMPARE(grid.Item(39, nPerDay - 1)->pos(), QPointF(30 + 115 * 5, 39 * nDayHeight + 30 + 24 * 115));
+
+    // A click on the box of a day that is partly made reaches its photos still to come.
+    QList<PHOTO_INFO> big = Records({{"2022-02-02", 1000}});
+    Grid bigGrid(big);
+    QVERIFY(bigGrid.view.loadPending());
+    QVERIFY(bigGrid.view.groups().at(0)->imageCount() < 1000);
+    bigGrid.Click(bigGrid.view.groups().at(0), QPointF(20, 15));
+    QVERIFY(!bigGrid.view.loadPending());
+    QCOMPARE(bigGrid.view.groups().at(0)->imageCount(), 1000);
+    QCOMPARE(bigGrid.view.selectedCount(), 1000);
+    QCOMPARE(bigGrid.view.groups().at(0)->checkState(), 2);
+    QVERIFY(
+        std::all_of(big.cbegin(), big.cend(), [](const PHOTO_INFO& record) { return record.bIsChecked; }));
 }
 
 void TestPhotoGrid::itemClicks_selectAnywhereButClearOnlyInside_data()
