@@ -206,6 +206,12 @@ void PhotoView::InitData()
 
 void PhotoView::ContinueFirstLoad(int nSteps)
 {
+    // A report from a block being filled may reach a slot that asks for the load again: the
+    // step under way goes on, and days without a block yet take the page's state meanwhile.
+    if (m_bInFirstLoadStep) {
+        return;
+    }
+    m_bInFirstLoadStep = true;
     // Each day asks for up to kFirstLoad until kFirstLoad are made; a day's request may be made
     // in pieces, since a block goes on from the thumbnails it has.
     while (m_bFirstLoadDue && nSteps > 0) {
@@ -231,6 +237,7 @@ void PhotoView::ContinueFirstLoad(int nSteps)
             m_nFirstLoadDayMade = 0;
         }
     }
+    m_bInFirstLoadStep = false;
     if (m_bFirstLoadDue) {
         m_firstLoadTimer.start();
     }

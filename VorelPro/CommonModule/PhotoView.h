@@ -104,6 +104,7 @@ private:
     int m_nFirstLoadDay = 0;
     int m_nFirstLoadDayMade = 0;
     int m_nFirstLoadTotal = 0;
+    bool m_bInFirstLoadStep = false;
     QTimer m_firstLoadTimer;
     // The state of the days whose blocks are not made yet: a block made later starts with it.
     Qt::CheckState m_eUnmadeState = Qt::Checked;
