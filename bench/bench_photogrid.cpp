@@ -1,7 +1,7 @@
 // The photo list page of the erase scans (the grid of the photo category) with 5 000 and
-// 20 000 photos, against a plain JSON parse of the same photos: opening to the first paint,
-// the cost per photo at both sizes, select-all and one day's box, and the longest stall of the
-// GUI thread while the page opens.
+// 20 000 photos, against a plain JSON parse of the same photos: opening to the first paint and
+// to the last tile made, the cost per photo at both sizes, select-all and one day's box, and the longest
+// stall of the GUI thread while the page opens.
 //   bench_photogrid [photos]       (the larger size; the smaller is a quarter of it)
 
 #include <algorithm>
@@ -68,9 +68,10 @@ struct SizeFigures
     double dSelectAll = 1e30;
     double dDayBox = 1e30;
     double dStallMs = 0;
-    double dFill = 1e30;   // of the opening: InitData, the grid filled
-    double dPaint = 1e30;  // of the opening: showing and painting
-    double dScroll = 1e30; // scrolling down a page and painting
+    double dFill = 1e30;    // of the opening: InitData, the grid filled
+    double dPaint = 1e30;   // of the opening: showing and painting
+    double dScroll = 1e30;  // scrolling down a page and painting
+    double dAllMade = 1e30; // from the opening to the last tile made, the window running meanwhile
     int nSelectedAfter = -1;
 };
 
@@ -111,7 +112,9 @@ void MeasureRound(QList<PHOTO_INFO>& records, const QString& day, SizeFigures& f
     double dOpen = 0;
     double dFill = 0;
     double dPaint = 0;
+    QElapsedTimer sinceOpen;
     QTimer::singleShot(0, [&] {
+        sinceOpen.start();
         dOpen = BenchSupport::Seconds([&] {
             page = new CImageShowWid(1, &records, &host);
             page->RefreshCheckBoxInit(true);
@@ -124,13 +127,18 @@ void MeasureRound(QList<PHOTO_INFO>& records, const QString& day, SizeFigures& f
     });
     QElapsedTimer settle;
     settle.start();
+    double dAllMade = -1;
     while (settle.elapsed() < 300) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (dAllMade < 0 && page && !page->ui.graphicsView->loadPending()) {
+            dAllMade = sinceOpen.nsecsElapsed() / 1e9;
+        }
     }
     stall.Stop();
     figures.dOpen = std::min(figures.dOpen, dOpen);
     figures.dFill = std::min(figures.dFill, dFill);
     figures.dPaint = std::min(figures.dPaint, dPaint);
+    figures.dAllMade = std::min(figures.dAllMade, dAllMade < 0 ? 1e30 : dAllMade);
     figures.dStallMs = std::max(figures.dStallMs, stall.LongestMs());
 
     figures.dSelectAll = std::min(figures.dSelectAll, BenchSupport::Seconds([&] {
@@ -187,6 +195,8 @@ void Report(const SizeFigures& small, const SizeFigures& large)
                 .arg(Ms(figures->dOpen), BenchSupport::Ratio(figures->dOpen, figures->dParse)));
         BenchSupport::Print(QStringLiteral("      of which the grid filled %1, shown and painted %2")
                                 .arg(Ms(figures->dFill), Ms(figures->dPaint)));
+        BenchSupport::Print(QStringLiteral("    every tile made      %1   (in slices, the window running)")
+                                .arg(Ms(figures->dAllMade)));
         BenchSupport::Print(QStringLiteral("    a page scrolled      %1").arg(Ms(figures->dScroll)));
         BenchSupport::Print(QStringLiteral("    select-all           %1   (target under 50 ms)")
                                 .arg(Ms(figures->dSelectAll)));

@@ -1,5 +1,8 @@
 #include "PhotoView.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QDate>
 #include <QScrollBar>
 #include <QSet>
@@ -20,6 +23,8 @@ constexpr int kFirstLoad = 30;
 constexpr int kScrollLoad = 20;
 constexpr int kDayLoad = 40;
 constexpr int kScrollStep = 270;
+// Blocks and thumbnails made per turn of the first load: a handful fills the first screen.
+constexpr int kFirstLoadSlice = 8;
 
 const char kSpacingRule[] = "QCheckBox{spacing: 10px;color: QColor(78, 78, 78);}";
 const char kSizeRule[] = "QCheckBox::indicator{width: 12px; height: 12px;}";
@@ -65,6 +70,9 @@ void PhotoView::Build(int mode, QList<PHOTO_INFO>* list, int indexId)
     m_nEraseType = mode;
     m_pPhotoList = list;
     m_nShowMode = m_nLoadCount = m_nCurrentIndex = 0;
+    m_firstLoadTimer.setSingleShot(true);
+    m_firstLoadTimer.setInterval(0);
+    connect(&m_firstLoadTimer, &QTimer::timeout, this, [this] { ContinueFirstLoad(kFirstLoadSlice); });
     InitCtrl();
     InitComboBox();
     // A scan builds a page per kind, most never opened: the blocks wait until they are needed.
@@ -99,7 +107,7 @@ int PhotoView::ThumbnailCount() const
     return nCount;
 }
 
-void PhotoView::EnsureBlocks()
+void PhotoView::StartBlocks()
 {
     if (!m_bBlocksDue) {
         return;
@@ -108,9 +116,16 @@ void PhotoView::EnsureBlocks()
     InitData();
 }
 
+void PhotoView::EnsureBlocks()
+{
+    StartBlocks();
+    m_firstLoadTimer.stop();
+    ContinueFirstLoad(std::numeric_limits<int>::max());
+}
+
 void PhotoView::showEvent(QShowEvent* event)
 {
-    EnsureBlocks();
+    StartBlocks();
     QWidget::showEvent(event);
 }
 
@@ -181,19 +196,57 @@ void PhotoView::InitData()
 {
     clearGridLayout();
     m_eUnmadeState = Qt::Checked;
-    // A device may hold thousands of days: only those the first load fills are made now.
-    int nTotal = 0;
-    for (int i = 0; i < m_listDate.size() && nTotal < kFirstLoad; ++i) {
-        ImagePreviewControls* block = CreateBlock(i);
-        nTotal += block->initData(0, BatchOf(m_listDateCount.at(i), kFirstLoad));
-        block->show();
-    }
+    // A device may hold thousands of days: only those the first load fills are made.
+    m_bFirstLoadDue = true;
+    m_nFirstLoadDay = m_nFirstLoadDayMade = m_nFirstLoadTotal = 0;
+    ContinueFirstLoad(kFirstLoadSlice);
     ++m_nLoadCount;
     ui.scrollArea->verticalScrollBar()->setValue(0);
 }
 
+void PhotoView::ContinueFirstLoad(int nSteps)
+{
+    // A report from a block being filled may reach a slot that asks for the load again: the
+    // step under way goes on, and days without a block yet take the page's state meanwhile.
+    if (m_bInFirstLoadStep) {
+        return;
+    }
+    m_bInFirstLoadStep = true;
+    // Each day asks for up to kFirstLoad until kFirstLoad are made; a day's request may be made
+    // in pieces, since a block goes on from the thumbnails it has.
+    while (m_bFirstLoadDue && nSteps > 0) {
+        const bool bNewDay = m_nFirstLoadDayMade == 0;
+        if (m_nFirstLoadDay >= m_listDate.size() || (bNewDay && m_nFirstLoadTotal >= kFirstLoad)) {
+            m_bFirstLoadDue = false;
+            break;
+        }
+        ImagePreviewControls* block = m_listPreviewControls.value(m_nFirstLoadDay);
+        if (!block) {
+            block = CreateBlock(m_nFirstLoadDay);
+            --nSteps;
+        }
+        const int nWanted = BatchOf(m_listDateCount.at(m_nFirstLoadDay), kFirstLoad);
+        const int nPiece = std::max(1, std::min(nSteps, nWanted - m_nFirstLoadDayMade));
+        const int nMade = std::max(0, block->initData(0, nPiece));
+        nSteps -= nMade;
+        m_nFirstLoadDayMade += nMade;
+        m_nFirstLoadTotal += nMade;
+        if (m_nFirstLoadDayMade >= nWanted || nMade < nPiece) {
+            block->show();
+            ++m_nFirstLoadDay;
+            m_nFirstLoadDayMade = 0;
+        }
+    }
+    m_bInFirstLoadStep = false;
+    if (m_bFirstLoadDue) {
+        m_firstLoadTimer.start();
+    }
+}
+
 void PhotoView::clearGridLayout()
 {
+    m_firstLoadTimer.stop();
+    m_bFirstLoadDue = false;
     CPhotoDayBlocks::Clear(m_listPreviewControls, m_pContentLayout);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "OneKeyRecords.h"
@@ -14,7 +15,9 @@ class QVBoxLayout;
 // newest first, a day filter, "Select All" and a box for the day shown, reporting its
 // selection state to the scan result. The day blocks are made when the page is first shown or
 // first asked to change its selection, and then as they are needed, in day order: a day shown or
-// scrolled to; thumbnails in batches as the user scrolls.
+// scrolled to; thumbnails in batches as the user scrolls. The first load is made a slice per
+// event-loop turn, so showing the page never holds the window long; anything the user does
+// first completes it.
 // Erase type 0 makes it view-only. GUI thread.
 class PhotoView : public QWidget
 {
@@ -35,6 +38,8 @@ public:
     const QList<int>& DateCounts() const { return m_listDateCount; }
     const QList<ImagePreviewControls*>& PreviewBlocks() const { return m_listPreviewControls; }
     int ThumbnailCount() const;
+    // Whether the blocks and thumbnails of the first load are still being made.
+    bool FirstLoadPending() const { return m_bFirstLoadDue; }
 
     // The day a record is grouped under: from nDate, else from strDate read as seconds, else
     // today; all local time.
@@ -59,8 +64,13 @@ protected:
 
 private:
     void Build(int mode, QList<PHOTO_INFO>* list, int indexId);
-    // Makes the day blocks and their first thumbnails the first time they are needed.
+    // Starts the first load the first time the blocks are needed.
+    void StartBlocks();
+    // StartBlocks, and the rest of the first load made at once.
     void EnsureBlocks();
+    // Makes up to nSteps more blocks and thumbnails of the first load, and plans the next slice
+    // while some remain.
+    void ContinueFirstLoad(int nSteps);
     void InitCtrl();
     void InitComboBox();
     void InitData();
@@ -88,6 +98,14 @@ private:
     int m_nCurrentIndex = 0;
     int m_nIndexId = 0;
     bool m_bBlocksDue = false; // built and grouped, the blocks not made yet
+    // The first load in progress: the day it has reached, the thumbnails made of that day's
+    // request and of all days.
+    bool m_bFirstLoadDue = false;
+    int m_nFirstLoadDay = 0;
+    int m_nFirstLoadDayMade = 0;
+    int m_nFirstLoadTotal = 0;
+    bool m_bInFirstLoadStep = false;
+    QTimer m_firstLoadTimer;
     // The state of the days whose blocks are not made yet: a block made later starts with it.
     Qt::CheckState m_eUnmadeState = Qt::Checked;
 };

@@ -82,11 +82,11 @@ void ImageGraphicsGroup::addImage(ImageGraphicsItem* item)
     m_obLItems.append(item);
 }
 
-void ImageGraphicsGroup::addCheckedCount(int nDelta)
+void ImageGraphicsGroup::addCheckedCount(int nDelta, quint64 nSize)
 {
     m_nCheckedCount += nDelta;
     if (m_pView) {
-        m_pView->CountSelected(nDelta);
+        m_pView->CountSelected(nDelta, nSize);
     }
 }
 
@@ -96,7 +96,7 @@ void ImageGraphicsGroup::removeImage(ImageGraphicsItem* item)
         return;
     }
     if (m_pView && item->isSelected()) {
-        m_pView->CountSelected(-1);
+        m_pView->CountSelected(-1, item->fileSize());
     }
     if (item->scene()) {
         item->scene()->removeItem(item);
@@ -239,6 +239,10 @@ void ImageGraphicsGroup::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (m_bNoSelection || event->button() != Qt::LeftButton || !(pos.x() > 12 && pos.x() < 28) ||
         !(pos.y() > 8 && pos.y() < 24)) {
         return;
+    }
+    // A day still being made gets its remaining tiles first, so the click reaches all of them.
+    if (m_pView) {
+        m_pView->finishLoading();
     }
     const bool bTarget = m_nCheckState != 2;
     updateCheckState();

@@ -32,9 +32,9 @@ public:
 
     int checkState() const { return m_nCheckState; }
     int checkedCount() const { return m_nCheckedCount; }
-    // The items raise and lower the count as their selection changes; the grid keeps its own
-    // total of selected photos from it.
-    void addCheckedCount(int nDelta);
+    // The items raise and lower the count as their selection changes, giving their size; the
+    // grid keeps its own count and size of selected photos from it.
+    void addCheckedCount(int nDelta, quint64 nSize);
 
     void updateCheckState();
     // A whole-day change that notifies once, through the last item.

@@ -73,7 +73,7 @@ bool ImageGraphicsItem::StoreSelection(bool bSelected)
         }
     }
     if (m_pGroup) {
-        m_pGroup->addCheckedCount(bSelected ? 1 : -1);
+        m_pGroup->addCheckedCount(bSelected ? 1 : -1, fileSize());
     }
     update();
     return true;

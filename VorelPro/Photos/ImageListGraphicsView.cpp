@@ -1,5 +1,8 @@
 #include "ImageListGraphicsView.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QContextMenuEvent>
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -39,6 +42,9 @@ ImageListGraphicsView::ImageListGraphicsView(QWidget* parent)
     // less than indexing tens of thousands of them at the first paint.
     m_pScene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_pScene);
+    m_sliceTimer.setSingleShot(true);
+    m_sliceTimer.setInterval(0);
+    connect(&m_sliceTimer, &QTimer::timeout, this, [this] { MakeDays(kSlicePhotos); });
     connect(m_pLoader, &ImageItemLoader::imageLoadFinished, this, [this] { updateViewport(); });
     connect(m_pScene, &QGraphicsScene::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
     setMouseTracking(true);
@@ -76,50 +82,124 @@ quint64 ImageListGraphicsView::loadPhotos(const PhotoDateMap& photos)
     clear();
     quint64 nTotal = 0;
     int y = 0;
-    const int c = m_nColumnsVariable;
-    const int nLastColumnX = (c + 5) * kColumnStep + kLeft;
+    const int nColumns = ColumnCount();
     for (auto it = photos.constEnd(); it != photos.constBegin();) {
         --it;
-        auto* group = new ImageGraphicsGroup(it.key(), this);
-        group->setForNoSelected(m_bNoSelection);
-        m_pScene->addItem(group);
-        m_obLGroups.append(group);
-        int x = kLeft;
-        group->setPos(kLeft, y);
-        y += kHeaderHeight;
-        group->setHeaderWidth(c * kColumnStep + kBaseHeaderWidth);
+        m_vDays.push_back(PlannedDay{it.key(), it.value(), y, nullptr, 0});
+        y += kHeaderHeight + (it.value().size() + nColumns - 1) / nColumns * kRowStep;
         for (PHOTO_DATA* data : it.value()) {
-            auto* item = new ImageGraphicsItem(group, data);
-            item->setStaticForSelected(m_bNoSelection);
-            connect(item, &ImageGraphicsItem::selectionChanged, this,
-                    &ImageListGraphicsView::selectionChanged);
-            ImageItemLoader* loader = m_pLoader;
-            item->setImageLoadCallback(
-                [loader](ImageGraphicsItem* target) { loader->doLoadImageItem(target); });
-            group->addImage(item);
-            // Placed and selected before it joins the scene, so the scene takes it in once.
-            item->setPos(x + kItemOffset, y);
-            item->setSelected(data->bIsChecked);
-            m_pScene->addItem(item);
             nTotal = CSizeSum::Add(nTotal, data->nSize);
-            if (x == nLastColumnX) {
-                x = kLeft;
-                y += kRowStep;
-            } else {
-                x += kColumnStep;
+            // Counted from the start, so the pages report the whole selection at once.
+            if (data->bIsChecked) {
+                CountSelected(1, data->nSize);
             }
-        }
-        emit selectionChanged();
-        if (group->imageCount() % (c + 6) != 0) {
-            y += kRowStep;
         }
     }
     SetSceneHeight(y);
+    MakeDays(kFirstSlicePhotos);
+    // The receivers learn the selection now, also when no day is complete yet.
+    if (loadPending()) {
+        emit selectionChanged();
+    }
     return nTotal;
+}
+
+int ImageListGraphicsView::ColumnCount() const
+{
+    return std::max(1, m_nColumnsVariable + 6);
+}
+
+void ImageListGraphicsView::MakeDays(int nPhotos)
+{
+    const quint64 nPlan = m_nPlan;
+    while (loadPending() && nPhotos > 0) {
+        PlannedDay& day = m_vDays[m_nNextDay];
+        if (!day.pGroup) {
+            day.pGroup = MakeHeader(day);
+        }
+        const int nLeft = day.obLPhotos.size() - day.nMade;
+        const int nMade = std::min(nLeft, nPhotos);
+        MakeTiles(day, nMade);
+        nPhotos -= nMade;
+        day.pGroup->updateCheckState();
+        if (nMade == nLeft) {
+            ++m_nNextDay;
+            emit selectionChanged();
+            // A receiver may have reloaded the grid: the new plan goes on by itself.
+            if (nPlan != m_nPlan) {
+                return;
+            }
+        }
+    }
+    if (loadPending()) {
+        m_sliceTimer.start();
+    } else {
+        m_vDays.clear();
+        m_nNextDay = 0;
+    }
+}
+
+ImageGraphicsGroup* ImageListGraphicsView::MakeHeader(const PlannedDay& day)
+{
+    auto* group = new ImageGraphicsGroup(day.strDate, this);
+    group->setForNoSelected(m_bNoSelection);
+    m_pScene->addItem(group);
+    m_obLGroups.append(group);
+    group->setPos(kLeft, day.nTop);
+    group->setHeaderWidth(m_nColumnsVariable * kColumnStep + kBaseHeaderWidth);
+    return group;
+}
+
+void ImageListGraphicsView::MakeTiles(PlannedDay& day, int nCount)
+{
+    const int nColumns = ColumnCount();
+    ImageItemLoader* loader = m_pLoader;
+    for (const int nEnd = day.nMade + nCount; day.nMade < nEnd; ++day.nMade) {
+        PHOTO_DATA* data = day.obLPhotos.at(day.nMade);
+        auto* item = new ImageGraphicsItem(day.pGroup, data);
+        item->setStaticForSelected(m_bNoSelection);
+        connect(item, &ImageGraphicsItem::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
+        item->setImageLoadCallback([loader](ImageGraphicsItem* target) { loader->doLoadImageItem(target); });
+        day.pGroup->addImage(item);
+        // Placed and selected before it joins the scene, so the scene takes it in once. Its
+        // selection was counted with the plan; the item counts it now.
+        item->setPos(kLeft + day.nMade % nColumns * kColumnStep + kItemOffset,
+                     day.nTop + kHeaderHeight + day.nMade / nColumns * kRowStep);
+        if (data->bIsChecked) {
+            CountSelected(-1, data->nSize);
+        }
+        item->setSelectedForAll(data->bIsChecked);
+        m_pScene->addItem(item);
+    }
+}
+
+void ImageListGraphicsView::finishLoading()
+{
+    m_sliceTimer.stop();
+    MakeDays(std::numeric_limits<int>::max());
+}
+
+void ImageListGraphicsView::SelectEntriesToCome(const PlannedDay& day, bool bSelect)
+{
+    for (int i = day.nMade; i < day.obLPhotos.size(); ++i) {
+        PHOTO_DATA* data = day.obLPhotos.at(i);
+        if (data->bIsChecked == bSelect) {
+            continue;
+        }
+        data->bIsChecked = bSelect;
+        if (data->pPhotoInfo) {
+            data->pPhotoInfo->bIsChecked = bSelect;
+        }
+        CountSelected(bSelect ? 1 : -1, data->nSize);
+    }
 }
 
 void ImageListGraphicsView::clear()
 {
+    m_sliceTimer.stop();
+    m_vDays.clear();
+    m_nNextDay = 0;
+    ++m_nPlan;
     ResetLoader();
     for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
         for (ImageGraphicsItem* item : group->allImages()) {
@@ -130,6 +210,7 @@ void ImageListGraphicsView::clear()
     qDeleteAll(m_obLGroups);
     m_obLGroups.clear();
     m_nSelectedCount = 0;
+    m_selectedSize.Clear();
     m_pScene->clear();
     m_pScene->setSceneRect(0, 0, width() - 5, height() - 5);
 }
@@ -147,6 +228,12 @@ void ImageListGraphicsView::scrollTo(const QString& date)
             return;
         }
     }
+    for (size_t i = m_nNextDay; i < m_vDays.size(); ++i) {
+        if (m_vDays[i].strDate == date) {
+            verticalScrollBar()->setValue(m_vDays[i].nTop);
+            return;
+        }
+    }
 }
 
 void ImageListGraphicsView::selectAll(bool bSelect)
@@ -155,6 +242,9 @@ void ImageListGraphicsView::selectAll(bool bSelect)
         Utils::QtSignalLocker locker(m_pScene);
         for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
             group->selectAllData(bSelect);
+        }
+        for (size_t i = m_nNextDay; i < m_vDays.size(); ++i) {
+            SelectEntriesToCome(m_vDays[i], bSelect);
         }
     }
     updateViewport();
@@ -165,6 +255,13 @@ void ImageListGraphicsView::selectGroup(const QString& date, bool bSelect)
 {
     {
         Utils::QtSignalLocker locker(m_pScene);
+        // A day being made has tiles and entries still to come: both take the change.
+        for (size_t i = m_nNextDay; i < m_vDays.size(); ++i) {
+            if (m_vDays[i].strDate == date) {
+                SelectEntriesToCome(m_vDays[i], bSelect);
+                break;
+            }
+        }
         for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
             if (group->date() == date) {
                 group->selectAll(bSelect);
@@ -188,19 +285,26 @@ QList<ImageGraphicsItem*> ImageListGraphicsView::selectedItems() const
     return selected;
 }
 
+void ImageListGraphicsView::CountSelected(int nDelta, quint64 nSize)
+{
+    m_nSelectedCount += nDelta;
+    if (nDelta > 0) {
+        m_selectedSize.Add(nSize);
+    } else {
+        m_selectedSize.Remove(nSize);
+    }
+}
+
 quint64 ImageListGraphicsView::getSelectedItemsSize()
 {
-    quint64 nTotal = 0;
-    for (ImageGraphicsItem* item : selectedItems()) {
-        nTotal = CSizeSum::Add(nTotal, item->fileSize());
-    }
-    return nTotal;
+    return m_selectedSize.Value();
 }
 
 quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& items)
 {
     // The loader may hold one of them; it lets go before anything is deleted.
     ResetLoader();
+    finishLoading();
     Utils::QtSignalLocker locker(m_pScene);
     quint64 nTotal = 0;
     for (ImageGraphicsItem* item : items) {
@@ -223,6 +327,7 @@ quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& item
 
 void ImageListGraphicsView::removeSelectedItems(int& nCount, unsigned long long& nSize)
 {
+    finishLoading();
     const int nScroll = verticalScrollBar()->value();
     const QList<ImageGraphicsItem*> selected = selectedItems();
     nSize -= removeItems(selected);
@@ -233,6 +338,7 @@ void ImageListGraphicsView::removeSelectedItems(int& nCount, unsigned long long&
 
 void ImageListGraphicsView::updateLayout()
 {
+    finishLoading();
     int y = 0;
     QStringList dates;
     for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include <QGraphicsView>
 #include <QList>
 #include <QStringList>
+#include <QTimer>
 
 #include "CPhotoDateMap.h"
+#include "CSizeTally.h"
 
 class ImageGraphicsGroup;
 class ImageGraphicsItem;
@@ -13,12 +17,19 @@ class QGraphicsScene;
 
 // The photo grid: thumbnails grouped by day under a header per day, newest day first, with
 // selection of single photos, of a day and of everything. Thumbnails are decoded by the grid's
-// own loader thread, which is stopped before any item is deleted. GUI thread.
+// own loader thread, which is stopped before any item is deleted. A large map is laid out at
+// once but its tiles are made in slices across event-loop turns, top first, so the window keeps
+// running; the selection of the photos still to come is kept in their entries and counted. GUI
+// thread.
 class ImageListGraphicsView : public QGraphicsView
 {
     Q_OBJECT
 
 public:
+    // Photos made by loadPhotos itself, enough to fill the first screen, then per later turn.
+    static constexpr int kFirstSlicePhotos = 300;
+    static constexpr int kSlicePhotos = 2500;
+
     explicit ImageListGraphicsView(QWidget* parent = nullptr);
     ~ImageListGraphicsView() override;
 
@@ -29,19 +40,26 @@ public:
     void scrollTo(const QString& date);
     void selectAll(bool bSelect);
     void selectGroup(const QString& date, bool bSelect);
+    // The selected items made so far; the photos still to come have none yet.
     QList<ImageGraphicsItem*> selectedItems() const;
-    // The number of selectedItems(), kept as selections change, so a page can recount on every
-    // selectionChanged() without walking the grid.
+    // The number of selected photos, those still to come included, kept as
+    // selections change, so a page can recount on every selectionChanged() without walking the
+    // grid.
     int selectedCount() const { return m_nSelectedCount; }
-    // Called by the groups as their items' selection changes.
-    void CountSelected(int nDelta) { m_nSelectedCount += nDelta; }
+    // Called by the groups as an item of nSize bytes joins (+1) or leaves (-1) the selection.
+    void CountSelected(int nDelta, quint64 nSize);
+    // The sum of fileSize() over selectedItems(), kept like selectedCount().
     quint64 getSelectedItemsSize();
     quint64 removeItems(const QList<ImageGraphicsItem*>& items);
     void removeSelectedItems(int& nCount, unsigned long long& nSize);
     void updateLayout();
     int groupCount() const { return m_obLGroups.size(); }
-    // The day headers, top to bottom.
+    // The day headers made so far, top to bottom.
     QList<ImageGraphicsGroup*> groups() const { return m_obLGroups; }
+    // Whether photos of the last loadPhotos are still to be made.
+    bool loadPending() const { return m_nNextDay < m_vDays.size(); }
+    // Makes the photos still to come now.
+    void finishLoading();
     ImageItemLoader* loader() const { return m_pLoader; }
 
     void setDefaultColumnsVariable(int nValue);
@@ -59,14 +77,38 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // A day of the last loadPhotos with the place of its header, its header once made and the
+    // number of its photos with a tile.
+    struct PlannedDay
+    {
+        QString strDate;
+        QList<PHOTO_DATA*> obLPhotos;
+        int nTop;
+        ImageGraphicsGroup* pGroup;
+        int nMade;
+    };
+
     // Empties the loader's queue and lets its thread finish, so no item is in use by it.
     void ResetLoader();
     void SetSceneHeight(int nContentHeight);
+    int ColumnCount() const;
+    // Makes the tiles of up to nPhotos more photos, day by day, and plans the next slice while
+    // some remain.
+    void MakeDays(int nPhotos);
+    ImageGraphicsGroup* MakeHeader(const PlannedDay& day);
+    void MakeTiles(PlannedDay& day, int nCount);
+    // The entries of the day without a tile yet take the selection.
+    void SelectEntriesToCome(const PlannedDay& day, bool bSelect);
 
     QGraphicsScene* m_pScene;
     QList<ImageGraphicsGroup*> m_obLGroups;
     ImageItemLoader* m_pLoader;
     int m_nColumnsVariable = 0;
     int m_nSelectedCount = 0;
+    CSizeTally m_selectedSize;
+    std::vector<PlannedDay> m_vDays;
+    size_t m_nNextDay = 0; // the first day not complete
+    quint64 m_nPlan = 0;   // raised by every clear()
+    QTimer m_sliceTimer;
     bool m_bNoSelection = false;
 };

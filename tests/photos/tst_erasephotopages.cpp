@@ -65,6 +65,13 @@ void Show(QWidget& page)
     QVERIFY(QTest::qWaitForWindowExposed(&page));
 }
 
+// Shown, and its first load made to the end.
+void Show(PhotoView& page)
+{
+    Show(static_cast<QWidget&>(page));
+    QTRY_VERIFY(!page.FirstLoadPending());
+}
+
 } // namespace
 
 class TestErasePhotoPages : public QObject
@@ -81,6 +88,7 @@ private slots:
     void photoView_selectAllOffReachesRecordsWithoutATile();
     void photoView_makesItsBlocksWhenShownOrAskedToSelect();
     void photoView_manyDaysMakesTheirBlocksAsTheyAreNeeded();
+    void photoView_firstLoadComesInSlicesAndGivesWayToTheUser();
     void photoView_viewOnlyChangesNothingAndReportsNothing();
     void photoView_accountPageObeysOnlyItsOwnIndex();
     void photoView_refilledDayBoxIsIgnored();
@@ -92,6 +100,7 @@ private slots:
     void imageShowWid_categoryBoxClearsEveryRecord();
     void imageShowWid_viewOnlyHidesTheBarsAndMarks();
     void imageShowWid_countsTheSelectionByPhotoDayAndAll();
+    void imageShowWid_countsTheSelectionWhileItsDaysAreStillMade();
     void label_fadesSelectedPicturesAndTogglesOnLeftClick();
     void label_defaultPictureByKind_data();
     void label_defaultPictureByKind();
@@ -278,6 +287,46 @@ void TestErasePhotoPages::photoView_manyDaysMakesTheirBlocksAsTheyAreNeeded()
     QCOMPARE(CheckedCount(records), 1);
     QVERIFY(records.last().bIsChecked);
     QCOMPARE(states.last().at(0).toInt(), 1);
+}
+
+void TestErasePhotoPages::photoView_firstLoadComesInSlicesAndGivesWayToTheUser()
+{
+    // Showing the page makes a first slice; the rest follows on later turns.
+    QList<PHOTO_INFO> records = Days({10, 5, 40});
+    PhotoView page(1, &records);
+    page.resize(802, 590);
+    page.show();
+    QVERIFY(page.FirstLoadPending());
+    QVERIFY(page.ThumbnailCount() > 0);
+    QVERIFY(page.ThumbnailCount() < 45);
+
+    // What the user does first completes it, and reaches every record.
+    QSignalSpy states(&page, QOverload<int>::of(&PhotoView::checkCheckSignal));
+    page.receiveLeftCheckBoxState(false);
+    QVERIFY(!page.FirstLoadPending());
+    QCOMPARE(page.ThumbnailCount(), 45);
+    QCOMPARE(CheckedCount(records), 0);
+    QCOMPARE(states.last().at(0).toInt(), 0);
+    for (ImagePreviewControls* block : page.PreviewBlocks()) {
+        QVERIFY(block->isVisible());
+        QCOMPARE(block->getPreviewControlCheckBoxStates(), int(Qt::Unchecked));
+    }
+    page.slotCheckBoxSelectAll(true);
+    QCOMPARE(CheckedCount(records), 55);
+    QCOMPARE(states.last().at(0).toInt(), 2);
+
+    // Left alone, it ends by itself with what a load at once makes.
+    QList<PHOTO_INFO> others = Days({3, 100});
+    PhotoView other(1, &others);
+    other.resize(802, 590);
+    other.show();
+    QVERIFY(other.FirstLoadPending());
+    QTRY_VERIFY(!other.FirstLoadPending());
+    QCOMPARE(other.PreviewBlocks().at(0)->thumbnailCount(), 3);
+    QCOMPARE(other.PreviewBlocks().at(1)->thumbnailCount(), 30);
+    QVERIFY(other.PreviewBlocks().at(1)->isVisible());
+    QCOMPARE(other.ui.checkBox_selectAll->checkState(), Qt::Checked);
+    QCOMPARE(CheckedCount(others), 103);
 }
 
 void TestErasePhotoPages::photoView_viewOnlyChangesNothingAndReportsNothing()
@@ -533,6 +582,53 @@ void TestErasePhotoPages::imageShowWid_countsTheSelectionByPhotoDayAndAll()
     page.InitData();
     QCOMPARE(grid->selectedCount(), CheckedCount(records));
     QCOMPARE(grid->selectedItems().size(), CheckedCount(records));
+}
+
+void TestErasePhotoPages::imageShowWid_countsTheSelectionWhileItsDaysAreStillMade()
+{
+    // Three days of 1050, 1800 and 450 photos, every other one selected: more than the grid
+    // makes at once, so the later days come in slices.
+    QList<PHOTO_INFO> records = Days({1050, 1800, 450});
+    for (PHOTO_INFO& record : records) {
+        record.strDate = QDateTime::fromSecsSinceEpoch(record.nDate + 978307200).toString("yyyy-MM-dd");
+    }
+    CImageShowWid page(1, &records);
+    Show(page);
+    page.InitData();
+    ImageListGraphicsView* grid = page.ui.graphicsView;
+    QVERIFY(grid->loadPending());
+    auto expect = [&](int nSelected, Qt::CheckState state) {
+        QCOMPARE(CheckedCount(records), nSelected);
+        QCOMPARE(grid->selectedCount(), nSelected);
+        QCOMPARE(page.ui.checkBox_selectAll->checkState(), state);
+    };
+    expect(1650, Qt::PartiallyChecked);
+    // The first day has some tiles and more to come; its box reaches both.
+    const QString firstDay = page.DateList().at(0);
+    const QString busyDay = page.DateList().at(1);
+    const QString lastDay = page.DateList().at(2);
+    QVERIFY(grid->groups().at(0)->imageCount() < 1050);
+    grid->selectGroup(firstDay, false);
+    expect(1125, Qt::PartiallyChecked);
+    grid->selectGroup(busyDay, true);
+    expect(2025, Qt::PartiallyChecked);
+    page.slotCheckBoxSelectAll(true);
+    expect(3300, Qt::Checked);
+    grid->selectGroup(lastDay, false);
+    expect(2850, Qt::PartiallyChecked);
+
+    QTRY_VERIFY(!grid->loadPending());
+    expect(2850, Qt::PartiallyChecked);
+    QCOMPARE(grid->selectedItems().size(), 2850);
+    QCOMPARE(grid->groups().at(0)->imageCount(), 1050);
+    QCOMPARE(grid->groups().at(0)->checkState(), 2);
+    QCOMPARE(grid->groups().at(2)->date(), lastDay);
+    QCOMPARE(grid->groups().at(2)->checkState(), 0);
+    grid->groups().at(2)->imageItem(0)->setSelected(true);
+    expect(2851, Qt::PartiallyChecked);
+    page.slotCheckBoxSelectAll(false);
+    expect(0, Qt::Unchecked);
+    QCOMPARE(grid->selectedItems().size(), 0);
 }
 
 void TestErasePhotoPages::label_fadesSelectedPicturesAndTogglesOnLeftClick()

@@ -150,6 +150,7 @@ private slots:
 
     void exportPage_opensWithEveryPhotoSelectedNewestDayFirst();
     void exportPage_selectAllOffClearsEveryRecordAndTheButtons();
+    void exportPage_selectedSizeFollowsPhotosDaysAllAndCompression();
     void exportPage_cancelledOrRefusedFolderPostsNothing_data();
     void exportPage_cancelledOrRefusedFolderPostsNothing();
     void exportPage_exportOnlyCopiesTheSelectionAndKeepsTheDevice();
@@ -306,6 +307,38 @@ void TestOneKeyPhotoPages::exportPage_selectAllOffClearsEveryRecordAndTheButtons
     QCOMPARE(page.ui.label_checkSize->text(), QString("4.88KB"));
     QVERIFY(page.ui.pushButton_start->isEnabled());
     QVERIFY(page.ui.pushButton_exportOnly->isEnabled());
+}
+
+void TestOneKeyPhotoPages::exportPage_selectedSizeFollowsPhotosDaysAllAndCompression()
+{
+    auto size = [](quint64 nBytes) { return CommonTools::GetSizeText(nBytes, 2); };
+    ImageExportBrowseView page;
+    page.show();
+    Prepare(page);
+    ImageListGraphicsView* grid = page.ui.graphicsView;
+    auto expect = [&](int nCount, quint64 nBytes) {
+        QCOMPARE(page.ui.label_checkCount->text(), QString::number(nCount));
+        QCOMPARE(page.ui.label_checkSize->text(), size(nBytes));
+    };
+    expect(3, 7002);
+    grid->selectGroup("2023-03-06", false);
+    expect(2, 2002);
+    grid->groups().at(0)->imageItem(0)->setSelected(false);
+    expect(1, 1001);
+    page.slotCheckBoxSelectAll(true);
+    expect(3, 7002);
+
+    // A compression shrank the newest photo; the page prepared again reads its new size.
+    PHOTO_INFO& newest = Lists().obLPhotoList[0];
+    Lists().PhotoCompressed(newest.strPath, newest.nSize);
+    const quint64 nCompressed = newest.nSize;
+    QVERIFY(nCompressed < 1001);
+    Prepare(page);
+    expect(3, nCompressed + 6001);
+    grid->groups().at(0)->imageItem(0)->setSelected(false);
+    expect(2, 6001);
+    grid->selectGroup("2023-03-08", true);
+    expect(3, nCompressed + 6001);
 }
 
 void TestOneKeyPhotoPages::exportPage_cancelledOrRefusedFolderPostsNothing_data()

@@ -1,7 +1,13 @@
 // The photo grid: layout for six and five columns, selection written through to the records,
-// the click regions of headers and tiles, the count badge, the context menu and the keys.
+// the click regions of headers and tiles, the count badge, the context menu and the keys; the
+// selected size and the loading of a large grid in slices.
+
+#include <algorithm>
+#include <limits>
+#include <memory>
 
 #include <QApplication>
+#include <QDate>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -83,6 +89,8 @@ private slots:
     void layout_placesDaysNewestFirstInRowsOfTheColumnCount();
     void layout_emptyMapLeavesAnEmptyScene();
     void selection_isWrittenThroughToTheRecordsAndCountedByTheDay();
+    void selectedSize_followsEveryChangeAndStaysExactPastTheMaximum();
+    void slices_planTheWholeGridAndTakeSelectionsOfDaysToCome();
     void itemClicks_selectAnywhereButClearOnlyInside_data();
     void itemClicks_selectAnywhereButClearOnlyInside();
     void headerClicks_selectOrClearTheDayOnlyOnTheBox();
@@ -183,6 +191,108 @@ void TestPhotoGrid::selection_isWrittenThroughToTheRecordsAndCountedByTheDay()
     for (const PHOTO_INFO& record : m_records) {
         QVERIFY(!record.bIsChecked);
     }
+}
+
+void TestPhotoGrid::selectedSize_followsEveryChangeAndStaysExactPastTheMaximum()
+{
+    constexpr quint64 kMax = std::numeric_limits<quint64>::max();
+    m_records = Records({{"2021-03-04", 3}, {"2021-03-05", 2}});
+    const quint64 sizes[5] = {kMax - 10, 100, 5, 7, 11};
+    for (int i = 0; i < 5; ++i) {
+        m_records[i].nSize = sizes[i];
+    }
+    auto grid = std::make_unique<Grid>(m_records);
+    const QString older = "2021-03-04";
+    QCOMPARE(grid->view.getSelectedItemsSize(), quint64(0));
+    grid->Item(0, 0)->setSelected(true);
+    QCOMPARE(grid->view.getSelectedItemsSize(), quint64(7));
+    grid->view.selectGroup(older, true);
+    QCOMPARE(grid->view.getSelectedItemsSize(), kMax);
+    // Past the maximum the figure saturates, yet taking the largest out gives the exact rest.
+    grid->Item(1, 0)->setSelected(false);
+    QCOMPARE(grid->view.getSelectedItemsSize(), quint64(112));
+    grid->view.selectAll(true);
+    QCOMPARE(grid->view.getSelectedItemsSize(), kMax);
+    grid->view.selectGroup(older, false);
+    QCOMPARE(grid->view.getSelectedItemsSize(), quint64(18));
+    grid->view.selectAll(false);
+    QCOMPARE(grid->view.getSelectedItemsSize(), quint64(0));
+
+    grid->Item(1, 0)->setSelected(true);
+    grid->Item(1, 2)->setSelected(true);
+    int nCount = 5;
+    unsigned long long nSize = 0;
+    grid->view.removeSelectedItems(nCount, nSize);
+    QCOMPARE(grid->view.getSelectedItemsSize(), quint64(0));
+    grid->view.selectAll(true);
+    QCOMPARE(grid->view.getSelectedItemsSize(), quint64(118));
+
+    // A reload counts afresh from the entries, whose sizes may have changed meanwhile.
+    grid.reset();
+    m_records[0].nSize = 1000;
+    m_records[1].bIsChecked = false;
+    grid = std::make_unique<Grid>(m_records);
+    QCOMPARE(grid->view.getSelectedItemsSize(), quint64(1000 + 5 + 7 + 11));
+}
+
+void TestPhotoGrid::slices_planTheWholeGridAndTakeSelectionsOfDaysToCome()
+{
+    // Forty days of 150 photos, more than the first slice and two more hold.
+    const int nPerDay = 150;
+    QList<QPair<QString, int>> days;
+    for (int i = 0; i < 40; ++i) {
+        days.append({QDate(2021, 1, 1).addDays(i).toString("yyyy-MM-dd"), nPerDay});
+    }
+    QVERIFY(ImageListGraphicsView::kFirstSlicePhotos + 2 * ImageListGraphicsView::kSlicePhotos <
+            40 * nPerDay);
+    m_records = Records(days);
+    m_records[0].bIsChecked = true;
+    Grid grid(m_records);
+    QVERIFY(grid.view.loadPending());
+    QVERIFY(grid.view.groupCount() < 40);
+    QCOMPARE(grid.view.selectedCount(), 1);
+    QCOMPARE(grid.nTotal, quint64(40 * (nPerDay * 1000 + nPerDay * (nPerDay - 1) / 2)));
+    // The scroll range is the whole grid's from the start: six to a row, 25 rows a day.
+    const int nDayHeight = 30 + 25 * 115;
+    QCOMPARE(grid.view.sceneRect().height(), 40.0 * nDayHeight);
+    grid.view.scrollTo("2021-01-03");
+    QCOMPARE(grid.view.verticalScrollBar()->value(), 37 * nDayHeight);
+
+    // The oldest day is still to come: its records take the selection at once and its tiles
+    // show it when they are made.
+    grid.view.selectGroup("2021-01-01", false);
+    QVERIFY(!m_records[0].bIsChecked);
+    QCOMPARE(grid.view.selectedCount(), 0);
+    grid.view.selectAll(true);
+    QCOMPARE(grid.view.selectedCount(), 40 * nPerDay);
+    grid.view.selectGroup("2021-01-02", false);
+    QCOMPARE(grid.view.selectedCount(), 39 * nPerDay);
+    for (int i = 0; i < 2 * nPerDay; ++i) {
+        QCOMPARE(m_records.at(i).bIsChecked, i < nPerDay);
+    }
+    QTRY_VERIFY(!grid.view.loadPending());
+    QCOMPARE(grid.view.groupCount(), 40);
+    QCOMPARE(grid.view.selectedItems().size(), 39 * nPerDay);
+    QCOMPARE(grid.view.selectedCount(), 39 * nPerDay);
+    ImageGraphicsGroup* secondOldest = grid.view.groups().at(38);
+    QCOMPARE(secondOldest->date(), QString("2021-01-02"));
+    QCOMPARE(secondOldest->checkState(), 0);
+    QCOMPARE(secondOldest->pos(), QPointF(20, 38 * nDayHeight));
+    QCOMPARE(grid.view.groups().at(39)->checkState(), 2);
+    QCOMPARE(grid.Item(39, nPerDay - 1)->pos(), QPointF(30 + 115 * 5, 39 * nDayHeight + 30 + 24 * 115));
+
+    // A click on the box of a day that is partly made reaches its photos still to come.
+    QList<PHOTO_INFO> big = Records({{"2022-02-02", 1000}});
+    Grid bigGrid(big);
+    QVERIFY(bigGrid.view.loadPending());
+    QVERIFY(bigGrid.view.groups().at(0)->imageCount() < 1000);
+    bigGrid.Click(bigGrid.view.groups().at(0), QPointF(20, 15));
+    QVERIFY(!bigGrid.view.loadPending());
+    QCOMPARE(bigGrid.view.groups().at(0)->imageCount(), 1000);
+    QCOMPARE(bigGrid.view.selectedCount(), 1000);
+    QCOMPARE(bigGrid.view.groups().at(0)->checkState(), 2);
+    QVERIFY(
+        std::all_of(big.cbegin(), big.cend(), [](const PHOTO_INFO& record) { return record.bIsChecked; }));
 }
 
 void TestPhotoGrid::itemClicks_selectAnywhereButClearOnlyInside_data()
