@@ -44,6 +44,16 @@ QList<PHOTO_INFO> Days(const QList<int>& counts)
     return records;
 }
 
+// Days() with the date text the photo list page groups by, as the loaders write it.
+QList<PHOTO_INFO> DatedDays(const QList<int>& counts)
+{
+    QList<PHOTO_INFO> records = Days(counts);
+    for (PHOTO_INFO& record : records) {
+        record.strDate = QDateTime::fromSecsSinceEpoch(record.nDate + 978307200).toString("yyyy-MM-dd");
+    }
+    return records;
+}
+
 int CheckedCount(const QList<PHOTO_INFO>& records)
 {
     int nCount = 0;
@@ -470,10 +480,9 @@ void TestErasePhotoPages::block_exportKindReportsToItsPage()
 
 void TestErasePhotoPages::imageShowWid_groupsNewestFirstAndFollowsTheGrid()
 {
-    QList<PHOTO_INFO> records = Days({2, 1, 3});
+    QList<PHOTO_INFO> records = DatedDays({2, 1, 3});
     std::reverse(records.begin(), records.end());
     for (PHOTO_INFO& record : records) {
-        record.strDate = QDateTime::fromSecsSinceEpoch(record.nDate + 978307200).toString("yyyy-MM-dd");
         record.bIsChecked = true;
     }
     CImageShowWid page(1, &records);
@@ -497,10 +506,7 @@ void TestErasePhotoPages::imageShowWid_groupsNewestFirstAndFollowsTheGrid()
 
 void TestErasePhotoPages::imageShowWid_categoryBoxClearsEveryRecord()
 {
-    QList<PHOTO_INFO> records = Days({4, 4});
-    for (PHOTO_INFO& record : records) {
-        record.strDate = QDateTime::fromSecsSinceEpoch(record.nDate + 978307200).toString("yyyy-MM-dd");
-    }
+    QList<PHOTO_INFO> records = DatedDays({4, 4});
     CImageShowWid page(1, &records);
     page.InitData();
     page.slotCheckBoxSelectAll(false);
@@ -536,10 +542,7 @@ void TestErasePhotoPages::imageShowWid_viewOnlyHidesTheBarsAndMarks()
 void TestErasePhotoPages::imageShowWid_countsTheSelectionByPhotoDayAndAll()
 {
     // Three days of 7, 12 and 3 photos, every other one selected: 4 + 6 + 2.
-    QList<PHOTO_INFO> records = Days({7, 12, 3});
-    for (PHOTO_INFO& record : records) {
-        record.strDate = QDateTime::fromSecsSinceEpoch(record.nDate + 978307200).toString("yyyy-MM-dd");
-    }
+    QList<PHOTO_INFO> records = DatedDays({7, 12, 3});
     CImageShowWid page(1, &records);
     Show(page);
     page.InitData();
@@ -588,10 +591,7 @@ void TestErasePhotoPages::imageShowWid_countsTheSelectionWhileItsDaysAreStillMad
 {
     // Three days of 1050, 1800 and 450 photos, every other one selected: more than the grid
     // makes at once, so the later days come in slices.
-    QList<PHOTO_INFO> records = Days({1050, 1800, 450});
-    for (PHOTO_INFO& record : records) {
-        record.strDate = QDateTime::fromSecsSinceEpoch(record.nDate + 978307200).toString("yyyy-MM-dd");
-    }
+    QList<PHOTO_INFO> records = DatedDays({1050, 1800, 450});
     CImageShowWid page(1, &records);
     Show(page);
     page.InitData();
