@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaMethod>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "CSimDeviceControl.h"
@@ -420,8 +421,20 @@ int EraseChild(int argc, char** argv, const QString& path, const QString& scratc
                              }
                          }));
     }
+    // The same write as the library saves a profile: replaced atomically and synced to disk.
+    double save = 1e30;
+    for (int round = 0; round < 3; ++round) {
+        save = std::min(save, BenchSupport::Seconds([&] {
+                            QSaveFile out(scratch + "/saved.json");
+                            if (out.open(QIODevice::WriteOnly)) {
+                                out.write(QJsonDocument(snapshot).toJson(QJsonDocument::Compact));
+                                out.commit();
+                            }
+                        }));
+    }
     CSignalWaiter waiter;
     Figure("write_once_s", write);
+    Figure("save_once_s", save);
     StallMeter stall;
     stall.Start();
     Figure("erase_1_s", EraseSeconds(waiter, 1));
@@ -623,13 +636,19 @@ void ReportCyclesAndErase(const QString& scratch, const SizeFigures& full)
     BenchSupport::Print(QStringLiteral("  selective message erase on the full device, saved to its file"));
     BenchSupport::Print(
         QStringLiteral("    profile written once, compact (anchor) %1 s").arg(write, 0, 'f', 3));
+    const double save = erase.value("save_once_s");
+    BenchSupport::Print(
+        QStringLiteral("    the same, replaced atomically and synced as the library saves %1 s")
+            .arg(save, 0, 'f', 3));
     BenchSupport::Print(QStringLiteral("    longest GUI stall   %1 ms during the erases (target under 50 ms)")
                             .arg(erase.value("erase_stall_ms"), 0, 'f', 1));
     for (const char* key : {"erase_1_s", "erase_1000_s"}) {
-        BenchSupport::Print(QStringLiteral("    %1 %2 s, %3 of the write (target 1.2x)")
-                                .arg(QString(key).section('_', 1, 1) + " conversation(s)", -22)
-                                .arg(erase.value(key), 0, 'f', 3)
-                                .arg(BenchSupport::Ratio(erase.value(key), write)));
+        BenchSupport::Print(
+            QStringLiteral("    %1 %2 s, %3 of the write (target 1.2x), %4 of the synced save")
+                .arg(QString(key).section('_', 1, 1) + " conversation(s)", -22)
+                .arg(erase.value(key), 0, 'f', 3)
+                .arg(BenchSupport::Ratio(erase.value(key), write))
+                .arg(BenchSupport::Ratio(erase.value(key), save)));
     }
 }
 
