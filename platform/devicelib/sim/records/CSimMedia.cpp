@@ -244,7 +244,8 @@ QString CSimMedia::FolderScope::KnownFile(const QString& strMediaPath, const QSt
     return pScope->m_hashFiles.value(strFile);
 }
 
-void CSimMedia::FolderScope::NoteFile(const QString& strMediaPath, const QString& strFile, const QString& strPath)
+void CSimMedia::FolderScope::NoteFile(const QString& strMediaPath, const QString& strFile,
+                                      const QString& strPath)
 {
     FolderScope* pScope = t_pScope;
     if (pScope && pScope->m_strMediaPath == strMediaPath)
