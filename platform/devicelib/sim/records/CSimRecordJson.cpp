@@ -18,6 +18,11 @@ std::string CSimRecordJson::Text(const QJsonObject& entry, const char* key)
     return Utf8(entry.value(QLatin1String(key)).toString());
 }
 
+const QJsonArray CSimRecordJson::Children(const QJsonObject& entry, const char* key)
+{
+    return entry.value(QLatin1String(key)).toArray();
+}
+
 std::string CSimRecordJson::Utf8(const QString& text)
 {
     const QChar* pChars = text.constData();
@@ -99,7 +104,8 @@ qint64 CSimRecordJson::Bytes(const QJsonValue& value)
 {
     qint64 nBytes = 0;
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
+        const QJsonArray array = value.toArray();
+        for (const QJsonValue& item : array)
             nBytes = CSimNumbers::AddSaturated(nBytes, Bytes(item));
     } else if (value.isObject()) {
         const QJsonObject object = value.toObject();
@@ -166,7 +172,8 @@ struct RidScan
 void ScanRids(const QJsonValue& value, bool bRecord, RidScan& scan)
 {
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
+        const QJsonArray array = value.toArray();
+        for (const QJsonValue& item : array)
             if (item.isObject() || item.isArray())
                 ScanRids(item, true, scan);
         return;

@@ -13,6 +13,9 @@ class CSimRecordJson
 {
 public:
     static std::string Text(const QJsonObject& entry, const char* key);
+    // The entry's array under the key, read only: a loop over a modifiable array would first
+    // copy what it shares with the profile.
+    static const QJsonArray Children(const QJsonObject& entry, const char* key);
     // The text as UTF-8, as QString::toStdString gives it, without its passing through a
     // QByteArray when the text is plain ASCII (as most record texts are).
     static std::string Utf8(const QString& text);
