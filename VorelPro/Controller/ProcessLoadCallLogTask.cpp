@@ -12,12 +12,20 @@
 
 namespace
 {
-// Hours, minutes and seconds, each at least two digits.
+// Hours, minutes and seconds, each at least two digits (a negative count shows its sign in each).
 QString DurationText(int seconds)
 {
     const int hours = seconds / 3600;
     const int minutes = (seconds - hours * 3600) / 60;
     const int rest = seconds - hours * 3600 - minutes * 60;
+    if (seconds >= 0 && hours < 100) {
+        // The common case written in place: one allocation instead of one per field.
+        const QChar text[] = {
+            QLatin1Char(char('0' + hours / 10)),   QLatin1Char(char('0' + hours % 10)),   QLatin1Char(':'),
+            QLatin1Char(char('0' + minutes / 10)), QLatin1Char(char('0' + minutes % 10)), QLatin1Char(':'),
+            QLatin1Char(char('0' + rest / 10)),    QLatin1Char(char('0' + rest % 10))};
+        return QString(text, 8);
+    }
     const QChar zero(QLatin1Char('0'));
     return QStringLiteral("%1:%2:%3")
         .arg(hours, 2, 10, zero)

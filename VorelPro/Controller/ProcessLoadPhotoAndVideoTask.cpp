@@ -21,7 +21,9 @@ void CProcessLoadPhotoAndVideoTask::ProcessTask()
         if (file->strText3.empty()) {
             return;
         }
-        PHOTO_INFO photo;
+        // Filled where it lies in the list, so it is not copied there after.
+        store->m_obLPhotoInfo.append(PHOTO_INFO());
+        PHOTO_INFO& photo = store->m_obLPhotoInfo.last();
         photo.strPath = QString::fromStdString(file->strText3);
         photo.strName = QString::fromStdString(file->strName);
         photo.nSize = file->nSize;
@@ -31,7 +33,6 @@ void CProcessLoadPhotoAndVideoTask::ProcessTask()
         photo.nDateKey = static_cast<quint32>(file->nDate);
         photo.nKind = file->nKind;
         photo.strDate = CLoaderText::DateText(file->nDate, QStringLiteral("yyyy-MM-dd"));
-        store->m_obLPhotoInfo.append(photo);
     };
     RunCourse(
         "CProcessLoadPhotoAndVideoTask", [store] { store->m_obLPhotoInfo.clear(); },

@@ -34,9 +34,9 @@ QString NamesOf(const QString& numbers, const CContactNumberIndex& book)
     return names;
 }
 
-SMS_MESSAGE MessageOf(ISmsMessage* message)
+// Fills the record where it lies in its conversation's list, so it is not copied there after.
+void FillMessage(SMS_MESSAGE& record, ISmsMessage* message)
 {
-    SMS_MESSAGE record;
     record.strText = QString::fromStdString(message->GetText());
     if (record.strText.contains(kAttachmentPlaceholder)) {
         record.strText.clear();
@@ -54,7 +54,6 @@ SMS_MESSAGE MessageOf(ISmsMessage* message)
     record.strDate = CLoaderText::DateText(record.nDate, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
     record.bIsSend = message->IsSend() != 0;
     record.bIsDeleted = message->IsDeleted() != 0;
-    return record;
 }
 } // namespace
 
@@ -96,7 +95,8 @@ void CProcessLoadSMSTask::ProcessTask()
                 session.obLMessages.reserve(messages);
                 for (int k = 0; k < messages; ++k) {
                     if (ISmsMessage* message = thread->GetItem(k)) {
-                        session.obLMessages.append(MessageOf(message));
+                        session.obLMessages.append(SMS_MESSAGE());
+                        FillMessage(session.obLMessages.last(), message);
                     }
                 }
                 AppendIfAny(store->m_obLSmsSession, session, &SMS_SESSION::obLMessages, CompareMSGInByDate);

@@ -185,6 +185,7 @@ private slots:
     void copiesTakenBeforeAReload_stayReadable();
     void mediaEntries_resolveOnlyInsideTheMediaFolder_data();
     void mediaEntries_resolveOnlyInsideTheMediaFolder();
+    void mediaEntries_sharedByRecords_resolveForEachAndAnewEachLoad();
     void demoProfile_showsEveryKindInBothModes_data();
     void demoProfile_showsEveryKindInBothModes();
 
@@ -1279,6 +1280,56 @@ void TestPrivateData::mediaEntries_resolveOnlyInsideTheMediaFolder()
     }
     // One warning for each of the two entries, naming it.
     QCOMPARE(warnings.Lines().filter("\"" + entry + "\"").size(), read ? 0 : 2);
+    QCOMPARE(touches.Count(), 0);
+}
+
+// Photos naming the same entries: each record gets its own entry's path, each refused record
+// warns, and a file changed into a link leading out between two loads is refused on the second.
+void TestPrivateData::mediaEntries_sharedByRecords_resolveForEachAndAnewEachLoad()
+{
+    QTemporaryDir dir;
+    const QString media = dir.filePath("device.media");
+    const QString outside = dir.filePath("outside");
+    QVERIFY(QDir().mkpath(media + "/photos") && QDir().mkpath(outside));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (const QString& path : {media + "/photos/a.jpg", media + "/photos/b.jpg", outside + "/canary.jpg"}) {
+        QVERIFY(picture.save(path, "JPG"));
+    }
+    const QStringList entries = {"photos/a.jpg",          "photos/b.jpg", "photos/a.jpg",
+                                 "../outside/canary.jpg", "photos/b.jpg", "../outside/canary.jpg"};
+    QJsonArray photos;
+    for (int i = 0; i < entries.size(); ++i) {
+        photos.append(QJsonObject{
+            {"name", QStringLiteral("P%1.JPG").arg(i)}, {"file", entries.at(i)}, {"date", 700000000 + i}});
+    }
+    QJsonObject profile = Fixture(NextKey());
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("photos", photos);
+    profile.insert("data", data);
+    const auto pathsByName = [] {
+        QMap<QString, QString> paths;
+        for (const PHOTO_INFO& photo : CGlobalData::GetInstance()->m_obLPhotoInfo) {
+            paths.insert(photo.strName, photo.strPath);
+        }
+        return paths;
+    };
+
+    const CFolderTouches touches(outside);
+    QVERIFY(touches.IsWatching());
+    CMessageRecorder warnings({QtWarningMsg});
+    QVERIFY(Plug(profile, dir.filePath("device.json")));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
+    const QString a = media + "/photos/a.jpg";
+    const QString b = media + "/photos/b.jpg";
+    QCOMPARE(pathsByName(),
+             (QMap<QString, QString>{{"P0.JPG", a}, {"P1.JPG", b}, {"P2.JPG", a}, {"P4.JPG", b}}));
+    QCOMPARE(warnings.Lines().filter("\"../outside/canary.jpg\"").size(), 2);
+
+    QVERIFY(QFile::remove(b) && QFile::link(outside + "/canary.jpg", b));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
+    QCOMPARE(pathsByName(), (QMap<QString, QString>{{"P0.JPG", a}, {"P2.JPG", a}}));
+    QCOMPARE(warnings.Lines().filter("\"photos/b.jpg\"").size(), 2);
     QCOMPARE(touches.Count(), 0);
 }
 

@@ -29,7 +29,7 @@ public:
             pThread->pOwner = m_pOwner;
             FillChat(*pThread, chatEntry);
             pThread->vMessages.clear();
-            for (const QJsonValue& messageValue : chatEntry.value(QLatin1String("messages")).toArray()) {
+            for (const QJsonValue& messageValue : CSimRecordJson::Children(chatEntry, "messages")) {
                 const QJsonObject messageEntry = messageValue.toObject();
                 Message* pMessage = m_messages.Live(CSimRecordJson::Rid(messageEntry));
                 FillMessage(*pMessage, messageEntry, strMediaPath);

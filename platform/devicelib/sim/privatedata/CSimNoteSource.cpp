@@ -32,7 +32,7 @@ void CSimNoteSource::Fill(CMemo& record, const QJsonObject& entry, const QString
     record.nModificationDate = CSimRecordJson::Unsigned32(entry, "modified");
     record.nDeleted = CSimRecordJson::IsDeleted(entry) ? 1 : 0;
     record.vAttachments.clear();
-    for (const QJsonValue& value : entry.value(QLatin1String("attachments")).toArray()) {
+    for (const QJsonValue& value : CSimRecordJson::Children(entry, "attachments")) {
         const QJsonObject attachmentEntry = value.toObject();
         NoteAttachment* pAttachment = m_attachments.Live(CSimRecordJson::Rid(attachmentEntry));
         pAttachment->strName = CSimRecordJson::Text(attachmentEntry, "name");

@@ -27,17 +27,17 @@ private:
     void Fill(CScanFileInfo& record, const QJsonObject& entry, const QString& strMediaPath) override
     {
         record.strName = CSimRecordJson::Text(entry, "name");
-        const std::string strDevicePath = CSimRecordJson::Text(entry, "path");
-        record.strPath =
-            strDevicePath.empty() ? "/var/mobile/Media/DCIM/100APPLE/" + record.strName : strDevicePath;
+        std::string strDevicePath = CSimRecordJson::Text(entry, "path");
+        record.strPath = strDevicePath.empty() ? "/var/mobile/Media/DCIM/100APPLE/" + record.strName
+                                               : std::move(strDevicePath);
         record.nDate = CSimRecordJson::Unsigned(entry, "date");
         record.nSize = CSimRecordJson::Unsigned(entry, "size");
         record.nIdentifier = static_cast<int32_t>(CSimRecordJson::Rid(entry));
         record.nKind = CSimRecordJson::Unsigned32(entry, "kind");
         // What the application shows: the picture, or a video's still.
-        const std::string strThumbnail = CSimRecordJson::LocalFile(strMediaPath, entry, "thumbnail");
+        std::string strThumbnail = CSimRecordJson::LocalFile(strMediaPath, entry, "thumbnail");
         record.strText3 = record.nKind == 1 && !strThumbnail.empty()
-                              ? strThumbnail
+                              ? std::move(strThumbnail)
                               : CSimRecordJson::LocalFile(strMediaPath, entry, "file");
         record.nDeleted = CSimRecordJson::IsDeleted(entry) ? 1 : 0;
     }

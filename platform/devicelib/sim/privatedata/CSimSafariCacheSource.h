@@ -35,7 +35,7 @@ private:
         record.nSize = CSimRecordJson::Unsigned32(entry, "size");
         record.strName = CSimRecordJson::Text(entry, "site");
         record.vItems.clear();
-        for (const QJsonValue& value : entry.value(QLatin1String("items")).toArray()) {
+        for (const QJsonValue& value : CSimRecordJson::Children(entry, "items")) {
             const QJsonObject itemEntry = value.toObject();
             ResourceDataModel* pItem = m_items.Live(CSimRecordJson::Rid(itemEntry));
             pItem->nSize = CSimRecordJson::Unsigned32(itemEntry, "size");

@@ -70,7 +70,7 @@ void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMed
         pThread->pOwner = m_pOwner;
         pThread->strRecipients = CSimRecordJson::Text(threadEntry, "recipients");
         pThread->vMessages.clear();
-        for (const QJsonValue& messageValue : threadEntry.value(QLatin1String("messages")).toArray()) {
+        for (const QJsonValue& messageValue : CSimRecordJson::Children(threadEntry, "messages")) {
             const QJsonObject messageEntry = messageValue.toObject();
             CMessage* pMessage = m_messages.Live(CSimRecordJson::Rid(messageEntry));
             pMessage->nDate = CSimRecordJson::Unsigned(messageEntry, "date");
@@ -78,14 +78,13 @@ void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMed
             pMessage->bDeleted = CSimRecordJson::IsDeleted(messageEntry);
             pMessage->strText = CSimRecordJson::Text(messageEntry, "text");
             pMessage->vAttachments.clear();
-            for (const QJsonValue& attachmentValue :
-                 messageEntry.value(QLatin1String("attachments")).toArray()) {
+            for (const QJsonValue& attachmentValue : CSimRecordJson::Children(messageEntry, "attachments")) {
                 const QJsonObject attachmentEntry = attachmentValue.toObject();
                 SMSAttachment* pAttachment = m_attachments.Live(CSimRecordJson::Rid(attachmentEntry));
                 pAttachment->nDate = CSimRecordJson::Unsigned32(attachmentEntry, "date");
                 pAttachment->strText = CSimRecordJson::Text(attachmentEntry, "name");
                 pAttachment->vFiles.clear();
-                for (const QJsonValue& fileValue : attachmentEntry.value(QLatin1String("files")).toArray()) {
+                for (const QJsonValue& fileValue : CSimRecordJson::Children(attachmentEntry, "files")) {
                     const QJsonObject fileEntry = fileValue.toObject();
                     AttachDetailModel* pFile = m_files.Live(CSimRecordJson::Rid(fileEntry));
                     pFile->strFileName = CSimRecordJson::Text(fileEntry, "name");

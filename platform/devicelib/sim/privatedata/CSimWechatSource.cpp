@@ -122,7 +122,7 @@ void CSimWechatSource::BuildLocked(const QJsonArray& records, const QString& str
         pAccount->pSource = this;
         pAccount->nRid = CSimRecordJson::Rid(accountEntry);
         pAccount->vThreads.clear();
-        for (const QJsonValue& chatValue : accountEntry.value(QLatin1String("chats")).toArray()) {
+        for (const QJsonValue& chatValue : CSimRecordJson::Children(accountEntry, "chats")) {
             const QJsonObject chatEntry = chatValue.toObject();
             CThread* pThread = m_threads.Live(CSimRecordJson::Rid(chatEntry));
             pThread->pOwner = m_pOwner;
@@ -134,7 +134,7 @@ void CSimWechatSource::BuildLocked(const QJsonArray& records, const QString& str
             pThread->strHeadImgUrl = CSimRecordJson::Text(chatEntry, "headImgUrl");
             pThread->strHeadImgPath = CSimRecordJson::LocalFile(strMediaPath, chatEntry, "headImgPath");
             pThread->vMessages.clear();
-            for (const QJsonValue& messageValue : chatEntry.value(QLatin1String("messages")).toArray()) {
+            for (const QJsonValue& messageValue : CSimRecordJson::Children(chatEntry, "messages")) {
                 const QJsonObject entry = messageValue.toObject();
                 bool bNew = false;
                 CWechatMessage* pMessage = m_messages.Live(CSimRecordJson::Rid(entry), &bNew);
@@ -155,7 +155,7 @@ void CSimWechatSource::BuildLocked(const QJsonArray& records, const QString& str
                 pMessage->strEmojiUrl = CSimRecordJson::Text(entry, "emojiUrl");
                 pMessage->strFileName = CSimRecordJson::Text(entry, "fileName");
                 pMessage->vXmlItems.clear();
-                for (const QJsonValue& itemValue : entry.value(QLatin1String("items")).toArray()) {
+                for (const QJsonValue& itemValue : CSimRecordJson::Children(entry, "items")) {
                     const QJsonObject itemEntry = itemValue.toObject();
                     IWeChatXmlMsgItem* pItem = m_items.Live(CSimRecordJson::Rid(itemEntry));
                     pItem->strTitle = CSimRecordJson::Text(itemEntry, "title");

@@ -118,9 +118,10 @@ bool LiesInside(const QString& strPath, const QString& strRoot)
 
 // Walks the entry's components below the media folder with lstat, so nothing is opened (a FIFO or
 // a file elsewhere is never touched) and links cost a look only where there are some. Returns the
-// reason the entry is refused, or nothing.
-QString CheckComponents(const QString& strRoot, const QString& strPath)
+// reason the entry is refused, or nothing; *pRegular tells whether the entry is a regular file now.
+QString CheckComponents(const QString& strRoot, const QString& strPath, bool* pRegular)
 {
+    *pRegular = false;
     const QStringList parts = strPath.mid(strRoot.size() + 1).split('/');
     QString current = strRoot;
     // Below the folder's handle while no link has led elsewhere.
@@ -151,6 +152,7 @@ QString CheckComponents(const QString& strRoot, const QString& strPath)
         }
         if (bLast && !S_ISREG(st.st_mode))
             return "not a regular file";
+        *pRegular = bLast;
         if (!bLast && !S_ISDIR(st.st_mode))
             return QString(); // names nothing that can exist
     }
@@ -162,6 +164,9 @@ QString InsideMediaFolder(const QString& strMediaPath, const QString& strFile, Q
 {
     if (strFile.isEmpty())
         return QString();
+    const QString known = CSimMedia::FolderScope::KnownFile(strMediaPath, strFile);
+    if (!known.isEmpty())
+        return known;
     if (QDir::isAbsolutePath(strFile)) {
         *pWhy = "an absolute path";
         return QString();
@@ -172,8 +177,13 @@ QString InsideMediaFolder(const QString& strMediaPath, const QString& strFile, Q
         *pWhy = "outside the media folder";
         return QString();
     }
-    *pWhy = CheckComponents(root, path);
-    return pWhy->isEmpty() ? path : QString();
+    bool bRegular = false;
+    *pWhy = CheckComponents(root, path, &bRegular);
+    if (!pWhy->isEmpty())
+        return QString();
+    if (bRegular)
+        CSimMedia::FolderScope::NoteFile(strMediaPath, strFile, path);
+    return path;
 }
 
 void EnsureOne(const QString& strMediaPath, const QString& strFile, qint64 nSize)
@@ -192,7 +202,7 @@ void EnsureOne(const QString& strMediaPath, const QString& strFile, qint64 nSize
 } // namespace
 
 CSimMedia::FolderScope::FolderScope(const QString& strMediaPath)
-    : m_strRoot(QDir::cleanPath(strMediaPath)), m_pOuter(t_pScope)
+    : m_strMediaPath(strMediaPath), m_strRoot(QDir::cleanPath(strMediaPath)), m_pOuter(t_pScope)
 {
     t_pScope = this;
 }
@@ -224,6 +234,22 @@ void CSimMedia::FolderScope::NoteFolder(const QString& strRelative)
 {
     if (t_pScope)
         t_pScope->m_setFolders.insert(strRelative);
+}
+
+QString CSimMedia::FolderScope::KnownFile(const QString& strMediaPath, const QString& strFile)
+{
+    FolderScope* pScope = t_pScope;
+    if (!pScope || pScope->m_strMediaPath != strMediaPath)
+        return QString();
+    return pScope->m_hashFiles.value(strFile);
+}
+
+void CSimMedia::FolderScope::NoteFile(const QString& strMediaPath, const QString& strFile,
+                                      const QString& strPath)
+{
+    FolderScope* pScope = t_pScope;
+    if (pScope && pScope->m_strMediaPath == strMediaPath)
+        pScope->m_hashFiles.insert(strFile, strPath);
 }
 
 bool CSimMedia::IsMadeKey(const char* key)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -23,7 +24,8 @@ public:
     // While it lives, the entries its thread resolves in its media folder are looked up from a
     // handle on that folder, opened once it exists, and each folder below it that was found a
     // plain folder is not looked at again: a build of thousands of records then looks only at
-    // each record's own file.
+    // each record's own file, and an entry found a regular file already (many records may name
+    // the same file) is not looked at again either.
     class FolderScope
     {
     public:
@@ -38,11 +40,16 @@ public:
         // and noting one that was.
         static bool IsKnownFolder(const QString& strRelative);
         static void NoteFolder(const QString& strRelative);
+        // The path of an entry of that media folder found a regular file already, or empty.
+        static QString KnownFile(const QString& strMediaPath, const QString& strFile);
+        static void NoteFile(const QString& strMediaPath, const QString& strFile, const QString& strPath);
 
     private:
-        QString m_strRoot; // cleaned
+        QString m_strMediaPath; // as given
+        QString m_strRoot;      // cleaned
         int m_nHandle = -1;
         QSet<QString> m_setFolders;
+        QHash<QString, QString> m_hashFiles; // entry -> its path
         FolderScope* m_pOuter;
     };
 };

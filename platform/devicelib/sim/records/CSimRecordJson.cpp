@@ -15,7 +15,26 @@ const char* const kStoredTexts[] = {"text", "content", "body", "title"};
 
 std::string CSimRecordJson::Text(const QJsonObject& entry, const char* key)
 {
-    return entry.value(QLatin1String(key)).toString().toStdString();
+    return Utf8(entry.value(QLatin1String(key)).toString());
+}
+
+const QJsonArray CSimRecordJson::Children(const QJsonObject& entry, const char* key)
+{
+    return entry.value(QLatin1String(key)).toArray();
+}
+
+std::string CSimRecordJson::Utf8(const QString& text)
+{
+    const QChar* pChars = text.constData();
+    const int nLength = text.size();
+    std::string ascii(static_cast<size_t>(nLength), '\0');
+    for (int i = 0; i < nLength; ++i) {
+        const ushort nCode = pChars[i].unicode();
+        if (nCode >= 0x80)
+            return text.toStdString();
+        ascii[static_cast<size_t>(i)] = static_cast<char>(nCode);
+    }
+    return ascii;
 }
 
 uint64_t CSimRecordJson::Unsigned(const QJsonObject& entry, const char* key, uint64_t nDefault)
@@ -76,16 +95,17 @@ std::string CSimRecordJson::LocalFile(const QString& strMediaPath, const QJsonOb
 {
     const QString file = entry.value(QLatin1String(key)).toString();
     if (!CSimMedia::IsMadeKey(key))
-        return CSimMedia::Resolve(strMediaPath, file).toStdString();
+        return Utf8(CSimMedia::Resolve(strMediaPath, file));
     const qint64 nSize = CSimNumbers::ToInt64(entry.value(QLatin1String("size")).toDouble());
-    return CSimMedia::Provide(strMediaPath, file, nSize).toStdString();
+    return Utf8(CSimMedia::Provide(strMediaPath, file, nSize));
 }
 
 qint64 CSimRecordJson::Bytes(const QJsonValue& value)
 {
     qint64 nBytes = 0;
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
+        const QJsonArray array = value.toArray();
+        for (const QJsonValue& item : array)
             nBytes = CSimNumbers::AddSaturated(nBytes, Bytes(item));
     } else if (value.isObject()) {
         const QJsonObject object = value.toObject();
@@ -152,7 +172,8 @@ struct RidScan
 void ScanRids(const QJsonValue& value, bool bRecord, RidScan& scan)
 {
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
+        const QJsonArray array = value.toArray();
+        for (const QJsonValue& item : array)
             if (item.isObject() || item.isArray())
                 ScanRids(item, true, scan);
         return;

@@ -13,6 +13,12 @@ class CSimRecordJson
 {
 public:
     static std::string Text(const QJsonObject& entry, const char* key);
+    // The entry's array under the key, read only: a loop over a modifiable array would first
+    // copy what it shares with the profile.
+    static const QJsonArray Children(const QJsonObject& entry, const char* key);
+    // The text as UTF-8, as QString::toStdString gives it, without its passing through a
+    // QByteArray when the text is plain ASCII (as most record texts are).
+    static std::string Utf8(const QString& text);
     static uint64_t Unsigned(const QJsonObject& entry, const char* key, uint64_t nDefault = 0);
     static int64_t Signed(const QJsonObject& entry, const char* key, int64_t nDefault = 0);
     // An unsigned 32-bit member: the number clamped into 0 .. 2^32 - 1.
