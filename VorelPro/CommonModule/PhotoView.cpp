@@ -11,7 +11,7 @@
 
 #include "BRApplicationInfo.h"
 #include "BRCheckBoxStyleSheet.h"
-#include "CPhotoDateMap.h"
+#include "CLocalDayTexts.h"
 #include "CPhotoDayBlocks.h"
 #include "CSkin.h"
 #include "ImagePreviewControls.h"
@@ -89,11 +89,17 @@ void PhotoView::Build(int mode, QList<PHOTO_INFO>* list, int indexId)
 
 QString PhotoView::DayOfRecord(const PHOTO_INFO& record)
 {
+    CLocalDayTexts days;
+    return DayOfRecord(record, days);
+}
+
+QString PhotoView::DayOfRecord(const PHOTO_INFO& record, CLocalDayTexts& days)
+{
     if (record.nDate != 0) {
-        return CPhotoDateMap::DayOf(record.nDate);
+        return days.DayOf(record.nDate);
     }
     if (!record.strDate.isEmpty()) {
-        return CPhotoDateMap::DayOf(record.strDate.toULongLong());
+        return days.DayOf(record.strDate.toULongLong());
     }
     return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
@@ -151,7 +157,8 @@ void PhotoView::InitComboBox()
     if (!m_pPhotoList || m_pPhotoList->isEmpty()) {
         return;
     }
-    CPhotoDayBlocks::GroupByDay(*m_pPhotoList, &PhotoView::DayOfRecord, m_listDate, m_listDateCount);
+    CPhotoDayBlocks::GroupByDay(*m_pPhotoList, qOverload<const PHOTO_INFO&, CLocalDayTexts&>(&PhotoView::DayOfRecord),
+                                m_listDate, m_listDateCount);
     ui.comboBox->AddItems(QStringList(tr("All Files")) + QStringList(m_listDate));
     ui.checkBox_currentDatePhoto->setCheckState(Qt::Checked);
     ui.checkBox_selectAll->setCheckState(Qt::Checked);

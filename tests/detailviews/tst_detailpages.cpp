@@ -304,6 +304,14 @@ const SKind& KindNamed(const QString& name)
     qFatal("unknown kind");
 }
 
+// Starts the first batch as the scan result does and waits for its rows, which are built over
+// event-loop turns.
+bool LoadFirstBatch(CDetailTablePage* page)
+{
+    page->LoadStartData();
+    return QTest::qWaitFor([page] { return !page->FirstLoadPending(); });
+}
+
 QTableWidget* TableOf(QWidget* page)
 {
     return page->findChild<QTableWidget*>();
@@ -433,7 +441,8 @@ CDetailTablePage* TestDetailPages::MakePage(const SKind& kind, int eraseType, Li
         !QObject::connect(&m_scanResult, signal.constData(), page, SLOT(receiveLeftCheckBoxState(bool)))) {
         return nullptr;
     }
-    page->LoadStartData();
+    if (!LoadFirstBatch(page))
+        return nullptr;
     m_pArea->show();
     page->show();
     QApplication::processEvents();
@@ -714,7 +723,7 @@ void TestDetailPages::contract_gatesChatPagesUntilTheScanIsOver()
     QList<STSafariHistoryData> records = {MakeHistory(0), MakeHistory(1)};
     CGatedPage page(&records, m_pArea.get());
     page.resize(600, 400);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     page.show();
     QApplication::processEvents();
     QVERIFY(!page.HeaderCheckBox());
@@ -749,7 +758,7 @@ void TestDetailPages::bookmark_rowsWithTheSameTitleKeepTheirOwnRecords()
     QList<BOOKMARK> bookmarks = {MakeBookmark(0), MakeBookmark(0), MakeBookmark(1)};
     BookMarkView page(1, &bookmarks, m_pArea.get());
     page.resize(700, 500);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     page.show();
     QApplication::processEvents();
     QTableWidget* table = TableOf(&page);
@@ -786,7 +795,7 @@ void TestDetailPages::callLog_showsKindsDurationsAndNames()
     CallLogView page(1, &calls, m_pArea.get());
     QTableWidget* table = TableOf(&page);
     QCOMPARE(table->horizontalHeader()->height(), 40);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     QCOMPARE(table->item(0, 5)->text(), text);
     QCOMPARE(table->item(0, 6)->text(), QString("01:02:05"));
     QCOMPARE(table->item(0, 1)->text(), QString("1000"));
@@ -802,7 +811,7 @@ void TestDetailPages::contact_showsCompanyAsItIsAndTheFirstNumber()
     LoadMixedDevice();
     QList<CONTACT_INFO>* contacts = &CGlobalData::GetInstance()->m_addressBook.m_obLContacts;
     ContactView page(0, contacts, m_pArea.get());
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     QTableWidget* table = TableOf(&page);
     QMap<QString, int> rows;
     for (int row = 0; row < table->rowCount(); ++row)
@@ -825,7 +834,7 @@ void TestDetailPages::contact_showsCompanyAsItIsAndTheFirstNumber()
     edge[1].obLNumbers.clear();
     edge[1].strName = QString(40, QChar('W'));
     ContactView edgePage(1, &edge, m_pArea.get());
-    edgePage.LoadStartData();
+    QVERIFY(LoadFirstBatch(&edgePage));
     QCOMPARE(TableOf(&edgePage)->item(0, 5)->text(), QString("123"));
     QCOMPARE(TableOf(&edgePage)->item(1, 5)->text(), QString());
     QVERIFY(TableOf(&edgePage)->item(1, 3)->text().endsWith(QChar(0x2026)));
@@ -839,7 +848,7 @@ void TestDetailPages::calendar_showsTextsAndTheClickedTitle()
     events[1].strLocation = "Hall";
     CallendarView page(1, &events, m_pArea.get());
     page.resize(700, 500);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     page.show();
     QApplication::processEvents();
     QTableWidget* table = TableOf(&page);
@@ -890,7 +899,7 @@ void TestDetailPages::calendar_tipShowsTheHoveredCellLiterally()
     events[1].strLocation = "<b>Hall</b> &amp; yard";
     CallendarView page(1, &events, nullptr);
     page.resize(700, 500);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QTableWidget* table = TableOf(&page);
@@ -915,7 +924,7 @@ void TestDetailPages::cookie_showsNameDatesAndFullSizes()
     SafariCookie page(1, &cookies, m_pArea.get());
     QTableWidget* table = TableOf(&page);
     QCOMPARE(table->columnWidth(2), 100);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     QVERIFY(table->isColumnHidden(0));
     QVERIFY(!table->isColumnHidden(1));
     QCOMPARE(table->item(0, 1)->text(), QString(".a.example%2/"));
@@ -935,7 +944,7 @@ void TestDetailPages::cache_unfoldsSitesAndShowsFullSizes()
     sites[1].obLCacheData.clear();
     SafariCache page(1, &sites, m_pArea.get());
     page.resize(700, 500);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     page.show();
     QApplication::processEvents();
     QTableWidget* table = TableOf(&page);
@@ -984,7 +993,7 @@ void TestDetailPages::deviceMarkup_showsLiterally()
     auto* cache = new SafariCache(1, &store->m_obLSafariCache, m_pArea.get());
     for (CDetailTablePage* page :
          std::initializer_list<CDetailTablePage*>{contacts, calls, cookies, history, bookmarks, cache})
-        page->LoadStartData();
+        QVERIFY(LoadFirstBatch(page));
     // The cache's items show once their site is unfolded.
     QTableWidget* cacheTable = TableOf(cache);
     for (int row = 0; row < cacheTable->rowCount(); ++row) {
@@ -1018,7 +1027,7 @@ void TestDetailPages::deviceMarkup_showsLiterally()
 
     // The calendar's labels and the memo tiles show device texts as plain text.
     CallendarView calendar(1, &store->m_obLCalendarInfo, m_pArea.get());
-    calendar.LoadStartData();
+    QVERIFY(LoadFirstBatch(&calendar));
     QTableWidget* table = TableOf(&calendar);
     int party = -1;
     for (int row = 0; row < table->rowCount(); ++row) {
