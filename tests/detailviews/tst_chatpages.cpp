@@ -369,6 +369,9 @@ void TestChatPages::cleanup()
 template <typename Page> Page* TestChatPages::ShowFirstBatch(Page* page)
 {
     page->LoadStartData();
+    // The first rows are built over event-loop turns.
+    if (!QTest::qWaitFor([page] { return !page->FirstLoadPending(); }))
+        return nullptr;
     m_pArea->show();
     page->show();
     Settle();

@@ -351,6 +351,8 @@ private slots:
     void contract_connectsByTheScanResultsSignatures();
     void contract_buildsRowsInBatchesOfFiftyOne_data();
     void contract_buildsRowsInBatchesOfFiftyOne();
+    void contract_firstBatchComesInSlicesAndGivesWayToTheUser_data();
+    void contract_firstBatchComesInSlicesAndGivesWayToTheUser();
     void contract_categoryBoxWritesEveryRecord_data();
     void contract_categoryBoxWritesEveryRecord();
     void contract_headerAndCellClicksReportTheState_data();
@@ -388,7 +390,8 @@ private slots:
     void scanningData_animatesAndShowsTheNoDataPicture();
 
 private:
-    CDetailTablePage* MakePage(const SKind& kind, int eraseType, ListSource source, int count);
+    CDetailTablePage* MakePage(const SKind& kind, int eraseType, ListSource source, int count,
+                               bool bWaitForFirstBatch = true);
     void LoadMixedDevice();
 
     CScanResultStandIn m_scanResult;
@@ -428,7 +431,8 @@ void TestDetailPages::cleanup()
 
 // Made and wired as the scan result makes its pages: its erase type, the list, the detail area
 // as parent, the two connections by text signature, then the first batch.
-CDetailTablePage* TestDetailPages::MakePage(const SKind& kind, int eraseType, ListSource source, int count)
+CDetailTablePage* TestDetailPages::MakePage(const SKind& kind, int eraseType, ListSource source, int count,
+                                            bool bWaitForFirstBatch)
 {
     m_pHarness = kind.fnHarness();
     CDetailTablePage* page = m_pHarness->Make(eraseType, source, count, m_pArea.get());
@@ -441,8 +445,11 @@ CDetailTablePage* TestDetailPages::MakePage(const SKind& kind, int eraseType, Li
         !QObject::connect(&m_scanResult, signal.constData(), page, SLOT(receiveLeftCheckBoxState(bool)))) {
         return nullptr;
     }
-    if (!LoadFirstBatch(page))
+    if (!bWaitForFirstBatch) {
+        page->LoadStartData();
+    } else if (!LoadFirstBatch(page)) {
         return nullptr;
+    }
     m_pArea->show();
     page->show();
     QApplication::processEvents();
@@ -522,6 +529,70 @@ void TestDetailPages::contract_buildsRowsInBatchesOfFiftyOne()
     QVERIFY(CellOf(page, lastRow));
     bar->setValue(0);
     QCOMPARE(table->rowCount(), m_pHarness->RowOf(page, 52));
+}
+
+void TestDetailPages::contract_firstBatchComesInSlicesAndGivesWayToTheUser_data()
+{
+    AddKindRows();
+}
+
+void TestDetailPages::contract_firstBatchComesInSlicesAndGivesWayToTheUser()
+{
+    QFETCH(QString, kind);
+    const SKind& spec = KindNamed(kind);
+    constexpr int kRecords = 120;
+    // A fresh page in a fresh area, its first batch started and not waited for.
+    const auto remake = [&] {
+        m_pArea = std::make_unique<QWidget>();
+        m_pArea->resize(700, 500);
+        m_pHarness.reset();
+        return MakePage(spec, 1, eHandMade, kRecords, false);
+    };
+    CDetailTablePage* page = remake();
+    QVERIFY(page);
+    QTableWidget* table = TableOf(page);
+    // Opening builds a few rows only; the row count is the whole list from the start.
+    QVERIFY(page->FirstLoadPending());
+    QCOMPARE(table->rowCount(), m_pHarness->RowOf(page, kRecords));
+    QVERIFY(!CellOf(page, m_pHarness->RowOf(page, 50)));
+
+    // The category box meanwhile reaches the rows built later through their records.
+    m_scanResult.SetCategoryBox(kind, false);
+    QVERIFY(QTest::qWaitFor([page] { return !page->FirstLoadPending(); }));
+    for (int i = 0; i <= 50; ++i) {
+        const BRStyleTabelWidgetCheckBox* cell = CellOf(page, m_pHarness->RowOf(page, i));
+        QVERIFY2(cell && cell->checkState() == Qt::Unchecked, qPrintable(QString::number(i)));
+    }
+    QVERIFY(!CellOf(page, m_pHarness->RowOf(page, 51)));
+    if (page->HeaderCheckBox())
+        QCOMPARE(page->HeaderCheckBox()->checkState(), Qt::Unchecked);
+
+    // A scroll while the first batch is under way completes it, then builds the next 51.
+    page = remake();
+    QVERIFY(page);
+    table = TableOf(page);
+    QVERIFY(page->FirstLoadPending());
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    QVERIFY(!page->FirstLoadPending());
+    for (int i = 0; i <= 101; ++i)
+        QVERIFY2(CellOf(page, m_pHarness->RowOf(page, i)), qPrintable(QString::number(i)));
+    QVERIFY(!CellOf(page, m_pHarness->RowOf(page, 102)));
+
+    // A click on a row's check cell while rows are still due lands on its record.
+    page = remake();
+    QVERIFY(page);
+    QVERIFY(page->FirstLoadPending());
+    BRStyleTabelWidgetCheckBox* first = CellOf(page, m_pHarness->RowOf(page, 0));
+    QVERIFY(first);
+    first->setChecked(false);
+    QMetaObject::invokeMethod(page, "isCheckedRow", Q_ARG(int, m_pHarness->RowOf(page, 0)), Q_ARG(int, 0));
+    QVERIFY(!page->FirstLoadPending());
+    for (int i = 1; i <= 50; ++i)
+        QVERIFY2(m_pHarness->Checked(i), qPrintable(QString::number(i)));
+    if (spec.bCellClicksReport) {
+        QVERIFY(!m_pHarness->Checked(0));
+        QCOMPARE(m_scanResult.Report(kind).nLastState, int(Qt::PartiallyChecked));
+    }
 }
 
 void TestDetailPages::contract_categoryBoxWritesEveryRecord_data()
