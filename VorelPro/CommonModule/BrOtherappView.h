@@ -30,7 +30,6 @@ public:
     explicit BrOtherappView(QWidget* parent);
     ~BrOtherappView() override;
 
-
 public slots:
     void onSliderChanged(int x, int y);
     void IsHideBtn(int value);

@@ -32,7 +32,6 @@ public:
     explicit CallendarView(QWidget* parent);
     ~CallendarView() override;
 
-
 protected slots:
     void isCheckedRow(int row, int column) override;
     void UpdateDetailForClicked(int row, int column);

@@ -33,7 +33,6 @@ public:
     explicit MessageView(QWidget* parent);
     ~MessageView() override;
 
-
 signals:
     void checkBoxChangeMessageSignal(bool checked);
 

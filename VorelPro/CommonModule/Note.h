@@ -28,7 +28,6 @@ public:
     explicit Note(QWidget* parent);
     ~Note() override;
 
-
 signals:
     void checkBoxChangeMessageSignal(bool checked);
 

@@ -157,7 +157,8 @@ void PhotoView::InitComboBox()
     if (!m_pPhotoList || m_pPhotoList->isEmpty()) {
         return;
     }
-    CPhotoDayBlocks::GroupByDay(*m_pPhotoList, qOverload<const PHOTO_INFO&, CLocalDayTexts&>(&PhotoView::DayOfRecord),
+    CPhotoDayBlocks::GroupByDay(*m_pPhotoList,
+                                qOverload<const PHOTO_INFO&, CLocalDayTexts&>(&PhotoView::DayOfRecord),
                                 m_listDate, m_listDateCount);
     ui.comboBox->AddItems(QStringList(tr("All Files")) + QStringList(m_listDate));
     ui.checkBox_currentDatePhoto->setCheckState(Qt::Checked);
