@@ -87,12 +87,6 @@ void PhotoView::Build(int mode, QList<PHOTO_INFO>* list, int indexId)
     ui.checkBox_currentDatePhoto->setStyleSheet(rules + (bAccountPage ? "" : kSizeRule));
 }
 
-QString PhotoView::DayOfRecord(const PHOTO_INFO& record)
-{
-    CLocalDayTexts days;
-    return DayOfRecord(record, days);
-}
-
 QString PhotoView::DayOfRecord(const PHOTO_INFO& record, CLocalDayTexts& days)
 {
     if (record.nDate != 0) {
@@ -157,9 +151,7 @@ void PhotoView::InitComboBox()
     if (!m_pPhotoList || m_pPhotoList->isEmpty()) {
         return;
     }
-    CPhotoDayBlocks::GroupByDay(*m_pPhotoList,
-                                qOverload<const PHOTO_INFO&, CLocalDayTexts&>(&PhotoView::DayOfRecord),
-                                m_listDate, m_listDateCount);
+    CPhotoDayBlocks::GroupByDay(*m_pPhotoList, &PhotoView::DayOfRecord, m_listDate, m_listDateCount);
     ui.comboBox->AddItems(QStringList(tr("All Files")) + QStringList(m_listDate));
     ui.checkBox_currentDatePhoto->setCheckState(Qt::Checked);
     ui.checkBox_selectAll->setCheckState(Qt::Checked);

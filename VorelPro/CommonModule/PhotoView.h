@@ -44,7 +44,6 @@ public:
 
     // The day a record is grouped under: from nDate, else from strDate read as seconds, else
     // today; all local time.
-    static QString DayOfRecord(const PHOTO_INFO& record);
     static QString DayOfRecord(const PHOTO_INFO& record, CLocalDayTexts& days);
 
     Ui_PhotoView ui;
