@@ -1,5 +1,7 @@
 #include "CDetailTablePage.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
@@ -17,6 +19,9 @@ namespace
 constexpr int kCheckColumn = 0;
 constexpr int kKeyColumn = 1;
 constexpr int kHeaderHeight = 40;
+// Rows of the first batch built per event-loop turn; a row with its cell widgets costs about a
+// millisecond.
+constexpr int kFirstLoadSlice = 8;
 
 QFont TableFont(int weight)
 {
@@ -36,6 +41,9 @@ const char* const CDetailTablePage::kPlainHeaderSheet =
 CDetailTablePage::CDetailTablePage(int eraseType, const Traits& traits, QWidget* parent)
     : QWidget(parent), m_nEraseType(eraseType), m_stTraits(traits)
 {
+    m_firstLoadTimer.setSingleShot(true);
+    m_firstLoadTimer.setInterval(0);
+    connect(&m_firstLoadTimer, &QTimer::timeout, this, [this] { ContinueFirstLoad(kFirstLoadSlice); });
 }
 
 CDetailTablePage::~CDetailTablePage() = default;
@@ -63,10 +71,38 @@ void CDetailTablePage::InitContract(QTableWidget* table, std::unique_ptr<IDetail
 
 void CDetailTablePage::LoadStartData()
 {
-    if (!Attached())
+    if (!Attached() || !m_pRecords->HasList()) {
+        FirstBatchLoaded();
         return;
-    ScrollLoadData();
+    }
+    m_pTable->setRowCount(TableRowCount());
+    m_bFirstLoadPending = true;
+    m_nFirstLoadBuilt = 0;
+    ContinueFirstLoad(kFirstLoadSlice);
 }
+
+void CDetailTablePage::FinishFirstLoad()
+{
+    m_firstLoadTimer.stop();
+    ContinueFirstLoad(kBatchRows);
+}
+
+void CDetailTablePage::ContinueFirstLoad(int nRows)
+{
+    if (!m_bFirstLoadPending)
+        return;
+    const int wanted = std::min(nRows, kBatchRows - m_nFirstLoadBuilt);
+    const int built = BuildMissingRows(wanted);
+    m_nFirstLoadBuilt += built;
+    if (built == wanted && m_nFirstLoadBuilt < kBatchRows) {
+        m_firstLoadTimer.start();
+        return;
+    }
+    m_bFirstLoadPending = false;
+    FirstBatchLoaded();
+}
+
+void CDetailTablePage::FirstBatchLoaded() {}
 
 int CDetailTablePage::TableRowCount() const
 {
@@ -130,18 +166,26 @@ bool CDetailTablePage::GetAllCheckBoxStatus() const
 
 void CDetailTablePage::ScrollLoadData()
 {
+    // A scroll batch follows the whole first one, so batches keep their places.
+    FinishFirstLoad();
     if (!m_pRecords->HasList())
         return;
     m_pTable->setRowCount(TableRowCount());
+    BuildMissingRows(kBatchRows);
+}
+
+int CDetailTablePage::BuildMissingRows(int nLimit)
+{
     const int count = m_pRecords->Count();
     int built = 0;
-    for (int i = 0; i < count && built < kBatchRows; ++i) {
+    for (int i = 0; i < count && built < nLimit; ++i) {
         const int row = RowOfRecord(i);
         if (CheckCell(row))
             continue;
         InsertRow(i, row);
         ++built;
     }
+    return built;
 }
 
 void CDetailTablePage::LoadData(int value)
@@ -199,6 +243,7 @@ void CDetailTablePage::isCheckedRow(int row, int column)
 {
     if (!Attached())
         return;
+    FinishFirstLoad();
     BRStyleTabelWidgetCheckBox* cell = CheckCell(row);
     if (cell && m_stTraits.bKeepCheckedWhileScanning && !ScanIsOverFlag)
         cell->setChecked(true);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include "IDetailRecordList.h"
@@ -21,7 +22,9 @@ class QTableWidgetItem;
 // result connects to them. A page says where it departs from the pattern in its Traits and builds
 // its own rows; the chat pages open a row from
 // OtherColumnClicked, override a slot where their rules differ further, and give lists that are
-// no QList of records through an IDetailRecordList of their own. GUI thread only.
+// no QList of records through an IDetailRecordList of their own. The first batch is built a few
+// rows per event-loop turn, so opening a page never holds the window long; anything the user does
+// on the table first completes it. GUI thread only.
 class CDetailTablePage : public QWidget
 {
     Q_OBJECT
@@ -53,8 +56,13 @@ public:
 
     ~CDetailTablePage() override;
 
-    // Builds the first batch of rows; the scan result calls it once, right after making the page.
+    // Sets the row count and starts building the first batch of rows, which FirstBatchLoaded
+    // follows; the scan result calls it once, right after making the page.
     virtual void LoadStartData();
+    // Whether rows of the first batch are still to be built.
+    bool FirstLoadPending() const { return m_bFirstLoadPending; }
+    // Builds the rest of the first batch at once.
+    void FinishFirstLoad();
 
     int EraseType() const { return m_nEraseType; }
     BRStyleCheckBoxDH* HeaderCheckBox() const { return m_pHeaderCheckBox; }
@@ -93,6 +101,8 @@ protected:
     virtual int RecordOfRow(int row) const;
     // A click on a column other than the check column.
     virtual void OtherColumnClicked(int row, int column);
+    // The first batch is built: what a page does next (its first record's details).
+    virtual void FirstBatchLoaded();
 
     // A new check cell on the table for the row, in the state of its record, wired to the page.
     BRStyleTabelWidgetCheckBox* CreateCheckCell(int row, bool checked);
@@ -130,8 +140,15 @@ private:
     // False for a page built with its form only, which has no table or list to work on.
     bool Attached() const { return m_pTable && m_pRecords; }
     void SetHeaderState(Qt::CheckState state);
+    // Builds up to nLimit rows from the top that are not built yet; the number built.
+    int BuildMissingRows(int nLimit);
+    // Builds up to nRows more of the first batch and plans the next slice while some remain.
+    void ContinueFirstLoad(int nRows);
 
     Traits m_stTraits;
     QTableWidget* m_pTable = nullptr;
     std::unique_ptr<IDetailRecordList> m_pRecords;
+    bool m_bFirstLoadPending = false;
+    int m_nFirstLoadBuilt = 0;
+    QTimer m_firstLoadTimer;
 };

@@ -138,9 +138,8 @@ void BrOtherappView::SetTable_Rough()
                  std::make_unique<CDetailRecordList<OTHER_APP>>(m_pDataList, &OTHER_APP::bIsChecked, &KeyOf));
 }
 
-void BrOtherappView::LoadStartData()
+void BrOtherappView::FirstBatchLoaded()
 {
-    CDetailTablePage::LoadStartData();
     UpdateFirstData();
     ui->roughTWdg->setCurrentCell(0, 2);
 }

@@ -30,8 +30,6 @@ public:
     explicit BrOtherappView(QWidget* parent);
     ~BrOtherappView() override;
 
-    void LoadStartData() override;
-
 public slots:
     void onSliderChanged(int x, int y);
     void IsHideBtn(int value);
@@ -41,6 +39,7 @@ protected slots:
     void LoadData(int value) override;
 
 protected:
+    void FirstBatchLoaded() override;
     void InsertRow(int record, int row) override;
     void OtherColumnClicked(int row, int column) override;
 

@@ -3,15 +3,18 @@
 #include <QHash>
 #include <QLayout>
 
+#include "CLocalDayTexts.h"
 #include "CPhotoDateMap.h"
 #include "ImagePreviewControls.h"
 
-void CPhotoDayBlocks::GroupByDay(QList<PHOTO_INFO>& records, QString (*pDayOf)(const PHOTO_INFO&),
-                                 QList<QString>& dates, QList<int>& counts)
+void CPhotoDayBlocks::GroupByDay(QList<PHOTO_INFO>& records,
+                                 QString (*pDayOf)(const PHOTO_INFO&, CLocalDayTexts&), QList<QString>& dates,
+                                 QList<int>& counts)
 {
+    CLocalDayTexts days;
     QHash<QString, int> perDay;
     for (PHOTO_INFO& record : records) {
-        record.strDate = pDayOf(record);
+        record.strDate = pDayOf(record, days);
         record.bIsChecked = true;
         ++perDay[record.strDate];
     }

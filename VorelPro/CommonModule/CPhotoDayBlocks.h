@@ -5,6 +5,7 @@
 
 #include "OneKeyRecords.h"
 
+class CLocalDayTexts;
 class ImagePreviewControls;
 class QLayout;
 
@@ -14,8 +15,8 @@ class CPhotoDayBlocks
 {
 public:
     // Gives each record its day and checks it; dates becomes each day once, newest first, and
-    // counts the number of records of each.
-    static void GroupByDay(QList<PHOTO_INFO>& records, QString (*pDayOf)(const PHOTO_INFO&),
+    // counts the number of records of each. The day texts of the pass come from one converter.
+    static void GroupByDay(QList<PHOTO_INFO>& records, QString (*pDayOf)(const PHOTO_INFO&, CLocalDayTexts&),
                            QList<QString>& dates, QList<int>& counts);
     // Takes the blocks the layout holds out of it, frees them and empties the list.
     static void Clear(QList<ImagePreviewControls*>& blocks, QLayout* pLayout);

@@ -131,9 +131,8 @@ void CallendarView::InitHead()
     table->verticalHeader()->setDefaultSectionSize(40);
 }
 
-void CallendarView::LoadStartData()
+void CallendarView::FirstBatchLoaded()
 {
-    CDetailTablePage::LoadStartData();
     LoadFirstData();
 }
 

@@ -32,13 +32,12 @@ public:
     explicit CallendarView(QWidget* parent);
     ~CallendarView() override;
 
-    void LoadStartData() override;
-
 protected slots:
     void isCheckedRow(int row, int column) override;
     void UpdateDetailForClicked(int row, int column);
 
 protected:
+    void FirstBatchLoaded() override;
     bool event(QEvent* e) override;
     void InsertRow(int record, int row) override;
 

@@ -7,6 +7,7 @@
 #include "BRApplicationInfo.h"
 #include "BRCheckBoxStyleSheet.h"
 #include "CBackupFolderPrompt.h"
+#include "CLocalDayTexts.h"
 #include "CPhotoDayBlocks.h"
 #include "CSkin.h"
 #include "CSizeSum.h"
@@ -187,8 +188,9 @@ void ImageExportBrowseView::InitComboBox()
     }
 
     CPhotoDayBlocks::GroupByDay(
-        *m_pPhotoList, [](const PHOTO_INFO& record) { return CPhotoDateMap::DayOf(record.nDate); },
-        m_listDate, m_listDateCount);
+        *m_pPhotoList,
+        [](const PHOTO_INFO& record, CLocalDayTexts& days) { return days.DayOf(record.nDate); }, m_listDate,
+        m_listDateCount);
     ui.comboBox->AddItems(m_listDate);
     for (int nCount : qAsConst(m_listDateCount)) {
         m_listControlHeight.append(getImagePreviewControlHeight(nCount));

@@ -150,9 +150,8 @@ void MessageView::InitMsgCheckList()
         s_obLCheckList.append(i);
 }
 
-void MessageView::LoadStartData()
+void MessageView::FirstBatchLoaded()
 {
-    CDetailTablePage::LoadStartData();
     if (m_pDataList && !m_pDataList->isEmpty()) {
         ui->table_Rough->setCurrentCell(0, 2);
         LoadFirstMsg();

@@ -33,8 +33,6 @@ public:
     explicit MessageView(QWidget* parent);
     ~MessageView() override;
 
-    void LoadStartData() override;
-
 signals:
     void checkBoxChangeMessageSignal(bool checked);
 
@@ -47,6 +45,7 @@ protected slots:
     void SetScrollBar();
 
 protected:
+    void FirstBatchLoaded() override;
     void InsertRow(int record, int row) override;
     void OtherColumnClicked(int row, int column) override;
 

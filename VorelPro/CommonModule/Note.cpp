@@ -91,9 +91,8 @@ void Note::InitMiddleTable()
                             m_pDataList, &STNoteSession::bIsChecked, &KeyOf));
 }
 
-void Note::LoadStartData()
+void Note::FirstBatchLoaded()
 {
-    CDetailTablePage::LoadStartData();
     if (!m_pDataList)
         return;
     ui->roughTWdg->setCurrentCell(0, 2);

@@ -28,8 +28,6 @@ public:
     explicit Note(QWidget* parent);
     ~Note() override;
 
-    void LoadStartData() override;
-
 signals:
     void checkBoxChangeMessageSignal(bool checked);
 
@@ -40,6 +38,7 @@ protected slots:
     void SlotSellectAllCheckboxStateChanged(bool checked);
 
 protected:
+    void FirstBatchLoaded() override;
     void InsertRow(int record, int row) override;
     void OtherColumnClicked(int row, int column) override;
 

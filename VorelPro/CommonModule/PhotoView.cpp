@@ -11,7 +11,7 @@
 
 #include "BRApplicationInfo.h"
 #include "BRCheckBoxStyleSheet.h"
-#include "CPhotoDateMap.h"
+#include "CLocalDayTexts.h"
 #include "CPhotoDayBlocks.h"
 #include "CSkin.h"
 #include "ImagePreviewControls.h"
@@ -87,13 +87,13 @@ void PhotoView::Build(int mode, QList<PHOTO_INFO>* list, int indexId)
     ui.checkBox_currentDatePhoto->setStyleSheet(rules + (bAccountPage ? "" : kSizeRule));
 }
 
-QString PhotoView::DayOfRecord(const PHOTO_INFO& record)
+QString PhotoView::DayOfRecord(const PHOTO_INFO& record, CLocalDayTexts& days)
 {
     if (record.nDate != 0) {
-        return CPhotoDateMap::DayOf(record.nDate);
+        return days.DayOf(record.nDate);
     }
     if (!record.strDate.isEmpty()) {
-        return CPhotoDateMap::DayOf(record.strDate.toULongLong());
+        return days.DayOf(record.strDate.toULongLong());
     }
     return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 }

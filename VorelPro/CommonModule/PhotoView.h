@@ -8,6 +8,7 @@
 #include "OneKeyRecords.h"
 #include "ui_PhotoView.h"
 
+class CLocalDayTexts;
 class ImagePreviewControls;
 class QVBoxLayout;
 
@@ -43,7 +44,7 @@ public:
 
     // The day a record is grouped under: from nDate, else from strDate read as seconds, else
     // today; all local time.
-    static QString DayOfRecord(const PHOTO_INFO& record);
+    static QString DayOfRecord(const PHOTO_INFO& record, CLocalDayTexts& days);
 
     Ui_PhotoView ui;
 

@@ -289,6 +289,7 @@ private slots:
     void panes_pageMessagesAndHoldTheView_data();
     void panes_pageMessagesAndHoldTheView();
     void panes_emptyChatsShowNoBubble();
+    void messages_firstBatchInSlicesThenTheFirstConversation();
     void bubbles_sidesSizesAndWrapping();
     void bubbles_pictureFitsAndFallbacks_data();
     void bubbles_pictureFitsAndFallbacks();
@@ -369,6 +370,9 @@ void TestChatPages::cleanup()
 template <typename Page> Page* TestChatPages::ShowFirstBatch(Page* page)
 {
     page->LoadStartData();
+    // The first rows are built over event-loop turns.
+    if (!QTest::qWaitFor([page] { return !page->FirstLoadPending(); }))
+        return nullptr;
     m_pArea->show();
     page->show();
     Settle();
@@ -557,6 +561,50 @@ void TestChatPages::panes_emptyChatsShowNoBubble()
     QVERIFY(PaneBubbles<WeChatContentShow>(wechat, "verticalLayout_5").isEmpty());
     QCOMPARE(wechat->findChild<QLabel*>("label_3")->text(), QString("Quiet"));
     sessions.removeAll(quiet);
+}
+
+void TestChatPages::messages_firstBatchInSlicesThenTheFirstConversation()
+{
+    QList<SMS_SESSION> sessions;
+    for (int i = 0; i < 60; ++i) {
+        SMS_SESSION session;
+        session.nID = 500 + i;
+        session.strNumbers = QString("555%1").arg(i);
+        session.bIsChecked = i % 2 == 0;
+        SMS_MESSAGE message;
+        message.strText = QString("hello %1").arg(i);
+        session.obLMessages.append(message);
+        sessions.append(session);
+    }
+    auto* page = new MessageView(1, &sessions, m_pArea.get());
+    page->setGeometry(m_pArea->rect());
+    page->LoadStartData();
+    QTableWidget* table = TableOf(page);
+    QVERIFY(page->FirstLoadPending());
+    QCOMPARE(table->rowCount(), 60);
+    QVERIFY(QTest::qWaitFor([page] { return !page->FirstLoadPending(); }));
+    m_pArea->show();
+    page->show();
+    Settle();
+
+    // Rows 0-50 in their records' states, then row 0 current and its conversation in the pane.
+    for (int row = 0; row <= 50; ++row) {
+        auto* cell = qobject_cast<BRStyleTabelWidgetCheckBox*>(table->cellWidget(row, 0));
+        QVERIFY2(cell, qPrintable(QString::number(row)));
+        QCOMPARE(cell->checkState(), row % 2 == 0 ? Qt::Checked : Qt::Unchecked);
+        QCOMPARE(table->item(row, 1)->text(), QString::number(500 + row));
+    }
+    QVERIFY(!table->cellWidget(51, 0));
+    QCOMPARE(table->currentRow(), 0);
+    QCOMPARE(page->findChild<QLabel*>("label")->text(), QString("5550"));
+    const QList<MyMessageControl*> bubbles = PaneBubbles<MyMessageControl>(page, "verticalLayout_5");
+    QCOMPARE(bubbles.size(), 1);
+    QCOMPARE(BubbleText(bubbles.first()), QString("hello 0"));
+
+    // The next batch is the rest of the list.
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    for (int row = 51; row < 60; ++row)
+        QVERIFY2(table->cellWidget(row, 0), qPrintable(QString::number(row)));
 }
 
 void TestChatPages::bubbles_sidesSizesAndWrapping()

@@ -304,6 +304,14 @@ const SKind& KindNamed(const QString& name)
     qFatal("unknown kind");
 }
 
+// Starts the first batch as the scan result does and waits for its rows, which are built over
+// event-loop turns.
+bool LoadFirstBatch(CDetailTablePage* page)
+{
+    page->LoadStartData();
+    return QTest::qWaitFor([page] { return !page->FirstLoadPending(); });
+}
+
 QTableWidget* TableOf(QWidget* page)
 {
     return page->findChild<QTableWidget*>();
@@ -343,6 +351,8 @@ private slots:
     void contract_connectsByTheScanResultsSignatures();
     void contract_buildsRowsInBatchesOfFiftyOne_data();
     void contract_buildsRowsInBatchesOfFiftyOne();
+    void contract_firstBatchComesInSlicesAndGivesWayToTheUser_data();
+    void contract_firstBatchComesInSlicesAndGivesWayToTheUser();
     void contract_categoryBoxWritesEveryRecord_data();
     void contract_categoryBoxWritesEveryRecord();
     void contract_headerAndCellClicksReportTheState_data();
@@ -380,7 +390,8 @@ private slots:
     void scanningData_animatesAndShowsTheNoDataPicture();
 
 private:
-    CDetailTablePage* MakePage(const SKind& kind, int eraseType, ListSource source, int count);
+    CDetailTablePage* MakePage(const SKind& kind, int eraseType, ListSource source, int count,
+                               bool bWaitForFirstBatch = true);
     void LoadMixedDevice();
 
     CScanResultStandIn m_scanResult;
@@ -420,7 +431,8 @@ void TestDetailPages::cleanup()
 
 // Made and wired as the scan result makes its pages: its erase type, the list, the detail area
 // as parent, the two connections by text signature, then the first batch.
-CDetailTablePage* TestDetailPages::MakePage(const SKind& kind, int eraseType, ListSource source, int count)
+CDetailTablePage* TestDetailPages::MakePage(const SKind& kind, int eraseType, ListSource source, int count,
+                                            bool bWaitForFirstBatch)
 {
     m_pHarness = kind.fnHarness();
     CDetailTablePage* page = m_pHarness->Make(eraseType, source, count, m_pArea.get());
@@ -433,7 +445,11 @@ CDetailTablePage* TestDetailPages::MakePage(const SKind& kind, int eraseType, Li
         !QObject::connect(&m_scanResult, signal.constData(), page, SLOT(receiveLeftCheckBoxState(bool)))) {
         return nullptr;
     }
-    page->LoadStartData();
+    if (!bWaitForFirstBatch) {
+        page->LoadStartData();
+    } else if (!LoadFirstBatch(page)) {
+        return nullptr;
+    }
     m_pArea->show();
     page->show();
     QApplication::processEvents();
@@ -513,6 +529,70 @@ void TestDetailPages::contract_buildsRowsInBatchesOfFiftyOne()
     QVERIFY(CellOf(page, lastRow));
     bar->setValue(0);
     QCOMPARE(table->rowCount(), m_pHarness->RowOf(page, 52));
+}
+
+void TestDetailPages::contract_firstBatchComesInSlicesAndGivesWayToTheUser_data()
+{
+    AddKindRows();
+}
+
+void TestDetailPages::contract_firstBatchComesInSlicesAndGivesWayToTheUser()
+{
+    QFETCH(QString, kind);
+    const SKind& spec = KindNamed(kind);
+    constexpr int kRecords = 120;
+    // A fresh page in a fresh area, its first batch started and not waited for.
+    const auto remake = [&] {
+        m_pArea = std::make_unique<QWidget>();
+        m_pArea->resize(700, 500);
+        m_pHarness.reset();
+        return MakePage(spec, 1, eHandMade, kRecords, false);
+    };
+    CDetailTablePage* page = remake();
+    QVERIFY(page);
+    QTableWidget* table = TableOf(page);
+    // Opening builds a few rows only; the row count is the whole list from the start.
+    QVERIFY(page->FirstLoadPending());
+    QCOMPARE(table->rowCount(), m_pHarness->RowOf(page, kRecords));
+    QVERIFY(!CellOf(page, m_pHarness->RowOf(page, 50)));
+
+    // The category box meanwhile reaches the rows built later through their records.
+    m_scanResult.SetCategoryBox(kind, false);
+    QVERIFY(QTest::qWaitFor([page] { return !page->FirstLoadPending(); }));
+    for (int i = 0; i <= 50; ++i) {
+        const BRStyleTabelWidgetCheckBox* cell = CellOf(page, m_pHarness->RowOf(page, i));
+        QVERIFY2(cell && cell->checkState() == Qt::Unchecked, qPrintable(QString::number(i)));
+    }
+    QVERIFY(!CellOf(page, m_pHarness->RowOf(page, 51)));
+    if (page->HeaderCheckBox())
+        QCOMPARE(page->HeaderCheckBox()->checkState(), Qt::Unchecked);
+
+    // A scroll while the first batch is under way completes it, then builds the next 51.
+    page = remake();
+    QVERIFY(page);
+    table = TableOf(page);
+    QVERIFY(page->FirstLoadPending());
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    QVERIFY(!page->FirstLoadPending());
+    for (int i = 0; i <= 101; ++i)
+        QVERIFY2(CellOf(page, m_pHarness->RowOf(page, i)), qPrintable(QString::number(i)));
+    QVERIFY(!CellOf(page, m_pHarness->RowOf(page, 102)));
+
+    // A click on a row's check cell while rows are still due lands on its record.
+    page = remake();
+    QVERIFY(page);
+    QVERIFY(page->FirstLoadPending());
+    BRStyleTabelWidgetCheckBox* first = CellOf(page, m_pHarness->RowOf(page, 0));
+    QVERIFY(first);
+    first->setChecked(false);
+    QMetaObject::invokeMethod(page, "isCheckedRow", Q_ARG(int, m_pHarness->RowOf(page, 0)), Q_ARG(int, 0));
+    QVERIFY(!page->FirstLoadPending());
+    for (int i = 1; i <= 50; ++i)
+        QVERIFY2(m_pHarness->Checked(i), qPrintable(QString::number(i)));
+    if (spec.bCellClicksReport) {
+        QVERIFY(!m_pHarness->Checked(0));
+        QCOMPARE(m_scanResult.Report(kind).nLastState, int(Qt::PartiallyChecked));
+    }
 }
 
 void TestDetailPages::contract_categoryBoxWritesEveryRecord_data()
@@ -714,7 +794,7 @@ void TestDetailPages::contract_gatesChatPagesUntilTheScanIsOver()
     QList<STSafariHistoryData> records = {MakeHistory(0), MakeHistory(1)};
     CGatedPage page(&records, m_pArea.get());
     page.resize(600, 400);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     page.show();
     QApplication::processEvents();
     QVERIFY(!page.HeaderCheckBox());
@@ -749,7 +829,7 @@ void TestDetailPages::bookmark_rowsWithTheSameTitleKeepTheirOwnRecords()
     QList<BOOKMARK> bookmarks = {MakeBookmark(0), MakeBookmark(0), MakeBookmark(1)};
     BookMarkView page(1, &bookmarks, m_pArea.get());
     page.resize(700, 500);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     page.show();
     QApplication::processEvents();
     QTableWidget* table = TableOf(&page);
@@ -786,7 +866,7 @@ void TestDetailPages::callLog_showsKindsDurationsAndNames()
     CallLogView page(1, &calls, m_pArea.get());
     QTableWidget* table = TableOf(&page);
     QCOMPARE(table->horizontalHeader()->height(), 40);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     QCOMPARE(table->item(0, 5)->text(), text);
     QCOMPARE(table->item(0, 6)->text(), QString("01:02:05"));
     QCOMPARE(table->item(0, 1)->text(), QString("1000"));
@@ -802,7 +882,7 @@ void TestDetailPages::contact_showsCompanyAsItIsAndTheFirstNumber()
     LoadMixedDevice();
     QList<CONTACT_INFO>* contacts = &CGlobalData::GetInstance()->m_addressBook.m_obLContacts;
     ContactView page(0, contacts, m_pArea.get());
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     QTableWidget* table = TableOf(&page);
     QMap<QString, int> rows;
     for (int row = 0; row < table->rowCount(); ++row)
@@ -825,7 +905,7 @@ void TestDetailPages::contact_showsCompanyAsItIsAndTheFirstNumber()
     edge[1].obLNumbers.clear();
     edge[1].strName = QString(40, QChar('W'));
     ContactView edgePage(1, &edge, m_pArea.get());
-    edgePage.LoadStartData();
+    QVERIFY(LoadFirstBatch(&edgePage));
     QCOMPARE(TableOf(&edgePage)->item(0, 5)->text(), QString("123"));
     QCOMPARE(TableOf(&edgePage)->item(1, 5)->text(), QString());
     QVERIFY(TableOf(&edgePage)->item(1, 3)->text().endsWith(QChar(0x2026)));
@@ -839,7 +919,7 @@ void TestDetailPages::calendar_showsTextsAndTheClickedTitle()
     events[1].strLocation = "Hall";
     CallendarView page(1, &events, m_pArea.get());
     page.resize(700, 500);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     page.show();
     QApplication::processEvents();
     QTableWidget* table = TableOf(&page);
@@ -890,7 +970,7 @@ void TestDetailPages::calendar_tipShowsTheHoveredCellLiterally()
     events[1].strLocation = "<b>Hall</b> &amp; yard";
     CallendarView page(1, &events, nullptr);
     page.resize(700, 500);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QTableWidget* table = TableOf(&page);
@@ -915,7 +995,7 @@ void TestDetailPages::cookie_showsNameDatesAndFullSizes()
     SafariCookie page(1, &cookies, m_pArea.get());
     QTableWidget* table = TableOf(&page);
     QCOMPARE(table->columnWidth(2), 100);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     QVERIFY(table->isColumnHidden(0));
     QVERIFY(!table->isColumnHidden(1));
     QCOMPARE(table->item(0, 1)->text(), QString(".a.example%2/"));
@@ -935,7 +1015,7 @@ void TestDetailPages::cache_unfoldsSitesAndShowsFullSizes()
     sites[1].obLCacheData.clear();
     SafariCache page(1, &sites, m_pArea.get());
     page.resize(700, 500);
-    page.LoadStartData();
+    QVERIFY(LoadFirstBatch(&page));
     page.show();
     QApplication::processEvents();
     QTableWidget* table = TableOf(&page);
@@ -984,7 +1064,7 @@ void TestDetailPages::deviceMarkup_showsLiterally()
     auto* cache = new SafariCache(1, &store->m_obLSafariCache, m_pArea.get());
     for (CDetailTablePage* page :
          std::initializer_list<CDetailTablePage*>{contacts, calls, cookies, history, bookmarks, cache})
-        page->LoadStartData();
+        QVERIFY(LoadFirstBatch(page));
     // The cache's items show once their site is unfolded.
     QTableWidget* cacheTable = TableOf(cache);
     for (int row = 0; row < cacheTable->rowCount(); ++row) {
@@ -1018,7 +1098,7 @@ void TestDetailPages::deviceMarkup_showsLiterally()
 
     // The calendar's labels and the memo tiles show device texts as plain text.
     CallendarView calendar(1, &store->m_obLCalendarInfo, m_pArea.get());
-    calendar.LoadStartData();
+    QVERIFY(LoadFirstBatch(&calendar));
     QTableWidget* table = TableOf(&calendar);
     int party = -1;
     for (int row = 0; row < table->rowCount(); ++row) {

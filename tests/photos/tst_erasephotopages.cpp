@@ -9,6 +9,8 @@
 
 #include "BRStyleLabel.h"
 #include "CImageShowWid.h"
+#include "CLocalDayTexts.h"
+#include "CPhotoDateMap.h"
 #include "CPhotoTimeCheckBar.h"
 #include "CommonTools.h"
 #include "ImageControls.h"
@@ -94,6 +96,8 @@ private slots:
     void photoView_loadsFortyFiveFirstThenTheScrollStep();
     void photoView_dayChoiceLoadsFortyAndTheBottomTwenty();
     void photoView_groupsByLocalDayWithItsFallbacks();
+    void localDayTexts_matchTheQtDaysInEachZone_data();
+    void localDayTexts_matchTheQtDaysInEachZone();
     void photoView_reportsCheckedPartlyAndNone();
     void photoView_selectAllOffReachesRecordsWithoutATile();
     void photoView_makesItsBlocksWhenShownOrAskedToSelect();
@@ -122,6 +126,49 @@ void TestErasePhotoPages::initTestCase()
     CommonTools::SetGSkinImagePath(QStringLiteral(VOREL_SKIN_IMAGE_DIR) + "/");
     // The zone the day texts below are written for.
     QCOMPARE(QDateTime::fromSecsSinceEpoch(kLateEvening + 978307200).date(), QDate(2023, 3, 8));
+}
+
+void TestErasePhotoPages::localDayTexts_matchTheQtDaysInEachZone_data()
+{
+    QTest::addColumn<QByteArray>("zone"); // empty: TZ unset, the system's zone
+    // Each row changes the zone the one before used, which a converter must see when made.
+    for (const char* zone : {"America/New_York", "Asia/Kolkata", "", "Pacific/Auckland", "UTC"}) {
+        QTest::newRow(*zone ? zone : "unset") << QByteArray(zone);
+    }
+}
+
+void TestErasePhotoPages::localDayTexts_matchTheQtDaysInEachZone()
+{
+    QFETCH(QByteArray, zone);
+    const QByteArray saved = qgetenv("TZ");
+    if (zone.isEmpty()) {
+        qunsetenv("TZ");
+    } else {
+        qputenv("TZ", zone);
+    }
+    // Evenings and midnights of several days and both daylight-saving changes of 2023, the
+    // ends of the C library's range and dates past it, and a sum that wraps to before 1970.
+    QList<quint64> dates{0, 1, kLateEvening, kLateEvening + 1, kLateEvening + kSecondsPerDay};
+    for (quint64 nHour = 0; nHour < 24 * 3; ++nHour) {
+        dates << 700020000 + nHour * 3600 << 700020000 + 15000000 + nHour * 3600 << 720400000 + nHour * 3600;
+    }
+    const quint64 nLastPlain = 2147483647ULL - 978307200ULL;
+    dates << nLastPlain << nLastPlain + 1 << 4000000000ULL << 0xFFFFFFFFFFFFFF00ULL;
+    QStringList texts;
+    CLocalDayTexts days;
+    for (quint64 nDate : dates) {
+        texts << days.DayOf(nDate);
+    }
+    QStringList expected;
+    for (quint64 nDate : dates) {
+        expected << CPhotoDateMap::DayOf(nDate);
+    }
+    if (saved.isNull()) {
+        qunsetenv("TZ");
+    } else {
+        qputenv("TZ", saved);
+    }
+    QCOMPARE(texts, expected);
 }
 
 void TestErasePhotoPages::photoView_loadsFortyFiveFirstThenTheScrollStep()
