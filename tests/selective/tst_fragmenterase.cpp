@@ -33,6 +33,7 @@
 #include "ModalAnswerer.h"
 #include "ModelIndex.h"
 #include "PageRecorder.h"
+#include "RunCutCheck.h"
 #include "SafeLevel.h"
 #include "ScreenTimeScale.h"
 #include "SimJobLog.h"
@@ -725,22 +726,11 @@ void TestFragmentErase::unplug_duringARunTellsOnceThatItDidNotFinish()
         m_pAnswerer->ClickButton(eMsgBoxOk);
         Confirm().TypeAndErase("delete");
     }
-    QVERIFY(WaitUntil(
-        [this]() {
-            return m_fixture.Window()->GetCurrentModelIndex() == eDeviceConnectModel &&
-                   m_pAnswerer->PendingAnswers() == 0;
-        },
-        kFlowTimeoutMs));
-    QTest::qWait(300);
+    QVERIFY(WaitForTheCutRunToEnd(m_fixture, *m_pAnswerer));
 
     // Told once, by the box about the unplug; no box of another cause, no end page of the run.
-    const QList<ModalAnswerer::Box> boxes = m_pAnswerer->Boxes();
-    QVERIFY(!boxes.isEmpty());
-    QCOMPARE(boxes.last().strText, MainWindowFixture::RunCutMessage());
-    for (int i = 0; i + 1 < boxes.size(); ++i) {
-        QVERIFY2(boxes.at(i).strText != MainWindowFixture::RunCutMessage(), "told twice");
-        QVERIFY2(!boxes.at(i).strTitle.contains("Failed"), qPrintable(boxes.at(i).strText));
-    }
+    const QString strNotOnce = ToldOnceOfTheCut(*m_pAnswerer);
+    QVERIFY2(strNotOnce.isEmpty(), qPrintable(strNotOnce));
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(!pages.Saw(ePageFragmentFinished));
     QVERIFY(!pages.Saw(ePageFragmentStopped));
