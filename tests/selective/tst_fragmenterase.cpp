@@ -162,6 +162,8 @@ private:
     void ScanToAppList();
     void ChooseOnly(const QStringList& apps);
     void OpenConfirmPage();
+    // Scans, keeps only the apps ticked and opens the confirm page at the level.
+    void ToConfirmPage(const QStringList& apps, int nLevel);
     EraseConfirmDriver Confirm() const
     {
         return EraseConfirmDriver(PageAt(ePageFragmentConfirm), m_pAnswerer);
@@ -294,6 +296,14 @@ void TestFragmentErase::OpenConfirmPage()
     QCOMPARE(CurrentPage(), int(ePageFragmentConfirm));
 }
 
+void TestFragmentErase::ToConfirmPage(const QStringList& apps, int nLevel)
+{
+    ScanToAppList();
+    ChooseOnly(apps);
+    OpenConfirmPage();
+    Confirm().ChooseLevel(nLevel);
+}
+
 void TestFragmentErase::appList_showsFiguresFromHistory()
 {
     QVERIFY(Plug());
@@ -333,10 +343,7 @@ void TestFragmentErase::eraseHigh_fillsErasesRestartsAndRecordsChosenApps()
     const QMap<QString, QString> before = GroupOf(m_strHistoryPath, kDeviceKey);
     const QMap<QString, QString> other = GroupOf(m_strHistoryPath, kOtherKey);
     const QString strViber = JsonOf("viber");
-    ScanToAppList();
-    ChooseOnly({"WhatsApp", "Kik", "Snapchat"});
-    OpenConfirmPage();
-    Confirm().ChooseLevel(eSafeLevelHigh);
+    ToConfirmPage({"WhatsApp", "Kik", "Snapchat"}, eSafeLevelHigh);
 
     QMap<QString, QString> atRestart;
     PageRecorder pages(Stack(), [&](int nPage) {
@@ -384,10 +391,7 @@ void TestFragmentErase::eraseHigh_fillsErasesRestartsAndRecordsChosenApps()
 void TestFragmentErase::eraseLow_measuresBeforeErasing()
 {
     QVERIFY(Plug());
-    ScanToAppList();
-    ChooseOnly({"WhatsApp"});
-    OpenConfirmPage();
-    Confirm().ChooseLevel(eSafeLevelLow);
+    ToConfirmPage({"WhatsApp"}, eSafeLevelLow);
     Confirm().Erase();
     QVERIFY(WaitForPage(Stack(), ePageFragmentFinished));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
@@ -401,10 +405,7 @@ void TestFragmentErase::eraseLow_measuresBeforeErasing()
 void TestFragmentErase::eraseWithoutChatApps_postsRestoreAtOnceOnce()
 {
     QVERIFY(Plug());
-    ScanToAppList();
-    ChooseOnly({"WeChat", "Snapchat"});
-    OpenConfirmPage();
-    Confirm().ChooseLevel(eSafeLevelMedium);
+    ToConfirmPage({"WeChat", "Snapchat"}, eSafeLevelMedium);
     Confirm().Erase();
     QVERIFY(WaitForPage(Stack(), ePageFragmentFinished));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 1);
@@ -447,10 +448,7 @@ void TestFragmentErase::failures_endOnTheirPages()
     // The restore takes long enough for the restart page to show it.
     QVERIFY(Plug(QJsonObject(), QJsonObject{{"restoreMs", 400}}, faults));
     CSimDeviceControl::SetTimeScale(1);
-    ScanToAppList();
-    ChooseOnly({"WhatsApp"});
-    OpenConfirmPage();
-    Confirm().ChooseLevel(eSafeLevelMedium);
+    ToConfirmPage({"WhatsApp"}, eSafeLevelMedium);
     m_pAnswerer->ClickButton(eMsgBoxYes);
     m_pAnswerer->ClickButton(eMsgBoxOk);
     Confirm().TypeAndErase("delete");
@@ -543,10 +541,7 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
         QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
         On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
     } else {
-        ScanToAppList();
-        ChooseOnly({"WhatsApp", "Kik"});
-        OpenConfirmPage();
-        Confirm().ChooseLevel(eSafeLevelMedium);
+        ToConfirmPage({"WhatsApp", "Kik"}, eSafeLevelMedium);
         Confirm().Erase();
         QVERIFY(WaitForPage(Stack(), stopPage));
     }
@@ -718,10 +713,7 @@ void TestFragmentErase::unplug_duringARunTellsOnceThatItDidNotFinish()
         m_pAnswerer->ClickButton(eMsgBoxOk);
         On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
     } else {
-        ScanToAppList();
-        ChooseOnly({"WhatsApp", "Kik"});
-        OpenConfirmPage();
-        Confirm().ChooseLevel(eSafeLevelMedium);
+        ToConfirmPage({"WhatsApp", "Kik"}, eSafeLevelMedium);
         m_pAnswerer->ClickButton(eMsgBoxYes);
         m_pAnswerer->ClickButton(eMsgBoxOk);
         Confirm().TypeAndErase("delete");
