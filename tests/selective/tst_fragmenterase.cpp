@@ -532,11 +532,6 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
     CSimDeviceControl::SetTimeScale(1);
     const QString strWhatsApp = JsonOf("whatsapp");
     const QString strKik = JsonOf("kik");
-    const auto runJobsStarted = []() {
-        QStringList started = SimJobLog::JobsStarted();
-        started.removeAll("connect");
-        return started;
-    };
     if (stopPage == ePageFragmentAnalyze) {
         QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
         On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
@@ -547,7 +542,8 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
     }
     // The question stays open until the row's job runs (and, for one row, the restore has ended).
     m_pAnswerer->Run([&](QWidget* pBox) {
-        QVERIFY(WaitUntil([&]() { return runJobsStarted() == expected; }, kFlowTimeoutMs));
+        QVERIFY(
+            WaitUntil([&]() { return SimJobLog::JobsStartedBesidesConnects() == expected; }, kFlowTimeoutMs));
         if (restarted) {
             QVERIFY(WaitUntil([]() { return MainView::m_bIsRestarting; }, kFlowTimeoutMs));
         }
@@ -568,7 +564,7 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
     QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
     // No job after the running one started; an app's deleted messages are gone only when its
     // erase ended before the Stop.
-    QCOMPARE(runJobsStarted(), expected);
+    QCOMPARE(SimJobLog::JobsStartedBesidesConnects(), expected);
     if (ran == 7 && !restarted) {
         // The restore was told to stop before it restarted the device.
         QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
