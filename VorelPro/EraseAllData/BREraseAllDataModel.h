@@ -36,8 +36,8 @@ public:
     // running (none started, or the user stopped it).
     int EndWipeOnDeviceLoss();
 
-    EraseAllDataView* m_pEraseAllDataSafe = nullptr;   // page 1, the confirmation page
-    EraseAllDataProcessView* m_pRestartView = nullptr; // page 7, the restart page
+    EraseAllDataView* m_pEraseAllDataSafe = nullptr;   // ePageEraseAllConfirm
+    EraseAllDataProcessView* m_pRestartView = nullptr; // ePageEraseAllRestart
     int m_nFillTimes = 1;                              // fill passes of the current wipe
     int m_nRemainFillTimes = 1;                        // passes not yet started, counting the one running
 

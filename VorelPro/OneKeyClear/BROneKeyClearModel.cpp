@@ -150,6 +150,7 @@ void BROneKeyClearModel::InitModel()
     AddWidget(ePageOneKeyHome, m_pHomeView);
     SwitchPage(ePageOneKeyHome);
 
+    ListenToScanReports();
     InitQuickScan();
     InitJunkCleanScan();
     InitCacheClean();
@@ -164,9 +165,6 @@ BRStyleScanProcessView* BROneKeyClearModel::AddScanPage(int nIndex, const char* 
                                              static_cast<OneKeyClearPageIndex>(nIndex));
     AddWidget(nIndex, pPage);
     connect(pPage, &BRStyleScanProcessView::ShowNextView, this, &BROneKeyClearModel::SwitchPage);
-    if (!m_pScanReports) {
-        ListenToScanReports();
-    }
     m_obLScanPages.append(pPage);
     return pPage;
 }

@@ -20,7 +20,6 @@ namespace
 {
 
 constexpr int kJunkMask = 0x3e0;
-// Crash logs count only from this size on.
 
 struct JunkRow
 {

@@ -18,8 +18,6 @@
 namespace
 {
 
-// Crash logs count only from this size on.
-
 using RowSetter = void (OneScanResultSubWidget::*)(const QString&, const QString&, const quint64&,
                                                    const QString&, const bool&, const int&);
 

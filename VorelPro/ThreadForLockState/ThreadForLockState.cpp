@@ -62,7 +62,6 @@ void ThreadForLockState::run()
         }
         qDebug() << "after:sonLockState=" << m_nLockState;
         emit SignalLockStateMeasured(m_nLockState, nMeasuredAtMs);
-        emit SignalLockState(m_nLockState);
     }
 }
 

@@ -685,12 +685,13 @@ void TestController::eraseAllChain_leavesTheDeviceEmptyAcrossARestart()
     QCOMPARE(Connect(), int(eDevNeedTrust));
     auto* poller = new ThreadForLockState(nullptr);
     QList<int> polled;
-    connect(poller, &ThreadForLockState::SignalLockState, this, [this, device, &polled](int lockState) {
-        polled << lockState;
-        if (lockState == eLockLocked) {
-            SetState(device, "locked=false");
-        }
-    });
+    connect(poller, &ThreadForLockState::SignalLockStateMeasured, this,
+            [this, device, &polled](int lockState) {
+                polled << lockState;
+                if (lockState == eLockLocked) {
+                    SetState(device, "locked=false");
+                }
+            });
     poller->start();
     QVERIFY(WaitUntil([&] { return poller->isFinished(); }));
     QCoreApplication::processEvents();
@@ -990,7 +991,7 @@ void TestController::lockPoller_reportsUnlockedOnceWithoutADevice()
 {
     ThreadForLockState poller;
     QList<int> polled;
-    connect(&poller, &ThreadForLockState::SignalLockState, this,
+    connect(&poller, &ThreadForLockState::SignalLockStateMeasured, this,
             [&polled](int lockState) { polled << lockState; });
     poller.start();
     QVERIFY(WaitUntil([&] { return poller.isFinished(); }));
@@ -1010,7 +1011,7 @@ void TestController::lockPoller_stopsWithoutAReportWhenAsked()
     QList<int> polled;
     {
         ThreadForLockState poller;
-        connect(&poller, &ThreadForLockState::SignalLockState, this,
+        connect(&poller, &ThreadForLockState::SignalLockStateMeasured, this,
                 [&polled](int lockState) { polled << lockState; });
         poller.start();
         poller.stopImmediately();

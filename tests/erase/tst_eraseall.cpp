@@ -710,14 +710,10 @@ void TestEraseAll::stop_endsTheWipeWhereItIs()
     CSimDeviceControl::ClearJobLog();
     StartWipe(eSafeLevelHigh);
     const QStringList expected = wipe.mid(0, ran);
-    const auto wipeJobsStarted = []() {
-        QStringList started = SimJobLog::JobsStarted();
-        started.removeAll("connect");
-        return started;
-    };
     // The question stays open until the row's job runs (and, for one row, the restore has ended).
     m_pAnswerer->Run([&](QWidget* pBox) {
-        QVERIFY(WaitUntil([&]() { return wipeJobsStarted() == expected; }, kFlowTimeoutMs));
+        QVERIFY(
+            WaitUntil([&]() { return SimJobLog::JobsStartedBesidesConnects() == expected; }, kFlowTimeoutMs));
         if (restarted) {
             QVERIFY(WaitUntil([this]() { return CurrentPage() == ePageEraseAllRestart; }, kFlowTimeoutMs));
         }
@@ -742,7 +738,7 @@ void TestEraseAll::stop_endsTheWipeWhereItIs()
     QVERIFY(AllTabsEnabled());
     // No job after the running one started, and the device lost its data only once the last
     // erase step had ended.
-    QCOMPARE(wipeJobsStarted(), expected);
+    QCOMPARE(SimJobLog::JobsStartedBesidesConnects(), expected);
     if (ran == 6 && !restarted) {
         // The restore was told to stop before it restarted the device.
         QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));

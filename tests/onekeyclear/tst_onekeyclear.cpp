@@ -1704,11 +1704,7 @@ void TestOneKeyClear::cutClear_anotherDeviceCountsOnlyItsOwnBytes()
     IBaseDevice* pFirst = PlugAndConnect(first);
     QVERIFY(pFirst);
     ScanFrom("pushButton_Junk", ePageJunkScanResult);
-    CSimFault unplug;
-    unplug.strJob = "userStorage.clean";
-    unplug.nAction = CSimFault::eUnplug;
-    unplug.nAtPercent = 50;
-    CSimDeviceControl::InjectFault(pFirst, unplug);
+    CSimDeviceControl::InjectFault(pFirst, CSimFault{"userStorage.clean", CSimFault::eUnplug, 0, 50});
     CSimDeviceControl::ClearJobLog();
     PageRecorder pages(Stack());
     m_pAnswerer->ClickButton(eMsgBoxOk);
@@ -1826,11 +1822,7 @@ void TestOneKeyClear::quickScan_unpluggedMidScanTellsOnceThatItDidNotFinish()
     IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 6 * kMiB));
     QVERIFY(pDevice);
     // The second of the two user-storage files is never reported.
-    CSimFault unplug;
-    unplug.strJob = "userStorage.scan";
-    unplug.nAction = CSimFault::eUnplug;
-    unplug.nAtPercent = 50;
-    CSimDeviceControl::InjectFault(pDevice, unplug);
+    CSimDeviceControl::InjectFault(pDevice, CSimFault{"userStorage.scan", CSimFault::eUnplug, 0, 50});
     PageRecorder pages(Stack());
     m_pAnswerer->ClickButton(eMsgBoxOk);
     CSimDeviceControl::SetTimeScale(1);

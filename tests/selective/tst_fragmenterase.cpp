@@ -33,6 +33,7 @@
 #include "ModalAnswerer.h"
 #include "ModelIndex.h"
 #include "PageRecorder.h"
+#include "RunCutCheck.h"
 #include "SafeLevel.h"
 #include "ScreenTimeScale.h"
 #include "SimJobLog.h"
@@ -161,6 +162,8 @@ private:
     void ScanToAppList();
     void ChooseOnly(const QStringList& apps);
     void OpenConfirmPage();
+    // Scans, keeps only the apps ticked and opens the confirm page at the level.
+    void ToConfirmPage(const QStringList& apps, int nLevel);
     EraseConfirmDriver Confirm() const
     {
         return EraseConfirmDriver(PageAt(ePageFragmentConfirm), m_pAnswerer);
@@ -293,6 +296,14 @@ void TestFragmentErase::OpenConfirmPage()
     QCOMPARE(CurrentPage(), int(ePageFragmentConfirm));
 }
 
+void TestFragmentErase::ToConfirmPage(const QStringList& apps, int nLevel)
+{
+    ScanToAppList();
+    ChooseOnly(apps);
+    OpenConfirmPage();
+    Confirm().ChooseLevel(nLevel);
+}
+
 void TestFragmentErase::appList_showsFiguresFromHistory()
 {
     QVERIFY(Plug());
@@ -332,10 +343,7 @@ void TestFragmentErase::eraseHigh_fillsErasesRestartsAndRecordsChosenApps()
     const QMap<QString, QString> before = GroupOf(m_strHistoryPath, kDeviceKey);
     const QMap<QString, QString> other = GroupOf(m_strHistoryPath, kOtherKey);
     const QString strViber = JsonOf("viber");
-    ScanToAppList();
-    ChooseOnly({"WhatsApp", "Kik", "Snapchat"});
-    OpenConfirmPage();
-    Confirm().ChooseLevel(eSafeLevelHigh);
+    ToConfirmPage({"WhatsApp", "Kik", "Snapchat"}, eSafeLevelHigh);
 
     QMap<QString, QString> atRestart;
     PageRecorder pages(Stack(), [&](int nPage) {
@@ -383,10 +391,7 @@ void TestFragmentErase::eraseHigh_fillsErasesRestartsAndRecordsChosenApps()
 void TestFragmentErase::eraseLow_measuresBeforeErasing()
 {
     QVERIFY(Plug());
-    ScanToAppList();
-    ChooseOnly({"WhatsApp"});
-    OpenConfirmPage();
-    Confirm().ChooseLevel(eSafeLevelLow);
+    ToConfirmPage({"WhatsApp"}, eSafeLevelLow);
     Confirm().Erase();
     QVERIFY(WaitForPage(Stack(), ePageFragmentFinished));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
@@ -400,10 +405,7 @@ void TestFragmentErase::eraseLow_measuresBeforeErasing()
 void TestFragmentErase::eraseWithoutChatApps_postsRestoreAtOnceOnce()
 {
     QVERIFY(Plug());
-    ScanToAppList();
-    ChooseOnly({"WeChat", "Snapchat"});
-    OpenConfirmPage();
-    Confirm().ChooseLevel(eSafeLevelMedium);
+    ToConfirmPage({"WeChat", "Snapchat"}, eSafeLevelMedium);
     Confirm().Erase();
     QVERIFY(WaitForPage(Stack(), ePageFragmentFinished));
     QCOMPARE(SimJobLog::JobsCreated("fill"), 1);
@@ -446,10 +448,7 @@ void TestFragmentErase::failures_endOnTheirPages()
     // The restore takes long enough for the restart page to show it.
     QVERIFY(Plug(QJsonObject(), QJsonObject{{"restoreMs", 400}}, faults));
     CSimDeviceControl::SetTimeScale(1);
-    ScanToAppList();
-    ChooseOnly({"WhatsApp"});
-    OpenConfirmPage();
-    Confirm().ChooseLevel(eSafeLevelMedium);
+    ToConfirmPage({"WhatsApp"}, eSafeLevelMedium);
     m_pAnswerer->ClickButton(eMsgBoxYes);
     m_pAnswerer->ClickButton(eMsgBoxOk);
     Confirm().TypeAndErase("delete");
@@ -533,25 +532,18 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
     CSimDeviceControl::SetTimeScale(1);
     const QString strWhatsApp = JsonOf("whatsapp");
     const QString strKik = JsonOf("kik");
-    const auto runJobsStarted = []() {
-        QStringList started = SimJobLog::JobsStarted();
-        started.removeAll("connect");
-        return started;
-    };
     if (stopPage == ePageFragmentAnalyze) {
         QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
         On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
     } else {
-        ScanToAppList();
-        ChooseOnly({"WhatsApp", "Kik"});
-        OpenConfirmPage();
-        Confirm().ChooseLevel(eSafeLevelMedium);
+        ToConfirmPage({"WhatsApp", "Kik"}, eSafeLevelMedium);
         Confirm().Erase();
         QVERIFY(WaitForPage(Stack(), stopPage));
     }
     // The question stays open until the row's job runs (and, for one row, the restore has ended).
     m_pAnswerer->Run([&](QWidget* pBox) {
-        QVERIFY(WaitUntil([&]() { return runJobsStarted() == expected; }, kFlowTimeoutMs));
+        QVERIFY(
+            WaitUntil([&]() { return SimJobLog::JobsStartedBesidesConnects() == expected; }, kFlowTimeoutMs));
         if (restarted) {
             QVERIFY(WaitUntil([]() { return MainView::m_bIsRestarting; }, kFlowTimeoutMs));
         }
@@ -572,7 +564,7 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
     QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
     // No job after the running one started; an app's deleted messages are gone only when its
     // erase ended before the Stop.
-    QCOMPARE(runJobsStarted(), expected);
+    QCOMPARE(SimJobLog::JobsStartedBesidesConnects(), expected);
     if (ran == 7 && !restarted) {
         // The restore was told to stop before it restarted the device.
         QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
@@ -717,30 +709,16 @@ void TestFragmentErase::unplug_duringARunTellsOnceThatItDidNotFinish()
         m_pAnswerer->ClickButton(eMsgBoxOk);
         On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
     } else {
-        ScanToAppList();
-        ChooseOnly({"WhatsApp", "Kik"});
-        OpenConfirmPage();
-        Confirm().ChooseLevel(eSafeLevelMedium);
+        ToConfirmPage({"WhatsApp", "Kik"}, eSafeLevelMedium);
         m_pAnswerer->ClickButton(eMsgBoxYes);
         m_pAnswerer->ClickButton(eMsgBoxOk);
         Confirm().TypeAndErase("delete");
     }
-    QVERIFY(WaitUntil(
-        [this]() {
-            return m_fixture.Window()->GetCurrentModelIndex() == eDeviceConnectModel &&
-                   m_pAnswerer->PendingAnswers() == 0;
-        },
-        kFlowTimeoutMs));
-    QTest::qWait(300);
+    QVERIFY(WaitForTheCutRunToEnd(m_fixture, *m_pAnswerer));
 
     // Told once, by the box about the unplug; no box of another cause, no end page of the run.
-    const QList<ModalAnswerer::Box> boxes = m_pAnswerer->Boxes();
-    QVERIFY(!boxes.isEmpty());
-    QCOMPARE(boxes.last().strText, MainWindowFixture::RunCutMessage());
-    for (int i = 0; i + 1 < boxes.size(); ++i) {
-        QVERIFY2(boxes.at(i).strText != MainWindowFixture::RunCutMessage(), "told twice");
-        QVERIFY2(!boxes.at(i).strTitle.contains("Failed"), qPrintable(boxes.at(i).strText));
-    }
+    const QString strNotOnce = ToldOnceOfTheCut(*m_pAnswerer);
+    QVERIFY2(strNotOnce.isEmpty(), qPrintable(strNotOnce));
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(!pages.Saw(ePageFragmentFinished));
     QVERIFY(!pages.Saw(ePageFragmentStopped));

@@ -32,6 +32,7 @@
 #include "MixedProfile.h"
 #include "ModalAnswerer.h"
 #include "PageRecorder.h"
+#include "RunCutCheck.h"
 #include "SafeLevel.h"
 #include "ScanResultDetailPages.h"
 #include "ScreenTimeScale.h"
@@ -845,22 +846,11 @@ void TestSelectiveErase::unplug_duringARunTellsOnceThatItDidNotFinish()
         m_pAnswerer->ClickButton(eMsgBoxOk);
         ConfirmPage().TypeAndErase("delete");
     }
-    QVERIFY(WaitUntil(
-        [this]() {
-            return m_fixture.Window()->GetCurrentModelIndex() == eDeviceConnectModel &&
-                   m_pAnswerer->PendingAnswers() == 0;
-        },
-        kFlowTimeoutMs));
-    QTest::qWait(300);
+    QVERIFY(WaitForTheCutRunToEnd(m_fixture, *m_pAnswerer));
 
     // One box, and it is the one about the unplug: no failure of another cause, no success.
-    const QList<ModalAnswerer::Box> boxes = m_pAnswerer->Boxes();
-    QVERIFY(!boxes.isEmpty());
-    QCOMPARE(boxes.last().strText, MainWindowFixture::RunCutMessage());
-    for (int i = 0; i + 1 < boxes.size(); ++i) {
-        QVERIFY2(boxes.at(i).strText != MainWindowFixture::RunCutMessage(), "told twice");
-        QVERIFY2(!boxes.at(i).strTitle.contains("Failed"), qPrintable(boxes.at(i).strText));
-    }
+    const QString strNotOnce = ToldOnceOfTheCut(*m_pAnswerer);
+    QVERIFY2(strNotOnce.isEmpty(), qPrintable(strNotOnce));
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(!pages.Saw(ePageEraseFinished));
     QVERIFY(!pages.Saw(ePageEraseFailed));

@@ -403,11 +403,7 @@ void TestMainView::deviceRoad_unplugWhileConnectingLeavesNoConnectionError()
         IBaseDevice* pDevice =
             CSimDeviceControl::PlugJson(DeviceProfile(strKey, "Leaving Phone").toStdString());
         QVERIFY(pDevice);
-        CSimFault unplug;
-        unplug.strJob = "connect";
-        unplug.nAction = CSimFault::eUnplug;
-        unplug.nAtPercent = 100;
-        CSimDeviceControl::InjectFault(pDevice, unplug);
+        CSimDeviceControl::InjectFault(pDevice, CSimFault{"connect", CSimFault::eUnplug, 0, 100});
         bool bReleased = !bUnplugReportLate;
         if (bUnplugReportLate) {
             // The plug is delivered; the unplug the connect job causes waits a while.

@@ -38,6 +38,13 @@ QStringList SimJobLog::JobsStarted()
     return jobs;
 }
 
+QStringList SimJobLog::JobsStartedBesidesConnects()
+{
+    QStringList jobs = JobsStarted();
+    jobs.removeAll("connect");
+    return jobs;
+}
+
 QStringList SimJobLog::JobsEndingIn(const QString& strSuffix)
 {
     QStringList jobs;

@@ -16,6 +16,8 @@ public:
     static QStringList JobOrder();
     // The names of the jobs the application ran, in the order they started.
     static QStringList JobsStarted();
+    // The same without the connections, which a device restart adds.
+    static QStringList JobsStartedBesidesConnects();
     // The names of the jobs created that end in the suffix, in order.
     static QStringList JobsEndingIn(const QString& strSuffix);
     // The application's answers to the notifications of this type from the jobs of this name, in
