@@ -62,6 +62,7 @@ void ThreadForLockState::run()
         }
         qDebug() << "after:sonLockState=" << m_nLockState;
         emit SignalLockStateMeasured(m_nLockState, nMeasuredAtMs);
+        emit SignalLockState(m_nLockState);
     }
 }
 

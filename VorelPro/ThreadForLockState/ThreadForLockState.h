@@ -30,7 +30,8 @@ public:
     static qint64 ClockMs();
 
 signals:
-    // The device's lock state with the moment it was asked; a report arrives a poll after it.
+    void SignalLockState(int state);
+    // The same answer with the moment the device was asked; a report arrives a poll after it.
     void SignalLockStateMeasured(int state, qint64 measuredAtMs);
     void message(const QString& info);
     void progress(int present);

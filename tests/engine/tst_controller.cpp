@@ -685,13 +685,12 @@ void TestController::eraseAllChain_leavesTheDeviceEmptyAcrossARestart()
     QCOMPARE(Connect(), int(eDevNeedTrust));
     auto* poller = new ThreadForLockState(nullptr);
     QList<int> polled;
-    connect(poller, &ThreadForLockState::SignalLockStateMeasured, this,
-            [this, device, &polled](int lockState) {
-                polled << lockState;
-                if (lockState == eLockLocked) {
-                    SetState(device, "locked=false");
-                }
-            });
+    connect(poller, &ThreadForLockState::SignalLockState, this, [this, device, &polled](int lockState) {
+        polled << lockState;
+        if (lockState == eLockLocked) {
+            SetState(device, "locked=false");
+        }
+    });
     poller->start();
     QVERIFY(WaitUntil([&] { return poller->isFinished(); }));
     QCoreApplication::processEvents();
@@ -991,7 +990,7 @@ void TestController::lockPoller_reportsUnlockedOnceWithoutADevice()
 {
     ThreadForLockState poller;
     QList<int> polled;
-    connect(&poller, &ThreadForLockState::SignalLockStateMeasured, this,
+    connect(&poller, &ThreadForLockState::SignalLockState, this,
             [&polled](int lockState) { polled << lockState; });
     poller.start();
     QVERIFY(WaitUntil([&] { return poller.isFinished(); }));
@@ -1011,7 +1010,7 @@ void TestController::lockPoller_stopsWithoutAReportWhenAsked()
     QList<int> polled;
     {
         ThreadForLockState poller;
-        connect(&poller, &ThreadForLockState::SignalLockStateMeasured, this,
+        connect(&poller, &ThreadForLockState::SignalLockState, this,
                 [&polled](int lockState) { polled << lockState; });
         poller.start();
         poller.stopImmediately();
