@@ -19,9 +19,6 @@ namespace
 constexpr int kCheckColumn = 0;
 constexpr int kKeyColumn = 1;
 constexpr int kHeaderHeight = 40;
-// Rows of the first batch built per event-loop turn; a row with its cell widgets costs about a
-// millisecond.
-constexpr int kFirstLoadSlice = 8;
 
 QFont TableFont(int weight)
 {
@@ -41,9 +38,6 @@ const char* const CDetailTablePage::kPlainHeaderSheet =
 CDetailTablePage::CDetailTablePage(int eraseType, const Traits& traits, QWidget* parent)
     : QWidget(parent), m_nEraseType(eraseType), m_stTraits(traits)
 {
-    m_firstLoadTimer.setSingleShot(true);
-    m_firstLoadTimer.setInterval(0);
-    connect(&m_firstLoadTimer, &QTimer::timeout, this, [this] { ContinueFirstLoad(kFirstLoadSlice); });
 }
 
 CDetailTablePage::~CDetailTablePage() = default;
@@ -78,28 +72,26 @@ void CDetailTablePage::LoadStartData()
     m_pTable->setRowCount(TableRowCount());
     m_bFirstLoadPending = true;
     m_nFirstLoadBuilt = 0;
-    ContinueFirstLoad(kFirstLoadSlice);
+    m_firstLoad.Run(kFirstLoadSlice);
 }
 
 void CDetailTablePage::FinishFirstLoad()
 {
-    m_firstLoadTimer.stop();
-    ContinueFirstLoad(kBatchRows);
+    m_firstLoad.Finish();
 }
 
-void CDetailTablePage::ContinueFirstLoad(int nRows)
+bool CDetailTablePage::ContinueFirstLoad(int nRows)
 {
     if (!m_bFirstLoadPending)
-        return;
+        return false;
     const int wanted = std::min(nRows, kBatchRows - m_nFirstLoadBuilt);
     const int built = BuildMissingRows(wanted);
     m_nFirstLoadBuilt += built;
-    if (built == wanted && m_nFirstLoadBuilt < kBatchRows) {
-        m_firstLoadTimer.start();
-        return;
-    }
+    if (built == wanted && m_nFirstLoadBuilt < kBatchRows)
+        return true;
     m_bFirstLoadPending = false;
     FirstBatchLoaded();
+    return false;
 }
 
 void CDetailTablePage::FirstBatchLoaded() {}

@@ -5,9 +5,9 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
+#include "CTurnSlices.h"
 #include "IDetailRecordList.h"
 
 class BRStyleCheckBoxDH;
@@ -142,13 +142,16 @@ private:
     void SetHeaderState(Qt::CheckState state);
     // Builds up to nLimit rows from the top that are not built yet; the number built.
     int BuildMissingRows(int nLimit);
-    // Builds up to nRows more of the first batch and plans the next slice while some remain.
-    void ContinueFirstLoad(int nRows);
+    // Builds up to nRows more of the first batch; whether some remain.
+    bool ContinueFirstLoad(int nRows);
 
     Traits m_stTraits;
     QTableWidget* m_pTable = nullptr;
     std::unique_ptr<IDetailRecordList> m_pRecords;
     bool m_bFirstLoadPending = false;
     int m_nFirstLoadBuilt = 0;
-    QTimer m_firstLoadTimer;
+    // Rows of the first batch built per event-loop turn; a row with its cell widgets costs about
+    // a millisecond.
+    static constexpr int kFirstLoadSlice = 8;
+    CTurnSlices m_firstLoad{kFirstLoadSlice, [this](int nRows) { return ContinueFirstLoad(nRows); }};
 };

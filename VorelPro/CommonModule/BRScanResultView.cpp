@@ -574,14 +574,19 @@ void BRScanResultView::slotUpdateBackupProcess(int value)
     ui.widget_6->setProgressBarTime(std::min(value, 99));
 }
 
-void BRScanResultView::FinishLoad(int nAdded)
+void BRScanResultView::ShowDetectedCount()
 {
-    m_nTotalCount += nAdded;
     if (m_nTotalCount > 0) {
         ui.label_SizeCount->setText(QString::number(m_nTotalCount));
         ui.label_SizeCount->show();
     }
     ui.labelInfo_4->setText(tr("records detected."));
+}
+
+void BRScanResultView::FinishLoad(int nAdded)
+{
+    m_nTotalCount += nAdded;
+    ShowDetectedCount();
     FreshTreeData(true);
 }
 
@@ -828,11 +833,7 @@ void BRScanResultView::slotAllTaskEnd()
         FreshTreeData(true);
         ui.btnBack->SetCustomButtonEnable(true);
         ui.btnEraseNow->SetCustomButtonEnable(m_nTotalCount >= 1);
-        if (m_nTotalCount > 0) {
-            ui.label_SizeCount->setText(QString::number(m_nTotalCount));
-            ui.label_SizeCount->show();
-        }
-        ui.labelInfo_4->setText(tr("records detected."));
+        ShowDetectedCount();
         ui.pushButton_2->hide();
         ui.widget_6->hide();
         ui.widget_6->setProgressBarTime(0);

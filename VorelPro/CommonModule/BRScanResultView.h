@@ -355,6 +355,8 @@ private:
     // The shared end of every kind's load.
     void OnKindLoaded(DataType eType);
     bool AllLoaded(ModelIndex index) const;
+    // The count of records found, once there are any, and the words after it.
+    void ShowDetectedCount();
     void FinishLoad(int nAdded);
     void EndLoad();
     void UpdateProcess();

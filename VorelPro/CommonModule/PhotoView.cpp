@@ -1,7 +1,6 @@
 #include "PhotoView.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <QDate>
 #include <QScrollBar>
@@ -23,8 +22,6 @@ constexpr int kFirstLoad = 30;
 constexpr int kScrollLoad = 20;
 constexpr int kDayLoad = 40;
 constexpr int kScrollStep = 270;
-// Blocks and thumbnails made per turn of the first load: a handful fills the first screen.
-constexpr int kFirstLoadSlice = 8;
 
 const char kSpacingRule[] = "QCheckBox{spacing: 10px;color: QColor(78, 78, 78);}";
 const char kSizeRule[] = "QCheckBox::indicator{width: 12px; height: 12px;}";
@@ -70,9 +67,6 @@ void PhotoView::Build(int mode, QList<PHOTO_INFO>* list, int indexId)
     m_nEraseType = mode;
     m_pPhotoList = list;
     m_nShowMode = m_nLoadCount = m_nCurrentIndex = 0;
-    m_firstLoadTimer.setSingleShot(true);
-    m_firstLoadTimer.setInterval(0);
-    connect(&m_firstLoadTimer, &QTimer::timeout, this, [this] { ContinueFirstLoad(kFirstLoadSlice); });
     InitCtrl();
     InitComboBox();
     // A scan builds a page per kind, most never opened: the blocks wait until they are needed.
@@ -119,8 +113,7 @@ void PhotoView::StartBlocks()
 void PhotoView::EnsureBlocks()
 {
     StartBlocks();
-    m_firstLoadTimer.stop();
-    ContinueFirstLoad(std::numeric_limits<int>::max());
+    m_firstLoad.Finish();
 }
 
 void PhotoView::showEvent(QShowEvent* event)
@@ -199,17 +192,17 @@ void PhotoView::InitData()
     // A device may hold thousands of days: only those the first load fills are made.
     m_bFirstLoadDue = true;
     m_nFirstLoadDay = m_nFirstLoadDayMade = m_nFirstLoadTotal = 0;
-    ContinueFirstLoad(kFirstLoadSlice);
+    m_firstLoad.Run(kFirstLoadSlice);
     ++m_nLoadCount;
     ui.scrollArea->verticalScrollBar()->setValue(0);
 }
 
-void PhotoView::ContinueFirstLoad(int nSteps)
+bool PhotoView::ContinueFirstLoad(int nSteps)
 {
     // A report from a block being filled may reach a slot that asks for the load again: the
     // step under way goes on, and days without a block yet take the page's state meanwhile.
     if (m_bInFirstLoadStep) {
-        return;
+        return false;
     }
     m_bInFirstLoadStep = true;
     // Each day asks for up to kFirstLoad until kFirstLoad are made; a day's request may be made
@@ -238,14 +231,12 @@ void PhotoView::ContinueFirstLoad(int nSteps)
         }
     }
     m_bInFirstLoadStep = false;
-    if (m_bFirstLoadDue) {
-        m_firstLoadTimer.start();
-    }
+    return m_bFirstLoadDue;
 }
 
 void PhotoView::clearGridLayout()
 {
-    m_firstLoadTimer.stop();
+    m_firstLoad.Stop();
     m_bFirstLoadDue = false;
     CPhotoDayBlocks::Clear(m_listPreviewControls, m_pContentLayout);
 }

@@ -2,9 +2,9 @@
 
 #include <QList>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
+#include "CTurnSlices.h"
 #include "OneKeyRecords.h"
 #include "ui_PhotoView.h"
 
@@ -69,9 +69,8 @@ private:
     void StartBlocks();
     // StartBlocks, and the rest of the first load made at once.
     void EnsureBlocks();
-    // Makes up to nSteps more blocks and thumbnails of the first load, and plans the next slice
-    // while some remain.
-    void ContinueFirstLoad(int nSteps);
+    // Makes up to nSteps more blocks and thumbnails of the first load; whether some remain.
+    bool ContinueFirstLoad(int nSteps);
     void InitCtrl();
     void InitComboBox();
     void InitData();
@@ -106,7 +105,9 @@ private:
     int m_nFirstLoadDayMade = 0;
     int m_nFirstLoadTotal = 0;
     bool m_bInFirstLoadStep = false;
-    QTimer m_firstLoadTimer;
+    // Blocks and thumbnails made per turn of the first load: a handful fills the first screen.
+    static constexpr int kFirstLoadSlice = 8;
+    CTurnSlices m_firstLoad{kFirstLoadSlice, [this](int nSteps) { return ContinueFirstLoad(nSteps); }};
     // The state of the days whose blocks are not made yet: a block made later starts with it.
     Qt::CheckState m_eUnmadeState = Qt::Checked;
 };

@@ -43,7 +43,7 @@ public:
     static QString DayOf(quint64 nDeviceSeconds);
     // Appends each record's strDate in record order unless the list holds it already.
     static void CollectDates(const QList<PHOTO_INFO>& records, QList<QString>& dates);
-    // Newest first, by swapping any earlier entry that is less than a later one.
+    // Newest first: descending text order.
     static void SortNewestFirst(QList<QString>& dates);
 
 private:

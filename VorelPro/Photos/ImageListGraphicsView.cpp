@@ -1,7 +1,6 @@
 #include "ImageListGraphicsView.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <QContextMenuEvent>
 #include <QGraphicsScene>
@@ -42,9 +41,6 @@ ImageListGraphicsView::ImageListGraphicsView(QWidget* parent)
     // less than indexing tens of thousands of them at the first paint.
     m_pScene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_pScene);
-    m_sliceTimer.setSingleShot(true);
-    m_sliceTimer.setInterval(0);
-    connect(&m_sliceTimer, &QTimer::timeout, this, [this] { MakeDays(kSlicePhotos); });
     connect(m_pLoader, &ImageItemLoader::imageLoadFinished, this, [this] { updateViewport(); });
     connect(m_pScene, &QGraphicsScene::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
     setMouseTracking(true);
@@ -96,7 +92,7 @@ quint64 ImageListGraphicsView::loadPhotos(const PhotoDateMap& photos)
         }
     }
     SetSceneHeight(y);
-    MakeDays(kFirstSlicePhotos);
+    m_slices.Run(kFirstSlicePhotos);
     // The receivers learn the selection now, also when no day is complete yet.
     if (loadPending()) {
         emit selectionChanged();
@@ -109,7 +105,7 @@ int ImageListGraphicsView::ColumnCount() const
     return std::max(1, m_nColumnsVariable + 6);
 }
 
-void ImageListGraphicsView::MakeDays(int nPhotos)
+bool ImageListGraphicsView::MakeDays(int nPhotos)
 {
     const quint64 nPlan = m_nPlan;
     while (loadPending() && nPhotos > 0) {
@@ -127,16 +123,16 @@ void ImageListGraphicsView::MakeDays(int nPhotos)
             emit selectionChanged();
             // A receiver may have reloaded the grid: the new plan goes on by itself.
             if (nPlan != m_nPlan) {
-                return;
+                return false;
             }
         }
     }
     if (loadPending()) {
-        m_sliceTimer.start();
-    } else {
-        m_vDays.clear();
-        m_nNextDay = 0;
+        return true;
     }
+    m_vDays.clear();
+    m_nNextDay = 0;
+    return false;
 }
 
 ImageGraphicsGroup* ImageListGraphicsView::MakeHeader(const PlannedDay& day)
@@ -175,8 +171,7 @@ void ImageListGraphicsView::MakeTiles(PlannedDay& day, int nCount)
 
 void ImageListGraphicsView::finishLoading()
 {
-    m_sliceTimer.stop();
-    MakeDays(std::numeric_limits<int>::max());
+    m_slices.Finish();
 }
 
 void ImageListGraphicsView::SelectEntriesToCome(const PlannedDay& day, bool bSelect)
@@ -196,7 +191,7 @@ void ImageListGraphicsView::SelectEntriesToCome(const PlannedDay& day, bool bSel
 
 void ImageListGraphicsView::clear()
 {
-    m_sliceTimer.stop();
+    m_slices.Stop();
     m_vDays.clear();
     m_nNextDay = 0;
     ++m_nPlan;

@@ -5,10 +5,10 @@
 #include <QGraphicsView>
 #include <QList>
 #include <QStringList>
-#include <QTimer>
 
 #include "CPhotoDateMap.h"
 #include "CSizeTally.h"
+#include "CTurnSlices.h"
 
 class ImageGraphicsGroup;
 class ImageGraphicsItem;
@@ -92,9 +92,8 @@ private:
     void ResetLoader();
     void SetSceneHeight(int nContentHeight);
     int ColumnCount() const;
-    // Makes the tiles of up to nPhotos more photos, day by day, and plans the next slice while
-    // some remain.
-    void MakeDays(int nPhotos);
+    // Makes the tiles of up to nPhotos more photos, day by day; whether this plan has more.
+    bool MakeDays(int nPhotos);
     ImageGraphicsGroup* MakeHeader(const PlannedDay& day);
     void MakeTiles(PlannedDay& day, int nCount);
     // The entries of the day without a tile yet take the selection.
@@ -109,6 +108,6 @@ private:
     std::vector<PlannedDay> m_vDays;
     size_t m_nNextDay = 0; // the first day not complete
     quint64 m_nPlan = 0;   // raised by every clear()
-    QTimer m_sliceTimer;
+    CTurnSlices m_slices{kSlicePhotos, [this](int nPhotos) { return MakeDays(nPhotos); }};
     bool m_bNoSelection = false;
 };
