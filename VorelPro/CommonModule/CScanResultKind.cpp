@@ -13,6 +13,7 @@
 #include "CallendarView.h"
 #include "ContactView.h"
 #include "Controller.h"
+#include "LoaderText.h"
 #include "GlobalData.h"
 #include "IWechatSource.h"
 #include "OtherAppChats.h"
@@ -32,7 +33,7 @@ using View = BRScanResultView;
 using G = CGlobalData;
 using Ctl = CController;
 
-constexpr qint64 kSecondsFrom1970To2001 = 978307200;
+constexpr qint64 kSecondsFrom1970To2001 = CLoaderText::kEpochOffset;
 
 CGlobalData* Store()
 {

@@ -4,10 +4,11 @@
 #include <limits>
 
 #include "CPhotoDateMap.h"
+#include "LoaderText.h"
 
 namespace
 {
-constexpr qint64 kDeviceEpochOffset = 978307200;
+constexpr qint64 kDeviceEpochOffset = CLoaderText::kEpochOffset;
 // Dates from 1970 to 2038 convert through the C library alone; others take the Qt conversion.
 constexpr qint64 kLastPlainSeconds = std::numeric_limits<qint32>::max();
 

@@ -7,10 +7,11 @@
 #include <QHash>
 #include <QSet>
 
+#include "LoaderText.h"
 namespace
 {
 
-constexpr qint64 kDeviceEpochOffset = 978307200;
+constexpr qint64 kDeviceEpochOffset = CLoaderText::kEpochOffset;
 
 } // namespace
 
