@@ -237,31 +237,40 @@ private:
     void (*m_oldHandler)(int);
 };
 
-ISmsSource* LoadedSms(IPhoneWipecore* pWipecore)
+ITask* LoadTask(ISmsSource* pSms)
+{
+    return pSms->CreateLoadTask(nullptr);
+}
+
+template <typename Source> ITask* LoadTask(Source* pSource)
+{
+    return pSource->CreateLoadTask();
+}
+
+// The source of the device, its records loaded.
+template <typename Source>
+Source* Loaded(IPhoneWipecore* pWipecore, int (IPrivateDataManager::*getter)(Source**))
 {
     IPrivateDataManager* pManager = Get(pWipecore, &IPhoneWipecore::GetPrivateDataManager);
-    ISmsSource* pSms = nullptr;
-    if (pManager && pManager->GetSmsSource(&pSms) == 0 && pSms)
-        pSms->CreateLoadTask(nullptr)->Run();
-    return pSms;
+    Source* pSource = nullptr;
+    if (pManager && (pManager->*getter)(&pSource) == 0 && pSource)
+        LoadTask(pSource)->Run();
+    return pSource;
+}
+
+ISmsSource* LoadedSms(IPhoneWipecore* pWipecore)
+{
+    return Loaded(pWipecore, &IPrivateDataManager::GetSmsSource);
 }
 
 IPhotoSource* LoadedPhotos(IPhoneWipecore* pWipecore)
 {
-    IPrivateDataManager* pManager = Get(pWipecore, &IPhoneWipecore::GetPrivateDataManager);
-    IPhotoSource* pPhotos = nullptr;
-    if (pManager && pManager->GetPhotoSource(&pPhotos) == 0 && pPhotos)
-        pPhotos->CreateLoadTask()->Run();
-    return pPhotos;
+    return Loaded(pWipecore, &IPrivateDataManager::GetPhotoSource);
 }
 
 ICallLogSource* LoadedCalls(IPhoneWipecore* pWipecore)
 {
-    IPrivateDataManager* pManager = Get(pWipecore, &IPhoneWipecore::GetPrivateDataManager);
-    ICallLogSource* pCalls = nullptr;
-    if (pManager && pManager->GetCallLogSource(&pCalls) == 0 && pCalls)
-        pCalls->CreateLoadTask()->Run();
-    return pCalls;
+    return Loaded(pWipecore, &IPrivateDataManager::GetCallLogSource);
 }
 
 size_t NotificationsLogged()
