@@ -186,17 +186,16 @@ QString InsideMediaFolder(const QString& strMediaPath, const QString& strFile, Q
     return path;
 }
 
-void EnsureOne(const QString& strMediaPath, const QString& strFile, qint64 nSize)
+// Makes the resolved file when it is missing; true when it is there afterwards.
+bool EnsureOne(const QString& path, qint64 nSize)
 {
-    // Refused entries are reported when a record is read.
-    QString why;
-    const QString path = InsideMediaFolder(strMediaPath, strFile, &why);
-    if (path.isEmpty() || QFileInfo::exists(path))
-        return;
+    if (QFileInfo::exists(path))
+        return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const bool bOk = IsPicture(QFileInfo(path).suffix()) ? DrawPicture(path) : WriteFiller(path, nSize);
     if (!bOk)
         qWarning("simulated device: cannot make %s", qPrintable(path));
+    return bOk;
 }
 
 } // namespace
@@ -264,11 +263,8 @@ QString CSimMedia::Provide(const QString& strMediaPath, const QString& strFile, 
 {
     // A refused entry is warned about once, here, and never made.
     const QString path = Resolve(strMediaPath, strFile);
-    if (!path.isEmpty() && !IsKnownFile(path, false)) {
-        EnsureOne(strMediaPath, strFile, nSize);
-        if (QFileInfo::exists(path))
-            IsKnownFile(path, true);
-    }
+    if (!path.isEmpty() && !IsKnownFile(path, false) && EnsureOne(path, nSize))
+        IsKnownFile(path, true);
     return path;
 }
 
