@@ -337,6 +337,8 @@ private slots:
     void profile_notStrictJsonIsRefusedWithItsPosition();
     void eraseSelected_addressesOfNoRecordEraseNothing_data();
     void eraseSelected_addressesOfNoRecordEraseNothing();
+    void eraseSelected_stopOrUnplugAtItsStartKeepsTheData_data();
+    void eraseSelected_stopOrUnplugAtItsStartKeepsTheData();
 
 private:
     // Registrations last as long as the process, and a report may still be on its way when the
@@ -1576,6 +1578,45 @@ void TestDeviceLib::eraseSelected_addressesOfNoRecordEraseNothing()
     RunAndLast(pSms->EraseSelected({reinterpret_cast<ISmsThread*>(pAt + offset)}, &erase), erase);
     QCOMPARE(Snapshot(pDevice).value("data").toObject().value("messages").toArray(), before);
     QCOMPARE(LoadedSms(Wipecore(pDevice))->GetCount(), 3);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::eraseSelected_stopOrUnplugAtItsStartKeepsTheData_data()
+{
+    QTest::addColumn<bool>("unplug");
+    QTest::newRow("stop") << false;
+    QTest::newRow("unplug") << true;
+}
+
+void TestDeviceLib::eraseSelected_stopOrUnplugAtItsStartKeepsTheData()
+{
+    QFETCH(bool, unplug);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/phone.json";
+    QJsonObject profile = Profile(QString("erase-start-") + QTest::currentDataTag());
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("messages", FourConversations());
+    profile.insert("data", data);
+    IBaseDevice* pDevice = PlugAsFile(path, profile);
+    QVERIFY(pDevice);
+    ISmsSource* pSms = LoadedSms(Wipecore(pDevice));
+    QCOMPARE(pSms->GetCount(), 4);
+    const QByteArray saved = Contents(path);
+    // Answered on the first progress note, before the erase changes anything.
+    CScriptedCallBack erase([&](const CScriptedCallBack::Note& note, int) {
+        if (note.nType != eNotifyTaskProgress)
+            return int(eStateContinue);
+        if (!unplug)
+            return int(eStateStop);
+        CSimDeviceControl::Unplug(pDevice);
+        return int(eStateContinue);
+    });
+    RunAndLast(pSms->EraseSelected({pSms->GetItem(1)}, &erase), erase);
+    QVERIFY(erase.Last().nType != eNotifyTaskSuccess);
+    QCOMPARE(Contents(path), saved);
+    if (unplug)
+        QCOMPARE(CSimDeviceControl::PlugFile(path.toStdString()), pDevice);
+    QCOMPARE(LoadedSms(Wipecore(pDevice))->GetCount(), 4);
     CSimDeviceControl::Unplug(pDevice);
 }
 
