@@ -777,6 +777,11 @@ void TestDeviceLib::eraseAll_wipeIsSavedToTheProfileFile()
     QFile picture(QString::fromStdString(pFirst->strText3));
     QVERIFY(picture.open(QIODevice::ReadOnly));
     QCOMPARE(picture.read(2), QByteArray("\xff\xd8"));
+    // Removed meanwhile, it is made again when its record is next read.
+    picture.close();
+    QVERIFY(QFile::remove(photo));
+    QVERIFY(LoadedPhotos(Wipecore(pDevice)));
+    QVERIFY(QFileInfo(photo).size() > 0);
 
     CScriptedCallBack callback;
     QCOMPARE(
