@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QDir>
@@ -32,6 +33,15 @@ double BenchSupport::Seconds(const std::function<void()>& work)
     timer.start();
     work();
     return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double BenchSupport::BestSeconds(int rounds, const std::function<void()>& work)
+{
+    double best = 1e30;
+    for (int round = 0; round < rounds; ++round) {
+        best = std::min(best, Seconds(work));
+    }
+    return best;
 }
 
 qint64 BenchSupport::PeakKiB()

@@ -15,6 +15,8 @@ class BenchSupport
 public:
     // Wall-clock seconds the work takes.
     static double Seconds(const std::function<void()>& work);
+    // The fastest of the given number of runs, so one slow run (a cold cache) does not count.
+    static double BestSeconds(int rounds, const std::function<void()>& work);
     // The process's peak resident size so far (VmHWM), in KiB; -1 when unknown.
     static qint64 PeakKiB();
     // The process's resident size now (VmRSS), in KiB; -1 when unknown.

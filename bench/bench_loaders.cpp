@@ -268,14 +268,11 @@ int JsonChild(const QString& path)
 {
     const qint64 baseline = BenchSupport::ResidentKiB();
     const QByteArray bytes = ReadProfile(path);
-    double best = 1e30;
-    for (int round = 0; round < 3; ++round) {
-        int records = 0;
-        best = std::min(
-            best, BenchSupport::Seconds([&] { records = QJsonDocument::fromJson(bytes).object().size(); }));
-        if (records == 0) {
-            return 1;
-        }
+    int records = 0;
+    const double best =
+        BenchSupport::BestSeconds(3, [&] { records = QJsonDocument::fromJson(bytes).object().size(); });
+    if (records == 0) {
+        return 1;
     }
     Figure("json_s", best);
     Figure("json_peak_rise_kib", double(BenchSupport::PeakKiB() - baseline));
@@ -335,10 +332,7 @@ int PhotoPlugChild(int argc, char** argv, const QString& path)
     QObject view;
     StartEngine(&view);
     const QByteArray bytes = ReadProfile(path);
-    double parse = 1e30;
-    for (int round = 0; round < 3; ++round) {
-        parse = std::min(parse, BenchSupport::Seconds([&] { QJsonDocument::fromJson(bytes).object(); }));
-    }
+    const double parse = BenchSupport::BestSeconds(3, [&] { QJsonDocument::fromJson(bytes).object(); });
     IBaseDevice* device = nullptr;
     const double plug = BenchSupport::Seconds(
         [&] { device = PlugAndList(CSimDeviceControl::PlugJson(bytes.toStdString())); });
@@ -412,26 +406,20 @@ int EraseChild(int argc, char** argv, const QString& path, const QString& scratc
     // The anchor: the device's profile as it is now, written once, compact.
     const QJsonObject snapshot =
         QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device))).object();
-    double write = 1e30;
-    for (int round = 0; round < 3; ++round) {
-        write = std::min(write, BenchSupport::Seconds([&] {
-                             QFile out(scratch + "/written.json");
-                             if (out.open(QIODevice::WriteOnly)) {
-                                 out.write(QJsonDocument(snapshot).toJson(QJsonDocument::Compact));
-                             }
-                         }));
-    }
+    const double write = BenchSupport::BestSeconds(3, [&] {
+        QFile out(scratch + "/written.json");
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(QJsonDocument(snapshot).toJson(QJsonDocument::Compact));
+        }
+    });
     // The same write as the library saves a profile: replaced atomically and synced to disk.
-    double save = 1e30;
-    for (int round = 0; round < 3; ++round) {
-        save = std::min(save, BenchSupport::Seconds([&] {
-                            QSaveFile out(scratch + "/saved.json");
-                            if (out.open(QIODevice::WriteOnly)) {
-                                out.write(QJsonDocument(snapshot).toJson(QJsonDocument::Compact));
-                                out.commit();
-                            }
-                        }));
-    }
+    const double save = BenchSupport::BestSeconds(3, [&] {
+        QSaveFile out(scratch + "/saved.json");
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(QJsonDocument(snapshot).toJson(QJsonDocument::Compact));
+            out.commit();
+        }
+    });
     CSignalWaiter waiter;
     Figure("write_once_s", write);
     Figure("save_once_s", save);

@@ -237,31 +237,40 @@ private:
     void (*m_oldHandler)(int);
 };
 
-ISmsSource* LoadedSms(IPhoneWipecore* pWipecore)
+ITask* LoadTask(ISmsSource* pSms)
+{
+    return pSms->CreateLoadTask(nullptr);
+}
+
+template <typename Source> ITask* LoadTask(Source* pSource)
+{
+    return pSource->CreateLoadTask();
+}
+
+// The source of the device, its records loaded.
+template <typename Source>
+Source* Loaded(IPhoneWipecore* pWipecore, int (IPrivateDataManager::*getter)(Source**))
 {
     IPrivateDataManager* pManager = Get(pWipecore, &IPhoneWipecore::GetPrivateDataManager);
-    ISmsSource* pSms = nullptr;
-    if (pManager && pManager->GetSmsSource(&pSms) == 0 && pSms)
-        pSms->CreateLoadTask(nullptr)->Run();
-    return pSms;
+    Source* pSource = nullptr;
+    if (pManager && (pManager->*getter)(&pSource) == 0 && pSource)
+        LoadTask(pSource)->Run();
+    return pSource;
+}
+
+ISmsSource* LoadedSms(IPhoneWipecore* pWipecore)
+{
+    return Loaded(pWipecore, &IPrivateDataManager::GetSmsSource);
 }
 
 IPhotoSource* LoadedPhotos(IPhoneWipecore* pWipecore)
 {
-    IPrivateDataManager* pManager = Get(pWipecore, &IPhoneWipecore::GetPrivateDataManager);
-    IPhotoSource* pPhotos = nullptr;
-    if (pManager && pManager->GetPhotoSource(&pPhotos) == 0 && pPhotos)
-        pPhotos->CreateLoadTask()->Run();
-    return pPhotos;
+    return Loaded(pWipecore, &IPrivateDataManager::GetPhotoSource);
 }
 
 ICallLogSource* LoadedCalls(IPhoneWipecore* pWipecore)
 {
-    IPrivateDataManager* pManager = Get(pWipecore, &IPhoneWipecore::GetPrivateDataManager);
-    ICallLogSource* pCalls = nullptr;
-    if (pManager && pManager->GetCallLogSource(&pCalls) == 0 && pCalls)
-        pCalls->CreateLoadTask()->Run();
-    return pCalls;
+    return Loaded(pWipecore, &IPrivateDataManager::GetCallLogSource);
 }
 
 size_t NotificationsLogged()
@@ -328,6 +337,8 @@ private slots:
     void profile_notStrictJsonIsRefusedWithItsPosition();
     void eraseSelected_addressesOfNoRecordEraseNothing_data();
     void eraseSelected_addressesOfNoRecordEraseNothing();
+    void eraseSelected_stopOrUnplugAtItsStartKeepsTheData_data();
+    void eraseSelected_stopOrUnplugAtItsStartKeepsTheData();
 
 private:
     // Registrations last as long as the process, and a report may still be on its way when the
@@ -766,6 +777,11 @@ void TestDeviceLib::eraseAll_wipeIsSavedToTheProfileFile()
     QFile picture(QString::fromStdString(pFirst->strText3));
     QVERIFY(picture.open(QIODevice::ReadOnly));
     QCOMPARE(picture.read(2), QByteArray("\xff\xd8"));
+    // Removed meanwhile, it is made again when its record is next read.
+    picture.close();
+    QVERIFY(QFile::remove(photo));
+    QVERIFY(LoadedPhotos(Wipecore(pDevice)));
+    QVERIFY(QFileInfo(photo).size() > 0);
 
     CScriptedCallBack callback;
     QCOMPARE(
@@ -1567,6 +1583,45 @@ void TestDeviceLib::eraseSelected_addressesOfNoRecordEraseNothing()
     RunAndLast(pSms->EraseSelected({reinterpret_cast<ISmsThread*>(pAt + offset)}, &erase), erase);
     QCOMPARE(Snapshot(pDevice).value("data").toObject().value("messages").toArray(), before);
     QCOMPARE(LoadedSms(Wipecore(pDevice))->GetCount(), 3);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::eraseSelected_stopOrUnplugAtItsStartKeepsTheData_data()
+{
+    QTest::addColumn<bool>("unplug");
+    QTest::newRow("stop") << false;
+    QTest::newRow("unplug") << true;
+}
+
+void TestDeviceLib::eraseSelected_stopOrUnplugAtItsStartKeepsTheData()
+{
+    QFETCH(bool, unplug);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/phone.json";
+    QJsonObject profile = Profile(QString("erase-start-") + QTest::currentDataTag());
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("messages", FourConversations());
+    profile.insert("data", data);
+    IBaseDevice* pDevice = PlugAsFile(path, profile);
+    QVERIFY(pDevice);
+    ISmsSource* pSms = LoadedSms(Wipecore(pDevice));
+    QCOMPARE(pSms->GetCount(), 4);
+    const QByteArray saved = Contents(path);
+    // Answered on the first progress note, before the erase changes anything.
+    CScriptedCallBack erase([&](const CScriptedCallBack::Note& note, int) {
+        if (note.nType != eNotifyTaskProgress)
+            return int(eStateContinue);
+        if (!unplug)
+            return int(eStateStop);
+        CSimDeviceControl::Unplug(pDevice);
+        return int(eStateContinue);
+    });
+    RunAndLast(pSms->EraseSelected({pSms->GetItem(1)}, &erase), erase);
+    QVERIFY(erase.Last().nType != eNotifyTaskSuccess);
+    QCOMPARE(Contents(path), saved);
+    if (unplug)
+        QCOMPARE(CSimDeviceControl::PlugFile(path.toStdString()), pDevice);
+    QCOMPARE(LoadedSms(Wipecore(pDevice))->GetCount(), 4);
     CSimDeviceControl::Unplug(pDevice);
 }
 

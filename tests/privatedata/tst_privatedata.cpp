@@ -86,6 +86,11 @@ QJsonObject SnapshotData(IBaseDevice* device)
     return SimDeviceFixture::Snapshot(device).value("data").toObject();
 }
 
+double FreeBytes(IBaseDevice* device)
+{
+    return SimDeviceFixture::Snapshot(device).value("capacity").toObject().value("freeBytes").toDouble();
+}
+
 // The jobs the device created whose name starts with the prefix, in order.
 QStringList CreatedJobs(const QString& prefix)
 {
@@ -1093,16 +1098,8 @@ void TestPrivateData::replug_showsTheSameRecordsUnderTheSameIds()
     }
     // An id of the re-plugged device erases that conversation and no other; given again, it
     // names no live record and changes nothing.
-    const auto freeBytes = [&] {
-        return QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device)))
-            .object()
-            .value("capacity")
-            .toObject()
-            .value("freeBytes")
-            .toDouble();
-    };
     const unsigned long long nErased = store->m_obLSmsSession.at(1).nID;
-    const double freeBefore = freeBytes();
+    const double freeBefore = FreeBytes(device);
     double freeAfter = 0;
     for (int round = 0; round < 2; ++round) {
         CController::GetInstance()->PostEraseSMSDataTask(eEraseExistingRecords, {nErased});
@@ -1114,10 +1111,10 @@ void TestPrivateData::replug_showsTheSameRecordsUnderTheSameIds()
         }
         QCOMPARE(numbers, QStringList({"+1 555 0101", "333,"}));
         if (round == 0) {
-            freeAfter = freeBytes();
+            freeAfter = FreeBytes(device);
             QVERIFY(freeAfter > freeBefore);
         } else {
-            QCOMPARE(freeBytes(), freeAfter);
+            QCOMPARE(FreeBytes(device), freeAfter);
         }
     }
 }
@@ -1134,17 +1131,9 @@ void TestPrivateData::deletedErase_removesOnlyDeletedRecordsAndFreesAppData()
         }
         return -1.0;
     };
-    const auto freeBytes = [&] {
-        return QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device)))
-            .object()
-            .value("capacity")
-            .toObject()
-            .value("freeBytes")
-            .toDouble();
-    };
     const double whatsAppBefore = appData("WhatsApp");
     const double viberBefore = appData("Viber");
-    const double freeBefore = freeBytes();
+    const double freeBefore = FreeBytes(device);
     QVERIFY(StoreLoader::LoadEveryKind(eEraseDeletedRecords));
     CGlobalData* store = CGlobalData::GetInstance();
     CController* controller = CController::GetInstance();
@@ -1155,7 +1144,7 @@ void TestPrivateData::deletedErase_removesOnlyDeletedRecordsAndFreesAppData()
     QVERIFY(Settle());
     QVERIFY(appData("WhatsApp") <= whatsAppBefore - 8000);
     QVERIFY(appData("Viber") < viberBefore);
-    QVERIFY(freeBytes() > freeBefore);
+    QVERIFY(FreeBytes(device) > freeBefore);
 
     QVERIFY(StoreLoader::LoadEveryKind(eEraseDeletedRecords));
     QVERIFY(store->m_obLWhatsApp.isEmpty());

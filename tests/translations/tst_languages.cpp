@@ -3,6 +3,8 @@
 // texts, every caption fits its widget, and the dialog restarts the program into the next language.
 // Each language runs in a program of its own, as a real start does; the first run here starts
 // them one after the other, passing the language the dialog chose on to the next.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -91,16 +93,22 @@ QMap<QPair<QString, QString>, QString> ReadTranslations(const QString& strLangua
     return map;
 }
 
+// The widget and its children that are visible.
+QList<QWidget*> VisibleWidgets(QWidget* pRoot)
+{
+    QList<QWidget*> widgets = pRoot->findChildren<QWidget*>();
+    widgets.prepend(pRoot);
+    widgets.erase(std::remove_if(widgets.begin(), widgets.end(),
+                                 [](const QWidget* pWidget) { return !pWidget->isVisible(); }),
+                  widgets.end());
+    return widgets;
+}
+
 // Every text a visible label or button of the widget shows.
 QStringList ShownTexts(QWidget* pRoot)
 {
     QStringList texts;
-    QList<QWidget*> widgets = pRoot->findChildren<QWidget*>();
-    widgets.prepend(pRoot);
-    for (QWidget* pWidget : widgets) {
-        if (!pWidget->isVisible()) {
-            continue;
-        }
+    for (QWidget* pWidget : VisibleWidgets(pRoot)) {
         if (auto* pLabel = qobject_cast<QLabel*>(pWidget)) {
             texts << pLabel->text();
         } else if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget)) {
@@ -220,10 +228,8 @@ QString Overflow(QWidget* pWidget)
 QStringList Overflows(QWidget* pRoot)
 {
     QStringList problems;
-    QList<QWidget*> widgets = pRoot->findChildren<QWidget*>();
-    widgets.prepend(pRoot);
-    for (QWidget* pWidget : widgets) {
-        if (pWidget->isVisible() && pWidget->width() > 0) {
+    for (QWidget* pWidget : VisibleWidgets(pRoot)) {
+        if (pWidget->width() > 0) {
             const QString strProblem = Overflow(pWidget);
             if (!strProblem.isEmpty()) {
                 problems << strProblem;

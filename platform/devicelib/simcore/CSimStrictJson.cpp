@@ -36,8 +36,7 @@ public:
                 SkipBlanks();
                 if (open.empty())
                     return AtEnd() || Fail("text after the value");
-                const char close = open.back() == '{' ? '}' : ']';
-                if (Peek() == close) {
+                if (Peek() == Closer(open.back())) {
                     ++m_nPos;
                     open.pop_back();
                     continue;
@@ -57,6 +56,8 @@ public:
     const char* Why() const { return m_pWhy; }
 
 private:
+    static char Closer(char opener) { return opener == '{' ? '}' : ']'; }
+
     // One value; a container is opened and its first member or element begun, or closed at once
     // when empty.
     bool Value(std::vector<char>& open)
@@ -64,25 +65,19 @@ private:
         while (true) {
             switch (Peek()) {
             case '{':
+            case '[': {
+                const char opener = Peek();
                 ++m_nPos;
                 SkipBlanks();
-                if (Peek() == '}') {
+                if (Peek() == Closer(opener)) {
                     ++m_nPos;
                     return true;
                 }
-                open.push_back('{');
-                if (!Member())
+                open.push_back(opener);
+                if (opener == '{' && !Member())
                     return false;
                 continue;
-            case '[':
-                ++m_nPos;
-                SkipBlanks();
-                if (Peek() == ']') {
-                    ++m_nPos;
-                    return true;
-                }
-                open.push_back('[');
-                continue;
+            }
             case '"':
                 return String();
             case 't':

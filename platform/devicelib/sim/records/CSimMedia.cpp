@@ -2,7 +2,6 @@
 
 #include <mutex>
 #include <unordered_map>
-#include <unordered_set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -83,20 +82,6 @@ bool DrawPicture(const QString& strPath)
     return true;
 }
 
-// The paths made or found already, so a file is looked for once per process.
-bool IsKnownFile(const QString& strPath, bool bNoteIt)
-{
-    static std::mutex mutex;
-    static std::unordered_set<std::string> known;
-    std::lock_guard<std::mutex> lock(mutex);
-    const std::string key = strPath.toStdString();
-    if (known.count(key))
-        return true;
-    if (bNoteIt)
-        known.insert(key);
-    return false;
-}
-
 bool WriteFiller(const QString& strPath, qint64 nSize)
 {
     QSaveFile file(strPath);
@@ -159,14 +144,18 @@ QString CheckComponents(const QString& strRoot, const QString& strPath, bool* pR
     return QString();
 }
 
-// The entry's file inside the media folder, or empty with the reason it is refused.
-QString InsideMediaFolder(const QString& strMediaPath, const QString& strFile, QString* pWhy)
+// The entry's file inside the media folder, or empty with the reason it is refused; *pThere
+// tells whether it was found a regular file.
+QString InsideMediaFolder(const QString& strMediaPath, const QString& strFile, QString* pWhy, bool* pThere)
 {
+    *pThere = false;
     if (strFile.isEmpty())
         return QString();
     const QString known = CSimMedia::FolderScope::KnownFile(strMediaPath, strFile);
-    if (!known.isEmpty())
+    if (!known.isEmpty()) {
+        *pThere = true;
         return known;
+    }
     if (QDir::isAbsolutePath(strFile)) {
         *pWhy = "an absolute path";
         return QString();
@@ -177,26 +166,31 @@ QString InsideMediaFolder(const QString& strMediaPath, const QString& strFile, Q
         *pWhy = "outside the media folder";
         return QString();
     }
-    bool bRegular = false;
-    *pWhy = CheckComponents(root, path, &bRegular);
+    *pWhy = CheckComponents(root, path, pThere);
     if (!pWhy->isEmpty())
         return QString();
-    if (bRegular)
+    if (*pThere)
         CSimMedia::FolderScope::NoteFile(strMediaPath, strFile, path);
     return path;
 }
 
-void EnsureOne(const QString& strMediaPath, const QString& strFile, qint64 nSize)
+// Makes the resolved file, which was not there.
+void MakeOne(const QString& path, qint64 nSize)
 {
-    // Refused entries are reported when a record is read.
-    QString why;
-    const QString path = InsideMediaFolder(strMediaPath, strFile, &why);
-    if (path.isEmpty() || QFileInfo::exists(path))
-        return;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const bool bOk = IsPicture(QFileInfo(path).suffix()) ? DrawPicture(path) : WriteFiller(path, nSize);
     if (!bOk)
         qWarning("simulated device: cannot make %s", qPrintable(path));
+}
+
+// The entry's file, with a warning naming the entry when it is refused.
+QString ResolveAndWarn(const QString& strMediaPath, const QString& strFile, bool* pThere)
+{
+    QString why;
+    const QString path = InsideMediaFolder(strMediaPath, strFile, &why, pThere);
+    if (!why.isEmpty())
+        qWarning("simulated device: media entry \"%s\" refused: %s", qPrintable(strFile), qPrintable(why));
+    return path;
 }
 
 } // namespace
@@ -262,21 +256,17 @@ bool CSimMedia::IsMadeKey(const char* key)
 
 QString CSimMedia::Provide(const QString& strMediaPath, const QString& strFile, qint64 nSize)
 {
-    // A refused entry is warned about once, here, and never made.
-    const QString path = Resolve(strMediaPath, strFile);
-    if (!path.isEmpty() && !IsKnownFile(path, false)) {
-        EnsureOne(strMediaPath, strFile, nSize);
-        if (QFileInfo::exists(path))
-            IsKnownFile(path, true);
-    }
+    // A refused entry is warned about once, here, and never made. Whether the file is there is
+    // looked at on every read, so a file removed since is made again.
+    bool bThere = false;
+    const QString path = ResolveAndWarn(strMediaPath, strFile, &bThere);
+    if (!path.isEmpty() && !bThere)
+        MakeOne(path, nSize);
     return path;
 }
 
 QString CSimMedia::Resolve(const QString& strMediaPath, const QString& strFile)
 {
-    QString why;
-    const QString path = InsideMediaFolder(strMediaPath, strFile, &why);
-    if (!why.isEmpty())
-        qWarning("simulated device: media entry \"%s\" refused: %s", qPrintable(strFile), qPrintable(why));
-    return path;
+    bool bThere = false;
+    return ResolveAndWarn(strMediaPath, strFile, &bThere);
 }

@@ -5,7 +5,7 @@
 #include <QString>
 
 // The files the device's records point to ("file" and "thumbnail" entries, relative to the
-// device's media folder). Missing ones are made when the library first hands their path out:
+// device's media folder). Missing ones are made when the library hands their path out:
 // pictures are drawn, other media get bytes of their recorded size (capped), so every path
 // handed out names a real file. Any thread.
 class CSimMedia
