@@ -153,7 +153,7 @@ void TestThumbnailLoader::decode_coversTheSquareAndCropsTheMiddle()
     ImageItemLoader loader;
     QSignalSpy finished(&loader, &ImageItemLoader::imageLoadFinished);
     loader.doLoadImageItem(item);
-    QVERIFY(finished.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 5000);
     loader.stop();
     const QImage thumbnail = item->thumbnail();
     QCOMPARE(thumbnail.size(), QSize(110, 110));
@@ -203,7 +203,7 @@ void TestThumbnailLoader::clear_dropsEveryEarlierRequest()
     }
     // The restarted thread still serves new requests.
     loader.doLoadImageItem(loose.items.front().get());
-    QVERIFY(finished.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 5000);
     QVERIFY(loose.items.front()->hasThumbnail());
 }
 
@@ -228,7 +228,7 @@ void TestThumbnailLoader::grid_undecodableFileIsDecodedOnceAndNeverAskedAgain()
     QSignalSpy finished(view.loader(), &ImageItemLoader::imageLoadFinished);
     view.loadPhotos(map.Map());
     view.viewport()->repaint();
-    QVERIFY(finished.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 5000);
     for (int i = 0; i < 5; ++i) {
         view.viewport()->repaint();
         QCoreApplication::processEvents();
@@ -274,7 +274,7 @@ void TestThumbnailLoader::grid_reloadAndDestroyWhileLargePicturesDecode()
         view->viewport()->repaint();
         QTest::qWait(20);
     }
-    QVERIFY(finished.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
     view->viewport()->repaint();
     QTest::qWait(10);
     view.reset();
