@@ -403,7 +403,10 @@ int EraseChild(int argc, char** argv, const QString& path, const QString& scratc
     if (!device) {
         return 1;
     }
-    // The anchor: the device's profile as it is now, written once, compact.
+    // The anchor: the device's profile as the erase finds it (its messages read, so numbered),
+    // written once, compact.
+    CSignalWaiter waiter;
+    waiter.Run(kLoaders[0]);
     const QJsonObject snapshot =
         QJsonDocument::fromJson(QByteArray::fromStdString(CSimDeviceControl::Snapshot(device))).object();
     const double write = BenchSupport::BestSeconds(3, [&] {
@@ -420,7 +423,6 @@ int EraseChild(int argc, char** argv, const QString& path, const QString& scratc
             out.commit();
         }
     });
-    CSignalWaiter waiter;
     Figure("write_once_s", write);
     Figure("save_once_s", save);
     StallMeter stall;

@@ -1,13 +1,19 @@
 // Feeds the simulated device library with arbitrary profiles: plugs each from a file as the device
 // folder does, reads its identity and state, loads every kind of private data and unplugs it again.
 // Each profile and the media made for it live in a folder of the scratch folder emptied after the
-// input.
+// input. Every profile that parses is also written by the library's writer, which must give
+// Qt's text exactly.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
+#include <QByteArray>
+#include <QJsonDocument>
+
 #include "CSimDeviceControl.h"
+#include "CSimJsonWriter.h"
 #include "brdriver.h"
 
 #include "CFuzzDeviceOwner.h"
@@ -76,6 +82,15 @@ void ReadDevice(IBaseDevice* pHandle)
     LoadPrivateData(pDevice);
 }
 
+void CheckWrittenText(const uint8_t* data, size_t size)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<int>(size)));
+    if (document.isObject() &&
+        CSimJsonWriter::CompactText(document.object()) != document.toJson(QJsonDocument::Compact))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -89,6 +104,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    CheckWrittenText(data, size);
     const std::string path = CFuzzScratch::PathOf(std::string(kDeviceFolder) + "/fuzzed.json");
     if (CFuzzScratch::WriteFile(path, data, size)) {
         if (IBaseDevice* pHandle = CSimDeviceControl::PlugFile(path)) {

@@ -16,6 +16,8 @@ namespace
 {
 const char kFolderName[] = "vorel-simdevices";
 const char kDemoName[] = "demo.json";
+// Written bytes are handed to the disk in steps of this size.
+constexpr qint64 kWritebackBytes = 1024 * 1024;
 } // namespace
 
 QString CSimDeviceFolder::Path()
@@ -95,10 +97,30 @@ bool CSimDeviceFolder::CopyAtomically(const QString& strSource, const QString& s
 
 bool CSimDeviceFolder::WriteAtomically(const QString& strTarget, const QByteArray& bytes, QString* pError)
 {
+    return WriteAtomically(
+        strTarget, [&](const PieceSink& sink) { return sink(bytes); }, pError);
+}
+
+bool CSimDeviceFolder::WriteAtomically(const QString& strTarget, const PieceWriter& writePieces,
+                                       QString* pError)
+{
     // Unbuffered, so a short write shows here and not as a silently cut file after the rename.
     QSaveFile target(strTarget);
-    const bool bWritten = target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                          target.write(bytes) == bytes.size() && target.error() == QFileDevice::NoError;
+    qint64 nWritten = 0;
+    qint64 nHandedToDisk = 0;
+    const auto sink = [&](const QByteArray& piece) {
+        if (target.write(piece) != piece.size() || target.error() != QFileDevice::NoError)
+            return false;
+        nWritten += piece.size();
+        // What is written goes to the disk now, so the sync at the end has little left to wait for.
+        if (nWritten - nHandedToDisk >= kWritebackBytes) {
+            ::sync_file_range(target.handle(), nHandedToDisk, nWritten - nHandedToDisk,
+                              SYNC_FILE_RANGE_WRITE);
+            nHandedToDisk = nWritten;
+        }
+        return true;
+    };
+    const bool bWritten = target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writePieces(sink);
     if (!bWritten)
         target.cancelWriting();
     if (!bWritten || !target.commit()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,12 @@ public:
     // Writes a temporary file beside the target and renames it over the target only when every
     // byte was written (a full disk or a file size limit leaves the target as it was).
     static bool WriteAtomically(const QString& strTarget, const QByteArray& bytes, QString* pError);
+    // The same for bytes that come in pieces: the writer hands each piece to the sink it is
+    // given, which writes it at once (false: it could not); the disk starts on each piece while
+    // the next is made.
+    using PieceSink = std::function<bool(const QByteArray& piece)>;
+    using PieceWriter = std::function<bool(const PieceSink& sink)>;
+    static bool WriteAtomically(const QString& strTarget, const PieceWriter& writePieces, QString* pError);
 
     // The bytes of a plain file of at most kMaxProfileBytes, read without ever blocking: a FIFO,
     // a device, a folder or anything a link leads to that is not a plain file is refused.

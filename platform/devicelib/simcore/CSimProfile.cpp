@@ -5,6 +5,7 @@
 
 #include "CSimDataKinds.h"
 #include "CSimDeviceFolder.h"
+#include "CSimJsonWriter.h"
 #include "CSimNumbers.h"
 #include "CSimStrictJson.h"
 
@@ -76,8 +77,12 @@ bool CSimProfile::LoadJson(const QByteArray& json, QString* pError)
 bool CSimProfile::SaveFile(const QString& strPath, QString* pError) const
 {
     // Compact: a device of a million records writes in half the time, and reads the same.
-    return CSimDeviceFolder::WriteAtomically(strPath, QJsonDocument(m_obRoot).toJson(QJsonDocument::Compact),
-                                             pError);
+    return CSimDeviceFolder::WriteAtomically(
+        strPath,
+        [this](const CSimDeviceFolder::PieceSink& sink) {
+            return CSimJsonWriter::WriteCompact(m_obRoot, sink);
+        },
+        pError);
 }
 
 QByteArray CSimProfile::ToJson() const

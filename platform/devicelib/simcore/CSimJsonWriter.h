@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QJsonObject>
+
+// Writes a JSON object as compact text, byte for byte what QJsonDocument::toJson(Compact) makes,
+// in pieces of a few hundred kilobytes handed to a sink as they are made: a large profile is
+// never held as text whole, and the disk can take the first pieces while the rest is made. Whole
+// numbers, the most common values of a profile, are written without a detour through a double's
+// text. Holds no state; used from any thread.
+class CSimJsonWriter
+{
+public:
+    // A piece of the text; false stops the writing.
+    using Sink = std::function<bool(const QByteArray& piece)>;
+    // False when the sink refused a piece.
+    static bool WriteCompact(const QJsonObject& root, const Sink& sink);
+    // The whole text at once (small documents, tests).
+    static QByteArray CompactText(const QJsonObject& root);
+};
