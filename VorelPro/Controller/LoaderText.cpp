@@ -11,6 +11,90 @@ namespace
 // Up to here Qt takes local time from the C library; later dates it works out itself.
 constexpr quint32 kLastLibraryLocalSecond = 2145916799u; // 2037-12-31 23:59:59 UTC
 
+constexpr time_t kHourSeconds = 3600;
+
+// The local offset of one hour of UTC, when it holds for that whole hour: the dates of one hour
+// then share two lookups in the zone. Dropped when the zone is read again.
+struct CachedHour
+{
+    time_t nStart = -1;
+    long nOffset = 0;
+    bool bWhole = false;
+};
+thread_local CachedHour t_hour;
+// Whether the system locale writes Latin digits; -1 until asked after the zone was read.
+thread_local int t_nLatinDigits = -1;
+
+// The calendar fields of a count of seconds taken as UTC (days to civil dates as in the
+// proleptic Gregorian calendar).
+void CivilFields(long long seconds, tm& fields)
+{
+    long long days = seconds / 86400;
+    long long rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    days += 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long long dayOfEra = days - era * 146097;
+    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long monthIndex = (5 * dayOfYear + 2) / 153;
+    const long long month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
+    fields = tm{};
+    fields.tm_year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0) - 1900);
+    fields.tm_mon = int(month - 1);
+    fields.tm_mday = int(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    fields.tm_hour = int(rest / 3600);
+    fields.tm_min = int(rest / 60 % 60);
+    fields.tm_sec = int(rest % 60);
+}
+
+bool SameFields(const tm& a, const tm& b)
+{
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday &&
+           a.tm_hour == b.tm_hour && a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
+}
+
+// Whether the zone gives the hour from nStart one offset throughout, and the plain offset its
+// fields come from (a zone that counts leap seconds does not).
+bool OffsetHoldsFor(time_t nStart, long* pOffset)
+{
+    const time_t nLast = nStart + kHourSeconds - 1;
+    tm first{}, last{}, civil{};
+    if (!localtime_r(&nStart, &first) || !localtime_r(&nLast, &last) || first.tm_gmtoff != last.tm_gmtoff ||
+        first.tm_isdst != last.tm_isdst)
+        return false;
+    *pOffset = first.tm_gmtoff;
+    CivilFields(static_cast<long long>(nStart) + first.tm_gmtoff, civil);
+    if (!SameFields(civil, first))
+        return false;
+    CivilFields(static_cast<long long>(nLast) + first.tm_gmtoff, civil);
+    return SameFields(civil, last);
+}
+
+// The local fields of the C library's conversion.
+bool LocalFields(time_t seconds, tm& local)
+{
+    const time_t nStart = seconds - seconds % kHourSeconds;
+    if (t_hour.nStart != nStart) {
+        t_hour.nStart = nStart;
+        t_hour.bWhole = OffsetHoldsFor(nStart, &t_hour.nOffset);
+    }
+    if (!t_hour.bWhole)
+        return localtime_r(&seconds, &local) != nullptr;
+    CivilFields(static_cast<long long>(seconds) + t_hour.nOffset, local);
+    return true;
+}
+
+bool LatinDigits()
+{
+    if (t_nLatinDigits < 0)
+        t_nLatinDigits = QLocale::system().zeroDigit() == QLatin1Char('0') ? 1 : 0;
+    return t_nLatinDigits == 1;
+}
+
 QString QtLocalText(quint32 unixSeconds, const QString& pattern)
 {
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(unixSeconds)).toString(pattern);
@@ -65,7 +149,7 @@ QChar* WriteNumber(QChar* out, int value, int width)
 // formats itself.
 bool NumericText(const tm& local, const QString& pattern, QString& text)
 {
-    if (QLocale::system().zeroDigit() != QLatin1Char('0')) {
+    if (!LatinDigits()) {
         return false;
     }
     // A field never shows more than four digits, nor more than two for each of its letters.
@@ -109,7 +193,7 @@ QString LocalText(quint32 unixSeconds, const QString& pattern)
     const time_t seconds = static_cast<time_t>(unixSeconds);
     tm local{};
     if (unixSeconds > kLastLibraryLocalSecond || pattern.contains(QLatin1Char('t')) ||
-        !localtime_r(&seconds, &local)) {
+        !LocalFields(seconds, local)) {
         return QtLocalText(unixSeconds, pattern);
     }
     const QDate date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
@@ -128,6 +212,8 @@ QString LocalText(quint32 unixSeconds, const QString& pattern)
 void CLoaderText::ReadTimeZone()
 {
     tzset();
+    t_hour = CachedHour();
+    t_nLatinDigits = -1;
 }
 
 QString CLoaderText::DateText(quint64 seconds, const QString& pattern)

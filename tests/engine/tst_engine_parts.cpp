@@ -155,6 +155,7 @@ private slots:
     void connectCallback_failureAfterAnUnplugReportsNothing();
     void loaderDateText_isQtsLocalTimeText_data();
     void loaderDateText_isQtsLocalTimeText();
+    void loaderDateText_followsTheZoneReadAgainWithinAnHour();
 
 private:
     CRecordingProcessControl m_processControl;
@@ -604,6 +605,30 @@ void TestEngineParts::loaderDateText_isQtsLocalTimeText()
     QCOMPARE(mismatches, 0);
     if (zone == "America/New_York")
         QVERIFY(changes > 100); // the sweep did meet the summer-time changes
+}
+
+// A loader reads the zone before its records: a second of the same hour as the last one shown
+// takes the zone read since.
+void TestEngineParts::loaderDateText_followsTheZoneReadAgainWithinAnHour()
+{
+    const QByteArray saved = qgetenv("TZ");
+    const quint32 unixSeconds = 1700000000u;
+    const quint64 deviceSeconds = unixSeconds - CLoaderText::kEpochOffset;
+    const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+    QStringList texts, expected;
+    for (const char* zone : {"UTC", "Asia/Kathmandu", "America/New_York"}) {
+        qputenv("TZ", zone);
+        CLoaderText::ReadTimeZone();
+        texts << CLoaderText::DateText(deviceSeconds + texts.size(), pattern);
+        expected << QDateTime::fromSecsSinceEpoch(qint64(unixSeconds) + expected.size()).toString(pattern);
+    }
+    if (saved.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", saved);
+    CLoaderText::ReadTimeZone();
+    QCOMPARE(texts, expected);
+    QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestEngineParts)

@@ -1,5 +1,7 @@
 #include "CSimProfile.h"
 
+#include <future>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -56,13 +58,16 @@ bool CSimProfile::LoadJson(const QByteArray& json, QString* pError)
 {
     qint64 nOffset = 0;
     QString why;
-    if (!CSimStrictJson::Check(json, &nOffset, &why)) {
+    // The strict check runs beside Qt's parse; what it refuses is refused whatever Qt made of it.
+    std::future<bool> checked =
+        std::async(std::launch::async, [&] { return CSimStrictJson::Check(json, &nOffset, &why); });
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (!checked.get()) {
         if (pError)
             *pError = QString("not valid JSON at offset %1: %2").arg(nOffset).arg(why);
         return false;
     }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (!doc.isObject()) {
         if (pError)
             *pError = parseError.error != QJsonParseError::NoError
