@@ -1315,6 +1315,26 @@ void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder_data()
     QTest::newRow("no valid number")
         << QByteArray(R"([{"rid":0,"recipients":"a","messages":[{"text":"x"},{"rid":"5","text":"y"}]}])")
         << "1, 2, 3";
+    // Enough records to be numbered in runs side by side, each conversation of its own size.
+    QJsonArray many;
+    QStringList order;
+    for (int c = 0; c < 3000; ++c) {
+        QJsonArray messages;
+        order << QString();
+        for (int m = 0; m < c % 41; ++m) {
+            QJsonObject message{{"text", "x"}};
+            order << QString();
+            if (m % 5 == 0) {
+                message.insert("attachments", QJsonArray{QJsonObject{{"files", QJsonArray{QJsonObject{}}}}});
+                order << QString() << QString();
+            }
+            messages.append(message);
+        }
+        many.append(QJsonObject{{"recipients", "a"}, {"messages", messages}});
+    }
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = QString::number(i + 1);
+    QTest::newRow("many without a number") << QJsonDocument(many).toJson() << order.join(", ");
 }
 
 void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder()

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 #include "CSimMedia.h"
 #include "CSimNumbers.h"
@@ -165,6 +167,7 @@ struct RidScan
 {
     std::unordered_set<int64_t> seen;
     int64_t nHighest = 0;
+    int64_t nRecords = 0;
     bool bRenumber = false;
 };
 
@@ -181,6 +184,7 @@ void ScanRids(const QJsonValue& value, bool bRecord, RidScan& scan)
     const QJsonObject object = value.toObject();
     int64_t nRid = 0;
     if (bRecord) {
+        ++scan.nRecords;
         if (ValidRid(object, &nRid) && scan.seen.insert(nRid).second)
             scan.nHighest = std::max(scan.nHighest, nRid);
         else
@@ -244,6 +248,53 @@ bool Renumber(QJsonValue& value, bool bRecord, RidNumbering& numbering)
     value = object;
     return bChanged;
 }
+// Below this many records a list is numbered by one thread.
+constexpr int64_t kRecordsPerThread = 4096;
+constexpr unsigned kMostThreads = 4;
+
+// A list no record of which has a valid number: each record takes the next number in document
+// order, so each item's first number is known from the records before it, and runs of items are
+// numbered side by side. recordsBefore[i] counts the records of the items before item i.
+void NumberFreshList(QJsonValue& value, const std::vector<int64_t>& recordsBefore, int64_t nFirst)
+{
+    QJsonArray array = TakeOut(value, &QJsonValue::toArray);
+    const int nItems = array.size();
+    // Each item taken out, so that it alone holds its records while they are numbered.
+    std::vector<QJsonValue> items(static_cast<size_t>(nItems));
+    for (int i = 0; i < nItems; ++i) {
+        items[size_t(i)] = array.at(i);
+        array[i] = QJsonValue();
+    }
+    const int64_t nRecords = recordsBefore.back();
+    const unsigned nThreads = static_cast<unsigned>(
+        std::clamp<int64_t>(nRecords / kRecordsPerThread, 1,
+                            std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency()))));
+    const auto numberRun = [&](int nBegin, int nEnd) {
+        RidNumbering numbering;
+        numbering.bAnyValid = false;
+        numbering.nNext = nFirst + recordsBefore[size_t(nBegin)];
+        for (int i = nBegin; i < nEnd; ++i)
+            if (items[size_t(i)].isObject() || items[size_t(i)].isArray())
+                Renumber(items[size_t(i)], true, numbering);
+    };
+    // Runs of about equal numbers of records.
+    std::vector<int> bounds{0};
+    for (unsigned t = 1; t < nThreads; ++t) {
+        const int64_t nTarget = nRecords * t / nThreads;
+        bounds.push_back(int(std::lower_bound(recordsBefore.begin(), recordsBefore.end() - 1, nTarget) -
+                             recordsBefore.begin()));
+    }
+    bounds.push_back(nItems);
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t + 1 < bounds.size(); ++t)
+        helpers.emplace_back(numberRun, bounds[t], bounds[t + 1]);
+    numberRun(bounds[0], bounds[1]);
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (int i = 0; i < nItems; ++i)
+        array[i] = items[size_t(i)];
+    value = array;
+}
 } // namespace
 
 bool CSimRecordJson::NumberRecords(QJsonValue& value, int64_t& nNext)
@@ -251,10 +302,26 @@ bool CSimRecordJson::NumberRecords(QJsonValue& value, int64_t& nNext)
     if (!value.isArray() && !value.isObject())
         return false;
     RidScan scan;
-    ScanRids(value, false, scan);
+    // A list's records are counted item by item, for numbering it side by side.
+    std::vector<int64_t> recordsBefore{0};
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (const QJsonValue& item : array) {
+            if (item.isObject() || item.isArray())
+                ScanRids(item, true, scan);
+            recordsBefore.push_back(scan.nRecords);
+        }
+    } else {
+        ScanRids(value, false, scan);
+    }
     nNext = std::max(nNext, scan.nHighest + 1);
     if (!scan.bRenumber)
         return false;
+    if (value.isArray() && scan.seen.empty()) {
+        NumberFreshList(value, recordsBefore, nNext);
+        nNext += scan.nRecords;
+        return true;
+    }
     RidNumbering numbering;
     numbering.nNext = nNext;
     numbering.bAnyValid = !scan.seen.empty();
