@@ -1,6 +1,7 @@
 #include "CSimProfile.h"
 
 #include <future>
+#include <system_error>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,9 +59,15 @@ bool CSimProfile::LoadJson(const QByteArray& json, QString* pError)
 {
     qint64 nOffset = 0;
     QString why;
-    // The strict check runs beside Qt's parse; what it refuses is refused whatever Qt made of it.
-    std::future<bool> checked =
-        std::async(std::launch::async, [&] { return CSimStrictJson::Check(json, &nOffset, &why); });
+    // The strict check runs beside Qt's parse (after it when no thread is to be had); what it
+    // refuses is refused whatever Qt made of it.
+    const auto check = [&] { return CSimStrictJson::Check(json, &nOffset, &why); };
+    std::future<bool> checked;
+    try {
+        checked = std::async(std::launch::async, check);
+    } catch (const std::system_error&) {
+        checked = std::async(std::launch::deferred, check);
+    }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (!checked.get()) {

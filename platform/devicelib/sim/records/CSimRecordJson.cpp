@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -286,8 +287,14 @@ void NumberFreshList(QJsonValue& value, const std::vector<int64_t>& recordsBefor
     }
     bounds.push_back(nItems);
     std::vector<std::thread> helpers;
-    for (size_t t = 1; t + 1 < bounds.size(); ++t)
-        helpers.emplace_back(numberRun, bounds[t], bounds[t + 1]);
+    for (size_t t = 1; t + 1 < bounds.size(); ++t) {
+        try {
+            helpers.emplace_back(numberRun, bounds[t], bounds[t + 1]);
+        } catch (const std::system_error&) {
+            // No thread to be had: this one numbers the run.
+            numberRun(bounds[t], bounds[t + 1]);
+        }
+    }
     numberRun(bounds[0], bounds[1]);
     for (std::thread& helper : helpers)
         helper.join();
