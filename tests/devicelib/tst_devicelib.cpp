@@ -1370,6 +1370,16 @@ QJsonArray FourConversations()
     return chats;
 }
 
+// A device of those four conversations, plugged from a profile file at the path.
+IBaseDevice* PlugFourConversations(const QString& path, const QString& strKey)
+{
+    QJsonObject profile = Profile(strKey);
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("messages", FourConversations());
+    profile.insert("data", data);
+    return PlugAsFile(path, profile);
+}
+
 // Each conversation as "recipients: rid" with its messages' "text: rid", in order.
 QStringList ConversationsWithNumbers(const QJsonArray& chats)
 {
@@ -1417,11 +1427,7 @@ void TestDeviceLib::eraseSelected_savedProfileKeepsTheRestWithTheirNumbers()
     QFETCH(bool, deletedOnly);
     QTemporaryDir dir;
     const QString path = dir.path() + "/phone.json";
-    QJsonObject profile = Profile(QString("erase-file-") + QTest::currentDataTag());
-    QJsonObject data = profile.value("data").toObject();
-    data.insert("messages", FourConversations());
-    profile.insert("data", data);
-    IBaseDevice* pDevice = PlugAsFile(path, profile);
+    IBaseDevice* pDevice = PlugFourConversations(path, QString("erase-file-") + QTest::currentDataTag());
     QVERIFY(pDevice);
     ISmsSource* pSms = LoadedSms(Wipecore(pDevice));
     QVERIFY(pSms);
@@ -1618,11 +1624,7 @@ void TestDeviceLib::eraseSelected_stopOrUnplugAtItsStartKeepsTheData()
     QFETCH(bool, unplug);
     QTemporaryDir dir;
     const QString path = dir.path() + "/phone.json";
-    QJsonObject profile = Profile(QString("erase-start-") + QTest::currentDataTag());
-    QJsonObject data = profile.value("data").toObject();
-    data.insert("messages", FourConversations());
-    profile.insert("data", data);
-    IBaseDevice* pDevice = PlugAsFile(path, profile);
+    IBaseDevice* pDevice = PlugFourConversations(path, QString("erase-start-") + QTest::currentDataTag());
     QVERIFY(pDevice);
     ISmsSource* pSms = LoadedSms(Wipecore(pDevice));
     QCOMPARE(pSms->GetCount(), 4);
