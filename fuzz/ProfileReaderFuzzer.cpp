@@ -2,7 +2,7 @@
 // folder does, reads its identity and state, loads every kind of private data and unplugs it again.
 // Each profile and the media made for it live in a folder of the scratch folder emptied after the
 // input. Every profile that parses is also written by the library's writer, which must give
-// Qt's text exactly.
+// Qt's text exactly, and every strict profile read in pieces must give Qt's document.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +14,8 @@
 
 #include "CSimDeviceControl.h"
 #include "CSimJsonWriter.h"
+#include "CSimPieceParser.h"
+#include "CSimStrictJson.h"
 #include "brdriver.h"
 
 #include "CFuzzDeviceOwner.h"
@@ -91,6 +93,21 @@ void CheckWrittenText(const uint8_t* data, size_t size)
         std::abort();
 }
 
+void CheckPieces(const uint8_t* data, size_t size)
+{
+    const QByteArray text =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    CSimPieceParser::Options options;
+    options.nSmallest = 0;
+    options.nPieces = 3;
+    QJsonObject root;
+    qint64 nOffset = 0;
+    QString why;
+    if (CSimPieceParser::Parse(text, options, &root) && CSimStrictJson::Check(text, &nOffset, &why) &&
+        root != QJsonDocument::fromJson(text).object())
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -105,6 +122,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CheckWrittenText(data, size);
+    CheckPieces(data, size);
     const std::string path = CFuzzScratch::PathOf(std::string(kDeviceFolder) + "/fuzzed.json");
     if (CFuzzScratch::WriteFile(path, data, size)) {
         if (IBaseDevice* pHandle = CSimDeviceControl::PlugFile(path)) {

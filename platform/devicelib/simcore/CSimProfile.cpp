@@ -10,6 +10,7 @@
 #include "CSimDeviceFolder.h"
 #include "CSimJsonWriter.h"
 #include "CSimNumbers.h"
+#include "CSimPieceParser.h"
 #include "CSimStrictJson.h"
 
 namespace
@@ -68,21 +69,29 @@ bool CSimProfile::LoadJson(const QByteArray& json, QString* pError)
     } catch (const std::system_error&) {
         checked = std::async(std::launch::deferred, check);
     }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    // A large profile is parsed in pieces side by side; Qt parses it whole when that declines.
+    QJsonObject root;
+    QJsonParseError parseError{};
+    bool bObject = CSimPieceParser::Parse(json, &root);
+    if (!bObject) {
+        const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+        bObject = doc.isObject();
+        if (bObject)
+            root = doc.object();
+    }
     if (!checked.get()) {
         if (pError)
             *pError = QString("not valid JSON at offset %1: %2").arg(nOffset).arg(why);
         return false;
     }
-    if (!doc.isObject()) {
+    if (!bObject) {
         if (pError)
             *pError = parseError.error != QJsonParseError::NoError
                           ? QString("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset)
                           : QString("profile is not a JSON object");
         return false;
     }
-    m_obRoot = doc.object();
+    m_obRoot = root;
     return true;
 }
 

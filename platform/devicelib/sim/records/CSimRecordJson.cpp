@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
 #include "CSimMedia.h"
 #include "CSimNumbers.h"
+#include "CSimSideBySide.h"
 
 namespace
 {
@@ -251,7 +250,7 @@ bool Renumber(QJsonValue& value, bool bRecord, RidNumbering& numbering)
 }
 // Below this many records a list is numbered by one thread.
 constexpr int64_t kRecordsPerThread = 4096;
-constexpr unsigned kMostThreads = 4;
+constexpr int kMostThreads = 4;
 
 // A list no record of which has a valid number: each record takes the next number in document
 // order, so each item's first number is known from the records before it, and runs of items are
@@ -267,9 +266,8 @@ void NumberFreshList(QJsonValue& value, const std::vector<int64_t>& recordsBefor
         array[i] = QJsonValue();
     }
     const int64_t nRecords = recordsBefore.back();
-    const unsigned nThreads = static_cast<unsigned>(
-        std::clamp<int64_t>(nRecords / kRecordsPerThread, 1,
-                            std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency()))));
+    const int nThreads =
+        CSimSideBySide::Threads(int(std::min<int64_t>(nRecords / kRecordsPerThread, 64)), kMostThreads);
     const auto numberRun = [&](int nBegin, int nEnd) {
         RidNumbering numbering;
         numbering.bAnyValid = false;
@@ -280,24 +278,14 @@ void NumberFreshList(QJsonValue& value, const std::vector<int64_t>& recordsBefor
     };
     // Runs of about equal numbers of records.
     std::vector<int> bounds{0};
-    for (unsigned t = 1; t < nThreads; ++t) {
+    for (int t = 1; t < nThreads; ++t) {
         const int64_t nTarget = nRecords * t / nThreads;
         bounds.push_back(int(std::lower_bound(recordsBefore.begin(), recordsBefore.end() - 1, nTarget) -
                              recordsBefore.begin()));
     }
     bounds.push_back(nItems);
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t + 1 < bounds.size(); ++t) {
-        try {
-            helpers.emplace_back(numberRun, bounds[t], bounds[t + 1]);
-        } catch (const std::system_error&) {
-            // No thread to be had: this one numbers the run.
-            numberRun(bounds[t], bounds[t + 1]);
-        }
-    }
-    numberRun(bounds[0], bounds[1]);
-    for (std::thread& helper : helpers)
-        helper.join();
+    CSimSideBySide::Run(int(bounds.size()) - 1,
+                        [&](int run) { numberRun(bounds[size_t(run)], bounds[size_t(run) + 1]); });
     for (int i = 0; i < nItems; ++i)
         array[i] = items[size_t(i)];
     value = array;

@@ -1,0 +1,306 @@
+#include "CSimPieceParser.h"
+
+#include <cstring>
+#include <vector>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "CSimSideBySide.h"
+
+namespace
+{
+// Containers down to this depth (the top object is 1) are split into their members and elements.
+constexpr int kSplitDepth = 3;
+// Qt refuses nesting beyond 1024 levels. A value parsed in a piece sits shallower than in the
+// whole text, so texts nesting anywhere near that are left to the whole parse.
+constexpr int kDeepestSplit = 512;
+constexpr int kMostPieces = 8;
+
+struct CSpan
+{
+    qsizetype nBegin = 0;
+    qsizetype nEnd = 0;
+};
+
+// A member or element of a split container: split in turn, or a value parsed in a piece.
+struct CPart
+{
+    CSpan key; // an object member's key, quotes included
+    int nNode = -1;
+    qsizetype nLeaf = -1;
+};
+
+struct CNode
+{
+    bool bObject = false;
+    std::vector<CPart> parts;
+};
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Finds the split containers and the values between them. It checks only what it needs to find
+// them: the pieces are parsed by Qt, and the caller checks the text strictly besides.
+class CSplitter
+{
+public:
+    explicit CSplitter(const QByteArray& json) : m_p(json.constData()), m_n(json.size()) {}
+
+    bool Run()
+    {
+        const qsizetype nStart = SkipBlanks(0);
+        qsizetype nEnd = 0;
+        return nStart < m_n && m_p[nStart] == '{' && Split(nStart, 1, &nEnd) && SkipBlanks(nEnd) == m_n;
+    }
+
+    const std::vector<CNode>& Nodes() const { return m_nodes; }
+    const std::vector<CSpan>& Leaves() const { return m_leaves; }
+
+private:
+    qsizetype SkipBlanks(qsizetype pos) const
+    {
+        while (pos < m_n && IsBlank(m_p[pos]))
+            ++pos;
+        return pos;
+    }
+
+    // After the string that opens at pos, or -1.
+    qsizetype StringEnd(qsizetype pos) const
+    {
+        qsizetype from = pos + 1;
+        while (from < m_n) {
+            const void* found = std::memchr(m_p + from, '"', size_t(m_n - from));
+            if (!found)
+                return -1;
+            const qsizetype quote = static_cast<const char*>(found) - m_p;
+            qsizetype backslashes = 0;
+            while (quote - backslashes - 1 > pos && m_p[quote - backslashes - 1] == '\\')
+                ++backslashes;
+            if (backslashes % 2 == 0)
+                return quote + 1;
+            from = quote + 1;
+        }
+        return -1;
+    }
+
+    // After the value that starts at pos, found inside a container `depth` deep; -1 when it does
+    // not end or nests too deep.
+    qsizetype ValueEnd(qsizetype pos, int depth) const
+    {
+        if (pos >= m_n)
+            return -1;
+        if (m_p[pos] == '"')
+            return StringEnd(pos);
+        if (m_p[pos] != '{' && m_p[pos] != '[') {
+            qsizetype end = pos;
+            while (end < m_n && !IsBlank(m_p[end]) && m_p[end] != ',' && m_p[end] != ']' && m_p[end] != '}')
+                ++end;
+            return end > pos ? end : -1;
+        }
+        int level = 0;
+        for (qsizetype i = pos; i < m_n; ++i) {
+            const char c = m_p[i];
+            if (c == '"') {
+                i = StringEnd(i);
+                if (i < 0)
+                    return -1;
+                --i;
+            } else if (c == '{' || c == '[') {
+                if (depth + ++level > kDeepestSplit)
+                    return -1;
+            } else if ((c == '}' || c == ']') && --level == 0) {
+                return i + 1;
+            }
+        }
+        return -1;
+    }
+
+    // The container that opens at pos, `depth` deep; *pEnd after it.
+    bool Split(qsizetype pos, int depth, qsizetype* pEnd)
+    {
+        const bool bObject = m_p[pos] == '{';
+        const char closer = bObject ? '}' : ']';
+        const size_t node = m_nodes.size();
+        m_nodes.push_back(CNode{bObject, {}});
+        pos = SkipBlanks(pos + 1);
+        if (pos < m_n && m_p[pos] == closer) {
+            *pEnd = pos + 1;
+            return true;
+        }
+        while (pos < m_n) {
+            CPart part;
+            if (bObject) {
+                const qsizetype keyEnd = m_p[pos] == '"' ? StringEnd(pos) : -1;
+                if (keyEnd < 0)
+                    return false;
+                part.key = {pos, keyEnd};
+                pos = SkipBlanks(keyEnd);
+                if (pos >= m_n || m_p[pos] != ':')
+                    return false;
+                pos = SkipBlanks(pos + 1);
+            }
+            qsizetype valueEnd = -1;
+            if (depth < kSplitDepth && pos < m_n && (m_p[pos] == '{' || m_p[pos] == '[')) {
+                part.nNode = int(m_nodes.size());
+                if (!Split(pos, depth + 1, &valueEnd))
+                    return false;
+            } else {
+                valueEnd = ValueEnd(pos, depth);
+                if (valueEnd < 0)
+                    return false;
+                part.nLeaf = qsizetype(m_leaves.size());
+                m_leaves.push_back({pos, valueEnd});
+            }
+            m_nodes[node].parts.push_back(part);
+            pos = SkipBlanks(valueEnd);
+            if (pos < m_n && m_p[pos] == closer) {
+                *pEnd = pos + 1;
+                return true;
+            }
+            if (pos >= m_n || m_p[pos] != ',')
+                return false;
+            pos = SkipBlanks(pos + 1);
+        }
+        return false;
+    }
+
+    const char* m_p;
+    qsizetype m_n;
+    std::vector<CNode> m_nodes;
+    std::vector<CSpan> m_leaves;
+};
+
+// A run of leaves parsed as one array; false when Qt refuses it.
+bool ParsePiece(const QByteArray& json, const std::vector<CSpan>& leaves, qsizetype nFirst, qsizetype nEnd,
+                QJsonArray* pArray)
+{
+    qsizetype nBytes = 2;
+    for (qsizetype i = nFirst; i < nEnd; ++i)
+        nBytes += leaves[size_t(i)].nEnd - leaves[size_t(i)].nBegin + 1;
+    QByteArray text;
+    text.reserve(nBytes);
+    text += '[';
+    for (qsizetype i = nFirst; i < nEnd; ++i) {
+        if (i > nFirst)
+            text += ',';
+        const CSpan& leaf = leaves[size_t(i)];
+        text.append(json.constData() + leaf.nBegin, int(leaf.nEnd - leaf.nBegin));
+    }
+    text += ']';
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return false;
+    *pArray = doc.array();
+    return pArray->size() == nEnd - nFirst;
+}
+
+// Puts the parsed pieces back into the split containers, in document order.
+class CAssembler
+{
+public:
+    CAssembler(const QByteArray& json, const std::vector<CNode>& nodes, const std::vector<QJsonArray>& pieces)
+        : m_json(json), m_nodes(nodes), m_pieces(pieces)
+    {
+    }
+
+    bool Build(int node, QJsonValue* pValue)
+    {
+        const CNode& container = m_nodes[size_t(node)];
+        QJsonObject object;
+        QJsonArray array;
+        for (const CPart& part : container.parts) {
+            QJsonValue value;
+            if (part.nNode >= 0) {
+                if (!Build(part.nNode, &value))
+                    return false;
+            } else {
+                value = NextLeaf();
+            }
+            if (!container.bObject) {
+                array.append(value);
+                continue;
+            }
+            QString key;
+            if (!Key(part.key, &key) || object.contains(key))
+                return false;
+            object.insert(key, value);
+        }
+        *pValue = container.bObject ? QJsonValue(object) : QJsonValue(array);
+        return true;
+    }
+
+private:
+    QJsonValue NextLeaf()
+    {
+        while (m_nIndex >= m_pieces[m_nPiece].size()) {
+            ++m_nPiece;
+            m_nIndex = 0;
+        }
+        return m_pieces[m_nPiece].at(m_nIndex++);
+    }
+
+    // Qt's reading of a key, escapes and all.
+    bool Key(const CSpan& span, QString* pKey) const
+    {
+        const QByteArray text = '[' + m_json.mid(span.nBegin, span.nEnd - span.nBegin) + ']';
+        const QJsonDocument doc = QJsonDocument::fromJson(text);
+        if (!doc.isArray() || doc.array().size() != 1 || !doc.array().at(0).isString())
+            return false;
+        *pKey = doc.array().at(0).toString();
+        return true;
+    }
+
+    const QByteArray& m_json;
+    const std::vector<CNode>& m_nodes;
+    const std::vector<QJsonArray>& m_pieces;
+    size_t m_nPiece = 0;
+    int m_nIndex = 0;
+};
+} // namespace
+
+bool CSimPieceParser::Parse(const QByteArray& json, QJsonObject* pRoot)
+{
+    return Parse(json, Options(), pRoot);
+}
+
+bool CSimPieceParser::Parse(const QByteArray& json, const Options& options, QJsonObject* pRoot)
+{
+    if (json.size() < options.nSmallest)
+        return false;
+    CSplitter splitter(json);
+    if (!splitter.Run())
+        return false;
+    const std::vector<CSpan>& leaves = splitter.Leaves();
+    const int nPieces = options.nPieces > 0 ? options.nPieces : CSimSideBySide::Threads(kMostPieces, kMostPieces);
+    if (nPieces < 2)
+        return false;
+    // Runs of leaves of about equal bytes.
+    std::vector<qsizetype> bounds{0};
+    const qsizetype nTotal = json.size();
+    for (qsizetype i = 0; i < qsizetype(leaves.size()) && int(bounds.size()) < nPieces; ++i) {
+        if (leaves[size_t(i)].nEnd >= nTotal * qsizetype(bounds.size()) / nPieces)
+            bounds.push_back(i + 1);
+    }
+    if (bounds.back() != qsizetype(leaves.size()))
+        bounds.push_back(qsizetype(leaves.size()));
+    const int nRuns = int(bounds.size()) - 1;
+    std::vector<QJsonArray> pieces(static_cast<size_t>(nRuns));
+    std::vector<char> parsed(size_t(nRuns), 0);
+    CSimSideBySide::Run(nRuns, [&](int run) {
+        parsed[size_t(run)] = ParsePiece(json, leaves, bounds[size_t(run)], bounds[size_t(run) + 1],
+                                         &pieces[size_t(run)]) ? 1 : 0;
+    });
+    for (char ok : parsed)
+        if (!ok)
+            return false;
+    QJsonValue root;
+    if (!CAssembler(json, splitter.Nodes(), pieces).Build(0, &root))
+        return false;
+    pieces.clear();
+    *pRoot = root.toObject();
+    return true;
+}

@@ -1,0 +1,31 @@
+#include "CSimSideBySide.h"
+
+#include <algorithm>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+int CSimSideBySide::Threads(int nWanted, int nMost)
+{
+    const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(nWanted, 1, std::max(1, std::min(nMost, nCores)));
+}
+
+void CSimSideBySide::Run(int nPieces, const std::function<void(int nPiece)>& piece)
+{
+    std::vector<std::thread> helpers;
+    std::vector<int> leftOver;
+    for (int i = 1; i < nPieces; ++i) {
+        try {
+            helpers.emplace_back(piece, i);
+        } catch (const std::system_error&) {
+            leftOver.push_back(i);
+        }
+    }
+    if (nPieces > 0)
+        piece(0);
+    for (int i : leftOver)
+        piece(i);
+    for (std::thread& helper : helpers)
+        helper.join();
+}

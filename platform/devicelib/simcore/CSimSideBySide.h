@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+// Runs numbered pieces of one job side by side: piece 0 on the calling thread, the others each
+// on a thread of its own, or on the calling thread when no thread can be started. Returns when
+// every piece has run.
+class CSimSideBySide
+{
+public:
+    // How many threads a job of `nWanted` pieces should use on this machine (at least one).
+    static int Threads(int nWanted, int nMost);
+    static void Run(int nPieces, const std::function<void(int nPiece)>& piece);
+};
