@@ -1335,6 +1335,15 @@ void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder_data()
     for (int i = 0; i < order.size(); ++i)
         order[i] = QString::number(i + 1);
     QTest::newRow("many without a number") << QJsonDocument(many).toJson() << order.join(", ");
+    // Scanned in runs side by side: a number twice, far apart, is still seen twice.
+    QJsonArray numbered;
+    QStringList kept;
+    for (int c = 0; c < 3000; ++c) {
+        numbered.append(
+            QJsonObject{{"rid", c < 2999 ? c + 1 : 1}, {"recipients", "a"}, {"messages", QJsonArray{}}});
+        kept << QString::number(c + 1);
+    }
+    QTest::newRow("many, the first number again last") << QJsonDocument(numbered).toJson() << kept.join(", ");
 }
 
 void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder()
@@ -1485,8 +1494,12 @@ void TestDeviceLib::eraseSelected_savedProfileKeepsTheRestWithTheirNumbers()
              before.value("capacity").toObject().value("freeBytes").toDouble() + double(nErasedBytes));
     QCOMPARE(DataCount(saved, "contacts"), 1);
 
-    // Unplugged and plugged again from its file, the device shows the same data.
+    // Unplugged, it keeps none of its records in memory; plugged again from its file, the
+    // device shows the same data.
     CSimDeviceControl::Unplug(pDevice);
+    const QJsonObject gone = Snapshot(pDevice);
+    QVERIFY(!gone.contains("data"));
+    QCOMPARE(gone.value("identity"), before.value("identity"));
     QCOMPARE(CSimDeviceControl::PlugFile(path.toStdString()), pDevice);
     QCOMPARE(LiveConversations(LoadedSms(Wipecore(pDevice))), keptLive);
     QCOMPARE(ConversationsWithNumbers(Snapshot(pDevice).value("data").toObject().value("messages").toArray()),

@@ -28,9 +28,9 @@ QJsonObject QtObject(const QByteArray& text)
 // place, brackets inside strings, characters of every width.
 QJsonObject TrickyProfile(int nConversations)
 {
-    const QStringList texts{"plain",         "say \"hi\"",     "ends in a backslash \\", "\\\\",
-                            "\\\"",          "{[not]} a list", "caf\u00e9 \u4e2d \U0001F600",
-                            "line\nbreak\t", ""};
+    const QStringList texts{"plain", "say \"hi\"",     "ends in a backslash \\",      "\\\\",
+                            "\\\"",  "{[not]} a list", "caf\u00e9 \u4e2d \U0001F600", "line\nbreak\t",
+                            ""};
     QJsonArray conversations;
     for (int c = 0; c < nConversations; ++c) {
         QJsonArray messages;
@@ -41,16 +41,15 @@ QJsonObject TrickyProfile(int nConversations)
                                         {"big", 1e300}});
         conversations.append(QJsonObject{{"messages", messages}, {"recipients", texts.at(c % texts.size())}});
     }
-    return QJsonObject{
-        {"data",
-         QJsonObject{{"messages", conversations},
-                     {"calls", QJsonArray{1, -0.0, "x\\", QJsonValue::Null, true, QJsonArray{}, QJsonObject{}}},
-                     {"notes", QJsonArray{}},
-                     {"empty", QJsonObject{}},
-                     {"count", 3}}},
-        {"identity", QJsonObject{{"name", "Ann's \"phone\""}, {"key \\ \"", 1}}},
-        {"valid", false},
-        {"name", "top"}};
+    return QJsonObject{{"data", QJsonObject{{"messages", conversations},
+                                            {"calls", QJsonArray{1, -0.0, "x\\", QJsonValue::Null, true,
+                                                                 QJsonArray{}, QJsonObject{}}},
+                                            {"notes", QJsonArray{}},
+                                            {"empty", QJsonObject{}},
+                                            {"count", 3}}},
+                       {"identity", QJsonObject{{"name", "Ann's \"phone\""}, {"key \\ \"", 1}}},
+                       {"valid", false},
+                       {"name", "top"}};
 }
 } // namespace
 
@@ -72,8 +71,9 @@ void TestPieceParser::pieces_giveQtsDocument_data()
     const QJsonDocument tricky(TrickyProfile(40));
     QTest::newRow("compact") << tricky.toJson(QJsonDocument::Compact);
     QTest::newRow("indented") << tricky.toJson(QJsonDocument::Indented);
-    QTest::newRow("blanks everywhere") << QByteArray(" \r\n{ \"data\" :\t{ \"m\" : [ {\"a\" : [ 1 , 2 ] } ,\n"
-                                                     " 3 , \"s\" , { } , [ ] ] , \"n\" : { } } , \"x\" : 1e3 }\n ");
+    QTest::newRow("blanks everywhere")
+        << QByteArray(" \r\n{ \"data\" :\t{ \"m\" : [ {\"a\" : [ 1 , 2 ] } ,\n"
+                      " 3 , \"s\" , { } , [ ] ] , \"n\" : { } } , \"x\" : 1e3 }\n ");
     QTest::newRow("escaped keys at every level")
         << QByteArray(R"({"d\u0061ta":{"\"m\\":[{"k\u00e9":1}],"\ud83d\ude00":[2]},"a\/b":true})");
     QTest::newRow("a key twice inside a record")

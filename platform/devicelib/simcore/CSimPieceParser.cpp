@@ -1,5 +1,6 @@
 #include "CSimPieceParser.h"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -36,6 +37,16 @@ struct CNode
     bool bObject = false;
     std::vector<CPart> parts;
 };
+
+// The bytes a container's scan stops at.
+constexpr std::array<bool, 256> MarkTable()
+{
+    std::array<bool, 256> marks{};
+    for (const char c : {'"', '\\', '{', '}', '[', ']'})
+        marks[static_cast<unsigned char>(c)] = true;
+    return marks;
+}
+constexpr std::array<bool, 256> kMarks = MarkTable();
 
 bool IsBlank(char c)
 {
@@ -100,14 +111,20 @@ private:
                 ++end;
             return end > pos ? end : -1;
         }
+        // One pass over the container: in a string only its end and escapes matter.
         int level = 0;
+        bool bInString = false;
         for (qsizetype i = pos; i < m_n; ++i) {
-            const char c = m_p[i];
-            if (c == '"') {
-                i = StringEnd(i);
-                if (i < 0)
-                    return -1;
-                --i;
+            const unsigned char c = static_cast<unsigned char>(m_p[i]);
+            if (!kMarks[c])
+                continue;
+            if (bInString) {
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    bInString = false;
+            } else if (c == '"') {
+                bInString = true;
             } else if (c == '{' || c == '[') {
                 if (depth + ++level > kDeepestSplit)
                     return -1;
@@ -275,7 +292,8 @@ bool CSimPieceParser::Parse(const QByteArray& json, const Options& options, QJso
     if (!splitter.Run())
         return false;
     const std::vector<CSpan>& leaves = splitter.Leaves();
-    const int nPieces = options.nPieces > 0 ? options.nPieces : CSimSideBySide::Threads(kMostPieces, kMostPieces);
+    const int nPieces =
+        options.nPieces > 0 ? options.nPieces : CSimSideBySide::Threads(kMostPieces, kMostPieces);
     if (nPieces < 2)
         return false;
     // Runs of leaves of about equal bytes.
@@ -291,8 +309,9 @@ bool CSimPieceParser::Parse(const QByteArray& json, const Options& options, QJso
     std::vector<QJsonArray> pieces(static_cast<size_t>(nRuns));
     std::vector<char> parsed(size_t(nRuns), 0);
     CSimSideBySide::Run(nRuns, [&](int run) {
-        parsed[size_t(run)] = ParsePiece(json, leaves, bounds[size_t(run)], bounds[size_t(run) + 1],
-                                         &pieces[size_t(run)]) ? 1 : 0;
+        parsed[size_t(run)] =
+            ParsePiece(json, leaves, bounds[size_t(run)], bounds[size_t(run) + 1], &pieces[size_t(run)]) ? 1
+                                                                                                         : 0;
     });
     for (char ok : parsed)
         if (!ok)

@@ -95,6 +95,8 @@ void CSimDevice::Detach()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_nPresence = eAbsent;
     m_privateData.ForgetPlugLocked();
+    // Its records stay in its file; a device that left holds none of them in memory.
+    m_profile.TakeData();
     m_strProfilePath.clear();
     m_bBackupUnlocked = false;
 }

@@ -1,8 +1,11 @@
 #include "CSimSmsSource.h"
 
+#include <algorithm>
+
 #include "CSimLockedList.h"
 #include "CSimRecordEdit.h"
 #include "CSimRecordJson.h"
+#include "CSimSideBySide.h"
 
 ITask* CSimSmsSource::CreateLoadTask(void*)
 {
@@ -53,44 +56,149 @@ ITask* CSimSmsSource::EraseAttachments(std::vector<SMSAttachment*> attachments, 
     });
 }
 
+namespace
+{
+// A conversation as its profile entry gives it, read apart from the live records so that many
+// can be read side by side. The build copies the texts rather than take them over: what the
+// live records keep is then made by the build's own thread, and the reading threads' memory is
+// all free again when the build ends, instead of held in scattered pieces until the next one.
+struct CFileRow
+{
+    int64_t nRid = 0;
+    QJsonObject entry; // its file is resolved by the build, in the media folder's scope
+    std::string strName;
+    std::string strMime;
+    uint64_t nSize = 0;
+};
+
+struct CAttachmentRow
+{
+    int64_t nRid = 0;
+    uint32_t nDate = 0;
+    std::string strName;
+    std::vector<CFileRow> files;
+};
+
+struct CMessageRow
+{
+    int64_t nRid = 0;
+    uint64_t nDate = 0;
+    bool bSent = false;
+    bool bDeleted = false;
+    std::string strText;
+    std::vector<CAttachmentRow> attachments;
+};
+
+struct CThreadRow
+{
+    int64_t nRid = 0;
+    std::string strRecipients;
+    std::vector<CMessageRow> messages;
+};
+
+// Below this many messages the conversations are read by one thread.
+constexpr size_t kMessagesPerRun = 8192;
+constexpr int kMostRuns = 8;
+
+CAttachmentRow ReadAttachment(const QJsonObject& entry)
+{
+    CAttachmentRow row;
+    row.nRid = CSimRecordJson::Rid(entry);
+    row.nDate = CSimRecordJson::Unsigned32(entry, "date");
+    row.strName = CSimRecordJson::Text(entry, "name");
+    for (const QJsonValue& fileValue : CSimRecordJson::Children(entry, "files")) {
+        CFileRow file;
+        file.entry = fileValue.toObject();
+        file.nRid = CSimRecordJson::Rid(file.entry);
+        file.strName = CSimRecordJson::Text(file.entry, "name");
+        file.nSize = CSimRecordJson::Unsigned(file.entry, "size");
+        file.strMime = CSimRecordJson::Text(file.entry, "mime");
+        row.files.push_back(std::move(file));
+    }
+    return row;
+}
+
+CThreadRow ReadThread(const QJsonObject& entry)
+{
+    CThreadRow row;
+    row.nRid = CSimRecordJson::Rid(entry);
+    row.strRecipients = CSimRecordJson::Text(entry, "recipients");
+    const QJsonArray messages = CSimRecordJson::Children(entry, "messages");
+    row.messages.reserve(static_cast<size_t>(messages.size()));
+    for (const QJsonValue& messageValue : messages) {
+        const QJsonObject messageEntry = messageValue.toObject();
+        CMessageRow message;
+        message.nRid = CSimRecordJson::Rid(messageEntry);
+        message.nDate = CSimRecordJson::Unsigned(messageEntry, "date");
+        message.bSent = CSimRecordJson::Flag(messageEntry, "sent");
+        message.bDeleted = CSimRecordJson::IsDeleted(messageEntry);
+        message.strText = CSimRecordJson::Text(messageEntry, "text");
+        for (const QJsonValue& attachmentValue : CSimRecordJson::Children(messageEntry, "attachments"))
+            message.attachments.push_back(ReadAttachment(attachmentValue.toObject()));
+        row.messages.push_back(std::move(message));
+    }
+    return row;
+}
+
+// Every conversation read, in runs of about equal numbers of messages side by side.
+std::vector<CThreadRow> ReadThreads(const QJsonArray& records, size_t* pMessages)
+{
+    std::vector<size_t> messagesBefore{0};
+    for (const QJsonValue& threadValue : records)
+        messagesBefore.push_back(
+            messagesBefore.back() +
+            static_cast<size_t>(threadValue.toObject().value(QLatin1String("messages")).toArray().size()));
+    *pMessages = messagesBefore.back();
+    const int nRuns =
+        CSimSideBySide::Threads(int(std::min<size_t>(*pMessages / kMessagesPerRun, kMostRuns)), kMostRuns);
+    std::vector<int> bounds{0};
+    for (int run = 1; run < nRuns; ++run)
+        bounds.push_back(int(std::lower_bound(messagesBefore.begin(), messagesBefore.end() - 1,
+                                              *pMessages * size_t(run) / size_t(nRuns)) -
+                             messagesBefore.begin()));
+    bounds.push_back(records.size());
+    std::vector<CThreadRow> rows(static_cast<size_t>(records.size()));
+    CSimSideBySide::Run(nRuns, [&](int run) {
+        for (int i = bounds[size_t(run)]; i < bounds[size_t(run) + 1]; ++i)
+            rows[size_t(i)] = ReadThread(records.at(i).toObject());
+    });
+    return rows;
+}
+} // namespace
+
 void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMediaPath)
 {
     size_t nMessages = 0;
-    for (const QJsonValue& threadValue : records)
-        nMessages +=
-            static_cast<size_t>(threadValue.toObject().value(QLatin1String("messages")).toArray().size());
-    m_threads.BeginBuild(static_cast<size_t>(records.size()));
+    std::vector<CThreadRow> rows = ReadThreads(records, &nMessages);
+    m_threads.BeginBuild(rows.size());
     m_messages.BeginBuild(nMessages);
     m_attachments.BeginBuild();
     m_files.BeginBuild();
     m_obLAttachments.clear();
-    for (const QJsonValue& threadValue : records) {
-        const QJsonObject threadEntry = threadValue.toObject();
-        CThread* pThread = m_threads.Live(CSimRecordJson::Rid(threadEntry));
+    for (CThreadRow& row : rows) {
+        CThread* pThread = m_threads.Live(row.nRid);
         pThread->pOwner = m_pOwner;
-        pThread->strRecipients = CSimRecordJson::Text(threadEntry, "recipients");
+        pThread->strRecipients = row.strRecipients;
         pThread->vMessages.clear();
-        for (const QJsonValue& messageValue : CSimRecordJson::Children(threadEntry, "messages")) {
-            const QJsonObject messageEntry = messageValue.toObject();
-            CMessage* pMessage = m_messages.Live(CSimRecordJson::Rid(messageEntry));
-            pMessage->nDate = CSimRecordJson::Unsigned(messageEntry, "date");
-            pMessage->bSent = CSimRecordJson::Flag(messageEntry, "sent");
-            pMessage->bDeleted = CSimRecordJson::IsDeleted(messageEntry);
-            pMessage->strText = CSimRecordJson::Text(messageEntry, "text");
+        pThread->vMessages.reserve(row.messages.size());
+        for (CMessageRow& messageRow : row.messages) {
+            CMessage* pMessage = m_messages.Live(messageRow.nRid);
+            pMessage->nDate = messageRow.nDate;
+            pMessage->bSent = messageRow.bSent;
+            pMessage->bDeleted = messageRow.bDeleted;
+            pMessage->strText = messageRow.strText;
             pMessage->vAttachments.clear();
-            for (const QJsonValue& attachmentValue : CSimRecordJson::Children(messageEntry, "attachments")) {
-                const QJsonObject attachmentEntry = attachmentValue.toObject();
-                SMSAttachment* pAttachment = m_attachments.Live(CSimRecordJson::Rid(attachmentEntry));
-                pAttachment->nDate = CSimRecordJson::Unsigned32(attachmentEntry, "date");
-                pAttachment->strText = CSimRecordJson::Text(attachmentEntry, "name");
+            for (CAttachmentRow& attachmentRow : messageRow.attachments) {
+                SMSAttachment* pAttachment = m_attachments.Live(attachmentRow.nRid);
+                pAttachment->nDate = attachmentRow.nDate;
+                pAttachment->strText = attachmentRow.strName;
                 pAttachment->vFiles.clear();
-                for (const QJsonValue& fileValue : CSimRecordJson::Children(attachmentEntry, "files")) {
-                    const QJsonObject fileEntry = fileValue.toObject();
-                    AttachDetailModel* pFile = m_files.Live(CSimRecordJson::Rid(fileEntry));
-                    pFile->strFileName = CSimRecordJson::Text(fileEntry, "name");
-                    pFile->nSize = CSimRecordJson::Unsigned(fileEntry, "size");
-                    pFile->strFilePath = CSimRecordJson::LocalFile(strMediaPath, fileEntry, "file");
-                    pFile->strDetailText = CSimRecordJson::Text(fileEntry, "mime");
+                for (CFileRow& fileRow : attachmentRow.files) {
+                    AttachDetailModel* pFile = m_files.Live(fileRow.nRid);
+                    pFile->strFileName = fileRow.strName;
+                    pFile->nSize = fileRow.nSize;
+                    pFile->strFilePath = CSimRecordJson::LocalFile(strMediaPath, fileRow.entry, "file");
+                    pFile->strDetailText = fileRow.strMime;
                     pAttachment->vFiles.push_back(pFile);
                 }
                 pMessage->vAttachments.push_back(pAttachment);

@@ -250,7 +250,47 @@ bool Renumber(QJsonValue& value, bool bRecord, RidNumbering& numbering)
 }
 // Below this many records a list is numbered by one thread.
 constexpr int64_t kRecordsPerThread = 4096;
-constexpr int kMostThreads = 4;
+constexpr int kMostThreads = 8;
+
+// Below this many items a list is scanned by one thread.
+constexpr int kItemsPerScanRun = 256;
+
+// Folds the scan of a later run into this one, as if one scan had gone on.
+void Join(RidScan& scan, const RidScan& later)
+{
+    for (int64_t nRid : later.seen)
+        if (!scan.seen.insert(nRid).second)
+            scan.bRenumber = true;
+    scan.nHighest = std::max(scan.nHighest, later.nHighest);
+    scan.nRecords += later.nRecords;
+    scan.bRenumber = scan.bRenumber || later.bRenumber;
+}
+
+// Scans a list's items in runs side by side; recordsBefore gets the records before each item
+// and the whole count last.
+RidScan ScanList(const QJsonArray& array, std::vector<int64_t>& recordsBefore)
+{
+    const int nItems = array.size();
+    const int nRuns = CSimSideBySide::Threads(nItems / kItemsPerScanRun, kMostThreads);
+    std::vector<RidScan> scans(static_cast<size_t>(nRuns));
+    std::vector<int64_t> itemRecords(static_cast<size_t>(nItems), 0);
+    CSimSideBySide::Run(nRuns, [&](int run) {
+        RidScan& scan = scans[size_t(run)];
+        for (int i = int(int64_t(nItems) * run / nRuns); i < int(int64_t(nItems) * (run + 1) / nRuns); ++i) {
+            const int64_t nBefore = scan.nRecords;
+            const QJsonValue item = array.at(i);
+            if (item.isObject() || item.isArray())
+                ScanRids(item, true, scan);
+            itemRecords[size_t(i)] = scan.nRecords - nBefore;
+        }
+    });
+    for (size_t run = 1; run < scans.size(); ++run)
+        Join(scans.front(), scans[run]);
+    recordsBefore.reserve(size_t(nItems) + 1);
+    for (int64_t nRecords : itemRecords)
+        recordsBefore.push_back(recordsBefore.back() + nRecords);
+    return std::move(scans.front());
+}
 
 // A list no record of which has a valid number: each record takes the next number in document
 // order, so each item's first number is known from the records before it, and runs of items are
@@ -299,16 +339,10 @@ bool CSimRecordJson::NumberRecords(QJsonValue& value, int64_t& nNext)
     RidScan scan;
     // A list's records are counted item by item, for numbering it side by side.
     std::vector<int64_t> recordsBefore{0};
-    if (value.isArray()) {
-        const QJsonArray array = value.toArray();
-        for (const QJsonValue& item : array) {
-            if (item.isObject() || item.isArray())
-                ScanRids(item, true, scan);
-            recordsBefore.push_back(scan.nRecords);
-        }
-    } else {
+    if (value.isArray())
+        scan = ScanList(value.toArray(), recordsBefore);
+    else
         ScanRids(value, false, scan);
-    }
     nNext = std::max(nNext, scan.nHighest + 1);
     if (!scan.bRenumber)
         return false;
