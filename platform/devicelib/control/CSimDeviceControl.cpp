@@ -1,5 +1,7 @@
 #include "CSimDeviceControl.h"
 
+#include <limits>
+
 #include "CSimDevice.h"
 #include "CSimDeviceFolder.h"
 #include "CSimDeviceManager.h"
@@ -61,7 +63,12 @@ IBaseDevice* CSimDeviceControl::PlugJson(const std::string& strJson, std::string
 {
     CSimProfile profile;
     QString error;
-    if (!profile.LoadJson(QByteArray::fromStdString(strJson), &error)) {
+    // Read where it lies: a large profile is not copied first.
+    const bool bFits = strJson.size() <= size_t(std::numeric_limits<int>::max());
+    if (!bFits)
+        error = "profile is too large";
+    if (!bFits || !profile.LoadJson(QByteArray::fromRawData(strJson.data(), static_cast<int>(strJson.size())),
+                                    &error)) {
         if (pError)
             *pError = error.toStdString();
         return nullptr;

@@ -5,8 +5,9 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <vector>
+
+#include "CSimRidTable.h"
 
 // The live records of one type that a device hands out, keyed by the device's own record
 // number. A record object is made the first time its number is read and then kept for the life
@@ -23,8 +24,7 @@ public:
         ++m_nBuild;
         m_obLOrder.clear();
         m_obLOrder.reserve(nExpected);
-        if (nExpected > m_mapAll.size())
-            m_mapAll.reserve(nExpected);
+        m_mapAll.Reserve(nExpected);
     }
 
     // The object for the record number, made live and appended to the build order; pNew tells
@@ -117,7 +117,7 @@ private:
         return &block.pSlots[nIndex];
     }
 
-    std::unordered_map<int64_t, Slot*> m_mapAll; // every object made, for the process
+    CSimRidTable<Slot> m_mapAll; // every object made, for the process
     std::vector<Block> m_obLBlocks;
     std::map<uintptr_t, size_t> m_mapBlocks; // a block's first slot -> the block
     std::vector<T*> m_obLOrder;
