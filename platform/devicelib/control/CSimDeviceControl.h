@@ -82,7 +82,8 @@ public:
     static void InjectFault(IBaseDevice* pDevice, const CSimFault& fault);
     static void ClearFaults(IBaseDevice* pDevice);
 
-    // The device's current profile, data included, as JSON text.
+    // The device's current profile, data included, as JSON text. A device that left holds its
+    // identity and state only; plugged again, it reads its records from the profile it is given.
     static std::string Snapshot(IBaseDevice* pDevice);
 
     static std::vector<CSimLogEntry> JobLog();
