@@ -62,7 +62,5 @@ void TestRidTable::numbers_findTheirOwnObjectAfterGrowing()
     QCOMPARE(table.Size(), numbers.size());
 }
 
-Q_DECLARE_METATYPE(std::vector<int64_t>)
-
 QTEST_GUILESS_MAIN(TestRidTable)
 #include "tst_ridtable.moc"
