@@ -15,7 +15,7 @@ public:
     struct Options
     {
         // Texts shorter than this are left to one parse.
-        qsizetype nSmallest = 4 * 1024 * 1024;
+        qsizetype nSmallest = 1024 * 1024;
         // Runs parsed side by side; 0 for one per core, up to eight.
         int nPieces = 0;
     };

@@ -97,7 +97,7 @@ struct CThreadRow
 };
 
 // Below this many messages the conversations are read by one thread.
-constexpr size_t kMessagesPerRun = 8192;
+constexpr size_t kMessagesPerRun = 2048;
 constexpr int kMostRuns = 8;
 
 CAttachmentRow ReadAttachment(const QJsonObject& entry)

@@ -249,7 +249,7 @@ bool Renumber(QJsonValue& value, bool bRecord, RidNumbering& numbering)
     return bChanged;
 }
 // Below this many records a list is numbered by one thread.
-constexpr int64_t kRecordsPerThread = 4096;
+constexpr int64_t kRecordsPerThread = 2048;
 constexpr int kMostThreads = 8;
 
 // Below this many items a list is scanned by one thread.
