@@ -339,6 +339,7 @@ private slots:
     void eraseSelected_addressesOfNoRecordEraseNothing();
     void eraseSelected_stopOrUnplugAtItsStartKeepsTheData_data();
     void eraseSelected_stopOrUnplugAtItsStartKeepsTheData();
+    void load_unpluggedAtItsStartLosesNothing();
 
 private:
     // Registrations last as long as the process, and a report may still be on its way when the
@@ -1656,6 +1657,28 @@ void TestDeviceLib::eraseSelected_stopOrUnplugAtItsStartKeepsTheData()
     QCOMPARE(Contents(path), saved);
     if (unplug)
         QCOMPARE(CSimDeviceControl::PlugFile(path.toStdString()), pDevice);
+    QCOMPARE(LoadedSms(Wipecore(pDevice))->GetCount(), 4);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::load_unpluggedAtItsStartLosesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/phone.json";
+    IBaseDevice* pDevice = PlugFourConversations(path, "load-unplug");
+    QVERIFY(pDevice);
+    const QByteArray saved = Contents(path);
+    CSimFault fault;
+    fault.strJob = "messages:Load";
+    fault.nAction = CSimFault::eUnplug;
+    CSimDeviceControl::InjectFault(pDevice, fault);
+    // The device leaves as its messages are read: it reads none, holds none, and its file stays.
+    QCOMPARE(LoadedSms(Wipecore(pDevice))->GetCount(), 0);
+    QVERIFY(!CSimDeviceControl::IsPlugged(pDevice));
+    QVERIFY(!Snapshot(pDevice).contains("data"));
+    QCOMPARE(Contents(path), saved);
+    // Plugged again, it shows every conversation.
+    QCOMPARE(CSimDeviceControl::PlugFile(path.toStdString()), pDevice);
     QCOMPARE(LoadedSms(Wipecore(pDevice))->GetCount(), 4);
     CSimDeviceControl::Unplug(pDevice);
 }

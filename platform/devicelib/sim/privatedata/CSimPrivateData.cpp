@@ -270,7 +270,10 @@ void CSimPrivateData::RebuildFromProfile(CSimDataKinds::Kind nKind)
     const QString strMedia = m_pDevice->MediaPath();
     m_pDevice->ChangeProfileUnsaved([&](CSimProfile& profile) {
         const QString strKind = CSimDataKinds::Key(nKind);
-        const QJsonArray records = NumberedRecordsLocked(profile, strKind);
+        // A device that left holds no records: it reads none, and its profile is left as it is.
+        const QJsonArray records = m_pDevice->GetPresence() == CSimDevice::eAbsent
+                                       ? QJsonArray()
+                                       : NumberedRecordsLocked(profile, strKind);
         std::lock_guard<std::mutex> lock(m_mutex);
         if (CSimKindSource* pSource = SourceOf(nKind))
             BuildLocked(pSource, strKind, records, strMedia);
