@@ -297,14 +297,10 @@ bool CSimPieceParser::Parse(const QByteArray& json, const Options& options, QJso
     if (nPieces < 2)
         return false;
     // Runs of leaves of about equal bytes.
-    std::vector<qsizetype> bounds{0};
-    const qsizetype nTotal = json.size();
-    for (qsizetype i = 0; i < qsizetype(leaves.size()) && int(bounds.size()) < nPieces; ++i) {
-        if (leaves[size_t(i)].nEnd >= nTotal * qsizetype(bounds.size()) / nPieces)
-            bounds.push_back(i + 1);
-    }
-    if (bounds.back() != qsizetype(leaves.size()))
-        bounds.push_back(qsizetype(leaves.size()));
+    std::vector<int64_t> bytesBefore{0};
+    for (const CSpan& leaf : leaves)
+        bytesBefore.push_back(bytesBefore.back() + (leaf.nEnd - leaf.nBegin));
+    const std::vector<int> bounds = CSimSideBySide::EvenRuns(bytesBefore, nPieces);
     const int nRuns = int(bounds.size()) - 1;
     std::vector<QJsonArray> pieces(static_cast<size_t>(nRuns));
     std::vector<char> parsed(size_t(nRuns), 0);

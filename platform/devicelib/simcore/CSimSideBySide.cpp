@@ -29,3 +29,15 @@ void CSimSideBySide::Run(int nPieces, const std::function<void(int nPiece)>& pie
     for (std::thread& helper : helpers)
         helper.join();
 }
+
+std::vector<int> CSimSideBySide::EvenRuns(const std::vector<int64_t>& weightBefore, int nRuns)
+{
+    const int64_t nWeight = weightBefore.back();
+    std::vector<int> bounds{0};
+    for (int run = 1; run < nRuns; ++run)
+        bounds.push_back(
+            int(std::lower_bound(weightBefore.begin(), weightBefore.end() - 1, nWeight * run / nRuns) -
+                weightBefore.begin()));
+    bounds.push_back(int(weightBefore.size()) - 1);
+    return bounds;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 // Runs numbered pieces of one job side by side: piece 0 on the calling thread, the others each
 // on a thread of its own, or on the calling thread when no thread can be started. Returns when
@@ -11,4 +13,7 @@ public:
     // How many threads a job of `nWanted` pieces should use on this machine (at least one).
     static int Threads(int nWanted, int nMost);
     static void Run(int nPieces, const std::function<void(int nPiece)>& piece);
+    // Where nRuns runs of items of about equal weight begin, and the count of items last;
+    // weightBefore[i] is the weight of the items before item i, the whole weight last.
+    static std::vector<int> EvenRuns(const std::vector<int64_t>& weightBefore, int nRuns);
 };

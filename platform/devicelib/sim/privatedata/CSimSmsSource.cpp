@@ -97,7 +97,7 @@ struct CThreadRow
 };
 
 // Below this many messages the conversations are read by one thread.
-constexpr size_t kMessagesPerRun = 2048;
+constexpr int64_t kMessagesPerRun = 2048;
 constexpr int kMostRuns = 8;
 
 CAttachmentRow ReadAttachment(const QJsonObject& entry)
@@ -143,20 +143,14 @@ CThreadRow ReadThread(const QJsonObject& entry)
 // Every conversation read, in runs of about equal numbers of messages side by side.
 std::vector<CThreadRow> ReadThreads(const QJsonArray& records, size_t* pMessages)
 {
-    std::vector<size_t> messagesBefore{0};
+    std::vector<int64_t> messagesBefore{0};
     for (const QJsonValue& threadValue : records)
-        messagesBefore.push_back(
-            messagesBefore.back() +
-            static_cast<size_t>(threadValue.toObject().value(QLatin1String("messages")).toArray().size()));
-    *pMessages = messagesBefore.back();
-    const int nRuns =
-        CSimSideBySide::Threads(int(std::min<size_t>(*pMessages / kMessagesPerRun, kMostRuns)), kMostRuns);
-    std::vector<int> bounds{0};
-    for (int run = 1; run < nRuns; ++run)
-        bounds.push_back(int(std::lower_bound(messagesBefore.begin(), messagesBefore.end() - 1,
-                                              *pMessages * size_t(run) / size_t(nRuns)) -
-                             messagesBefore.begin()));
-    bounds.push_back(records.size());
+        messagesBefore.push_back(messagesBefore.back() +
+                                 CSimRecordJson::Children(threadValue.toObject(), "messages").size());
+    *pMessages = static_cast<size_t>(messagesBefore.back());
+    const int nRuns = CSimSideBySide::Threads(
+        int(std::min<int64_t>(messagesBefore.back() / kMessagesPerRun, kMostRuns)), kMostRuns);
+    const std::vector<int> bounds = CSimSideBySide::EvenRuns(messagesBefore, nRuns);
     std::vector<CThreadRow> rows(static_cast<size_t>(records.size()));
     CSimSideBySide::Run(nRuns, [&](int run) {
         for (int i = bounds[size_t(run)]; i < bounds[size_t(run) + 1]; ++i)
@@ -169,31 +163,31 @@ std::vector<CThreadRow> ReadThreads(const QJsonArray& records, size_t* pMessages
 void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMediaPath)
 {
     size_t nMessages = 0;
-    std::vector<CThreadRow> rows = ReadThreads(records, &nMessages);
+    const std::vector<CThreadRow> rows = ReadThreads(records, &nMessages);
     m_threads.BeginBuild(rows.size());
     m_messages.BeginBuild(nMessages);
     m_attachments.BeginBuild();
     m_files.BeginBuild();
     m_obLAttachments.clear();
-    for (CThreadRow& row : rows) {
+    for (const CThreadRow& row : rows) {
         CThread* pThread = m_threads.Live(row.nRid);
         pThread->pOwner = m_pOwner;
         pThread->strRecipients = row.strRecipients;
         pThread->vMessages.clear();
         pThread->vMessages.reserve(row.messages.size());
-        for (CMessageRow& messageRow : row.messages) {
+        for (const CMessageRow& messageRow : row.messages) {
             CMessage* pMessage = m_messages.Live(messageRow.nRid);
             pMessage->nDate = messageRow.nDate;
             pMessage->bSent = messageRow.bSent;
             pMessage->bDeleted = messageRow.bDeleted;
             pMessage->strText = messageRow.strText;
             pMessage->vAttachments.clear();
-            for (CAttachmentRow& attachmentRow : messageRow.attachments) {
+            for (const CAttachmentRow& attachmentRow : messageRow.attachments) {
                 SMSAttachment* pAttachment = m_attachments.Live(attachmentRow.nRid);
                 pAttachment->nDate = attachmentRow.nDate;
                 pAttachment->strText = attachmentRow.strName;
                 pAttachment->vFiles.clear();
-                for (CFileRow& fileRow : attachmentRow.files) {
+                for (const CFileRow& fileRow : attachmentRow.files) {
                     AttachDetailModel* pFile = m_files.Live(fileRow.nRid);
                     pFile->strFileName = fileRow.strName;
                     pFile->nSize = fileRow.nSize;

@@ -316,14 +316,7 @@ void NumberFreshList(QJsonValue& value, const std::vector<int64_t>& recordsBefor
             if (items[size_t(i)].isObject() || items[size_t(i)].isArray())
                 Renumber(items[size_t(i)], true, numbering);
     };
-    // Runs of about equal numbers of records.
-    std::vector<int> bounds{0};
-    for (int t = 1; t < nThreads; ++t) {
-        const int64_t nTarget = nRecords * t / nThreads;
-        bounds.push_back(int(std::lower_bound(recordsBefore.begin(), recordsBefore.end() - 1, nTarget) -
-                             recordsBefore.begin()));
-    }
-    bounds.push_back(nItems);
+    const std::vector<int> bounds = CSimSideBySide::EvenRuns(recordsBefore, nThreads);
     CSimSideBySide::Run(int(bounds.size()) - 1,
                         [&](int run) { numberRun(bounds[size_t(run)], bounds[size_t(run) + 1]); });
     for (int i = 0; i < nItems; ++i)
