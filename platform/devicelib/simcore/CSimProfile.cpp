@@ -1,8 +1,5 @@
 #include "CSimProfile.h"
 
-#include <future>
-#include <system_error>
-
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -11,6 +8,7 @@
 #include "CSimJsonWriter.h"
 #include "CSimNumbers.h"
 #include "CSimPieceParser.h"
+#include "CSimSideBySide.h"
 #include "CSimStrictJson.h"
 
 namespace
@@ -60,26 +58,27 @@ bool CSimProfile::LoadJson(const QByteArray& json, QString* pError)
 {
     qint64 nOffset = 0;
     QString why;
-    // The strict check runs beside Qt's parse (after it when no thread is to be had); what it
+    // The strict check runs beside the parse (after it when no thread is to be had); what it
     // refuses is refused whatever Qt made of it.
-    const auto check = [&] { return CSimStrictJson::Check(json, &nOffset, &why); };
-    std::future<bool> checked;
-    try {
-        checked = std::async(std::launch::async, check);
-    } catch (const std::system_error&) {
-        checked = std::async(std::launch::deferred, check);
-    }
-    // A large profile is parsed in pieces side by side; Qt parses it whole when that declines.
+    bool bStrict = false;
     QJsonObject root;
     QJsonParseError parseError{};
-    bool bObject = CSimPieceParser::Parse(json, &root);
-    if (!bObject) {
-        const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
-        bObject = doc.isObject();
-        if (bObject)
-            root = doc.object();
-    }
-    if (!checked.get()) {
+    bool bObject = false;
+    CSimSideBySide::Run(2, [&](int nPiece) {
+        if (nPiece == 1) {
+            bStrict = CSimStrictJson::Check(json, &nOffset, &why);
+            return;
+        }
+        // A large profile is parsed in pieces side by side; Qt parses it whole when that declines.
+        bObject = CSimPieceParser::Parse(json, &root);
+        if (!bObject) {
+            const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+            bObject = doc.isObject();
+            if (bObject)
+                root = doc.object();
+        }
+    });
+    if (!bStrict) {
         if (pError)
             *pError = QString("not valid JSON at offset %1: %2").arg(nOffset).arg(why);
         return false;
