@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include "BookMarkView.h"
+#include "CDeviceRecordGate.h"
 #include "CDetailTablePage.h"
 #include "CImageShowWid.h"
 #include "CStrangeCheckbox.h"
@@ -389,9 +390,12 @@ int TakeWechat(View& view)
     CGlobalData* pStore = Store();
     QList<WeChatAccount>& accounts = pStore->m_obLWeChatAccount;
     KeepWechatByDeleted(accounts, keep);
+    // The attachment items are the library's objects: read while the device's records are held;
+    // a device that left meanwhile leaves none.
+    const CDeviceRecordGate::Reader reader;
     for (WeChatAttachmentAccount& group : pStore->m_obLWeChatAttachment) {
         KeepIf(group.obLAttachments,
-               [keep](IWechat* item) { return IsWechatAttachmentItemKept(item, keep); });
+               [keep, &reader](IWechat* item) { return reader && IsWechatAttachmentItemKept(item, keep); });
     }
     KeepIf(accounts, [](const WeChatAccount& a) { return !a.vWeChatSessions.isEmpty(); });
 

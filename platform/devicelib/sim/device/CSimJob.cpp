@@ -46,6 +46,8 @@ int CSimJob::Run()
     entry.strDeviceKey = m_pDevice->Key();
     CSimRuntime::Log(entry);
     m_body(*this);
+    // The job stays for the process; what its body holds (the ids of an erase) goes now.
+    Body().swap(m_body);
     return 0;
 }
 
