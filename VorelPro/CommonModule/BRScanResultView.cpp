@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 
 #include "BRApplicationInfo.h"
 #include "BRMessageBox.h"
+#include "CBackgroundWork.h"
 #include "CSkin.h"
 #include "CScanResultKind.h"
 #include "CStrangeCheckbox.h"
@@ -186,6 +188,10 @@ void BRScanResultView::InitData()
         *pFlag = false;
     }
     ScanIsOverFlag = false;
+    // Kinds still waiting for their intake belong to the scan that is dropped.
+    m_obLIntake.clear();
+    m_nAside = 0;
+    m_bAsideBack = false;
     m_nTotalCount = 0;
     m_nProgress = 0;
     m_pCurrentItem = nullptr;
@@ -621,7 +627,56 @@ void BRScanResultView::OnKindLoaded(DataType eType)
     if (!IsCurrentModel()) {
         return;
     }
-    const CScanResultKind& kind = *CScanResultKind::OfType(eType);
+    m_obLIntake.push_back(eType);
+    if (m_obLIntake.size() == 1) {
+        RunIntake();
+    }
+}
+
+void BRScanResultView::RunIntake()
+{
+    while (!m_obLIntake.empty()) {
+        const CScanResultKind& kind = *CScanResultKind::OfType(m_obLIntake.front());
+        if (kind.load.keepAside && !m_bAsideBack) {
+            StartAside(kind);
+            return;
+        }
+        m_bAsideBack = false;
+        m_obLIntake.pop_front();
+        TakeLoaded(kind);
+    }
+}
+
+void BRScanResultView::StartAside(const CScanResultKind& kind)
+{
+    if (m_nAside != 0) {
+        return;
+    }
+    m_nAside = ++m_nAsidesStarted;
+    const CScanResultKind::Aside aside = kind.load.keepAside(m_nScanType == 0);
+    QPointer<BRScanResultView> self(this);
+    const quint64 nAside = m_nAside;
+    CBackgroundWork::Run([aside, self, nAside] {
+        aside.work();
+        QMetaObject::invokeMethod(
+            qApp,
+            [aside, self, nAside] {
+                // A reset since took the list's place: this one goes.
+                if (!self || self->m_nAside != nAside) {
+                    aside.drop();
+                    return;
+                }
+                aside.putBack();
+                self->m_nAside = 0;
+                self->m_bAsideBack = true;
+                self->RunIntake();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void BRScanResultView::TakeLoaded(const CScanResultKind& kind)
+{
     // From here on the kind's store list is the screen's: the refresh below may count it.
     this->*kind.count.pLoaded = true;
     FinishLoad(kind.load.take(*this));

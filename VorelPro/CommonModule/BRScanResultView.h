@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include <QList>
 #include <QString>
 
@@ -86,6 +88,8 @@ public:
     void InitShowEventData() override;
     void InitHideEventData() override;
     bool IsShow() const { return m_bIsShow; }
+    // Whether loaded kinds still wait for their intake (a store list filtered aside holds them).
+    bool IntakePending() const { return !m_obLIntake.empty(); }
     void InitWhileLeave();
 
     void CarveData(bool deleted);
@@ -352,8 +356,13 @@ private:
     void StartScanningPlaceholder();
 
     bool IsCurrentModel() const;
-    // The shared end of every kind's load.
+    // The shared end of every kind's load: its intake is queued.
     void OnKindLoaded(DataType eType);
+    // Takes the queued kinds in the order their loads ended; a kind whose store list is
+    // filtered aside holds those after it until the list is back.
+    void RunIntake();
+    void StartAside(const CScanResultKind& kind);
+    void TakeLoaded(const CScanResultKind& kind);
     bool AllLoaded(ModelIndex index) const;
     // The count of records found, once there are any, and the words after it.
     void ShowDetectedCount();
@@ -385,6 +394,10 @@ private:
     bool AnySelected(const QList<CStrangeCheckbox*>& boxes) const;
 
     bool m_bAllAccountEraseFinished = false;
-    quint64 m_nResetCount = 0; // counts resets, so a wait can tell one happened
+    quint64 m_nResetCount = 0;        // counts resets, so a wait can tell one happened
+    std::deque<DataType> m_obLIntake; // loaded kinds waiting for their intake, oldest first
+    quint64 m_nAside = 0;             // the filter aside under way (0: none), one number each
+    quint64 m_nAsidesStarted = 0;
+    bool m_bAsideBack = false; // the front kind's list is back from its filter
     int m_nTimerTicks = 0;
 };

@@ -1,11 +1,13 @@
 #include "CScanResultKind.h"
 
 #include <algorithm>
+#include <memory>
 #include <type_traits>
 
 #include <QDateTime>
 
 #include "BookMarkView.h"
+#include "CBackgroundWork.h"
 #include "CDeviceRecordGate.h"
 #include "CDetailTablePage.h"
 #include "CImageShowWid.h"
@@ -22,6 +24,7 @@
 #include "SafariCache.h"
 #include "SafariCookie.h"
 #include "SafariHistory.h"
+#include "ScanIsOverFlag.h"
 #include "ScanResultDetailPages.h"
 #include "TaskCallback.h"
 #include "VoiceMemos.h"
@@ -237,25 +240,34 @@ void KeepWechat(View&, bool bDeleted)
     KeepWechatByDeleted(Store()->m_obLWeChatAccount, bDeleted);
 }
 
+// A dropped result's lists are emptied at once and freed beside the GUI thread: a device's
+// million records would hold the window as they went.
 template <auto pList> void ClearStore(View&)
 {
-    (Store()->*pList).clear();
+    CBackgroundWork::Release(Store()->*pList);
 }
 
 template <auto pList> void ClearView(View& view)
 {
-    (view.*pList).clear();
+    CBackgroundWork::Release(view.*pList);
 }
 
 template <auto pStoreList, auto pViewList> void ClearBoth(View& view)
 {
-    (Store()->*pStoreList).clear();
-    (view.*pViewList).clear();
+    CBackgroundWork::Release(Store()->*pStoreList);
+    CBackgroundWork::Release(view.*pViewList);
+}
+
+// The copy taken at the scan's end goes with the store's list.
+void ClearMessages(View& view)
+{
+    ClearStore<&G::m_obLSmsSession>(view);
+    CBackgroundWork::Release(s_obLScanSmsSession);
 }
 
 void ClearContacts(View&)
 {
-    Store()->ChangeContacts([](QList<CONTACT_INFO>& contacts) { contacts.clear(); });
+    Store()->ChangeContacts([](QList<CONTACT_INFO>& contacts) { CBackgroundWork::Release(contacts); });
 }
 
 void ClearFirstWechatAccount(View&)
@@ -323,22 +335,37 @@ void ConvertKik(View& view)
     view.m_obLKikApp = COtherAppChats::FromKik(Store()->m_obLKikSms);
 }
 
-// The store lists that are only filtered by their deleted flag, or only counted.
-template <auto pList> int TakeKept(View& view)
-{
-    KeepByDeleted(Store()->*pList, IsDeletedMode(view));
-    return (Store()->*pList).size();
-}
-
+// The store lists that are only filtered by their deleted flag (aside, before the intake), or
+// only counted.
 template <auto pList> int TakeAll(View&)
 {
     return (Store()->*pList).size();
 }
 
+// The store's list taken out while the filter runs on it beside the GUI thread.
+template <class List, class Filter> Kind::Aside TakenAside(List& storeList, Filter filter)
+{
+    auto pTaken = std::make_shared<List>(std::move(storeList));
+    storeList = List();
+    return {[pTaken, filter] { filter(*pTaken); }, [pTaken, &storeList] { storeList = std::move(*pTaken); },
+            [pTaken] { CBackgroundWork::Release(*pTaken); }};
+}
+
+template <auto pList> Kind::Aside KeepStoreAside(bool bDeleted)
+{
+    return TakenAside(Store()->*pList, [bDeleted](auto& list) { KeepByDeleted(list, bDeleted); });
+}
+
+Kind::Aside KeepMessagesAside(bool bDeleted)
+{
+    return TakenAside(Store()->m_obLSmsSession,
+                      [bDeleted](QList<SMS_SESSION>& sessions) { KeepSmsByDeleted(sessions, bDeleted); });
+}
+
+// The messages come filtered aside; their contacts are filtered here, under the contacts' guard.
 int TakeMessages(View& view)
 {
     CGlobalData* pStore = Store();
-    KeepMessages(view, IsDeletedMode(view));
     KeepContacts(view, IsDeletedMode(view));
     ConvertSmsAttachments(view);
     return pStore->m_obLSmsSession.size() + (IsDeletedMode(view) ? pStore->m_addressBook.m_obLContacts.size()
@@ -602,7 +629,7 @@ namespace
 {
 
 constexpr std::array<int, 2> kNowhere = {-1, -1};
-constexpr Kind::Load kNoLoad = {kNowhere, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr Kind::Load kNoLoad = {kNowhere, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 // The engine's task of a kind, with or without the erase type.
 template <void (Ctl::*post)()> void Post(Ctl* pController, ERASE_TYPE)
@@ -630,8 +657,9 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Post<&Ctl::PostLoadSMSDataTask>,
       TakeMessages,
       KindOf<eDataSmsAttachment>,
-      nullptr},
-     ClearStore<&G::m_obLSmsSession>,
+      nullptr,
+      KeepMessagesAside},
+     ClearMessages,
      KeepMessages,
      nullptr},
     {eDataSmsAttachment,
@@ -660,9 +688,10 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &CTaskCallback::signalLoadPhotoAndVideoData,
       &View::SlotScanPhotoFinished,
       Post<&Ctl::PostLoadPhotoAndVideoDataTask>,
-      TakeKept<&G::m_obLPhotoInfo>,
+      TakeAll<&G::m_obLPhotoInfo>,
       nullptr,
-      "photo"},
+      "photo",
+      KeepStoreAside<&G::m_obLPhotoInfo>},
      ClearStore<&G::m_obLPhotoInfo>,
      KeepStore<&G::m_obLPhotoInfo>,
      nullptr},
@@ -681,9 +710,10 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &CTaskCallback::signalLoadCallLogData,
       &View::SlotScanCallhistoryFinished,
       Post<&Ctl::PostLoadCallLogDataTask>,
-      TakeKept<&G::m_obLCallLogSession>,
+      TakeAll<&G::m_obLCallLogSession>,
       nullptr,
-      "callhistory"},
+      "callhistory",
+      KeepStoreAside<&G::m_obLCallLogSession>},
      ClearStore<&G::m_obLCallLogSession>,
      KeepStore<&G::m_obLCallLogSession>,
      nullptr},
@@ -710,6 +740,7 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Post<&Ctl::PostLoadNoteDataTask>,
       TakeNotes,
       KindOf<eDataNoteAttachment>,
+      nullptr,
       nullptr},
      ClearStore<&G::m_obLNoteSession>,
      KeepStore<&G::m_obLNoteSession>,
@@ -741,9 +772,10 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &CTaskCallback::signalLoadBookMarkData,
       &View::SlotScanBookmarkFinished,
       Post<&Ctl::PostLoadBookMarkDataTask>,
-      TakeKept<&G::m_obLBookMark>,
+      TakeAll<&G::m_obLBookMark>,
       nullptr,
-      nullptr},
+      nullptr,
+      KeepStoreAside<&G::m_obLBookMark>},
      ClearStore<&G::m_obLBookMark>,
      KeepStore<&G::m_obLBookMark>,
      nullptr},
@@ -760,9 +792,10 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &CTaskCallback::signalLoadSafariHistoryData,
       &View::SlotScanSafariHistoryFinished,
       Post<&Ctl::PostLoadSafariHistoryDataTask>,
-      TakeKept<&G::m_obLSafariHistory>,
+      TakeAll<&G::m_obLSafariHistory>,
       nullptr,
-      "safarihistory"},
+      "safarihistory",
+      KeepStoreAside<&G::m_obLSafariHistory>},
      ClearStore<&G::m_obLSafariHistory>,
      KeepStore<&G::m_obLSafariHistory>,
      nullptr},
@@ -781,9 +814,10 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &CTaskCallback::signalLoadCallendarData,
       &View::SlotScanCalendarFinished,
       Post<&Ctl::PostLoadCallendarDataTask>,
-      TakeKept<&G::m_obLCalendarInfo>,
+      TakeAll<&G::m_obLCalendarInfo>,
       nullptr,
-      nullptr},
+      nullptr,
+      KeepStoreAside<&G::m_obLCalendarInfo>},
      ClearStore<&G::m_obLCalendarInfo>,
      KeepStore<&G::m_obLCalendarInfo>,
      nullptr},
@@ -801,7 +835,8 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Post<&Ctl::PostLoadSafariCacheDataTask>,
       TakeAll<&G::m_obLSafariCache>,
       nullptr,
-      "cache"},
+      "cache",
+      nullptr},
      ClearStore<&G::m_obLSafariCache>,
      nullptr,
      nullptr},
@@ -819,7 +854,8 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Post<&Ctl::PostLoadSafariCookieDataTask>,
       TakeAll<&G::m_obLSafariCookie>,
       nullptr,
-      "cookie"},
+      "cookie",
+      nullptr},
      ClearStore<&G::m_obLSafariCookie>,
      nullptr,
      nullptr},
@@ -834,9 +870,10 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &CTaskCallback::signalLoadVoiceMemosData,
       &View::SlotScanVoiceFinished,
       Post<&Ctl::PostLoadVoiceMemosDataTask>,
-      TakeKept<&G::m_obLVoiceMemo>,
+      TakeAll<&G::m_obLVoiceMemo>,
       nullptr,
-      nullptr},
+      nullptr,
+      KeepStoreAside<&G::m_obLVoiceMemo>},
      ClearStore<&G::m_obLVoiceMemo>,
      KeepStore<&G::m_obLVoiceMemo>,
      nullptr},
@@ -870,7 +907,8 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       PostTyped<&Ctl::PostLoadWhatsAppDataTask>,
       TakeWhatsApp,
       KindOf<eDataWhatsAppAttachment>,
-      "whatapps==="},
+      "whatapps===",
+      nullptr},
      ClearStore<&G::m_obLWhatsApp>,
      KeepWhatsApp,
      nullptr},
@@ -887,7 +925,8 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       PostTyped<&Ctl::PostLoadViberDataTask>,
       TakeViber,
       nullptr,
-      "viber Scan_Data_Number "},
+      "viber Scan_Data_Number ",
+      nullptr},
      ClearBoth<&G::m_obLViberSms, &View::m_obLViberApp>,
      KeepViewChats<&View::m_obLViberApp>,
      ConvertViber},
@@ -903,6 +942,7 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &View::SlotScanLineFinished,
       PostTyped<&Ctl::PostLoadLineDataTask>,
       TakeLine,
+      nullptr,
       nullptr,
       nullptr},
      ClearBoth<&G::m_obLLineSms, &View::m_obLLineApp>,
@@ -921,6 +961,7 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       PostTyped<&Ctl::PostLoadKikDataTask>,
       TakeKik,
       KindOf<eDataKikAttachment>,
+      nullptr,
       nullptr},
      ClearBoth<&G::m_obLKikSms, &View::m_obLKikApp>,
      KeepViewChats<&View::m_obLKikApp>,
@@ -970,7 +1011,8 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       PostTyped<&Ctl::PostLoadWeChatDataTask>,
       TakeWechat,
       nullptr,
-      "wechat --------- "},
+      "wechat --------- ",
+      nullptr},
      ClearFirstWechatAccount,
      KeepWechat,
      nullptr},
