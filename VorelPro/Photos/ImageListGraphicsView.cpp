@@ -1,6 +1,7 @@
 #include "ImageListGraphicsView.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QContextMenuEvent>
 #include <QGraphicsScene>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 
 #include "CSizeSum.h"
+#include "CTurnDeleter.h"
 
 #include "ImageGraphicsGroup.h"
 #include "ImageGraphicsItem.h"
@@ -35,29 +37,64 @@ const char kMenuStyle[] = "QMenu{background-color:white;border:1px solid white;}
 } // namespace
 
 ImageListGraphicsView::ImageListGraphicsView(QWidget* parent)
-    : QGraphicsView(parent), m_pScene(new QGraphicsScene(this)), m_pLoader(new ImageItemLoader(this))
+    : QGraphicsView(parent), m_pLoader(new ImageItemLoader(this))
 {
-    // The grid is laid out once and only scrolled: a linear look over its items per paint costs
-    // less than indexing tens of thousands of them at the first paint.
-    m_pScene->setItemIndexMethod(QGraphicsScene::NoIndex);
-    setScene(m_pScene);
+    SetFreshScene();
     connect(m_pLoader, &ImageItemLoader::imageLoadFinished, this, [this] { updateViewport(); });
-    connect(m_pScene, &QGraphicsScene::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
     setMouseTracking(true);
 }
 
 ImageListGraphicsView::~ImageListGraphicsView()
 {
     m_pLoader->stop();
-    // Groups delete their own items; the scene must not delete them a second time.
-    for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
-        for (ImageGraphicsItem* item : group->allImages()) {
-            m_pScene->removeItem(item);
-        }
-        m_pScene->removeItem(group);
+    ReleaseTiles();
+}
+
+void ImageListGraphicsView::SetFreshScene()
+{
+    m_pScene = new QGraphicsScene(this);
+    // The grid is laid out once and only scrolled: a linear look over its items per paint costs
+    // less than indexing tens of thousands of them at the first paint.
+    m_pScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setScene(m_pScene);
+    connect(m_pScene, &QGraphicsScene::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
+}
+
+void ImageListGraphicsView::ReleaseTiles()
+{
+    if (m_obLGroups.isEmpty()) {
+        m_pScene->clear();
+        return;
     }
-    qDeleteAll(m_obLGroups);
-    m_obLGroups.clear();
+    // The view takes a fresh scene at once; the old one, which no view shows, goes a slice of
+    // tiles per turn. The loader holds none of them. Latest first: the scene then takes each off
+    // the end of its lists.
+    QGraphicsScene* pOld = m_pScene;
+    disconnect(pOld, nullptr, this, nullptr);
+    pOld->setParent(nullptr);
+    SetFreshScene();
+    auto pGroups = std::make_shared<QList<ImageGraphicsGroup*>>();
+    pGroups->swap(m_obLGroups);
+    auto pTiles = std::make_shared<QList<ImageGraphicsItem*>>();
+    CTurnDeleter::Add([pOld, pGroups, pTiles](int nBudget) {
+        while (nBudget > 0) {
+            if (!pTiles->isEmpty()) {
+                delete pTiles->takeLast();
+                --nBudget;
+            } else if (!pGroups->isEmpty()) {
+                // The last header gives up its tiles, which go before it.
+                pTiles->swap(pGroups->last()->allImages());
+                if (pTiles->isEmpty()) {
+                    delete pGroups->takeLast();
+                    --nBudget;
+                }
+            } else {
+                delete pOld;
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 void ImageListGraphicsView::ResetLoader()
@@ -196,17 +233,9 @@ void ImageListGraphicsView::clear()
     m_nNextDay = 0;
     ++m_nPlan;
     ResetLoader();
-    for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
-        for (ImageGraphicsItem* item : group->allImages()) {
-            m_pScene->removeItem(item);
-        }
-        m_pScene->removeItem(group);
-    }
-    qDeleteAll(m_obLGroups);
-    m_obLGroups.clear();
+    ReleaseTiles();
     m_nSelectedCount = 0;
     m_selectedSize.Clear();
-    m_pScene->clear();
     m_pScene->setSceneRect(0, 0, width() - 5, height() - 5);
 }
 

@@ -90,6 +90,10 @@ private:
 
     // Empties the loader's queue and lets its thread finish, so no item is in use by it.
     void ResetLoader();
+    void SetFreshScene();
+    // Every header and tile made goes, a slice per event-loop turn, with the scene they are in;
+    // the view shows a fresh scene at once. The loader must hold none of them.
+    void ReleaseTiles();
     void SetSceneHeight(int nContentHeight);
     int ColumnCount() const;
     // Makes the tiles of up to nPhotos more photos, day by day; whether this plan has more.
