@@ -33,10 +33,12 @@
 
 #include "BRErasePrivateDataModel.h"
 #include "BRScanResultView.h"
+#include "CBackgroundWork.h"
 #include "CDetailTablePage.h"
 #include "CImageShowWid.h"
 #include "CSimDeviceControl.h"
 #include "CStrangeCheckbox.h"
+#include "CTurnDeleter.h"
 #include "EraseConfirmDriver.h"
 #include "ErasePageIndex.h"
 #include "GlobalData.h"
@@ -104,7 +106,7 @@ bool PagesBusy(QWidget* root)
             return true;
         }
     }
-    return false;
+    return CTurnDeleter::IsBusy();
 }
 
 // Runs events for kSettleMs after the page's slices are done.
@@ -116,8 +118,12 @@ void Settle(QWidget* root)
     WaitFor([&] { return quiet.elapsed() >= kSettleMs; });
 }
 
+// What the process holds once the library has freed a departed device's records, the pool has
+// freed what was handed to it and the allocator has given back what it can.
 double TrimmedResidentKiB()
 {
+    CSimDeviceControl::WaitForHotPlugIdle(kStepTimeoutMs);
+    CBackgroundWork::WaitForAll();
     malloc_trim(0);
     return double(BenchSupport::ResidentKiB());
 }
