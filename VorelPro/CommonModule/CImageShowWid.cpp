@@ -13,6 +13,8 @@ namespace
 {
 
 constexpr int kFiveColumns = -1;
+// A turn looks at its time between runs of records.
+constexpr int kRecordsBetweenLooks = 500;
 
 } // namespace
 
@@ -84,7 +86,8 @@ bool CImageShowWid::ContinuePlan(int nRecords)
     const int nCount = m_pPhotoList ? m_pPhotoList->size() : 0;
     const int nEnd = static_cast<int>(std::min<qint64>(nCount, qint64(m_nPlanned) + nRecords));
     // One pass files each record under its day, the days in the order they first occur.
-    for (; m_nPlanned < nEnd; ++m_nPlanned) {
+    for (; m_nPlanned < nEnd && (m_nPlanned % kRecordsBetweenLooks != 0 || m_planSlices.InTime());
+         ++m_nPlanned) {
         PHOTO_INFO& record = (*m_pPhotoList)[m_nPlanned];
         if (!m_setDates.contains(record.strDate)) {
             m_setDates.insert(record.strDate);

@@ -1,5 +1,6 @@
 #include "CTurnDeleter.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 namespace
 {
 QPointer<CTurnDeleter> s_pInstance;
+constexpr int kBetweenLooks = 200;
 } // namespace
 
 CTurnDeleter::CTurnDeleter(QObject* pParent) : QObject(pParent) {}
@@ -62,10 +64,15 @@ bool CTurnDeleter::Step(int nBudget)
         return !m_obLPieces.empty();
     }
     while (!m_obLPieces.empty()) {
-        // Taken out while it runs: a deletion may add a piece of its own.
+        // Taken out while it runs: a deletion may add a piece of its own. A turn gives each run
+        // a part of its budget and looks at its time between them.
         Piece piece = std::move(m_obLPieces.front());
         m_obLPieces.pop_front();
-        if (piece(nBudget)) {
+        bool bMore = true;
+        for (int nLeft = nBudget; bMore && nLeft > 0 && m_slices.InTime(); nLeft -= kBetweenLooks) {
+            bMore = piece(std::min(nLeft, kBetweenLooks));
+        }
+        if (bMore) {
             m_obLPieces.push_front(std::move(piece));
             return true;
         }

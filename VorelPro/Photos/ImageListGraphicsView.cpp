@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "CSizeSum.h"
@@ -28,6 +29,7 @@ constexpr int kItemOffset = 10;
 constexpr int kBaseHeaderWidth = 690;
 // updateLayout keeps six columns whatever the columns variable says.
 constexpr int kLayoutLastColumnX = 595;
+constexpr int kTilesBetweenLooks = 100;
 
 const char kMenuStyle[] = "QMenu{background-color:white;border:1px solid white;}"
                           "QMenu::item{background-color:transparent;padding:4px 10px;margin:2px 2px;"
@@ -58,6 +60,10 @@ void ImageListGraphicsView::SetFreshScene()
     m_pScene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_pScene);
     connect(m_pScene, &QGraphicsScene::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
+    // The tiles report to the view through an object of their scene, which goes after them: the
+    // view itself then never holds a connection per tile, whose undoing would hold the window
+    // when the view goes.
+    m_pTileRelay = new QObject(m_pScene);
 }
 
 void ImageListGraphicsView::ReleaseTiles()
@@ -145,13 +151,14 @@ int ImageListGraphicsView::ColumnCount() const
 bool ImageListGraphicsView::MakeDays(int nPhotos)
 {
     const quint64 nPlan = m_nPlan;
-    while (loadPending() && nPhotos > 0) {
+    while (loadPending() && nPhotos > 0 && m_slices.InTime()) {
         PlannedDay& day = m_vDays[m_nNextDay];
         if (!day.pGroup) {
             day.pGroup = MakeHeader(day);
         }
         const int nLeft = day.obLPhotos.size() - day.nMade;
-        const int nMade = std::min(nLeft, nPhotos);
+        // A turn looks at its time between runs of tiles.
+        const int nMade = std::min({nLeft, nPhotos, kTilesBetweenLooks});
         MakeTiles(day, nMade);
         nPhotos -= nMade;
         day.pGroup->updateCheckState();
@@ -187,11 +194,16 @@ void ImageListGraphicsView::MakeTiles(PlannedDay& day, int nCount)
 {
     const int nColumns = ColumnCount();
     ImageItemLoader* loader = m_pLoader;
+    const QPointer<ImageListGraphicsView> view(this);
     for (const int nEnd = day.nMade + nCount; day.nMade < nEnd; ++day.nMade) {
         PHOTO_DATA* data = day.obLPhotos.at(day.nMade);
         auto* item = new ImageGraphicsItem(day.pGroup, data);
         item->setStaticForSelected(m_bNoSelection);
-        connect(item, &ImageGraphicsItem::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
+        connect(item, &ImageGraphicsItem::selectionChanged, m_pTileRelay, [view] {
+            if (view) {
+                emit view->selectionChanged();
+            }
+        });
         item->setImageLoadCallback([loader](ImageGraphicsItem* target) { loader->doLoadImageItem(target); });
         day.pGroup->addImage(item);
         // Placed and selected before it joins the scene, so the scene takes it in once. Its

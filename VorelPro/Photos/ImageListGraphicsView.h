@@ -103,7 +103,8 @@ private:
     // The entries of the day without a tile yet take the selection.
     void SelectEntriesToCome(const PlannedDay& day, bool bSelect);
 
-    QGraphicsScene* m_pScene;
+    QGraphicsScene* m_pScene = nullptr;
+    QObject* m_pTileRelay = nullptr; // a child of the scene
     QList<ImageGraphicsGroup*> m_obLGroups;
     ImageItemLoader* m_pLoader;
     int m_nColumnsVariable = 0;
