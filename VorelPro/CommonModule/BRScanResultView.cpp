@@ -189,7 +189,9 @@ void BRScanResultView::InitData()
     }
     ScanIsOverFlag = false;
     // Kinds still waiting for their intake belong to the scan that is dropped.
+    m_intakeTurns.Stop();
     m_obLIntake.clear();
+    m_nIntakeStep = eIntakeTake;
     m_nAside = 0;
     m_bAsideBack = false;
     m_nTotalCount = 0;
@@ -628,23 +630,25 @@ void BRScanResultView::OnKindLoaded(DataType eType)
         return;
     }
     m_obLIntake.push_back(eType);
-    if (m_obLIntake.size() == 1) {
-        RunIntake();
-    }
+    // The intake runs in the next turns, a step at a time.
+    m_intakeTurns.Run(0);
 }
 
-void BRScanResultView::RunIntake()
+bool BRScanResultView::RunIntake(int nBudget)
 {
-    while (!m_obLIntake.empty()) {
-        const CScanResultKind& kind = *CScanResultKind::OfType(m_obLIntake.front());
-        if (kind.load.keepAside && !m_bAsideBack) {
-            StartAside(kind);
-            return;
-        }
-        m_bAsideBack = false;
-        m_obLIntake.pop_front();
-        TakeLoaded(kind);
+    if (nBudget == 0) {
+        return !m_obLIntake.empty() && m_nAside == 0;
     }
+    while (!m_obLIntake.empty() && m_intakeTurns.InTime()) {
+        const CScanResultKind& kind = *CScanResultKind::OfType(m_obLIntake.front());
+        if (m_nIntakeStep == eIntakeTake && kind.load.keepAside && !m_bAsideBack) {
+            // The turns go on once the list is back.
+            StartAside(kind);
+            return false;
+        }
+        TakeStep(kind);
+    }
+    return !m_obLIntake.empty();
 }
 
 void BRScanResultView::StartAside(const CScanResultKind& kind)
@@ -653,7 +657,7 @@ void BRScanResultView::StartAside(const CScanResultKind& kind)
         return;
     }
     m_nAside = ++m_nAsidesStarted;
-    const CScanResultKind::Aside aside = kind.load.keepAside(m_nScanType == 0);
+    const CScanResultKind::Aside aside = kind.load.keepAside(*this, m_nScanType == 0);
     QPointer<BRScanResultView> self(this);
     const quint64 nAside = m_nAside;
     CBackgroundWork::Run([aside, self, nAside] {
@@ -669,24 +673,38 @@ void BRScanResultView::StartAside(const CScanResultKind& kind)
                 aside.putBack();
                 self->m_nAside = 0;
                 self->m_bAsideBack = true;
-                self->RunIntake();
+                self->m_intakeTurns.Run(0);
             },
             Qt::QueuedConnection);
     });
 }
 
-void BRScanResultView::TakeLoaded(const CScanResultKind& kind)
+void BRScanResultView::TakeStep(const CScanResultKind& kind)
 {
-    // From here on the kind's store list is the screen's: the refresh below may count it.
-    this->*kind.count.pLoaded = true;
-    FinishLoad(kind.load.take(*this));
-    if (m_nScanType == 1 && kind.load.attachment) {
-        const CScanResultKind& attachment = *kind.load.attachment();
-        attachment.page.open(*this, attachment);
-    }
-    EndLoad();
-    if (kind.load.pTag) {
-        qDebug() << kind.load.pTag << m_nTotalCount;
+    switch (m_nIntakeStep) {
+    case eIntakeTake:
+        m_bAsideBack = false;
+        // From here on the kind's store list is the screen's: the refresh below may count it.
+        this->*kind.count.pLoaded = true;
+        FinishLoad(kind.load.take(*this));
+        m_nIntakeStep = eIntakePage;
+        break;
+    case eIntakePage:
+        if (m_nScanType == 1 && kind.load.attachment) {
+            const CScanResultKind& attachment = *kind.load.attachment();
+            attachment.page.open(*this, attachment);
+        }
+        m_nIntakeStep = eIntakeEnd;
+        break;
+    case eIntakeEnd:
+        // Taken off the queue first: the end may run a wait in which the next kinds arrive.
+        m_obLIntake.pop_front();
+        m_nIntakeStep = eIntakeTake;
+        EndLoad();
+        if (kind.load.pTag) {
+            qDebug() << kind.load.pTag << m_nTotalCount;
+        }
+        break;
     }
 }
 

@@ -280,15 +280,19 @@ void ClearFirstWechatAccount(View&)
 // ---------------------------------------------------------------------------------------------
 // The screen's own lists and the loads' intake
 
+QList<PHOTO_INFO> SmsAttachmentPhotos(const QList<STSmsAccessoryInfo>& attachments)
+{
+    return ToPhotos(attachments, [](const STSmsAccessoryInfo& s, PHOTO_INFO& p) {
+        p.strPath = s.strFilePath;
+        p.strName = s.strDetailText;
+        p.strDate = s.strDate;
+        p.nDate = s.nDate;
+    });
+}
+
 void ConvertSmsAttachments(View& view)
 {
-    view.m_obLMsgAttachPhoto =
-        ToPhotos(Store()->m_obLSmsAccessory, [](const STSmsAccessoryInfo& s, PHOTO_INFO& p) {
-            p.strPath = s.strFilePath;
-            p.strName = s.strDetailText;
-            p.strDate = s.strDate;
-            p.nDate = s.nDate;
-        });
+    view.m_obLMsgAttachPhoto = SmsAttachmentPhotos(Store()->m_obLSmsAccessory);
 }
 
 void ConvertNoteAttachments(View& view)
@@ -351,23 +355,41 @@ template <class List, class Filter> Kind::Aside TakenAside(List& storeList, Filt
             [pTaken] { CBackgroundWork::Release(*pTaken); }};
 }
 
-template <auto pList> Kind::Aside KeepStoreAside(bool bDeleted)
+template <auto pList> Kind::Aside KeepStoreAside(View&, bool bDeleted)
 {
     return TakenAside(Store()->*pList, [bDeleted](auto& list) { KeepByDeleted(list, bDeleted); });
 }
 
-Kind::Aside KeepMessagesAside(bool bDeleted)
+// The messages of the mode, their contacts (under the contacts' guard) and the attachment
+// photos made from the store's attachments, which stay where they are.
+Kind::Aside KeepMessagesAside(View& view, bool bDeleted)
 {
-    return TakenAside(Store()->m_obLSmsSession,
-                      [bDeleted](QList<SMS_SESSION>& sessions) { KeepSmsByDeleted(sessions, bDeleted); });
+    auto pPhotos = std::make_shared<QList<PHOTO_INFO>>();
+    const QList<STSmsAccessoryInfo> attachments = Store()->m_obLSmsAccessory;
+    Kind::Aside aside =
+        TakenAside(Store()->m_obLSmsSession, [bDeleted, pPhotos, attachments](QList<SMS_SESSION>& sessions) {
+            KeepSmsByDeleted(sessions, bDeleted);
+            Store()->ChangeContacts(
+                [bDeleted](QList<CONTACT_INFO>& contacts) { KeepByDeleted(contacts, bDeleted); });
+            *pPhotos = SmsAttachmentPhotos(attachments);
+        });
+    const std::function<void()> putBack = aside.putBack;
+    const std::function<void()> drop = aside.drop;
+    aside.putBack = [putBack, pPhotos, &view] {
+        putBack();
+        view.m_obLMsgAttachPhoto = std::move(*pPhotos);
+    };
+    aside.drop = [drop, pPhotos] {
+        drop();
+        CBackgroundWork::Release(*pPhotos);
+    };
+    return aside;
 }
 
-// The messages come filtered aside; their contacts are filtered here, under the contacts' guard.
+// Everything of the messages comes aside: here they are counted.
 int TakeMessages(View& view)
 {
     CGlobalData* pStore = Store();
-    KeepContacts(view, IsDeletedMode(view));
-    ConvertSmsAttachments(view);
     return pStore->m_obLSmsSession.size() + (IsDeletedMode(view) ? pStore->m_addressBook.m_obLContacts.size()
                                                                  : view.m_obLMsgAttachPhoto.size());
 }

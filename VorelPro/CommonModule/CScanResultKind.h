@@ -97,7 +97,7 @@ struct CScanResultKind
         int (*take)(View&);
         const CScanResultKind* (*attachment)();
         const char* pTag;
-        Aside (*keepAside)(bool bDeleted);
+        Aside (*keepAside)(View&, bool bDeleted);
     };
 
     DataType eType;

@@ -578,8 +578,8 @@ void TestScanResult::unplug_whileAListIsFilteredAsideDropsIt()
     BRScanResultView* pPage = Page(eErasePrivateDataModel);
     CGlobalData* pStore = CGlobalData::GetInstance();
     QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("ASIDE-%1").arg(++m_nPlugs))));
-    QVERIFY(WaitUntil([pPage]() { return pPage->IntakePending(); }, kFlowTimeoutMs));
-    QVERIFY(pStore->m_obLSmsSession.isEmpty());
+    QVERIFY(WaitUntil([&]() { return pPage->IntakePending() && pStore->m_obLSmsSession.isEmpty(); },
+                      kFlowTimeoutMs));
     QVERIFY(!pPage->m_bMsgLoaded);
     QVERIFY(m_fixture.Unplug(m_fixture.Device()));
     QVERIFY(!pPage->IntakePending());
