@@ -326,6 +326,8 @@ int WindowChild(int argc, char** argv, const QString& strProfile, const QString&
     if (!QFile::copy(strProfile, strDevice)) {
         return 1;
     }
+    // The window as a user sees it before the plug: shown, painted, its pages polished.
+    Settle(fixture.Window());
     const double dBefore = TrimmedResidentKiB();
     CPass pass(fixture);
     // The moment the last loader ends, taken on its own thread as it signals.
@@ -386,6 +388,7 @@ int CyclesChild(int argc, char** argv, const QString& strProfile, int nCycles)
         return 1;
     }
     fixture.BeginTest(0);
+    Settle(fixture.Window());
     Figure("rss_before_plug_kib", TrimmedResidentKiB());
     for (int cycle = 1; cycle <= nCycles; ++cycle) {
         CPass pass(fixture);
