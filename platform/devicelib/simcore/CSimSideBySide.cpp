@@ -13,6 +13,9 @@ namespace
 // Large blocks are mapped of their own and freed memory at the top of an arena goes back past
 // this size.
 constexpr int kReturnBytes = 128 * 1024;
+// However many cores there are: more threads growing their memory at once only wait on the
+// process's memory map for each other, and on a busy machine take time from everyone.
+constexpr int kMostThreads = 4;
 
 // Every helper thread allocates in an arena of its own, and only the main arena is ever
 // trimmed of what is free at its top unless a free reaches it there. With the allocator's
@@ -26,7 +29,6 @@ void ReturnFreedMemory()
     std::call_once(s_once, [] {
         mallopt(M_MMAP_THRESHOLD, kReturnBytes);
         mallopt(M_TRIM_THRESHOLD, kReturnBytes);
-        mallopt(M_TOP_PAD, 0);
         mallopt(M_MXFAST, 0);
     });
 }
@@ -35,7 +37,7 @@ void ReturnFreedMemory()
 int CSimSideBySide::Threads(int nWanted, int nMost)
 {
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(nWanted, 1, std::max(1, std::min(nMost, nCores)));
+    return std::clamp(nWanted, 1, std::max(1, std::min({nMost, nCores, kMostThreads})));
 }
 
 void CSimSideBySide::Run(int nPieces, const std::function<void(int nPiece)>& piece)

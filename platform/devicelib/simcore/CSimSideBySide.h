@@ -10,7 +10,8 @@
 class CSimSideBySide
 {
 public:
-    // How many threads a job of `nWanted` pieces should use on this machine (at least one).
+    // How many threads a job of `nWanted` pieces should use on this machine: at least one, at
+    // most a small fixed number.
     static int Threads(int nWanted, int nMost);
     static void Run(int nPieces, const std::function<void(int nPiece)>& piece);
     // Where nRuns runs of items of about equal weight begin, and the count of items last;
