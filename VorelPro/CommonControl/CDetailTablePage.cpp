@@ -85,18 +85,9 @@ bool CDetailTablePage::ContinueFirstLoad(int nRows)
     if (!m_bFirstLoadPending)
         return false;
     const int wanted = std::min(nRows, kBatchRows - m_nFirstLoadBuilt);
-    // Row by row, so a turn ends once its time is up.
-    int built = 0;
-    bool bRowsLeft = true;
-    while (built < wanted && m_firstLoad.InTime()) {
-        if (BuildMissingRows(1) == 0) {
-            bRowsLeft = false;
-            break;
-        }
-        ++built;
-    }
+    const int built = BuildMissingRows(wanted);
     m_nFirstLoadBuilt += built;
-    if (bRowsLeft && m_nFirstLoadBuilt < kBatchRows)
+    if (built == wanted && m_nFirstLoadBuilt < kBatchRows)
         return true;
     m_bFirstLoadPending = false;
     FirstBatchLoaded();

@@ -11,6 +11,10 @@
 
 #include "CSimRidTable.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 // The live records of one type that a device hands out, keyed by the device's own record
 // number. A record object is made the first time its number is read and kept while the device
 // stays plugged, so a pointer the application holds does not dangle while it may use it; a
@@ -29,6 +33,9 @@ public:
     {
         for (Block& block : m_obLBlocks) {
             DestroySlots(block);
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan_unregister_root_region(block.pSlots, BlockBytes(block.nSize));
+#endif
             ::munmap(block.pSlots, BlockBytes(block.nSize));
         }
     }
@@ -98,7 +105,10 @@ public:
         int64_t nRid = 0;
         return RidOf(pObject, &nRid);
     }
-    const std::vector<T*>& Items() const { return m_obLOrder; }
+    const std::vector<T*>& Items() const
+    {
+        return m_obLOrder;
+    }
 
 private:
     struct Slot
@@ -119,7 +129,10 @@ private:
     static constexpr size_t kFirstBlock = 16;
     static constexpr size_t kLargestBlock = 8192;
 
-    static size_t BlockBytes(size_t nSlots) { return nSlots * sizeof(Slot); }
+    static size_t BlockBytes(size_t nSlots)
+    {
+        return nSlots * sizeof(Slot);
+    }
 
     static void DestroySlots(Block& block)
     {
@@ -149,6 +162,10 @@ private:
             ::mmap(nullptr, BlockBytes(nSize), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (pMemory == MAP_FAILED)
             throw std::bad_alloc();
+#if defined(__SANITIZE_ADDRESS__)
+        // The leak checker looks for what the records hold in these pages too.
+        __lsan_register_root_region(pMemory, BlockBytes(nSize));
+#endif
         m_obLBlocks.push_back(Block{static_cast<Slot*>(pMemory), nSize, 0});
         m_mapBlocks[reinterpret_cast<uintptr_t>(pMemory)] = m_obLBlocks.size() - 1;
     }
