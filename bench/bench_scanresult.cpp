@@ -342,10 +342,9 @@ int WindowChild(int argc, char** argv, const QString& strProfile, const QString&
     QObject::connect(
         CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &listening,
         [&] { lastLoadEndNs = nowNs(); }, Qt::DirectConnection);
-    // Queued behind the page's own slot, which filters, counts and fills the tree.
-    QObject::connect(
-        CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &listening,
-        [&] { lastLoadToTreeNs = nowNs() - lastLoadEndNs; }, Qt::QueuedConnection);
+    // The page says the scan is over once it has taken every kind into the tree.
+    QObject::connect(pass.Result(), &BRScanResultView::SignalScanOver, &listening,
+                     [&] { lastLoadToTreeNs = nowNs() - lastLoadEndNs; });
 
     const Step plug = pass.Plug(strDevice);
     if (plug.dSeconds < 0) {
