@@ -471,12 +471,6 @@ void TstLanguages::eachLanguage_startsTranslatedAndRestartsIntoTheNext()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kLanguageVariable, language);
     environment.insert(kNextLanguageVariable, next);
-    // The leak checker's own tracer crashes on the dynamic thread-local storage of a run started
-    // from here (a fault of the checker with this C library, not a leak); the runs' heap is still
-    // checked, with thread-local storage not counted as a root.
-    if (environment.contains("LSAN_OPTIONS")) {
-        environment.insert("LSAN_OPTIONS", environment.value("LSAN_OPTIONS") + ":use_tls=0");
-    }
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(), QStringList());
