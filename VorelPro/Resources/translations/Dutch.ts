@@ -1990,7 +1990,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;verwijder&apos;</translation>
+        <translation>&apos;verwijder&apos; of &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -2042,7 +2042,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Helaas, de invoer is onjuist. Typ opnieuw &apos;verwijder&apos;.</translation>
+        <translation>Helaas, de invoer is onjuist. Typ opnieuw &apos;verwijder&apos; of &apos;delete&apos;.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2175,7 +2175,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;verwijder&apos;</translation>
+        <translation>&apos;verwijder&apos; of &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2243,7 +2243,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Helaas, de invoer is onjuist. Typ opnieuw &apos;verwijder&apos;.</translation>
+        <translation>Helaas, de invoer is onjuist. Typ opnieuw &apos;verwijder&apos; of &apos;delete&apos;.</translation>
     </message>
     <message>
         <source>Attention</source>

@@ -1990,7 +1990,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;löschen&apos;</translation>
+        <translation>&apos;löschen&apos; oder &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -2042,7 +2042,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Die Eingabe ist leider falsch. Bitte geben Sie erneut „löschen“ ein.</translation>
+        <translation>Die Eingabe ist leider falsch. Bitte geben Sie erneut „löschen“ oder „delete“ ein.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2175,7 +2175,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;löschen&apos;</translation>
+        <translation>&apos;löschen&apos; oder &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2243,7 +2243,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Die Eingabe ist leider falsch. Bitte geben Sie erneut „löschen“ ein.</translation>
+        <translation>Die Eingabe ist leider falsch. Bitte geben Sie erneut „löschen“ oder „delete“ ein.</translation>
     </message>
     <message>
         <source>Attention</source>

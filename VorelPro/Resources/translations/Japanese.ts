@@ -1990,7 +1990,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>「削除」</translation>
+        <translation>「削除」か「delete」</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -2042,7 +2042,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>入力が​正しくありません。​もう一度​「削除」と​入力してください。</translation>
+        <translation>入力が​正しくありません。​もう一度​「削除」か​「delete」と​入力してください。</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2175,7 +2175,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>「削除」</translation>
+        <translation>「削除」か「delete」</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2243,7 +2243,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>入力が​正しくありません。​もう一度​「削除」と​入力してください。</translation>
+        <translation>入力が​正しくありません。​もう一度​「削除」か​「delete」と​入力してください。</translation>
     </message>
     <message>
         <source>Attention</source>
