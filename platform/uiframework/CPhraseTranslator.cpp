@@ -24,8 +24,8 @@ bool IsBreakMark(QChar c)
 int MarkupLength(const QString& strText, int i)
 {
     const QChar c = strText.at(i);
-    if (c == '<' && i + 1 < strText.size() && (strText.at(i + 1).isLetter() || strText.at(i + 1) == '/' ||
-                                               strText.at(i + 1) == '!')) {
+    if (c == '<' && i + 1 < strText.size() &&
+        (strText.at(i + 1).isLetter() || strText.at(i + 1) == '/' || strText.at(i + 1) == '!')) {
         const int nEnd = strText.indexOf('>', i);
         return nEnd < 0 ? 0 : nEnd - i + 1;
     }
@@ -57,8 +57,8 @@ int PlaceMarkerLength(const QString& strText, int i)
 
 } // namespace
 
-QString CPhraseTranslator::translate(const char* pContext, const char* pSourceText, const char* pDisambiguation,
-                                     int n) const
+QString CPhraseTranslator::translate(const char* pContext, const char* pSourceText,
+                                     const char* pDisambiguation, int n) const
 {
     return JoinPhrases(QTranslator::translate(pContext, pSourceText, pDisambiguation, n));
 }

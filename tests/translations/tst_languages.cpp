@@ -182,7 +182,8 @@ WrappedText Wrap(const QString& strText, bool bRich, const QFont& font, int nWid
             const QTextLine line = pLayout->lineAt(i);
             wrapped.dWidest = qMax(wrapped.dWidest, line.naturalTextWidth());
             // Line separators of rich text (<br>) end a line as a break of the text does.
-            for (const QString& strPart : block.text().mid(line.textStart(), line.textLength()).split(QChar::LineSeparator)) {
+            for (const QString& strPart :
+                 block.text().mid(line.textStart(), line.textLength()).split(QChar::LineSeparator)) {
                 lines << strPart;
             }
         }
@@ -212,9 +213,8 @@ bool IsMark(QChar c)
 // The characters a line shows, without joiners, marks and blanks.
 int ShownCharacters(const QString& strLine)
 {
-    return int(std::count_if(strLine.cbegin(), strLine.cend(), [](QChar c) {
-        return c != kJoiner && !IsMark(c) && !c.isLowSurrogate();
-    }));
+    return int(std::count_if(strLine.cbegin(), strLine.cend(),
+                             [](QChar c) { return c != kJoiner && !IsMark(c) && !c.isLowSurrogate(); }));
 }
 
 // Where a wrapped Chinese or Japanese text breaks a line inside a phrase of its translation (a
@@ -235,7 +235,8 @@ QStringList PhraseFaults(const QString& strWhere, const WrappedText& wrapped)
                 }
             }
             if (lines.size() > 1 && ShownCharacters(strLine) == 1) {
-                faults << QString("%1 leaves one character on a line: \"%2\"").arg(strWhere, WithoutJoiners(lines.join('/')));
+                faults << QString("%1 leaves one character on a line: \"%2\"")
+                              .arg(strWhere, WithoutJoiners(lines.join('/')));
             }
         }
     }
@@ -282,7 +283,8 @@ QString Overflow(QWidget* pWidget)
         const QRect room = pLabel->contentsRect();
         if (pLabel->wordWrap()) {
             // A phrase that cannot break runs past the side; more lines than room run past the foot.
-            const WrappedText wrapped = Wrap(pLabel->text(), IsRichText(pLabel), pLabel->font(), TextRoom(pLabel).width());
+            const WrappedText wrapped =
+                Wrap(pLabel->text(), IsRichText(pLabel), pLabel->font(), TextRoom(pLabel).width());
             const int nNeeded = pLabel->heightForWidth(pLabel->width());
             if (wrapped.dWidest > TextRoom(pLabel).width() + 0.5) {
                 return QString("%1 needs %2 px width, has %3: %4")
@@ -381,7 +383,8 @@ QString Clipped(const QWidget* pWidget)
     const QWidget* pParent = pWidget->parentWidget();
     const auto* pLabel = qobject_cast<const QLabel*>(pWidget);
     if (!pParent || pWidget->isWindow() || CaptionOf(pWidget).trimmed().isEmpty() ||
-        (!pLabel && !qobject_cast<const QCheckBox*>(pWidget)) || pParent->rect().contains(pWidget->geometry())) {
+        (!pLabel && !qobject_cast<const QCheckBox*>(pWidget)) ||
+        pParent->rect().contains(pWidget->geometry())) {
         return QString();
     }
     // The text's own lines, not the widget's least size.
@@ -412,8 +415,8 @@ QStringList WrapFaults(QWidget* pWidget)
         if (!pLabel->wordWrap() || !HasCjk(pLabel->text())) {
             return QStringList();
         }
-        return PhraseFaults(strWhere,
-                            Wrap(pLabel->text(), IsRichText(pLabel), pLabel->font(), TextRoom(pLabel).width()));
+        return PhraseFaults(
+            strWhere, Wrap(pLabel->text(), IsRichText(pLabel), pLabel->font(), TextRoom(pLabel).width()));
     }
     auto* pCustom = qobject_cast<BRCustomNOButton*>(pWidget);
     if (pCustom && pCustom->DrawsStateImage() && HasCjk(pCustom->text()) &&
@@ -673,7 +676,8 @@ void TstLanguageRun::everyPage_fitsItsTextsInTheWindow_data()
     for (int nModule = 0; nModule < kModuleCount; ++nModule) {
         const QStackedWidget* pStack = m_fixture.StackOf(nModule);
         for (int nPage = 1; nPage < pStack->count(); ++nPage) {
-            QTest::addRow("%s %d %s", kModules[nModule], nPage, pStack->widget(nPage)->metaObject()->className())
+            QTest::addRow("%s %d %s", kModules[nModule], nPage,
+                          pStack->widget(nPage)->metaObject()->className())
                 << nModule << nPage;
         }
     }
@@ -708,12 +712,13 @@ void TstLanguageRun::confirmation_takesDeleteAndTheTranslatedWordOnly_data()
         {"erase all", eEraseAllDataModel, ePageEraseAllConfirm, "EraseAllDataView", "pushButton_erase"},
         {"selective", eEraseDeletedDataModel, ePageEraseConfirm, "EraseSafeConfirm", "EraseNowBtn"}};
     // A word of another language is no confirmation.
-    const QString strForeign = m_strLanguage == "German" ? QString::fromUtf8("削除") : QString::fromUtf8("löschen");
+    const QString strForeign =
+        m_strLanguage == "German" ? QString::fromUtf8("削除") : QString::fromUtf8("löschen");
     for (const ConfirmPage& page : kPages) {
         const QString strWord = Shown({page.pContext, "delete"});
-        const QList<QPair<QString, bool>> cases = {{"delete", true},      {" DELETE ", true}, {strWord, true},
-                                                   {strWord.toUpper(), true}, {"delet", false}, {"deletes", false},
-                                                   {"", false},            {strForeign, false}};
+        const QList<QPair<QString, bool>> cases = {
+            {"delete", true}, {" DELETE ", true}, {strWord, true}, {strWord.toUpper(), true},
+            {"delet", false}, {"deletes", false}, {"", false},     {strForeign, false}};
         for (const auto& typed : cases) {
             QTest::addRow("%s \"%s\"", page.pName, qPrintable(typed.first))
                 << page.nModule << page.nPage << page.pContext << page.pButton << typed.first << typed.second;
@@ -733,8 +738,8 @@ void TstLanguageRun::confirmation_takesDeleteAndTheTranslatedWordOnly()
     QWidget* pPage = m_fixture.StackOf(module)->currentWidget();
     pPage->findChild<QLineEdit*>("lineEdit")->setText(typed);
     // Refused: the box asks to type the word again; taken: the next question, answered No.
-    const QString strRefused = Shown(
-        {qPrintable(context), "Sorry, the input is not correct. Please type \"delete\" again."});
+    const QString strRefused =
+        Shown({qPrintable(context), "Sorry, the input is not correct. Please type \"delete\" again."});
     QVERIFY(!strRefused.isEmpty());
     QString strAsked;
     QStringList problems;
@@ -762,8 +767,10 @@ void TstLanguageRun::folderChooser_showsQtsOwnTranslation()
         const QString strFolder = BRUIFramework::BRApplicationInfo::TranslationFolder();
         QVERIFY(program.load(m_strLanguage, strFolder));
         QVERIFY(qt.load("qtbase_" + program.language(), strFolder));
-        expected = QStringList{qt.translate("QFileDialog", "&Choose"), qt.translate("QPlatformTheme", "Cancel")};
-        QVERIFY2(!expected.contains("&Choose") && !expected.contains("Cancel") && !expected.contains(QString()),
+        expected =
+            QStringList{qt.translate("QFileDialog", "&Choose"), qt.translate("QPlatformTheme", "Cancel")};
+        QVERIFY2(!expected.contains("&Choose") && !expected.contains("Cancel") &&
+                     !expected.contains(QString()),
                  qPrintable(expected.join(", ")));
     }
     QTemporaryDir folder;
