@@ -181,11 +181,8 @@ WrappedText Wrap(const QString& strText, bool bRich, const QFont& font, int nWid
         for (int i = 0; i < pLayout->lineCount(); ++i) {
             const QTextLine line = pLayout->lineAt(i);
             wrapped.dWidest = qMax(wrapped.dWidest, line.naturalTextWidth());
-            // Line separators of rich text (<br>) end a line as a break of the text does.
-            for (const QString& strPart :
-                 block.text().mid(line.textStart(), line.textLength()).split(QChar::LineSeparator)) {
-                lines << strPart;
-            }
+            // A line that a break of rich text (<br>) ends keeps it, a blank of its own.
+            lines << block.text().mid(line.textStart(), line.textLength());
         }
         wrapped.paragraphs << lines;
     }
