@@ -43,7 +43,7 @@ AppState& State()
 }
 
 // Qt's own translations ship beside the program's as "qtbase_<locale>.qm".
-const QString kQtTranslationPrefix = QStringLiteral("qtbase_");
+constexpr const char* kQtTranslationPrefix = "qtbase_";
 
 // A translator that joins the application once it has content. Qt announces a language change
 // itself when it installs a translator and whenever an installed one is reloaded (a failed load
@@ -160,7 +160,8 @@ bool BRApplicationInfo::LoadTranslation()
     const QTranslator* pProgram = s_program.Translator();
     const QString strLocale = pProgram->isEmpty() ? QString() : pProgram->language();
     const bool bQtAnnounced =
-        s_qt.Load(strLocale.isEmpty() ? QString() : kQtTranslationPrefix + strLocale, TranslationFolder());
+        s_qt.Load(strLocale.isEmpty() ? QString() : QLatin1String(kQtTranslationPrefix) + strLocale,
+                  TranslationFolder());
     return bProgramAnnounced || bQtAnnounced;
 }
 
