@@ -1476,10 +1476,6 @@ color: #c6c6c6;</translation>
         <translation>background-color: rgb(232, 232, 232);</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>1 %</source>
         <translation>1 %</translation>
     </message>
@@ -1518,6 +1514,10 @@ color: #c6c6c6;</translation>
     <message>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -1990,7 +1990,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;verwijder&apos;</translation>
+        <translation>&apos;verwijder&apos; of &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -2042,7 +2042,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Helaas, de invoer is onjuist. Typ opnieuw &apos;verwijder&apos;.</translation>
+        <translation>Helaas, de invoer is onjuist. Typ opnieuw &apos;verwijder&apos; of &apos;delete&apos;.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2175,7 +2175,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;verwijder&apos;</translation>
+        <translation>&apos;verwijder&apos; of &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2243,7 +2243,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Helaas, de invoer is onjuist. Typ opnieuw &apos;verwijder&apos;.</translation>
+        <translation>Helaas, de invoer is onjuist. Typ opnieuw &apos;verwijder&apos; of &apos;delete&apos;.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2468,10 +2468,6 @@ color: rgb(116, 209, 65);</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>0 %</source>
         <translation>0 %</translation>
     </message>
@@ -2514,6 +2510,10 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleer</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2572,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>There is no large file to be deleted on your device.</source>
-        <translation>Er zijn geen grote bestanden om te verwijderen op je apparaat.</translation>
+        <translation>Geen grote bestanden om te verwijderen.</translation>
     </message>
     <message>
         <source>All selected apps have been removed.</source>
@@ -2608,14 +2608,6 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>Before (26MB)</source>
-        <translation>Voor (26 MB)</translation>
-    </message>
-    <message>
-        <source>After (1.2MB)</source>
-        <translation>Na (1,2 MB)</translation>
     </message>
     <message>
         <source>Lossless compression to free up about 75% of your camera&apos;s photo space.</source>
@@ -2676,6 +2668,14 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleer</translation>
+    </message>
+    <message>
+        <source>Before (%1)</source>
+        <translation>Voor (%1)</translation>
+    </message>
+    <message>
+        <source>After (%1)</source>
+        <translation>Na (%1)</translation>
     </message>
 </context>
 <context>
@@ -3311,7 +3311,7 @@ met 1 klik</translation>
     </message>
     <message>
         <source>Too few temporary files on your iPhone to clean.</source>
-        <translation>Te weinig tijdelijke bestanden op je iPhone om op te schonen.</translation>
+        <translation>Te weinig tijdelijke bestanden om op te schonen.</translation>
     </message>
     <message>
         <source>You can save up to </source>

@@ -1476,10 +1476,6 @@ color: #c6c6c6;</translation>
         <translation>background-color: rgb(232, 232, 232);</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>1 %</source>
         <translation>1 %</translation>
     </message>
@@ -1518,6 +1514,10 @@ color: #c6c6c6;</translation>
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -1990,7 +1990,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;excluir&apos;</translation>
+        <translation>&apos;excluir&apos; ou &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -2042,7 +2042,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>A entrada não está correta. Digite &quot;excluir&quot; novamente.</translation>
+        <translation>A entrada não está correta. Digite &quot;excluir&quot; ou &quot;delete&quot; novamente.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2175,7 +2175,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;excluir&apos;</translation>
+        <translation>&apos;excluir&apos; ou &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2223,7 +2223,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
-        <translation>O apagamento dos dados levará cerca de %1 minutos. Se você parar durante o apagamento, o dispositivo poderá ser danificado. Tem certeza de que deseja continuar?</translation>
+        <translation>O apagamento levará cerca de %1 minutos. Parar durante o apagamento pode danificar o dispositivo. Deseja continuar?</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -2243,7 +2243,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>A entrada não está correta. Digite &quot;excluir&quot; novamente.</translation>
+        <translation>A entrada não está correta. Digite &quot;excluir&quot; ou &quot;delete&quot; novamente.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2468,10 +2468,6 @@ color: rgb(116, 209, 65);</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>0 %</source>
         <translation>0 %</translation>
     </message>
@@ -2514,6 +2510,10 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2572,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>There is no large file to be deleted on your device.</source>
-        <translation>Não há arquivos grandes para excluir no seu dispositivo.</translation>
+        <translation>Não há arquivos grandes para excluir.</translation>
     </message>
     <message>
         <source>All selected apps have been removed.</source>
@@ -2608,14 +2608,6 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>Before (26MB)</source>
-        <translation>Antes (26MB)</translation>
-    </message>
-    <message>
-        <source>After (1.2MB)</source>
-        <translation>Depois (1.2MB)</translation>
     </message>
     <message>
         <source>Lossless compression to free up about 75% of your camera&apos;s photo space.</source>
@@ -2676,6 +2668,14 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Before (%1)</source>
+        <translation>Antes (%1)</translation>
+    </message>
+    <message>
+        <source>After (%1)</source>
+        <translation>Depois (%1)</translation>
     </message>
 </context>
 <context>

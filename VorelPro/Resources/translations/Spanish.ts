@@ -573,7 +573,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source> Stop</source>
-        <translation> Detener</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>background-color: rgb(230, 230, 230);</source>
@@ -1476,10 +1476,6 @@ color: #c6c6c6;</translation>
         <translation>background-color: rgb(232, 232, 232);</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>1 %</source>
         <translation>1 %</translation>
     </message>
@@ -1518,6 +1514,10 @@ color: #c6c6c6;</translation>
     <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -1990,7 +1990,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;eliminar&apos;</translation>
+        <translation>&apos;eliminar&apos; o &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -2042,7 +2042,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Lo sentimos, el texto no es correcto. Vuelve a escribir &quot;eliminar&quot;.</translation>
+        <translation>Lo sentimos, el texto no es correcto. Vuelve a escribir &quot;eliminar&quot; o &quot;delete&quot;.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2175,7 +2175,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;eliminar&apos;</translation>
+        <translation>&apos;eliminar&apos; o &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2243,7 +2243,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Lo sentimos, el texto no es correcto. Vuelve a escribir &quot;eliminar&quot;.</translation>
+        <translation>Lo sentimos, el texto no es correcto. Vuelve a escribir &quot;eliminar&quot; o &quot;delete&quot;.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2468,10 +2468,6 @@ color: rgb(116, 209, 65);</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>0 %</source>
         <translation>0 %</translation>
     </message>
@@ -2514,6 +2510,10 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2572,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>There is no large file to be deleted on your device.</source>
-        <translation>No hay archivos grandes que eliminar en tu dispositivo.</translation>
+        <translation>No hay archivos grandes que eliminar.</translation>
     </message>
     <message>
         <source>All selected apps have been removed.</source>
@@ -2608,14 +2608,6 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>Before (26MB)</source>
-        <translation>Antes (26MB)</translation>
-    </message>
-    <message>
-        <source>After (1.2MB)</source>
-        <translation>Después (1.2MB)</translation>
     </message>
     <message>
         <source>Lossless compression to free up about 75% of your camera&apos;s photo space.</source>
@@ -2676,6 +2668,14 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Before (%1)</source>
+        <translation>Antes (%1)</translation>
+    </message>
+    <message>
+        <source>After (%1)</source>
+        <translation>Después (%1)</translation>
     </message>
 </context>
 <context>
@@ -3311,7 +3311,7 @@ con 1 clic</translation>
     </message>
     <message>
         <source>Too few temporary files on your iPhone to clean.</source>
-        <translation>Hay muy pocos archivos temporales en el iPhone para limpiar.</translation>
+        <translation>Muy pocos archivos temporales para limpiar.</translation>
     </message>
     <message>
         <source>You can save up to </source>
