@@ -26,6 +26,7 @@
 #include "BRTabControlWidget.h"
 #include "CSimDeviceControl.h"
 #include "CallBackType.h"
+#include "CommonTools.h"
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
 #include "EraseAllDataProcessView.h"
@@ -42,6 +43,7 @@
 #include "ScreenTimeScale.h"
 #include "SimDeviceFixture.h"
 #include "SimJobLog.h"
+#include "SkinPicture.h"
 #include "TaskCallback.h"
 #include "WaitUntil.h"
 
@@ -122,6 +124,8 @@ private:
 
 void TestEraseAll::initTestCase()
 {
+    // The pages take their pictures from the built skin when the window builds them.
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     QVERIFY(m_fixture.SetUp());
 }
 
@@ -358,7 +362,12 @@ void TestEraseAll::fillFailure_showsFillFailedPage()
     StartWipe(eSafeLevelMedium);
     QVERIFY(WaitForPage(Stack(), ePageEraseAllFillFailed));
     QVERIFY(AllTabsEnabled());
-    QCOMPARE(On<QLabel>(ePageEraseAllFillFailed, "label_title")->text(), QString("Completed"));
+    // The data is erased, the filling is not: the page does not call the wipe complete.
+    QCOMPARE(On<QLabel>(ePageEraseAllFillFailed, "label_title")->text(), QString("Operation error"));
+    QVERIFY(
+        ShowsSkinPicture(On<QLabel>(ePageEraseAllFillFailed, "label_image1"), "data_deletion_success.png"));
+    QVERIFY(On<QLabel>(ePageEraseAllFillFailed, "label_5")->isHidden());
+    QVERIFY(!On<QLabel>(ePageEraseAllFillFailed, "label_warnning3")->isHidden());
     QVERIFY(!On<QLabel>(ePageEraseAllFillFailed, "label_link")->isHidden());
     QCOMPARE(SimJobLog::JobsNamed("fill"), 1);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);

@@ -24,6 +24,7 @@
 #include "BRMessageBox.h"
 #include "CSimDeviceControl.h"
 #include "CallBackType.h"
+#include "CommonTools.h"
 #include "DemoDeviceProfile.h"
 #include "EraseConfirmDriver.h"
 #include "DeviceRestartView.h"
@@ -37,6 +38,7 @@
 #include "SafeLevel.h"
 #include "ScreenTimeScale.h"
 #include "SimJobLog.h"
+#include "SkinPicture.h"
 #include "WaitUntil.h"
 
 namespace
@@ -180,6 +182,8 @@ private:
 void TestFragmentErase::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
+    // The pages take their pictures from the built skin when the window builds them.
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     QVERIFY(m_fixture.SetUp());
     m_strHistoryPath = QCoreApplication::applicationDirPath() + "/clean.ini";
     // 5 s become 50 ms, the restart time-out 3 s.
@@ -426,16 +430,20 @@ void TestFragmentErase::failures_endOnTheirPages_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("text"); // the box shown, empty for none
+    QTest::addColumn<bool>("erased");  // the run erased WhatsApp's deleted records before it failed
+    // A failed restore is no stop by the user: it ends on the failure page too.
     QTest::newRow("restore locked")
-        << "restore" << -35 << int(ePageFragmentStopped)
+        << "restore" << -35 << int(ePageFragmentFailed)
         << "Vorel Pro could not erase your device because it's locked with a passcode. You "
            "must enter your passcode on the device before it can be erased. (Error code: "
-           "-35)";
+           "-35)"
+        << true;
     QTest::newRow("restore pc storage")
-        << "restore" << -36 << int(ePageFragmentStopped)
+        << "restore" << -36 << int(ePageFragmentFailed)
         << "Your iDevice doesn't have enough storage to process data. Please free up "
-           "your device space and try it again. (Error code: -36)";
-    QTest::newRow("fill") << "fill" << -40 << int(ePageFragmentFailed) << QString();
+           "your device space and try it again. (Error code: -36)"
+        << true;
+    QTest::newRow("fill") << "fill" << -40 << int(ePageFragmentFailed) << QString() << false;
 }
 
 void TestFragmentErase::failures_endOnTheirPages()
@@ -464,6 +472,19 @@ void TestFragmentErase::failures_endOnTheirPages()
     }
     QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
     QCOMPARE(SimJobLog::JobsCreated("restore"), job == "restore" ? 1 : 0);
+    // The page tells what the run did: the fill passes come first, then the erase.
+    QFETCH(bool, erased);
+    QCOMPARE(JsonOf("whatsapp").contains("wa gone"), !erased);
+    QCOMPARE(On<QLabel>(page, "label_title")->text(), QString("Operation error"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(page, "label_image1"),
+                             erased ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(page, "label_image2"),
+                             erased ? "data_erasure_success.png" : "data_erasure_failed.png"));
+    QCOMPARE(!On<QLabel>(page, "label_erased")->isHidden(), erased);
+    QCOMPARE(!On<QLabel>(page, "label_5")->isHidden(), !erased);
+    QCOMPARE(!On<QLabel>(page, "label_warnning3")->isHidden(), !erased);
+    QCOMPARE(On<QLabel>(page, erased ? "label_erased" : "label_5")->text().trimmed(),
+             QString(erased ? "Erased: WhatsApp" : "WhatsApp"));
 }
 
 void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()

@@ -20,6 +20,7 @@
 #include "CSimDeviceControl.h"
 #include "CallBackType.h"
 #include "CStrangeCheckbox.h"
+#include "CommonTools.h"
 #include "DemoDeviceProfile.h"
 #include "DeviceRestartView.h"
 #include "EraseConfirmDriver.h"
@@ -261,6 +262,8 @@ private:
 void TestSelectiveErase::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
+    // The pages take their pictures from the built skin when the window builds them.
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     QVERIFY(m_fixture.SetUp());
     // The restart time-out becomes 3 s, the scan's end wait 10 ms.
     ScreenTimeScale::SetForTests(0.01);
