@@ -1,5 +1,6 @@
 // The erase private fragments module through the main window on the simulated device.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include "DemoDeviceProfile.h"
 #include "EraseConfirmDriver.h"
 #include "DeviceRestartView.h"
+#include "FileSizeLimit.h"
 #include "FragmentPageIndex.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
@@ -36,6 +38,8 @@
 #include "PageRecorder.h"
 #include "RunCutCheck.h"
 #include "SafeLevel.h"
+#include "ScanAnalyzeView.h"
+#include "ScopedScreenTimeScale.h"
 #include "ScreenTimeScale.h"
 #include "SimJobLog.h"
 #include "SkinPicture.h"
@@ -140,7 +144,10 @@ private slots:
     void eraseWithoutChatApps_postsRestoreAtOnceOnce();
     void failures_endOnTheirPages_data();
     void failures_endOnTheirPages();
+    void appFailures_endOnTheFailurePageNamingThem_data();
+    void appFailures_endOnTheFailurePageNamingThem();
     void analysisStop_whileMeasuring_postsNoBackup();
+    void unplug_afterAConfirmedStopOfTheAnalysisShowsNoCutBox();
     void stop_endsTheRunWhereItIs_data();
     void stop_endsTheRunWhereItIs();
     void erasingGrid_namesOnlyTheErasedApps();
@@ -487,6 +494,58 @@ void TestFragmentErase::failures_endOnTheirPages()
              QString(erased ? "Erased: WhatsApp" : "WhatsApp"));
 }
 
+void TestFragmentErase::appFailures_endOnTheFailurePageNamingThem_data()
+{
+    QTest::addColumn<QString>("failing"); // the app whose erase fails; empty: every save fails
+    QTest::newRow("every save fails") << QString();
+    QTest::newRow("Kik fails") << "kik";
+}
+
+void TestFragmentErase::appFailures_endOnTheFailurePageNamingThem()
+{
+    QFETCH(QString, failing);
+    QJsonArray faults;
+    if (!failing.isEmpty()) {
+        faults.append(
+            QJsonObject{{"job", failing + ":EraseSelectedDeleted"}, {"action", "fail"}, {"atPercent", 100}});
+    }
+    QVERIFY(Plug(QJsonObject(), QJsonObject(), faults));
+    const QString strWhatsApp = JsonOf("whatsapp");
+    const QString strKik = JsonOf("kik");
+    const QMap<QString, QString> history = GroupOf(m_strHistoryPath, kDeviceKey);
+    ToConfirmPage({"WhatsApp", "Kik"}, eSafeLevelLow);
+    PageRecorder pages(Stack());
+    {
+        // The device's folder is full: each erase is asked for, changes nothing and ends failed.
+        std::unique_ptr<FileSizeLimit> pNoRoom(failing.isEmpty() ? new FileSizeLimit : nullptr);
+        Confirm().Erase();
+        QVERIFY(WaitForPage(Stack(), ePageFragmentFailed));
+    }
+    QTest::qWait(200);
+
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(CurrentPage(), int(ePageFragmentFailed));
+    QVERIFY(!pages.Saw(ePageFragmentRestart));
+    QVERIFY(!pages.Saw(ePageFragmentFinished));
+    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    QCOMPARE(SimJobLog::JobsCreated("whatsapp:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("kik:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
+    // No success is recorded: the history keeps its sizes.
+    QCOMPARE(GroupOf(m_strHistoryPath, kDeviceKey), history);
+    // The page names the apps the profile still holds unerased, and the erased one.
+    const bool bWhatsAppErased = !failing.isEmpty();
+    QCOMPARE(JsonOf("whatsapp") != strWhatsApp, bWhatsAppErased);
+    QCOMPARE(JsonOf("kik"), strKik);
+    QCOMPARE(On<QLabel>(ePageFragmentFailed, "label_5")->text().trimmed(),
+             QString(bWhatsAppErased ? "Kik" : "Kik, WhatsApp"));
+    QCOMPARE(On<QLabel>(ePageFragmentFailed, "label_erased")->isHidden(), !bWhatsAppErased);
+    QCOMPARE(On<QLabel>(ePageFragmentFailed, "label_erased")->text().trimmed(),
+             QString(bWhatsAppErased ? "Erased: WhatsApp" : ""));
+    QVERIFY(On<QLabel>(ePageFragmentFailed, "label_warnning3")->isHidden());
+    QVERIFY(ShowsSkinPicture(On<QLabel>(ePageFragmentFailed, "label_image1"), "data_deletion_failed.png"));
+}
+
 void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
 {
     QVERIFY(Plug(QJsonObject(), QJsonObject{{"appScanMs", 1500}}));
@@ -512,6 +571,29 @@ void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
     QCOMPARE(SimJobLog::JobsCreated("backup"), 0);
     QCOMPARE(CurrentPage(), int(ePageFragmentStart));
     QVERIFY(m_fixture.Window()->GetTabControl());
+}
+
+void TestFragmentErase::unplug_afterAConfirmedStopOfTheAnalysisShowsNoCutBox()
+{
+    // The stopped analysis takes 5 s to return home, long after the unplug is handled.
+    ScopedScreenTimeScale slower(1);
+    QVERIFY(Plug(QJsonObject(), QJsonObject{{"appScanMs", 1500}}));
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
+    On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
+    QSignalSpy returned(qobject_cast<ScanAnalyzeView*>(PageAt(ePageFragmentAnalyze)),
+                        &ScanAnalyzeView::SignalSwitchPage);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    On<QPushButton>(ePageFragmentAnalyze, "pushButton_2")->click();
+    QCOMPARE(On<QLabel>(ePageFragmentAnalyze, "labelInfo_2")->text(),
+             QString("Cancelling, please wait a moment ..."));
+    const int nBoxes = m_pAnswerer->Boxes().size();
+    QVERIFY(m_fixture.Unplug(m_fixture.Device()));
+    QVERIFY(returned.wait(kFlowTimeoutMs));
+    // The user had stopped it: nothing was cut, so no box tells of a cut.
+    QCOMPARE(m_pAnswerer->Boxes().size(), nBoxes);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
 }
 
 void TestFragmentErase::stop_endsTheRunWhereItIs_data()

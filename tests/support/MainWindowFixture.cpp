@@ -157,6 +157,28 @@ IBaseDevice* MainWindowFixture::PlugProfileFileAndConnect(const QJsonObject& pro
     return PlugFileAndConnect(strPath);
 }
 
+IBaseDevice* MainWindowFixture::PlugFileBehindPage(const QString& strPath)
+{
+    IBaseDevice* pDevice = CSimDeviceControl::PlugFile(strPath.toStdString());
+    if (!pDevice || !QTest::qWaitFor([this]() { return AllTabsEnabled(); }, kConnectTimeoutMs)) {
+        return nullptr;
+    }
+    m_pDevice = pDevice;
+    return pDevice;
+}
+
+QList<int> MainWindowFixture::LitTabs() const
+{
+    QList<int> lit;
+    BRTabControlWidget* pTabs = m_pWindow->GetTabControl();
+    for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i) {
+        if (pTabs->GetTabBtnPointer(i)->GetDrawnState() == BRCustomNOButton::eBtnSelected) {
+            lit << i;
+        }
+    }
+    return lit;
+}
+
 bool MainWindowFixture::Unplug(IBaseDevice* pDevice)
 {
     if (pDevice == m_pDevice) {

@@ -12,7 +12,6 @@ bool ShowsSkinPicture(const QLabel* pLabel, const QString& strSkinName)
         return false;
     }
     const QPixmap shown = pLabel->pixmap(Qt::ReturnByValue);
-    return !shown.isNull() &&
-           shown.toImage() ==
-               QImage(CommonTools::GetGSkinImagePath() + strSkinName).convertToFormat(shown.toImage().format());
+    return !shown.isNull() && shown.toImage() == QImage(CommonTools::GetGSkinImagePath() + strSkinName)
+                                                     .convertToFormat(shown.toImage().format());
 }
