@@ -676,6 +676,23 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
     QCOMPARE(SimJobLog::JobsNamed("connect"), nConnects + (restarted ? 1 : 0));
     QCOMPARE(JsonOf("whatsapp") != strWhatsApp, ran >= 5);
     QCOMPARE(JsonOf("kik") != strKik, ran >= 6);
+    if (endPage != ePageFragmentStopped) {
+        return;
+    }
+    // The stopped page names the apps as the profile holds them; the fill passes came first.
+    QStringList erased;
+    QStringList notErased;
+    (JsonOf("kik") != strKik ? erased : notErased) << "Kik";
+    (JsonOf("whatsapp") != strWhatsApp ? erased : notErased) << "WhatsApp";
+    QCOMPARE(On<QLabel>(endPage, "label_erased")->text(),
+             erased.isEmpty() ? QString() : "Erased: " + erased.join(", "));
+    QCOMPARE(On<QLabel>(endPage, "label_not_erased")->text(),
+             notErased.isEmpty() ? QString() : "Not erased: " + notErased.join(", "));
+    QCOMPARE(On<QLabel>(endPage, "label_not_erased")->isHidden(), notErased.isEmpty());
+    QVERIFY(ShowsSkinPicture(On<QLabel>(endPage, "label_4"),
+                             notErased.isEmpty() ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(endPage, "label_3"),
+                             ran > 3 ? "data_erasure_success.png" : "data_erasure_failed.png"));
 }
 
 void TestFragmentErase::erasingGrid_namesOnlyTheErasedApps()

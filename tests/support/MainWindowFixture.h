@@ -73,6 +73,11 @@ public:
 
 private:
     IBaseDevice* WaitConnected(IBaseDevice* pDevice);
+    bool OnConnectionPage() const;
+    // The failure page of a wipe an unplug cut, which stays in place of the connection page.
+    bool OnWipeFailurePage() const;
+    // Home on it, then the connection page; false when that does not follow.
+    bool LeaveWipeFailurePage();
 
     TempBundle m_bundle;
     std::unique_ptr<RecordingLauncher> m_pLauncher;
