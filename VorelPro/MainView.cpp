@@ -730,7 +730,6 @@ void MainView::ResumeAfterRestart()
                                              ? &MainView::SignalDeletedSwitchPage
                                              : &MainView::SignalPrivateSwitchPage;
         if (nPasses == 0) {
-            SetRunGoing(nCurrent, false);
             SetControlWidgetEnabled(true);
             emit(this->*pSignal)(ePageEraseFinished);
         } else if (nPasses == 1 || nPasses == 2) {
@@ -740,7 +739,6 @@ void MainView::ResumeAfterRestart()
         return;
     }
     if (nCurrent == eEraseFragmentDataModel) {
-        SetRunGoing(nCurrent, false);
         SetControlWidgetEnabled(true);
         if (BREraseFragmentDataModel* pModule = BREraseFragmentDataModel::GetInstance()) {
             CommonTools::WriteDevHistoryRecord(pModule->m_vDevHistory);
