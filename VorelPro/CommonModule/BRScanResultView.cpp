@@ -556,6 +556,7 @@ void BRScanResultView::ShowDevTaskInitEnd(int type, int nParam)
         m_nScanType = bPrivate ? 1 : 0;
         m_bIsLoading = true;
     } else if (type == eNotifyBackupFailed) {
+        MainView::GetMainView()->SetRunGoing(m_eModelIndex, false);
         MainView::GetMainView()->SetControlWidgetEnabled(true);
         emit SignalSwitchPage(ePageEraseStart);
         if (nParam == eErrUserCancelled) {
@@ -822,7 +823,9 @@ void BRScanResultView::slotAllTaskEnd()
         return;
     }
     m_bWaitAllTaskEnd = false;
-    if (IsCurrentModel()) {
+    if (!IsCurrentModel()) {
+        MainView::GetMainView()->SetRunGoing(m_eModelIndex, false);
+    } else {
         qDebug() << "load data End!";
         s_obLScanSmsSession = Store()->m_obLSmsSession;
         ScanIsOverFlag = true;
@@ -830,6 +833,8 @@ void BRScanResultView::slotAllTaskEnd()
         if (!WaitKeepingEvents(kScanEndWaitMs)) {
             return;
         }
+        // What was loaded is the scan's result now.
+        MainView::GetMainView()->SetRunGoing(m_eModelIndex, false);
         FreshTreeData(true);
         ui.btnBack->SetCustomButtonEnable(true);
         ui.btnEraseNow->SetCustomButtonEnable(m_nTotalCount >= 1);
@@ -874,6 +879,7 @@ void BRScanResultView::OnClickedStopBtn()
 {
     if (m_bIsLoading) {
         if (ConfirmStop(tr("If you stop scanning, some data won't be detected. Are you sure to stop?"))) {
+            MainView::GetMainView()->SetRunGoing(m_eModelIndex, false);
             CController::GetInstance()->PostCancalAllTask();
             slotAllTaskEnd();
             emit signalClickedStopBtn();
@@ -883,6 +889,7 @@ void BRScanResultView::OnClickedStopBtn()
     if (!ConfirmStop(tr("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"))) {
         return;
     }
+    MainView::GetMainView()->SetRunGoing(m_eModelIndex, false);
     ui.labelInfo_4->setText(tr("Cancelling, please wait a moment ..."));
     ui.pushButton_2->hide();
     CController::GetInstance()->CancelTask(eTaskBackup);
@@ -1485,6 +1492,7 @@ void BRScanResultView::OnClickedBackBtn()
 
 void BRScanResultView::SlotReturnHome()
 {
+    MainView::GetMainView()->SetRunGoing(m_eModelIndex, false);
     InitWhileLeave();
     emit SignalSwitchPage(ePageEraseStart);
     MainView::GetMainView()->SetControlWidgetEnabled(true);

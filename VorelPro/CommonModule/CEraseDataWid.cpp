@@ -80,6 +80,12 @@ CEraseDataWid::CEraseDataWid(QWidget* parent) : QWidget(parent), ui(new Ui_CEras
 
 CEraseDataWid::~CEraseDataWid() = default;
 
+QString CEraseDataWid::ShownName(const QString& strKey)
+{
+    const char* pShown = ShownTextOf(strKey);
+    return pShown ? tr(pShown) : QString();
+}
+
 void CEraseDataWid::InitView()
 {
     ui->label->setWordWrap(true);
@@ -123,10 +129,9 @@ void CEraseDataWid::SetItem(QString key, QString icon, int row, int column)
     auto* pMark = new QLabel(this);
     auto* pSpacer = new QSpacerItem(30, 35, QSizePolicy::Expanding, QSizePolicy::Minimum);
 
-    const char* pShown = ShownTextOf(key);
     pText->setObjectName("kind_" + key);
     pText->setTextFormat(Qt::PlainText);
-    pText->setText(pShown ? tr(pShown) : QString());
+    pText->setText(ShownName(key));
     pText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     pText->setFont(pSkin->GetFontStyle(8));
     pIcon->setPixmap(QPixmap(strSkin + icon));

@@ -27,33 +27,45 @@ namespace
 struct EraseKindRow
 {
     const char* pKey;
+    ENEraseKind eKind;
     void (CTaskCallback::*pSignal)();
 };
 
-// The kinds in flag order: the key the confirmation page writes and the engine's done signal.
+// The kinds in flag order: the key the confirmation page writes, the engine's kind and its done
+// signal.
 const EraseKindRow kEraseKinds[DeviceRestartView::kKindCount] = {
-    {"Message", &CTaskCallback::signalEraseSMSData},
-    {"Call History", &CTaskCallback::signalEraseCallLogData},
-    {"SafariCookie", &CTaskCallback::signalEraseSafariCookieData},
-    {"SafariCache", &CTaskCallback::signalEraseSafariCacheData},
-    {"SafariHistory", &CTaskCallback::signalEraseSafariHistoryData},
-    {"Photo&Videos", &CTaskCallback::signalErasePhotoAndVideoData},
-    {"Note", &CTaskCallback::signalEraseNoteData},
-    {"MsgAttach", &CTaskCallback::signalEraseSMSAttachmentData},
-    {"NoteAttach", &CTaskCallback::signalEraseNoteAttachmentData},
-    {"WhatsApp", &CTaskCallback::signalEraseWhatsAppData},
-    {"WhatsAppAttach", &CTaskCallback::signalEraseWhatsAppAttachmentData},
-    {"WeChat", &CTaskCallback::signalEraseWeChatData},
-    {"WeChatAttachment", &CTaskCallback::signalEraseWeChatAttachmentData},
-    {"Viber", &CTaskCallback::signalEraseViberData},
-    {"LINE", &CTaskCallback::signalEraseLineData},
-    {"Kik", &CTaskCallback::signalEraseKikData},
-    {"KikAttachment", &CTaskCallback::signalEraseKikAttachmentData},
-    {"Contact", &CTaskCallback::signalEraseContactData},
-    {"Calendar&Reminder", &CTaskCallback::signalEraseCalendarData},
-    {"Bookmark", &CTaskCallback::signalEraseBookMarkData},
-    {"Voice", &CTaskCallback::signalEraseVoiceMemoData},
+    {"Message", eEraseKindSMS, &CTaskCallback::signalEraseSMSData},
+    {"Call History", eEraseKindCallLog, &CTaskCallback::signalEraseCallLogData},
+    {"SafariCookie", eEraseKindSafariCookie, &CTaskCallback::signalEraseSafariCookieData},
+    {"SafariCache", eEraseKindSafariCache, &CTaskCallback::signalEraseSafariCacheData},
+    {"SafariHistory", eEraseKindSafariHistory, &CTaskCallback::signalEraseSafariHistoryData},
+    {"Photo&Videos", eEraseKindPhotoAndVideo, &CTaskCallback::signalErasePhotoAndVideoData},
+    {"Note", eEraseKindNote, &CTaskCallback::signalEraseNoteData},
+    {"MsgAttach", eEraseKindSMSAttachment, &CTaskCallback::signalEraseSMSAttachmentData},
+    {"NoteAttach", eEraseKindNoteAttachment, &CTaskCallback::signalEraseNoteAttachmentData},
+    {"WhatsApp", eEraseKindWhatsApp, &CTaskCallback::signalEraseWhatsAppData},
+    {"WhatsAppAttach", eEraseKindWhatsAppAttachment, &CTaskCallback::signalEraseWhatsAppAttachmentData},
+    {"WeChat", eEraseKindWeChat, &CTaskCallback::signalEraseWeChatData},
+    {"WeChatAttachment", eEraseKindWeChatAttachment, &CTaskCallback::signalEraseWeChatAttachmentData},
+    {"Viber", eEraseKindViber, &CTaskCallback::signalEraseViberData},
+    {"LINE", eEraseKindLine, &CTaskCallback::signalEraseLineData},
+    {"Kik", eEraseKindKik, &CTaskCallback::signalEraseKikData},
+    {"KikAttachment", eEraseKindKikAttachment, &CTaskCallback::signalEraseKikAttachmentData},
+    {"Contact", eEraseKindContact, &CTaskCallback::signalEraseContactData},
+    {"Calendar&Reminder", eEraseKindCalendar, &CTaskCallback::signalEraseCalendarData},
+    {"Bookmark", eEraseKindBookMark, &CTaskCallback::signalEraseBookMarkData},
+    {"Voice", eEraseKindVoiceMemo, &CTaskCallback::signalEraseVoiceMemoData},
 };
+
+int RowOfKind(int nEraseKind)
+{
+    for (int i = 0; i < DeviceRestartView::kKindCount; ++i) {
+        if (kEraseKinds[i].eKind == nEraseKind) {
+            return i;
+        }
+    }
+    return -1;
+}
 
 struct RestoreFailureText
 {
@@ -157,6 +169,7 @@ void DeviceRestartView::ConnectKinds()
     for (int i = 0; i < kKindCount; ++i) {
         connect(pCallback, kEraseKinds[i].pSignal, this, [this, i]() { OnKindErased(i); });
     }
+    connect(pCallback, &CTaskCallback::signalEraseKindEnded, this, &DeviceRestartView::OnKindEnded);
 }
 
 void DeviceRestartView::InitUpdateWid()
@@ -174,10 +187,14 @@ void DeviceRestartView::ResetData(QMap<QString, bool>* map)
 {
     // Every run starts from nothing awaited, so kinds a stopped run left pending are not awaited.
     InitData();
+    m_abAwaited.fill(false);
+    m_abSucceeded.fill(false);
+    m_abFailed.fill(false);
     int nCleared = 0;
     for (int i = 0; i < kKindCount && !map->isEmpty(); ++i) {
         if (map->value(QString::fromLatin1(kEraseKinds[i].pKey), false)) {
             m_abFinished[i] = false;
+            m_abAwaited[i] = true;
             ++nCleared;
         }
     }
@@ -216,7 +233,52 @@ void DeviceRestartView::OnKindErased(int nKind)
         return;
     }
     m_abFinished[nKind] = true;
+    if (m_abAwaited[nKind]) {
+        emit signalRunReportChanged();
+    }
     CheckEraseFinished();
+}
+
+void DeviceRestartView::OnKindEnded(int nEraseKind, int nNotifyType)
+{
+    const int nKind = RowOfKind(nEraseKind);
+    if (!IsCurrentModel() || nKind < 0 || !m_abAwaited[nKind]) {
+        return;
+    }
+    (nNotifyType == eNotifyTaskSuccess ? m_abSucceeded : m_abFailed)[nKind] = true;
+    emit signalRunReportChanged();
+}
+
+bool DeviceRestartView::IsKindErased(int nKind) const
+{
+    return m_abAwaited[nKind] && m_abFinished[nKind] && m_abSucceeded[nKind] && !m_abFailed[nKind];
+}
+
+bool DeviceRestartView::AnyKindFailed() const
+{
+    for (int i = 0; i < kKindCount; ++i) {
+        if (m_abAwaited[i] && m_abFailed[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CEraseRunReport DeviceRestartView::KindReport() const
+{
+    // In the map's order, which is the grid's.
+    QMap<QString, bool> erased;
+    for (int i = 0; i < kKindCount; ++i) {
+        if (m_abAwaited[i]) {
+            erased.insert(QString::fromLatin1(kEraseKinds[i].pKey), IsKindErased(i));
+        }
+    }
+    CEraseRunReport report;
+    for (auto it = erased.cbegin(); it != erased.cend(); ++it) {
+        (it.value() ? report.obLErased : report.obLNotErased) << it.key();
+    }
+    report.bDeletionDone = report.obLNotErased.isEmpty();
+    return report;
 }
 
 void DeviceRestartView::CheckEraseFinished()
@@ -236,6 +298,12 @@ void DeviceRestartView::slotEraseFinished()
         return;
     }
     m_bRunActive = false;
+    // A kind that was not erased ends the run here: no restore, no fill, no finished page.
+    if (AnyKindFailed()) {
+        MainView::GetMainView()->SetControlWidgetEnabled(true);
+        emit SignalSwitchPage(ePageEraseFailed);
+        return;
+    }
     CController::GetInstance()->PostRestoreDevDataTask(eRestoreAfterSelectiveErase);
     emit SignalSwitchPage(ePageEraseRestart);
 }
@@ -280,7 +348,8 @@ void DeviceRestartView::ShowRestoreFailure(int value)
     BRMessageBox box("", tr("Data Erasing Failed"), eMsgBoxOk, this);
     box.changeText(tr(RestoreFailureTextOf(value)).arg(value));
     box.exec();
-    emit SignalSwitchPage(m_modelIndex == eEraseFragmentDataModel ? int(ePageFragmentStopped)
+    // A failure is not a stop: every module ends it on its failure page.
+    emit SignalSwitchPage(m_modelIndex == eEraseFragmentDataModel ? int(ePageFragmentFailed)
                                                                   : int(ePageEraseFailed));
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "CCustomWidget.h"
+#include "CEraseRunReport.h"
 #include "CStoppableRun.h"
 #include "ModelIndex.h"
 
@@ -23,9 +24,10 @@ enum etype
 
 // The selective erase's running page in two stages. Erasing: waits until every kind the
 // confirmation page posted has reported, then posts the restore (once per run) and asks for the
-// restart page. Restart: follows the restore, announces the device restart and keeps the
-// 5-minute reconnection time-out. Acts on the engine's broadcast results only while its module is
-// current. Lives on the GUI thread.
+// restart page, or, when a kind's erase failed, asks for the failure page without a restore; it
+// keeps how each kind's jobs ended for the run's report. Restart: follows the restore, announces
+// the device restart and keeps the 5-minute reconnection time-out. Acts on the engine's broadcast
+// results only while its module is current. Lives on the GUI thread.
 class DeviceRestartView : public CCustomWidget, public CStoppableRun
 {
     Q_OBJECT
@@ -47,8 +49,11 @@ public:
     // What a confirmed Stop does: the owner ends its run there and answers whether a run was
     // still going (a Stop after the run's end does nothing).
     void SetStopHandler(std::function<bool()> handler);
-    // The owner ended the run: late results of it change nothing here.
+    // The owner ended the run: late results of it change nothing here but the report.
     void EndRun();
+    // Erasing stage: the kinds of the last run, erased (every job of the kind ended erased) and
+    // not, by their keys in the erase kind map's order; the deletion is done when all are erased.
+    CEraseRunReport KindReport() const;
 
     void InitHideEventData() override;
 
@@ -59,6 +64,8 @@ signals:
     void SignalSwitchPage(int nPage);
     void signalUpdateRestoreProcess(int percent);
     void signEraseFinished();
+    // How a kind of the run ended changed what the run's report says.
+    void signalRunReportChanged();
 
 public slots:
     void OnRestartStopBtn();
@@ -74,6 +81,9 @@ private:
     void InitData();
     void ConnectKinds();
     void OnKindErased(int nKind);
+    void OnKindEnded(int nEraseKind, int nNotifyType);
+    bool IsKindErased(int nKind) const;
+    bool AnyKindFailed() const;
     bool IsCurrentModel() const;
     bool IsRunShown() const;
     void CheckEraseFinished();
@@ -85,7 +95,10 @@ private:
     std::unique_ptr<Ui_DeviceRestartView> ui;
     etype m_type;
     ModelIndex m_modelIndex;
-    std::array<bool, kKindCount> m_abFinished{}; // true: not awaited
+    std::array<bool, kKindCount> m_abFinished{};  // true: not awaited
+    std::array<bool, kKindCount> m_abAwaited{};   // the kinds of the last run
+    std::array<bool, kKindCount> m_abSucceeded{}; // a job of the kind ended erased
+    std::array<bool, kKindCount> m_abFailed{};    // a job of the kind ended without erasing
     bool m_bRunActive = false;    // erasing stage: a run awaits its kinds and has not posted the restore
     bool m_bStopped = false;      // a confirmed stop ended the run shown
     bool m_bTimeoutShown = false; // the time-out box is open

@@ -226,6 +226,7 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
     if ((nModule == eEraseDeletedDataModel || nModule == eErasePrivateDataModel) && m_posting) {
         pMain->SetControlWidgetEnabled(false);
         m_posting(m_mapEraseKind);
+        pMain->SetRunGoing(nModule, true);
         emit SignalSwitchPage(ePageEraseErasing);
     }
 }

@@ -79,18 +79,22 @@ const FragmentAppRow kApps[] = {
 constexpr int kAppCount = static_cast<int>(sizeof(kApps) / sizeof(kApps[0]));
 constexpr int kInstagram = 5;
 
-// The apps whose deleted records the erase removes, with their erased flag and their job.
+// The apps whose deleted records the erase removes, with their erased flag, their job and the
+// engine's kind of it.
 struct ErasedAppRow
 {
     const char* pKey;
     bool BREraseFragmentDataModel::*pErased;
     void (CController::*pPost)(ERASE_TYPE, const CController::IdList&);
+    ENEraseKind eKind;
 };
 
-const ErasedAppRow kErasedApps[] = {
-    {"WhatsApp", &BREraseFragmentDataModel::m_bWhatsAppErased, &CController::PostEraseWhatsAppDataTask},
-    {"Kik", &BREraseFragmentDataModel::m_bKikErased, &CController::PostEraseKikDataTask},
-    {"Viber", &BREraseFragmentDataModel::m_bViberErased, &CController::PostEraseViberDataTask},
+const ErasedAppRow kErasedApps[BREraseFragmentDataModel::kErasedAppCount] = {
+    {"WhatsApp", &BREraseFragmentDataModel::m_bWhatsAppErased, &CController::PostEraseWhatsAppDataTask,
+     eEraseKindWhatsApp},
+    {"Kik", &BREraseFragmentDataModel::m_bKikErased, &CController::PostEraseKikDataTask, eEraseKindKik},
+    {"Viber", &BREraseFragmentDataModel::m_bViberErased, &CController::PostEraseViberDataTask,
+     eEraseKindViber},
 };
 
 struct BackupFailureText
@@ -189,6 +193,8 @@ BREraseFragmentDataModel::BREraseFragmentDataModel(QWidget* parent) : BRModel(pa
     connect(pCallback, &CTaskCallback::signalEraseViberData, this,
             &BREraseFragmentDataModel::slotEraseViberData);
     connect(pCallback, &CTaskCallback::signalEraseKikData, this, &BREraseFragmentDataModel::slotEraseKikData);
+    connect(pCallback, &CTaskCallback::signalEraseKindEnded, this,
+            &BREraseFragmentDataModel::OnAppEraseEnded);
 }
 
 BREraseFragmentDataModel* BREraseFragmentDataModel::GetInstance()
@@ -208,7 +214,7 @@ void BREraseFragmentDataModel::InitModel()
     auto* pAnalyze = new ScanAnalyzeView(eEraseFragmentDataModel);
     pAnalyze->StartGfi();
     connect(pAnalyze, &ScanAnalyzeView::SignalSwitchPage, this, &BREraseFragmentDataModel::slotScanStop);
-    connect(pAnalyze, &ScanAnalyzeView::signalAnalyzeStopped, this, [this]() { m_bScanRunning = false; });
+    connect(pAnalyze, &ScanAnalyzeView::signalAnalyzeStopped, this, [this]() { SetScanRunning(false); });
     connect(this, &BREraseFragmentDataModel::signalUpdateBackupData, pAnalyze,
             &ScanAnalyzeView::slotUpdateBackupProcess);
     AddWidget(ePageFragmentAnalyze, pAnalyze);
@@ -241,6 +247,9 @@ void BREraseFragmentDataModel::InitModel()
 
     auto* pStopped = new ErasingReturnView(this);
     pStopped->SetReturnShowImage(0);
+    pStopped->SetReportSource([this]() { return RunReport(); });
+    connect(this, &BREraseFragmentDataModel::signalRunReportChanged, pStopped,
+            &ErasingReturnView::ShowReport);
     connect(pStopped, &ErasingReturnView::SignalSwitchPage, this, &BRModel::SwitchPage);
     AddWidget(ePageFragmentStopped, pStopped);
 
@@ -251,6 +260,9 @@ void BREraseFragmentDataModel::InitModel()
     AddWidget(ePageFragmentFill, pFill);
 
     auto* pFailed = new EraseAllDataFailureView(this);
+    pFailed->SetReportSource([this]() { return RunReport(); });
+    connect(this, &BREraseFragmentDataModel::signalRunReportChanged, pFailed,
+            &EraseAllDataFailureView::ShowReport);
     connect(pFailed, &EraseAllDataFailureView::SignalSwitchPage, this, &BRModel::SwitchPage);
     AddWidget(ePageFragmentFailed, pFailed);
 
@@ -258,6 +270,69 @@ void BREraseFragmentDataModel::InitModel()
     pFinished->setLabelText(tr("Seleted data have been erased completely."));
     connect(pFinished, &EraseAllDataFinishedView::SignalSwitchPage, this, &BRModel::SwitchPage);
     AddWidget(ePageFragmentFinished, pFinished);
+
+    // The run is over once one of its end pages shows.
+    connect(m_pStackedWidget, &QStackedWidget::currentChanged, this, [this](int nPage) {
+        if (nPage == ePageFragmentStopped || nPage == ePageFragmentFailed || nPage == ePageFragmentFinished) {
+            SetEraseRunning(false);
+        }
+    });
+}
+
+void BREraseFragmentDataModel::SetScanRunning(bool bRunning)
+{
+    m_bScanRunning = bRunning;
+    Shell()->SetRunGoing(eEraseFragmentDataModel, m_bScanRunning || m_bEraseRunning);
+}
+
+void BREraseFragmentDataModel::SetEraseRunning(bool bRunning)
+{
+    m_bEraseRunning = bRunning;
+    Shell()->SetRunGoing(eEraseFragmentDataModel, m_bScanRunning || m_bEraseRunning);
+}
+
+CEraseRunReport BREraseFragmentDataModel::RunReport() const
+{
+    CEraseRunReport report;
+    for (int i = 0; i < kErasedAppCount; ++i) {
+        if (!m_abAppChosen[i]) {
+            continue;
+        }
+        const bool bErased =
+            m_abAppPosted[i] && this->*kErasedApps[i].pErased && m_abAppSucceeded[i] && !m_abAppFailed[i];
+        (bErased ? report.obLErased : report.obLNotErased) << QString::fromLatin1(kErasedApps[i].pKey);
+    }
+    // In the erase kind map's order, which is the grid's.
+    report.obLErased.sort();
+    report.obLNotErased.sort();
+    report.bDeletionDone = m_bEraseStageReached && report.obLNotErased.isEmpty();
+    // The fill passes come first: reaching the erase means they ended.
+    report.bFillChosen = m_nTotalFillPasses > 0;
+    report.bFillDone = report.bFillChosen && m_bEraseStageReached;
+    return report;
+}
+
+void BREraseFragmentDataModel::OnAppEraseEnded(int nEraseKind, int nNotifyType)
+{
+    if (!IsCurrentModule()) {
+        return;
+    }
+    for (int i = 0; i < kErasedAppCount; ++i) {
+        if (kErasedApps[i].eKind == nEraseKind && m_abAppPosted[i]) {
+            (nNotifyType == eNotifyTaskSuccess ? m_abAppSucceeded : m_abAppFailed)[i] = true;
+            emit signalRunReportChanged();
+        }
+    }
+}
+
+bool BREraseFragmentDataModel::AnyAppFailed() const
+{
+    for (int i = 0; i < kErasedAppCount; ++i) {
+        if (m_abAppPosted[i] && m_abAppFailed[i]) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void BREraseFragmentDataModel::InitData()
@@ -305,8 +380,8 @@ void BREraseFragmentDataModel::LoadFragmentApp()
 void BREraseFragmentDataModel::slotScanAppSize(int page)
 {
     m_bRecordHistory = false;
-    m_bEraseRunning = false;
-    m_bScanRunning = true;
+    SetEraseRunning(false);
+    SetScanRunning(true);
     // A timer a stop of an earlier run armed no longer acts on this one.
     ++m_nRunSerial;
     m_vDevHistory.clear();
@@ -426,7 +501,7 @@ void BREraseFragmentDataModel::slotFragmentBackupCallback(int type, int value)
         emit signalUpdateBackupData(value);
         return;
     }
-    m_bScanRunning = false;
+    SetScanRunning(false);
     if (type == eNotifyBackupSuccess) {
         Shell()->SetControlWidgetEnabled(true);
         SwitchPage(ePageFragmentApps);
@@ -459,7 +534,18 @@ void BREraseFragmentDataModel::slotStartErase(int)
     m_nRemainFillPasses = m_nTotalFillPasses = m_pEraseSafeConfirm->m_nFillPassCount;
     // Every run starts with nothing pending, so a stopped run's apps are not awaited.
     m_bWhatsAppErased = m_bWeChatErased = m_bKikErased = m_bViberErased = true;
-    m_bEraseRunning = true;
+    m_bEraseStageReached = false;
+    m_abAppPosted.fill(false);
+    m_abAppSucceeded.fill(false);
+    m_abAppFailed.fill(false);
+    for (int i = 0; i < kErasedAppCount; ++i) {
+        m_abAppChosen[i] = false;
+        for (const PHOTO_INFO& entry : CGlobalData::GetInstance()->m_obLAppFragment) {
+            m_abAppChosen[i] =
+                m_abAppChosen[i] || (entry.bIsChecked && entry.strName == QLatin1String(kErasedApps[i].pKey));
+        }
+    }
+    SetEraseRunning(true);
     m_bRestorePosted = false;
     ++m_nRunSerial;
     if (m_nRemainFillPasses > 0) {
@@ -496,7 +582,7 @@ void BREraseFragmentDataModel::SlotFragmentFillCallback(int type, int value)
         return;
     }
     m_bFillRunning = false;
-    m_bEraseRunning = false;
+    SetEraseRunning(false);
     Shell()->SetControlWidgetEnabled(true);
     SwitchPage(ePageFragmentFailed);
 }
@@ -510,16 +596,19 @@ void BREraseFragmentDataModel::SetFragmentSwitchPage(int)
 void BREraseFragmentDataModel::SendEraseTask()
 {
     const CController::IdList noIds;
+    m_bEraseStageReached = true;
     for (const PHOTO_INFO& entry : CGlobalData::GetInstance()->m_obLAppFragment) {
         if (!entry.bIsChecked) {
             continue;
         }
-        for (const ErasedAppRow& row : kErasedApps) {
+        for (int i = 0; i < kErasedAppCount; ++i) {
+            const ErasedAppRow& row = kErasedApps[i];
             if (entry.strName == QLatin1String(row.pKey)) {
                 // The grid names only the apps whose data this erase removes.
                 m_mapEraseKind.insert(entry.strName, true);
                 m_mapEraseKind.insert(entry.strInfo, true);
                 this->*row.pErased = false;
+                m_abAppPosted[i] = true;
                 (CController::GetInstance()->*row.pPost)(eEraseDeletedRecords, noIds);
             }
         }
@@ -555,6 +644,7 @@ void BREraseFragmentDataModel::ArmWaitTimer()
 void BREraseFragmentDataModel::slotEraseWhatappsData()
 {
     m_bWhatsAppErased = true;
+    emit signalRunReportChanged();
     CheckEraseFinish();
 }
 
@@ -567,12 +657,14 @@ void BREraseFragmentDataModel::slotEraseWechatData()
 void BREraseFragmentDataModel::slotEraseViberData()
 {
     m_bViberErased = true;
+    emit signalRunReportChanged();
     CheckEraseFinish();
 }
 
 void BREraseFragmentDataModel::slotEraseKikData()
 {
     m_bKikErased = true;
+    emit signalRunReportChanged();
     CheckEraseFinish();
 }
 
@@ -582,11 +674,20 @@ void BREraseFragmentDataModel::CheckEraseFinish()
     if (!IsCurrentModule() || !m_bEraseRunning || m_bRestorePosted) {
         return;
     }
-    if (m_bWhatsAppErased && m_bWeChatErased && m_bKikErased && m_bViberErased) {
-        ArmWaitTimer();
-        Shell()->SetControlWidgetEnabled(false);
-        PostRestoreOnce();
+    if (!(m_bWhatsAppErased && m_bWeChatErased && m_bKikErased && m_bViberErased)) {
+        return;
     }
+    // An app whose erase failed ends the run here: no restore, no history, no finished page.
+    if (AnyAppFailed()) {
+        ++m_nRunSerial;
+        SetEraseRunning(false);
+        Shell()->SetControlWidgetEnabled(true);
+        SwitchPage(ePageFragmentFailed);
+        return;
+    }
+    ArmWaitTimer();
+    Shell()->SetControlWidgetEnabled(false);
+    PostRestoreOnce();
 }
 
 void BREraseFragmentDataModel::slotWaitTime()
@@ -599,7 +700,7 @@ void BREraseFragmentDataModel::slotWaitTime()
 
 void BREraseFragmentDataModel::slotScanStop(int page)
 {
-    m_bScanRunning = false;
+    SetScanRunning(false);
     SwitchPage(page);
     Shell()->SetControlWidgetEnabled(true);
     CController::GetInstance()->CancelTask(eTaskBackup);
@@ -613,7 +714,7 @@ bool BREraseFragmentDataModel::CancelRun()
         (nPage != ePageFragmentFill && nPage != ePageFragmentErasing && nPage != ePageFragmentRestart)) {
         return false;
     }
-    m_bEraseRunning = false;
+    SetEraseRunning(false);
     m_bFillRunning = false;
     ++m_nRunSerial;
     // The restore may have ended already: the device restarts whatever happens now.
@@ -664,11 +765,12 @@ void BREraseFragmentDataModel::SlotCancelAllTask()
     CController::GetInstance()->PostCancalAllTask();
 }
 
-void BREraseFragmentDataModel::slotRestoreStop(int)
+void BREraseFragmentDataModel::slotRestoreStop(int page)
 {
-    m_bEraseRunning = false;
+    SetEraseRunning(false);
     ++m_nRunSerial;
-    SwitchPage(ePageFragmentStopped);
+    // A failed restore ends on the failure page; the restart page's own stop on the stopped page.
+    SwitchPage(page == ePageFragmentFailed ? ePageFragmentFailed : ePageFragmentStopped);
 }
 
 void BREraseFragmentDataModel::slotFillStop(int)

@@ -396,6 +396,9 @@ void BROneKeyClearModel::EnableTabs(bool bEnable)
 {
     if (MainView* pWindow = MainView::GetMainView()) {
         pWindow->SetControlWidgetEnabled(bEnable);
+        // The module's scans and clears hold the tabs off while they run; the clears that keep
+        // the tabs are told by IsClearRunning().
+        pWindow->SetRunGoing(eOneKeyClearModel, !bEnable);
     }
 }
 

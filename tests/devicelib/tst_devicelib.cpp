@@ -1,10 +1,8 @@
 // The simulated device library driven through its interfaces, as the engine drives it.
 
-#include <csignal>
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <sys/resource.h>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,6 +17,7 @@
 #include <QtTest>
 
 #include "CSimDeviceControl.h"
+#include "FileSizeLimit.h"
 #include "brdriver.h"
 
 namespace
@@ -210,32 +209,6 @@ QByteArray Contents(const QString& strPath)
     QFile file(strPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// While it lives no file of the process can grow past a few bytes: every save fails, also for
-// root, as on a full disk.
-class CFileSizeLimit
-{
-public:
-    CFileSizeLimit()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit tiny = m_saved;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    CFileSizeLimit(const CFileSizeLimit&) = delete;
-    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
-
-private:
-    struct rlimit m_saved;
-    void (*m_oldHandler)(int);
-};
 
 ITask* LoadTask(ISmsSource* pSms)
 {
@@ -1108,7 +1081,7 @@ void TestDeviceLib::failedSave_reportsFailureAndKeepsTheData()
         {"one-key clean",
          [&] { return Get(pWipecore, &IPhoneWipecore::GetCrashLogCleaner)->Clean(&callback); }}};
     {
-        CFileSizeLimit noRoom;
+        FileSizeLimit noRoom;
         QCOMPARE(RunAndLast(jobs.at(job)(), callback), int(eNotifyTaskStopped));
         QVERIFY(!CSimDeviceControl::SetState(pDevice, "locked=true"));
     }

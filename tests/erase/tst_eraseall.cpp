@@ -26,6 +26,7 @@
 #include "BRTabControlWidget.h"
 #include "CSimDeviceControl.h"
 #include "CallBackType.h"
+#include "CommonTools.h"
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
 #include "EraseAllDataProcessView.h"
@@ -42,6 +43,7 @@
 #include "ScreenTimeScale.h"
 #include "SimDeviceFixture.h"
 #include "SimJobLog.h"
+#include "SkinPicture.h"
 #include "TaskCallback.h"
 #include "WaitUntil.h"
 
@@ -122,6 +124,8 @@ private:
 
 void TestEraseAll::initTestCase()
 {
+    // The pages take their pictures from the built skin when the window builds them.
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     QVERIFY(m_fixture.SetUp());
 }
 
@@ -358,7 +362,12 @@ void TestEraseAll::fillFailure_showsFillFailedPage()
     StartWipe(eSafeLevelMedium);
     QVERIFY(WaitForPage(Stack(), ePageEraseAllFillFailed));
     QVERIFY(AllTabsEnabled());
-    QCOMPARE(On<QLabel>(ePageEraseAllFillFailed, "label_title")->text(), QString("Completed"));
+    // The data is erased, the filling is not: the page does not call the wipe complete.
+    QCOMPARE(On<QLabel>(ePageEraseAllFillFailed, "label_title")->text(), QString("Operation error"));
+    QVERIFY(
+        ShowsSkinPicture(On<QLabel>(ePageEraseAllFillFailed, "label_image1"), "data_deletion_success.png"));
+    QVERIFY(On<QLabel>(ePageEraseAllFillFailed, "label_5")->isHidden());
+    QVERIFY(!On<QLabel>(ePageEraseAllFillFailed, "label_warnning3")->isHidden());
     QVERIFY(!On<QLabel>(ePageEraseAllFillFailed, "label_link")->isHidden());
     QCOMPARE(SimJobLog::JobsNamed("fill"), 1);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
@@ -383,13 +392,18 @@ void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage_data()
     QTest::addColumn<QString>("job");
     QTest::addColumn<int>("failurePage");
     QTest::addColumn<QStringList>("jobsRun");
-    QTest::newRow("backup") << "backup" << int(ePageEraseAllFailed) << QStringList{"backup"};
+    QTest::addColumn<bool>("erased"); // the last erase step ended before the unplug
+    QTest::addColumn<bool>("replug"); // the device comes back while the page shows
+    const QStringList erase{"backup", "erase1", "erase2", "erase3", "erase4"};
+    QTest::newRow("backup") << "backup" << int(ePageEraseAllFailed) << QStringList{"backup"} << false << true;
     QTest::newRow("erase step") << "erase2" << int(ePageEraseAllFailed)
-                                << QStringList{"backup", "erase1", "erase2"};
-    QTest::newRow("restore") << "restore" << int(ePageEraseAllFailed)
-                             << QStringList{"backup", "erase1", "erase2", "erase3", "erase4", "restore"};
-    QTest::newRow("fill") << "fill" << int(ePageEraseAllFillFailed)
-                          << QStringList{"backup", "erase1", "erase2", "erase3", "erase4", "restore", "fill"};
+                                << QStringList{"backup", "erase1", "erase2"} << false << true;
+    QTest::newRow("restore") << "restore" << int(ePageEraseAllFailed) << erase + QStringList{"restore"}
+                             << true << true;
+    QTest::newRow("fill") << "fill" << int(ePageEraseAllFillFailed) << erase + QStringList{"restore", "fill"}
+                          << true << true;
+    QTest::newRow("fill, Home without a device")
+        << "fill" << int(ePageEraseAllFillFailed) << erase + QStringList{"restore", "fill"} << true << false;
 }
 
 void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage()
@@ -397,6 +411,8 @@ void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage()
     QFETCH(QString, job);
     QFETCH(int, failurePage);
     QFETCH(QStringList, jobsRun);
+    QFETCH(bool, erased);
+    QFETCH(bool, replug);
     QVERIFY(Plug("WIPE-UNPLUG", QJsonObject(), QJsonObject(),
                  QJsonArray{Fault(job.toLatin1().constData(), "unplug", 0, 50)}));
     PageRecorder pages(Stack());
@@ -411,15 +427,37 @@ void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage()
     QCOMPARE(m_pAnswerer->Boxes().size(), nConfirmBoxes);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(!m_fixture.TabEnabled(eOneKeyClearModel));
+    QCOMPARE(m_fixture.LitTabs(), QList<int>{eEraseAllDataModel});
     // No job of the wipe started after the one the unplug cut.
     QStringList order = SimJobLog::JobOrder();
     order.removeAll("connect");
     QCOMPARE(order, jobsRun);
+    // The page says the device left, and its marks follow what the device holds.
+    QCOMPARE(SavedHasRecords(), !erased);
+    QCOMPARE(On<QLabel>(failurePage, "label_title")->text(), QString("The device was disconnected"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(failurePage, "label_image1"),
+                             erased ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QCOMPARE(!On<QLabel>(failurePage, "label_5")->isHidden(), !erased);
     QVERIFY(!On<QLabel>(failurePage, "label_warnning3")->isHidden());
-    // Home leads to the no-device page.
+
+    if (!replug) {
+        // Home leads to the no-device page.
+        On<QPushButton>(failurePage, "pushButton_home")->click();
+        QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        QCOMPARE(m_fixture.StackOf(eDeviceConnectModel)->currentIndex(), 0);
+        return;
+    }
+    // The device comes back: it connects behind the page, which stays until the user leaves it.
+    QVERIFY(m_fixture.PlugFileBehindPage(m_strProfilePath));
+    QTest::qWait(100);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseAllDataModel));
+    QCOMPARE(CurrentPage(), failurePage);
+    QCOMPARE(m_fixture.LitTabs(), QList<int>{eEraseAllDataModel});
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     On<QPushButton>(failurePage, "pushButton_home")->click();
-    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
-    QCOMPARE(m_fixture.StackOf(eDeviceConnectModel)->currentIndex(), 0);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseAllDataModel));
+    QCOMPARE(CurrentPage(), int(ePageEraseAllStart));
+    QVERIFY(AllTabsEnabled());
 }
 
 void TestEraseAll::stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage()
@@ -746,6 +784,13 @@ void TestEraseAll::stop_endsTheWipeWhereItIs()
     }
     QCOMPARE(SimJobLog::JobsNamed("connect"), nConnects + (restarted ? 1 : 0));
     QCOMPARE(SavedHasRecords(), ran <= 5);
+    // The marks follow what the device holds: once its data is gone only the filling is undone.
+    const bool bErased = !SavedHasRecords();
+    QVERIFY(ShowsSkinPicture(On<QLabel>(endPage, "label_image1"),
+                             bErased ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(endPage, "label_image2"), "data_erasure_failed.png"));
+    QCOMPARE(!On<QLabel>(endPage, "label_5")->isHidden(), !bErased);
+    QVERIFY(!On<QLabel>(endPage, "label_warnning3")->isHidden());
 }
 
 void TestEraseAll::restartPage_timeoutWarnsOnceWhileShown()

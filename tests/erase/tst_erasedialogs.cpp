@@ -35,6 +35,7 @@
 #include "SafeLevel.h"
 #include "SafeLevelFile.h"
 #include "SafeLevelSettingDialog.h"
+#include "SkinPicture.h"
 #include "ScopedScreenTimeScale.h"
 #include "ScreenTimeScale.h"
 #include "TempBundle.h"
@@ -125,6 +126,7 @@ void TestEraseDialogs::initTestCase()
     QVERIFY(m_bundle.CopyFile(SourceFile("Resources/Contents/Resources/conf/linktable.key"),
                               "Resources/conf/linktable.key"));
     BRUIFramework::BRApplicationInfo::InitSkin(true, QString());
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
 }
 
 void TestEraseDialogs::cleanup()
@@ -467,11 +469,15 @@ void TestEraseDialogs::failurePage_statesSetTitlePictureLinkAndFillLine_data()
     QTest::addColumn<bool>("withFill");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("linkShown");
-    QTest::newRow("as built") << -1 << true << "Operation error" << true;
-    QTest::newRow("erase failed") << 0 << false << "Operation error" << true;
-    QTest::newRow("fill failed") << 1 << true << "Completed" << true;
-    QTest::newRow("erase stopped") << 2 << true << "Operation stopped by user" << false;
-    QTest::newRow("fill stopped") << 3 << false << "Operation stopped by user" << false;
+    QTest::addColumn<bool>("erased"); // the erase ended: only the filling is left undone
+    QTest::newRow("as built") << -1 << true << "Operation error" << true << false;
+    QTest::newRow("erase failed") << 0 << false << "Operation error" << true << false;
+    // A failed fill leaves the run unfinished: no "Completed", and the erase is not listed as undone.
+    QTest::newRow("fill failed") << 1 << true << "Operation error" << true << true;
+    QTest::newRow("erase stopped") << 2 << true << "Operation stopped by user" << false << false;
+    QTest::newRow("fill stopped") << 3 << true << "Operation stopped by user" << false << true;
+    QTest::newRow("fill stopped, no fill chosen")
+        << 3 << false << "Operation stopped by user" << false << true;
 }
 
 void TestEraseDialogs::failurePage_statesSetTitlePictureLinkAndFillLine()
@@ -480,6 +486,7 @@ void TestEraseDialogs::failurePage_statesSetTitlePictureLinkAndFillLine()
     QFETCH(bool, withFill);
     QFETCH(QString, title);
     QFETCH(bool, linkShown);
+    QFETCH(bool, erased);
     EraseAllDataFailureView page;
     switch (state) {
     case -1:
@@ -501,13 +508,20 @@ void TestEraseDialogs::failurePage_statesSetTitlePictureLinkAndFillLine()
     }
     QCOMPARE(page.findChild<QLabel*>("label_title")->text(), title);
     QCOMPARE(!page.findChild<QLabel*>("label_link")->isHidden(), linkShown);
+    QVERIFY(ShowsSkinPicture(page.findChild<QLabel*>("label_image1"),
+                             erased ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(page.findChild<QLabel*>("label_image2"), "data_erasure_failed.png"));
+    // What is left undone: the erase while it did not end, the filling when one was chosen.
     QCOMPARE(!page.findChild<QLabel*>("label_warnning3")->isHidden(), withFill);
-    QVERIFY(!page.findChild<QLabel*>("label_3")->isHidden());
-    QVERIFY(!page.findChild<QLabel*>("label_5")->isHidden());
+    QCOMPARE(!page.findChild<QLabel*>("label_5")->isHidden(), !erased);
+    QCOMPARE(!page.findChild<QLabel*>("label_3")->isHidden(), withFill || !erased);
     // A failure state after a stopped one keeps the link hidden.
     page.initEraseStopView(true);
     page.initEraseFailureView(true);
     QVERIFY(page.findChild<QLabel*>("label_link")->isHidden());
+    // A device that left is named in the title.
+    page.ShowDeviceLost();
+    QCOMPARE(page.findChild<QLabel*>("label_title")->text(), QString("The device was disconnected"));
 }
 
 void TestEraseDialogs::failureAndFinishedPages_linksAndHome()

@@ -196,6 +196,7 @@ private slots:
     void stop_duringAnalysisReturnsHomeAndSparesTheNextScan();
     void stop_duringLoadingEndsTheScanWithWhatWasLoaded();
     void unplug_duringTheEndWaitLeavesEraseNowDisabled();
+    void unplug_afterTheConfirmationAndBackShowsNoCutBox();
     void boxes_beforeTheScanIsOverChangeNothing();
     void selection_boxesPagesAndEraseNow();
     void private_pagesMirrorIntoBoxesPerAccount();
@@ -559,6 +560,23 @@ void TestScanResult::unplug_duringTheEndWaitLeavesEraseNowDisabled()
     QVERIFY(!pPage->m_pCurrentItem);
     QVERIFY(!ScanIsOverFlag);
     QVERIFY(!pPage->IsShow());
+}
+
+void TestScanResult::unplug_afterTheConfirmationAndBackShowsNoCutBox()
+{
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("CONFIRM-BACK-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    Page(eErasePrivateDataModel)->ui.btnEraseNow->click();
+    QWidget* pConfirm = Stack(eErasePrivateDataModel)->widget(ePageEraseConfirm);
+    QCOMPARE(Stack(eErasePrivateDataModel)->currentWidget(), pConfirm);
+    pConfirm->findChild<QPushButton*>("CancelBtn")->click();
+    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), int(ePageEraseScanResult));
+    // The confirmation page left the tabs off, yet no run goes on: the unplug cuts nothing.
+    QVERIFY(!TabBarEnabled());
+    QVERIFY(m_fixture.Unplug(m_fixture.Device()));
+    QTest::qWait(200);
+    QCOMPARE(m_pAnswerer->Boxes().size(), 0);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
 }
 
 void TestScanResult::boxes_beforeTheScanIsOverChangeNothing()

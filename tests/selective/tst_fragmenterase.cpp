@@ -1,5 +1,6 @@
 // The erase private fragments module through the main window on the simulated device.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <QCheckBox>
@@ -24,9 +25,11 @@
 #include "BRMessageBox.h"
 #include "CSimDeviceControl.h"
 #include "CallBackType.h"
+#include "CommonTools.h"
 #include "DemoDeviceProfile.h"
 #include "EraseConfirmDriver.h"
 #include "DeviceRestartView.h"
+#include "FileSizeLimit.h"
 #include "FragmentPageIndex.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
@@ -35,8 +38,11 @@
 #include "PageRecorder.h"
 #include "RunCutCheck.h"
 #include "SafeLevel.h"
+#include "ScanAnalyzeView.h"
+#include "ScopedScreenTimeScale.h"
 #include "ScreenTimeScale.h"
 #include "SimJobLog.h"
+#include "SkinPicture.h"
 #include "WaitUntil.h"
 
 namespace
@@ -138,7 +144,10 @@ private slots:
     void eraseWithoutChatApps_postsRestoreAtOnceOnce();
     void failures_endOnTheirPages_data();
     void failures_endOnTheirPages();
+    void appFailures_endOnTheFailurePageNamingThem_data();
+    void appFailures_endOnTheFailurePageNamingThem();
     void analysisStop_whileMeasuring_postsNoBackup();
+    void unplug_afterAConfirmedStopOfTheAnalysisShowsNoCutBox();
     void stop_endsTheRunWhereItIs_data();
     void stop_endsTheRunWhereItIs();
     void erasingGrid_namesOnlyTheErasedApps();
@@ -180,6 +189,8 @@ private:
 void TestFragmentErase::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
+    // The pages take their pictures from the built skin when the window builds them.
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     QVERIFY(m_fixture.SetUp());
     m_strHistoryPath = QCoreApplication::applicationDirPath() + "/clean.ini";
     // 5 s become 50 ms, the restart time-out 3 s.
@@ -426,16 +437,20 @@ void TestFragmentErase::failures_endOnTheirPages_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("text"); // the box shown, empty for none
+    QTest::addColumn<bool>("erased");  // the run erased WhatsApp's deleted records before it failed
+    // A failed restore is no stop by the user: it ends on the failure page too.
     QTest::newRow("restore locked")
-        << "restore" << -35 << int(ePageFragmentStopped)
+        << "restore" << -35 << int(ePageFragmentFailed)
         << "Vorel Pro could not erase your device because it's locked with a passcode. You "
            "must enter your passcode on the device before it can be erased. (Error code: "
-           "-35)";
+           "-35)"
+        << true;
     QTest::newRow("restore pc storage")
-        << "restore" << -36 << int(ePageFragmentStopped)
+        << "restore" << -36 << int(ePageFragmentFailed)
         << "Your iDevice doesn't have enough storage to process data. Please free up "
-           "your device space and try it again. (Error code: -36)";
-    QTest::newRow("fill") << "fill" << -40 << int(ePageFragmentFailed) << QString();
+           "your device space and try it again. (Error code: -36)"
+        << true;
+    QTest::newRow("fill") << "fill" << -40 << int(ePageFragmentFailed) << QString() << false;
 }
 
 void TestFragmentErase::failures_endOnTheirPages()
@@ -464,6 +479,71 @@ void TestFragmentErase::failures_endOnTheirPages()
     }
     QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
     QCOMPARE(SimJobLog::JobsCreated("restore"), job == "restore" ? 1 : 0);
+    // The page tells what the run did: the fill passes come first, then the erase.
+    QFETCH(bool, erased);
+    QCOMPARE(JsonOf("whatsapp").contains("wa gone"), !erased);
+    QCOMPARE(On<QLabel>(page, "label_title")->text(), QString("Operation error"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(page, "label_image1"),
+                             erased ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(page, "label_image2"),
+                             erased ? "data_erasure_success.png" : "data_erasure_failed.png"));
+    QCOMPARE(!On<QLabel>(page, "label_erased")->isHidden(), erased);
+    QCOMPARE(!On<QLabel>(page, "label_5")->isHidden(), !erased);
+    QCOMPARE(!On<QLabel>(page, "label_warnning3")->isHidden(), !erased);
+    QCOMPARE(On<QLabel>(page, erased ? "label_erased" : "label_5")->text().trimmed(),
+             QString(erased ? "Erased: WhatsApp" : "WhatsApp"));
+}
+
+void TestFragmentErase::appFailures_endOnTheFailurePageNamingThem_data()
+{
+    QTest::addColumn<QString>("failing"); // the app whose erase fails; empty: every save fails
+    QTest::newRow("every save fails") << QString();
+    QTest::newRow("Kik fails") << "kik";
+}
+
+void TestFragmentErase::appFailures_endOnTheFailurePageNamingThem()
+{
+    QFETCH(QString, failing);
+    QJsonArray faults;
+    if (!failing.isEmpty()) {
+        faults.append(
+            QJsonObject{{"job", failing + ":EraseSelectedDeleted"}, {"action", "fail"}, {"atPercent", 100}});
+    }
+    QVERIFY(Plug(QJsonObject(), QJsonObject(), faults));
+    const QString strWhatsApp = JsonOf("whatsapp");
+    const QString strKik = JsonOf("kik");
+    const QMap<QString, QString> history = GroupOf(m_strHistoryPath, kDeviceKey);
+    ToConfirmPage({"WhatsApp", "Kik"}, eSafeLevelLow);
+    PageRecorder pages(Stack());
+    {
+        // The device's folder is full: each erase is asked for, changes nothing and ends failed.
+        std::unique_ptr<FileSizeLimit> pNoRoom(failing.isEmpty() ? new FileSizeLimit : nullptr);
+        Confirm().Erase();
+        QVERIFY(WaitForPage(Stack(), ePageFragmentFailed));
+    }
+    QTest::qWait(200);
+
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(CurrentPage(), int(ePageFragmentFailed));
+    // The restart page may have taken over from the erasing page meanwhile; no restore followed.
+    QVERIFY(!pages.Saw(ePageFragmentFinished));
+    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    QCOMPARE(SimJobLog::JobsCreated("whatsapp:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("kik:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
+    // No success is recorded: the history keeps its sizes.
+    QCOMPARE(GroupOf(m_strHistoryPath, kDeviceKey), history);
+    // The page names the apps the profile still holds unerased, and the erased one.
+    const bool bWhatsAppErased = !failing.isEmpty();
+    QCOMPARE(JsonOf("whatsapp") != strWhatsApp, bWhatsAppErased);
+    QCOMPARE(JsonOf("kik"), strKik);
+    QCOMPARE(On<QLabel>(ePageFragmentFailed, "label_5")->text().trimmed(),
+             QString(bWhatsAppErased ? "Kik" : "Kik, WhatsApp"));
+    QCOMPARE(On<QLabel>(ePageFragmentFailed, "label_erased")->isHidden(), !bWhatsAppErased);
+    QCOMPARE(On<QLabel>(ePageFragmentFailed, "label_erased")->text().trimmed(),
+             QString(bWhatsAppErased ? "Erased: WhatsApp" : ""));
+    QVERIFY(On<QLabel>(ePageFragmentFailed, "label_warnning3")->isHidden());
+    QVERIFY(ShowsSkinPicture(On<QLabel>(ePageFragmentFailed, "label_image1"), "data_deletion_failed.png"));
 }
 
 void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
@@ -491,6 +571,29 @@ void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
     QCOMPARE(SimJobLog::JobsCreated("backup"), 0);
     QCOMPARE(CurrentPage(), int(ePageFragmentStart));
     QVERIFY(m_fixture.Window()->GetTabControl());
+}
+
+void TestFragmentErase::unplug_afterAConfirmedStopOfTheAnalysisShowsNoCutBox()
+{
+    // The stopped analysis takes 5 s to return home, long after the unplug is handled.
+    ScopedScreenTimeScale slower(1);
+    QVERIFY(Plug(QJsonObject(), QJsonObject{{"appScanMs", 1500}}));
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
+    On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
+    QSignalSpy returned(qobject_cast<ScanAnalyzeView*>(PageAt(ePageFragmentAnalyze)),
+                        &ScanAnalyzeView::SignalSwitchPage);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    On<QPushButton>(ePageFragmentAnalyze, "pushButton_2")->click();
+    QCOMPARE(On<QLabel>(ePageFragmentAnalyze, "labelInfo_2")->text(),
+             QString("Cancelling, please wait a moment ..."));
+    const int nBoxes = m_pAnswerer->Boxes().size();
+    QVERIFY(m_fixture.Unplug(m_fixture.Device()));
+    QVERIFY(returned.wait(kFlowTimeoutMs));
+    // The user had stopped it: nothing was cut, so no box tells of a cut.
+    QCOMPARE(m_pAnswerer->Boxes().size(), nBoxes);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
 }
 
 void TestFragmentErase::stop_endsTheRunWhereItIs_data()
@@ -573,6 +676,23 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
     QCOMPARE(SimJobLog::JobsNamed("connect"), nConnects + (restarted ? 1 : 0));
     QCOMPARE(JsonOf("whatsapp") != strWhatsApp, ran >= 5);
     QCOMPARE(JsonOf("kik") != strKik, ran >= 6);
+    if (endPage != ePageFragmentStopped) {
+        return;
+    }
+    // The stopped page names the apps as the profile holds them; the fill passes came first.
+    QStringList erased;
+    QStringList notErased;
+    (JsonOf("kik") != strKik ? erased : notErased) << "Kik";
+    (JsonOf("whatsapp") != strWhatsApp ? erased : notErased) << "WhatsApp";
+    QCOMPARE(On<QLabel>(endPage, "label_erased")->text(),
+             erased.isEmpty() ? QString() : "Erased: " + erased.join(", "));
+    QCOMPARE(On<QLabel>(endPage, "label_not_erased")->text(),
+             notErased.isEmpty() ? QString() : "Not erased: " + notErased.join(", "));
+    QCOMPARE(On<QLabel>(endPage, "label_not_erased")->isHidden(), notErased.isEmpty());
+    QVERIFY(ShowsSkinPicture(On<QLabel>(endPage, "label_4"),
+                             notErased.isEmpty() ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(endPage, "label_3"),
+                             ran > 3 ? "data_erasure_success.png" : "data_erasure_failed.png"));
 }
 
 void TestFragmentErase::erasingGrid_namesOnlyTheErasedApps()

@@ -1,5 +1,7 @@
 // The erase-deleted-files and erase-private-data modules end to end through the main window on
 // the simulated device: scan, choose, confirm, erase, restart, fill and a new scan.
+#include <memory>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,11 +22,13 @@
 #include "CSimDeviceControl.h"
 #include "CallBackType.h"
 #include "CStrangeCheckbox.h"
+#include "CommonTools.h"
 #include "DemoDeviceProfile.h"
 #include "DeviceRestartView.h"
 #include "EraseConfirmDriver.h"
 #include "ErasePageIndex.h"
 #include "EraseSafeConfirm.h"
+#include "FileSizeLimit.h"
 #include "GlobalData.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
@@ -37,6 +41,7 @@
 #include "ScanResultDetailPages.h"
 #include "ScreenTimeScale.h"
 #include "SimJobLog.h"
+#include "SkinPicture.h"
 #include "TaskCallback.h"
 #include "WaitUntil.h"
 
@@ -183,6 +188,42 @@ const StopKind kStopKinds[] = {
     {"Note", "notes:EraseSelected", "notes"},
 };
 
+// The job that erases the kind in the module: its deleted records, or the chosen ones.
+QString EraseJobOf(const StopKind& kind, int nModule)
+{
+    QString strJob = kind.pJob;
+    return nModule == eEraseDeletedDataModel ? strJob.replace("EraseSelected", "EraseDeleted") : strJob;
+}
+
+// The records as the profile holds them, without the numbers the device adds when it first reads a
+// kind (a save of another kind writes those).
+QJsonValue WithoutNumbers(const QJsonValue& value)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& item : value.toArray()) {
+            array.append(WithoutNumbers(item));
+        }
+        return array;
+    }
+    if (!value.isObject()) {
+        return value;
+    }
+    QJsonObject object = value.toObject();
+    object.remove("rid");
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        it.value() = WithoutNumbers(it.value());
+    }
+    return object;
+}
+
+// The line an end page shows for the kinds, in the grid's order ("Call History" before "Message").
+QString KindsLine(const QString& strHead, QStringList kinds)
+{
+    kinds.sort();
+    return kinds.isEmpty() ? QString() : strHead + kinds.join(", ");
+}
+
 } // namespace
 
 class TestSelectiveErase : public QObject
@@ -201,6 +242,8 @@ private slots:
     void high_showsTheFillFiguresOfTwoPasses();
     void failures_endOnTheFailurePage_data();
     void failures_endOnTheFailurePage();
+    void kindFailures_endOnTheFailurePageNamingThem_data();
+    void kindFailures_endOnTheFailurePageNamingThem();
     void stopOnErasingPage_thenASecondRunPostsItsOwnRestore();
     void stop_endsTheRunWhereItIs_data();
     void stop_endsTheRunWhereItIs();
@@ -261,6 +304,8 @@ private:
 void TestSelectiveErase::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
+    // The pages take their pictures from the built skin when the window builds them.
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     QVERIFY(m_fixture.SetUp());
     // The restart time-out becomes 3 s, the scan's end wait 10 ms.
     ScreenTimeScale::SetForTests(0.01);
@@ -548,6 +593,83 @@ void TestSelectiveErase::failures_endOnTheFailurePage()
     QCOMPARE(CurrentPage(), int(ePageEraseStart));
 }
 
+void TestSelectiveErase::kindFailures_endOnTheFailurePageNamingThem_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("failing"); // the kind whose job fails; -1: every save fails
+    for (int nModule : {int(eEraseDeletedDataModel), int(eErasePrivateDataModel)}) {
+        const char* pModule = nModule == eEraseDeletedDataModel ? "deleted files" : "private data";
+        QTest::addRow("%s, every save fails", pModule) << nModule << -1;
+        QTest::addRow("%s, the second kind fails", pModule) << nModule << 1;
+    }
+}
+
+void TestSelectiveErase::kindFailures_endOnTheFailurePageNamingThem()
+{
+    QFETCH(int, module);
+    QFETCH(int, failing);
+    m_nModule = module;
+    QJsonArray faults;
+    if (failing >= 0) {
+        faults.append(QJsonObject{
+            {"job", EraseJobOf(kStopKinds[failing], module)}, {"action", "fail"}, {"atPercent", 100}});
+    }
+    QVERIFY(Plug(QJsonObject(), faults));
+    QStringList kinds;
+    QList<QJsonArray> before;
+    for (const StopKind& kind : kStopKinds) {
+        kinds << kind.pKind;
+        before << WithoutNumbers(Saved(kind.pData)).toArray();
+    }
+    Scan();
+    KeepOnly(kinds);
+    OpenConfirmPage();
+    CSimDeviceControl::ClearJobLog();
+    {
+        // The device's folder is full: each erase is asked for, changes nothing and ends failed.
+        std::unique_ptr<FileSizeLimit> pNoRoom(failing < 0 ? new FileSizeLimit : nullptr);
+        EraseAndWaitFor(ePageEraseFailed);
+    }
+    QTest::qWait(200);
+
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(CurrentPage(), int(ePageEraseFailed));
+    QCOMPARE(Pages(), (QList<int>{ePageEraseErasing, ePageEraseFailed}));
+    QVERIFY(m_fixture.TabEnabled(0));
+    // Every kind's job ran; nothing of a success followed.
+    QStringList jobs;
+    for (const StopKind& kind : kStopKinds) {
+        jobs << EraseJobOf(kind, module);
+    }
+    QCOMPARE(EraseJobs(), jobs);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
+    QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
+    if (failing < 0) {
+        // The saves failed after the jobs had been told to go on.
+        QVERIFY(SimJobLog::AnswersTo(jobs.first(), eNotifyTaskProgress).contains(eStateContinue));
+        QCOMPARE(SimJobLog::AnswersTo(jobs.first(), eNotifyTaskStopped).size(), 1);
+    }
+
+    // The page names exactly the kinds the profile still holds, and the others as erased.
+    QStringList erased;
+    QStringList notErased;
+    for (int i = 0; i < before.size(); ++i) {
+        const bool bErased = WithoutNumbers(Saved(kStopKinds[i].pData)) != before.at(i);
+        QCOMPARE(bErased, failing >= 0 && i != failing);
+        (bErased ? erased : notErased) << kStopKinds[i].pKind;
+    }
+    QCOMPARE(On<QLabel>(ePageEraseFailed, "label_title")->text(), QString("Operation error"));
+    QVERIFY(!On<QLabel>(ePageEraseFailed, "label_3")->isHidden());
+    QCOMPARE(On<QLabel>(ePageEraseFailed, "label_5")->text().trimmed(), KindsLine(QString(), notErased));
+    QCOMPARE(On<QLabel>(ePageEraseFailed, "label_erased")->isHidden(), erased.isEmpty());
+    QCOMPARE(On<QLabel>(ePageEraseFailed, "label_erased")->text().trimmed(), KindsLine("Erased: ", erased));
+    QVERIFY(!On<QLabel>(ePageEraseFailed, "label_warnning3")->isHidden());
+    QVERIFY(ShowsSkinPicture(On<QLabel>(ePageEraseFailed, "label_image1"), "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(ePageEraseFailed, "label_image2"), "data_erasure_failed.png"));
+    On<QPushButton>(ePageEraseFailed, "pushButton_home")->click();
+    QCOMPARE(CurrentPage(), int(ePageEraseStart));
+}
+
 void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
 {
     m_nModule = eErasePrivateDataModel;
@@ -661,6 +783,19 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
     }
     QCOMPARE(SimJobLog::JobsStarted().filter(":Erase"), started);
     QCOMPARE(SimJobLog::JobsStarted().count("restore"), stage == "erase" ? 0 : 1);
+    // The stopped page names the kinds as the profile holds them: erased, and not erased.
+    QStringList erased;
+    QStringList notErased;
+    for (int i = 0; i < 3; ++i) {
+        (Saved(kStopKinds[i].pData).size() < before.at(i).size() ? erased : notErased) << kStopKinds[i].pKind;
+    }
+    QCOMPARE(On<QLabel>(ePageEraseStopped, "label_erased")->isHidden(), erased.isEmpty());
+    QCOMPARE(On<QLabel>(ePageEraseStopped, "label_erased")->text(), KindsLine("Erased: ", erased));
+    QCOMPARE(On<QLabel>(ePageEraseStopped, "label_not_erased")->isHidden(), notErased.isEmpty());
+    QCOMPARE(On<QLabel>(ePageEraseStopped, "label_not_erased")->text(), KindsLine("Not erased: ", notErased));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(ePageEraseStopped, "label_4"),
+                             notErased.isEmpty() ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(ePageEraseStopped, "label_3"), "data_erasure_failed.png"));
     if (stage == "restore") {
         // The restore was told to stop before it restarted the device.
         QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));

@@ -1251,6 +1251,21 @@ color: #c6c6c6;</translation>
     </message>
 </context>
 <context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>已抹除：%1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>未抹除：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
     <name>CImageShowWid</name>
     <message>
         <source>CImageShowWid</source>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   首页</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>已完成</translation>
-    </message>
-    <message>
         <source>Operation stopped by user</source>
         <translation>用户​已停止​操作</translation>
+    </message>
+    <message>
+        <source>The device was disconnected</source>
+        <translation>设备已断开连接</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,21 @@ color: #c6c6c6;</translation>
     </message>
 </context>
 <context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Gewist: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Niet gewist: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CImageShowWid</name>
     <message>
         <source>CImageShowWid</source>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   Home</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>Voltooid</translation>
-    </message>
-    <message>
         <source>Operation stopped by user</source>
         <translation>Bewerking gestopt door gebruiker</translation>
+    </message>
+    <message>
+        <source>The device was disconnected</source>
+        <translation>Het apparaat is losgekoppeld</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,21 @@ color: #c6c6c6;</translation>
     </message>
 </context>
 <context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Effacé : %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Non effacé : %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CImageShowWid</name>
     <message>
         <source>CImageShowWid</source>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   Accueil</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
         <source>Operation stopped by user</source>
         <translation>Opération arrêtée par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>The device was disconnected</source>
+        <translation>L&apos;appareil a été déconnecté</translation>
     </message>
 </context>
 <context>

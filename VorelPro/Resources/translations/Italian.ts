@@ -1251,6 +1251,21 @@ color: #c6c6c6;</translation>
     </message>
 </context>
 <context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Cancellati: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Non cancellati: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CImageShowWid</name>
     <message>
         <source>CImageShowWid</source>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   Home</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>Completato</translation>
-    </message>
-    <message>
         <source>Operation stopped by user</source>
         <translation>Operazione interrotta dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>The device was disconnected</source>
+        <translation>Il dispositivo è stato scollegato</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,21 @@ color: #c6c6c6;</translation>
     </message>
 </context>
 <context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>消去済み：%1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>未消去：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
     <name>CImageShowWid</name>
     <message>
         <source>CImageShowWid</source>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   ホーム</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>完了</translation>
-    </message>
-    <message>
         <source>Operation stopped by user</source>
         <translation>ユーザーにより​操作が​停止されました</translation>
+    </message>
+    <message>
+        <source>The device was disconnected</source>
+        <translation>デバイスの接続が切断されました</translation>
     </message>
 </context>
 <context>

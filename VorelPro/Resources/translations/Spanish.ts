@@ -1251,6 +1251,21 @@ color: #c6c6c6;</translation>
     </message>
 </context>
 <context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Borrado: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>No borrado: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CImageShowWid</name>
     <message>
         <source>CImageShowWid</source>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   Inicio</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>Completado</translation>
-    </message>
-    <message>
         <source>Operation stopped by user</source>
         <translation>Operación detenida por el usuario</translation>
+    </message>
+    <message>
+        <source>The device was disconnected</source>
+        <translation>El dispositivo se ha desconectado</translation>
     </message>
 </context>
 <context>
