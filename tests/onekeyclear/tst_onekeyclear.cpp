@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -308,6 +309,8 @@ private slots:
     void quickResult_freshPageShowsNothingToClean();
     void summaryTile_showsSizesInTwoDecimals_data();
     void summaryTile_showsSizesInTwoDecimals();
+    void junkTiles_drawTheirSkinPicturesAsTheyAre_data();
+    void junkTiles_drawTheirSkinPicturesAsTheyAre();
     void hugeSizes_everyPageShowsTheSaturatedFigure();
     void photoCompression_laterPagesShowTheCompressedSizes();
     void clears_eraseTabsShowTheDevicesNewFreeSpace_data();
@@ -1110,6 +1113,65 @@ void TestOneKeyClear::summaryTile_showsSizesInTwoDecimals()
     QCOMPARE(clean.count(), 1);
     tile.SetButtonHide();
     QVERIFY(pButton->isHidden());
+}
+
+void TestOneKeyClear::junkTiles_drawTheirSkinPicturesAsTheyAre_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("picture"); // the ending of the row's picture for that state
+    QTest::newRow("ticked") << true << true << "_selected.png";
+    QTest::newRow("not ticked") << true << false << "_normal.png";
+    QTest::newRow("nothing to clean") << false << false << "_no_item.png";
+}
+
+void TestOneKeyClear::junkTiles_drawTheirSkinPicturesAsTheyAre()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, checked);
+    QFETCH(QString, picture);
+    // The built skin and the program's style sheets, on a junk page of this test alone.
+    const QString strSkin = QStringLiteral(VOREL_SKIN_IMAGE_DIR);
+    const QString strPreviousSkin = CommonTools::GetGSkinImagePath();
+    const QString strPreviousSheet = qApp->styleSheet();
+    CommonTools::SetGSkinImagePath(strSkin);
+    CommonTools::appenQss("BRUIFramework.qss", true);
+    CommonTools::appenQss("BRReview.qss", true);
+    CommonTools::LoadQssStyleFile(strSkin, QStringLiteral(VOREL_SKIN_QSS_DIR) + '/');
+    const QString strSheet = qApp->styleSheet();
+    qApp->setStyleSheet(strPreviousSheet);
+    JunkCleanScanResultView page;
+    CommonTools::SetGSkinImagePath(strPreviousSkin);
+    QVERIFY(strSheet.contains("QCheckBox::indicator"));
+    page.setStyleSheet(strSheet);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    const std::pair<const char*, const char*> kRowPictures[] = {{"wCrashLogs", "crash_logs"},
+                                                                {"wPhotoCaches", "photo_caches"},
+                                                                {"wDownloadedTemp", "download"},
+                                                                {"wStorageFiles", "storage_files"},
+                                                                {"wiTunesCaches", "itunes_caches"}};
+    for (const auto& row : kRowPictures) {
+        auto* pBox = page.findChild<QWidget*>(row.first)->findChild<QCheckBox*>("checkBox");
+        QVERIFY2(pBox, row.first);
+        pBox->setEnabled(enabled);
+        pBox->setChecked(checked);
+        const QImage skin(strSkin + row.second + picture);
+        QVERIFY2(!skin.isNull(), row.second);
+        QStyleOptionButton option;
+        option.initFrom(pBox);
+        QCOMPARE(pBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, pBox),
+                 QRect(QPoint(0, 0), skin.size()));
+        // Drawn as the picture is, on the box's own background (the picture's corners are clear).
+        const QImage shown = pBox->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(shown.pixel(0, 0));
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, skin);
+        painter.end();
+        QVERIFY2(shown == expected, row.first);
+    }
 }
 
 void TestOneKeyClear::ScanFrom(const char* pTile, int nResultPage)
