@@ -345,11 +345,9 @@ void BREraseFragmentDataModel::BuildAppList()
     const DeviceDetailInfo detail = DeviceDetail();
     const QMap<QString, unsigned long long> sizes = ReportedSizes();
     DEV_HISTORY_RECORD history(QStringLiteral("0"));
-    for (const DEV_HISTORY_RECORD& record : m_vDevHistory) {
-        if (record.strDeviceKey == detail.strDeviceKey) {
-            history = record;
-            break;
-        }
+    const auto found = CommonTools::FindDeviceRecord(qAsConst(m_vDevHistory), detail.strDeviceKey);
+    if (found != m_vDevHistory.cend()) {
+        history = *found;
     }
     for (int i = 0; i < m_obLAppKey.size() && i < kAppCount; ++i) {
         const QString strHistory = history.*kApps[i].pHistory;
@@ -400,10 +398,10 @@ void BREraseFragmentDataModel::RecordAppSizes()
         }
         qDebug() << "fragment app" << apps.at(i).strName << "recorded size" << strCurrent;
     }
-    measured.strDeviceKey = DeviceDetail().strDeviceKey;
-    auto it = std::find_if(m_vDevHistory.begin(), m_vDevHistory.end(), [&](const DEV_HISTORY_RECORD& record) {
-        return record.strDeviceKey == measured.strDeviceKey;
-    });
+    // Kept under the group the file is read back with, so the next scan and the write find it.
+    const QString strDeviceKey = DeviceDetail().strDeviceKey;
+    measured.strDeviceKey = CommonTools::IniGroupName(strDeviceKey);
+    auto it = CommonTools::FindDeviceRecord(m_vDevHistory, strDeviceKey);
     if (it == m_vDevHistory.end()) {
         m_vDevHistory.push_back(measured);
     } else {

@@ -97,15 +97,14 @@ bool IsSizedClear(int nScanFlags)
            nScanFlags == (eOneKeyPhotoList | eOneKeyBackupDelete);
 }
 
-// The device's record, appended with "0" in every value when there is none yet.
-tagLCInfo& RecordOf(std::vector<tagLCInfo>& records, const QString& strGroup)
+// The device's record, appended under its group with "0" in every value when there is none yet.
+tagLCInfo& RecordOf(std::vector<tagLCInfo>& records, const QString& strDeviceKey)
 {
-    auto found = std::find_if(records.begin(), records.end(),
-                              [&strGroup](const tagLCInfo& info) { return info.strDeviceKey == strGroup; });
+    auto found = CommonTools::FindDeviceRecord(records, strDeviceKey);
     if (found != records.end()) {
         return *found;
     }
-    records.emplace_back(strGroup);
+    records.emplace_back(CommonTools::IniGroupName(strDeviceKey));
     return records.back();
 }
 
@@ -903,8 +902,7 @@ void BROneKeyClearModel::RecordUsedSpace(quint64 nUsed)
 {
     std::vector<tagLCInfo> records;
     CommonTools::ReadTimeConfig(records);
-    const QString strGroup = CommonTools::IniGroupName(m_strCacheDeviceKey);
-    tagLCInfo& record = RecordOf(records, strGroup);
+    tagLCInfo& record = RecordOf(records, m_strCacheDeviceKey);
     record.strLastDevUsedSpaceSize = QString::number(nUsed);
     CommonTools::WriteTimeConfig(records);
 }
@@ -915,9 +913,7 @@ void BROneKeyClearModel::setLastClearInfo(quint64 total)
 {
     std::vector<tagLCInfo> records;
     CommonTools::ReadTimeConfig(records);
-    const QString strGroup =
-        CommonTools::IniGroupName(CGlobalData::GetInstance()->GetDeviceDetail().strDeviceKey);
-    tagLCInfo& record = RecordOf(records, strGroup);
+    tagLCInfo& record = RecordOf(records, CGlobalData::GetInstance()->GetDeviceDetail().strDeviceKey);
     record.strLastAllCleanDate = QDateTime::currentDateTime().toString(kDateFormat);
     record.strAllCleanSize = QString::number(total);
     CommonTools::WriteTimeConfig(records);

@@ -77,6 +77,15 @@ const AppCase kAppCases[] = {
     {"Messenger", nullptr, -1, 0},
 };
 
+QJsonObject App(const QString& strName, double dDataSize)
+{
+    return QJsonObject{{"id", "app." + strName},
+                       {"name", strName},
+                       {"version", "1.0"},
+                       {"appSize", 1000},
+                       {"dataSize", dDataSize}};
+}
+
 QString HistoryKeyOf(const QString& strApp)
 {
     if (strApp == "YouTube") {
@@ -146,10 +155,18 @@ private slots:
     void restartPage_timeoutBoxOpensOnceAtATime();
     void unplug_duringARunTellsOnceThatItDidNotFinish_data();
     void unplug_duringARunTellsOnceThatItDidNotFinish();
+    void history_isFoundAndWrittenUnderTheKeysGroup_data();
+    void history_isFoundAndWrittenUnderTheKeysGroup();
 
 private:
     IBaseDevice* Plug(const QJsonObject& state = QJsonObject(), const QJsonObject& timing = QJsonObject(),
                       const QJsonArray& faults = QJsonArray());
+    // A device of that key with the data given (apps and chats) and no waits.
+    IBaseDevice* PlugDevice(const QString& strKey, const QJsonObject& data,
+                            const QJsonObject& state = QJsonObject(),
+                            const QJsonObject& timing = QJsonObject(),
+                            const QJsonArray& faults = QJsonArray());
+    QString TileName(const QString& strApp) const;
     void WriteHistory();
     QStackedWidget* Stack() const { return m_fixture.StackOf(eEraseFragmentDataModel); }
     QWidget* PageAt(int nIndex) const { return Stack()->widget(nIndex); }
@@ -226,23 +243,10 @@ void TestFragmentErase::WriteHistory()
 IBaseDevice* TestFragmentErase::Plug(const QJsonObject& state, const QJsonObject& timing,
                                      const QJsonArray& faults)
 {
-    QJsonObject profile =
-        WithFlow(DeviceProfileObject(kDeviceKey, "Fragments"), state,
-                 {"connectMs", "backupMs", "restoreMs", "fillMs", "restartLeaveMs", "restartAwayMs",
-                  "unlockAfterRestartMs", "privateEraseMs", "oneKeyScanMs"},
-                 timing, faults);
-    QJsonObject capacity = profile.value("capacity").toObject();
-    capacity.insert("totalBytes", double(64 * kGiB));
-    capacity.insert("freeBytes", double(20 * kGiB));
-    profile.insert("capacity", capacity);
     QJsonArray apps;
     for (const AppCase& app : kAppCases) {
         if (app.nDataSize >= 0) {
-            apps.append(QJsonObject{{"id", QString("app.") + app.pKey},
-                                    {"name", app.pKey},
-                                    {"version", "1.0"},
-                                    {"appSize", 1000},
-                                    {"dataSize", double(app.nDataSize)}});
+            apps.append(App(app.pKey, double(app.nDataSize)));
         }
     }
     QJsonObject data;
@@ -250,9 +254,31 @@ IBaseDevice* TestFragmentErase::Plug(const QJsonObject& state, const QJsonObject
     data.insert("whatsapp", Chats("wa"));
     data.insert("kik", Chats("kik"));
     data.insert("viber", Chats("viber"));
+    return PlugDevice(kDeviceKey, data, state, timing, faults);
+}
+
+IBaseDevice* TestFragmentErase::PlugDevice(const QString& strKey, const QJsonObject& data,
+                                           const QJsonObject& state, const QJsonObject& timing,
+                                           const QJsonArray& faults)
+{
+    QJsonObject profile =
+        WithFlow(DeviceProfileObject(strKey, "Fragments"), state,
+                 {"connectMs", "backupMs", "restoreMs", "fillMs", "restartLeaveMs", "restartAwayMs",
+                  "unlockAfterRestartMs", "privateEraseMs", "oneKeyScanMs"},
+                 timing, faults);
+    QJsonObject capacity = profile.value("capacity").toObject();
+    capacity.insert("totalBytes", double(64 * kGiB));
+    capacity.insert("freeBytes", double(20 * kGiB));
+    profile.insert("capacity", capacity);
     profile.insert("data", data);
     m_strProfilePath = m_scratch.filePath(QString("fragments-%1.json").arg(QTest::currentTestFunction()));
     return m_fixture.PlugProfileFileAndConnect(profile, m_strProfilePath);
+}
+
+QString TestFragmentErase::TileName(const QString& strApp) const
+{
+    auto* pTile = PageAt(ePageFragmentApps)->findChild<AppShowWidget*>("app_" + strApp);
+    return pTile ? pTile->findChild<QLabel*>("lbAppName")->text() : QString("<no tile %1>").arg(strApp);
 }
 
 QString TestFragmentErase::JsonOf(const char* pKind) const
@@ -729,6 +755,62 @@ void TestFragmentErase::unplug_duringARunTellsOnceThatItDidNotFinish()
     QVERIFY2(started.mid(started.lastIndexOf(job) + 1).isEmpty(), qPrintable(started.join(' ')));
     QCOMPARE(JsonOf("whatsapp") != strWhatsApp, whatsAppErased);
     QCOMPARE(JsonOf("kik"), strKik);
+}
+
+void TestFragmentErase::history_isFoundAndWrittenUnderTheKeysGroup_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("group"); // where the file keeps this device
+    QTest::addColumn<QString>("other"); // another device's group beside it
+    QTest::newRow("slash") << "FRAG/A"
+                           << "FRAG_A"
+                           << "frag_a";
+    QTest::newRow("backslash") << "FRAG\\A"
+                               << "FRAG_A"
+                               << "frag_a";
+    QTest::newRow("letter case counts") << "frag/a"
+                                        << "frag_a"
+                                        << "FRAG_A";
+}
+
+void TestFragmentErase::history_isFoundAndWrittenUnderTheKeysGroup()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, group);
+    QFETCH(QString, other);
+    QFile::remove(m_strHistoryPath);
+    {
+        QSettings settings(m_strHistoryPath, QSettings::IniFormat);
+        settings.setValue(other + "/WhatsAppSpaceSize", "4242");
+        settings.setValue(group + "/WhatsAppSpaceSize", "2000000");
+        settings.setValue(group + "/KikSpaceSize", "77");
+    }
+    const qint64 nWhatsApp = 1000 + 8 * kMiB;
+    QJsonObject data;
+    data.insert("apps", QJsonArray{App("WhatsApp", double(nWhatsApp))});
+    data.insert("whatsapp", Chats("wa"));
+    QVERIFY(PlugDevice(key, data));
+    ScanToAppList();
+    // The figure is the change since this device's own history (no history would give 819,
+    // the other device's 818).
+    QCOMPARE(TileName("WhatsApp"), QString("WhatsApp(%1)").arg((nWhatsApp - 2000000) / 10 / 1024));
+    ChooseOnly({"WhatsApp"});
+    OpenConfirmPage();
+    Confirm().ChooseLevel(eSafeLevelLow);
+    Confirm().Erase();
+    QVERIFY(WaitForPage(Stack(), ePageFragmentFinished));
+
+    // The size measured before the erase went to the device's group, no group was added and
+    // nothing else of the file changed.
+    QSettings settings(m_strHistoryPath, QSettings::IniFormat);
+    QStringList groups = settings.childGroups();
+    groups.sort();
+    QStringList expected{group, other};
+    expected.sort();
+    QCOMPARE(groups, expected);
+    QCOMPARE(settings.value(group + "/WhatsAppSpaceSize").toString(), QString::number(nWhatsApp));
+    QCOMPARE(settings.value(group + "/KikSpaceSize").toString(), QString("77"));
+    QCOMPARE(settings.value(other + "/WhatsAppSpaceSize").toString(), QString("4242"));
 }
 
 QTEST_MAIN(TestFragmentErase)
