@@ -9,6 +9,7 @@
 
 #include "BRFragmentAppView.h"
 #include "BRMessageBox.h"
+#include "CSizeSum.h"
 #include "CallBackType.h"
 #include "CommonTools.h"
 #include "CompleteEraseView.h"
@@ -158,6 +159,18 @@ QMap<QString, unsigned long long> ReportedSizes()
     CGlobalData* pStore = CGlobalData::GetInstance();
     QMutexLocker locker(&pStore->m_mtxOneKey);
     return pStore->m_mapAppSize;
+}
+
+// A size of "clean.ini": signed ("-1": not measured) or, for Instagram, unsigned; a text that is
+// no number reads as 0, and a number past the signed range as its end.
+qint64 HistorySizeOf(const QString& strSize, bool bUnsigned)
+{
+    bool bSigned = false;
+    const qint64 nSigned = strSize.toLongLong(&bSigned);
+    if (bSigned && !(bUnsigned && nSigned < 0)) {
+        return nSigned;
+    }
+    return CSizeSum::ToSigned(strSize.toULongLong());
 }
 
 DeviceDetailInfo DeviceDetail()
@@ -350,9 +363,7 @@ void BREraseFragmentDataModel::BuildAppList()
         history = *found;
     }
     for (int i = 0; i < m_obLAppKey.size() && i < kAppCount; ++i) {
-        const QString strHistory = history.*kApps[i].pHistory;
-        const qint64 nHistory =
-            i == kInstagram ? static_cast<qint64>(strHistory.toULongLong()) : strHistory.toLongLong();
+        const qint64 nHistory = HistorySizeOf(history.*kApps[i].pHistory, i == kInstagram);
         PHOTO_INFO entry;
         entry.nID = static_cast<quint64>(i);
         entry.strName = m_obLAppKey.at(i);
@@ -361,7 +372,8 @@ void BREraseFragmentDataModel::BuildAppList()
         quint64 nCurrent = 0;
         for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
             if (it.key().toLower() == m_obLAppKey.at(i).toLower()) {
-                nChange = qAbs(nChange - static_cast<qint64>(it.value()));
+                // Sizes past the signed range stop at its end before the change is taken.
+                nChange = CSizeSum::ToSigned(CSizeSum::Distance(nChange, CSizeSum::ToSigned(it.value())));
                 nCurrent = it.value();
             }
         }
@@ -369,9 +381,12 @@ void BREraseFragmentDataModel::BuildAppList()
         entry.strPath = m_obLAppNoDataIcon.at(i);
         entry.nSize = 0;
         entry.bIsChecked = false;
-        if (nCurrent != 0 && static_cast<quint64>(qAbs(nChange)) > kFragmentThreshold) {
-            const quint32 nFigure = static_cast<quint32>(static_cast<quint64>(nChange) / 10 / 1024);
-            entry.nSize = nFigure;
+        // With a current size the change is a distance, never negative.
+        if (nCurrent != 0 && static_cast<quint64>(nChange) > kFragmentThreshold) {
+            // The tile shows the figure as an int: a larger one stays at its maximum rather than
+            // wrapping to a small or negative one.
+            const int nFigure = CSizeSum::ToInt(static_cast<quint64>(nChange) / 10 / 1024);
+            entry.nSize = static_cast<quint64>(nFigure);
             if (nFigure != 0) {
                 entry.strPath = m_obLAppIcon.at(i);
                 entry.bIsChecked = true;

@@ -157,6 +157,8 @@ private slots:
     void unplug_duringARunTellsOnceThatItDidNotFinish();
     void history_isFoundAndWrittenUnderTheKeysGroup_data();
     void history_isFoundAndWrittenUnderTheKeysGroup();
+    void hugeSizes_giveSaturatedFigures_data();
+    void hugeSizes_giveSaturatedFigures();
 
 private:
     IBaseDevice* Plug(const QJsonObject& state = QJsonObject(), const QJsonObject& timing = QJsonObject(),
@@ -811,6 +813,51 @@ void TestFragmentErase::history_isFoundAndWrittenUnderTheKeysGroup()
     QCOMPARE(settings.value(group + "/WhatsAppSpaceSize").toString(), QString::number(nWhatsApp));
     QCOMPARE(settings.value(group + "/KikSpaceSize").toString(), QString("77"));
     QCOMPARE(settings.value(other + "/WhatsAppSpaceSize").toString(), QString("4242"));
+}
+
+void TestFragmentErase::hugeSizes_giveSaturatedFigures_data()
+{
+    // The device library stops every size at the signed maximum; the history holds any text.
+    constexpr double kSignedMax = 9223372036854775807.0;
+    constexpr double kUnsignedMax = 18446744073709551615.0;
+    constexpr int kFigureMax = 2147483647; // the most the tile shows
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<double>("dataSize");
+    QTest::addColumn<QString>("history"); // empty: no key in the file
+    QTest::addColumn<int>("figure");
+    QTest::newRow("2^63-1, nothing measured") << "WhatsApp" << kSignedMax << "-1" << kFigureMax;
+    QTest::newRow("2^64-1, nothing measured") << "WeChat" << kUnsignedMax << "-1" << kFigureMax;
+    QTest::newRow("2^64-1, no key") << "Snapchat" << kUnsignedMax << "" << kFigureMax;
+    QTest::newRow("2^64-1 against 2^63-1 measured") << "Kik" << kUnsignedMax << "9223372036854775807" << 0;
+    QTest::newRow("2^63-1 against 2^64-1 measured") << "Viber" << kSignedMax << "18446744073709551615" << 0;
+    QTest::newRow("Instagram, 2^64-1 measured read unsigned")
+        << "Instagram" << kSignedMax << "18446744073709551615" << 0;
+    QTest::newRow("Instagram, 2^63-1 with nothing measured")
+        << "Instagram" << kSignedMax << "-1" << kFigureMax;
+    // Figures of 2^31 and 2^32 would show negative or wrap to 0 and leave the app unticked.
+    QTest::newRow("figure of 2^31") << "Skype" << double(quint64(1) << 31) * 10240.0 - 1 << "-1"
+                                    << kFigureMax;
+    QTest::newRow("figure of 2^32") << "Chrome" << double(quint64(1) << 32) * 10240.0 - 1 << "-1"
+                                    << kFigureMax;
+}
+
+void TestFragmentErase::hugeSizes_giveSaturatedFigures()
+{
+    QFETCH(QString, app);
+    QFETCH(double, dataSize);
+    QFETCH(QString, history);
+    QFETCH(int, figure);
+    QFile::remove(m_strHistoryPath);
+    if (!history.isEmpty()) {
+        QSettings settings(m_strHistoryPath, QSettings::IniFormat);
+        settings.setValue(QString(kDeviceKey) + "/" + HistoryKeyOf(app), history);
+    }
+    QJsonObject data;
+    data.insert("apps", QJsonArray{App(app, dataSize)});
+    QVERIFY(PlugDevice(kDeviceKey, data));
+    ScanToAppList();
+    QCOMPARE(TileName(app), QString("%1(%2)").arg(app).arg(figure));
+    QCOMPARE(TileBox(app)->isChecked(), figure > 0);
 }
 
 QTEST_MAIN(TestFragmentErase)
