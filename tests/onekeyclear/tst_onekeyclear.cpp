@@ -67,6 +67,8 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "PageRecorder.h"
+#include "RunCutCheck.h"
+#include "ScopedScreenTimeScale.h"
 #include "SimDeviceFixture.h"
 #include "SimJobLog.h"
 #include "TempBundle.h"
@@ -287,6 +289,8 @@ private slots:
     void quickScan_showsEveryKindTheTotalAndEnablesTheTabs();
     void quickScan_pageEndsOnTheLastItemAndTheExactTotal();
     void quickScan_unpluggedMidScanTellsOnceThatItDidNotFinish();
+    void quickScan_stopOfTheAppStepLeavesOnlyWhileTheDeviceStays_data();
+    void quickScan_stopOfTheAppStepLeavesOnlyWhileTheDeviceStays();
     void junkClean_clearsTickedKindsInOrderAndRecordsTheirSum();
     void stoppedScan_endsOnTheQuickResultOrAtHome_data();
     void stoppedScan_endsOnTheQuickResultOrAtHome();
@@ -1902,6 +1906,54 @@ void TestOneKeyClear::quickScan_unpluggedMidScanTellsOnceThatItDidNotFinish()
     QVERIFY(!pages.Saw(ePageQuickScanResult));
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QVERIFY(!TabEnabled(eOneKeyClearModel));
+}
+
+void TestOneKeyClear::quickScan_stopOfTheAppStepLeavesOnlyWhileTheDeviceStays_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<double>("screenScale");
+    // The device leaves during the app step and the engine hears of it only after the step's stop
+    // report has reached the window; the wait after the report is then longer than the test.
+    QTest::newRow("unplug heard late") << int(CSimFault::eUnplug) << 1000.0;
+    // The device library stops the app step of a device that stays.
+    QTest::newRow("stopped by the device") << int(CSimFault::eFail) << kScreenScale;
+}
+
+void TestOneKeyClear::quickScan_stopOfTheAppStepLeavesOnlyWhileTheDeviceStays()
+{
+    QFETCH(int, action);
+    QFETCH(double, screenScale);
+    const bool bUnplug = action == CSimFault::eUnplug;
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 6 * kMiB));
+    QVERIFY(pDevice);
+    CSimFault fault{"apps.scan", static_cast<CSimFault::Action>(action), eNotifyTaskStopped, 50};
+    CSimDeviceControl::InjectFault(pDevice, fault);
+    ScopedScreenTimeScale scale(screenScale);
+    PageRecorder pages(Stack());
+    struct HeldReports
+    {
+        explicit HeldReports(bool bHold) { CSimDeviceControl::HoldHotPlugReports(bHold); }
+        ~HeldReports() { CSimDeviceControl::HoldHotPlugReports(false); }
+    } held(bUnplug);
+    if (bUnplug) {
+        m_pAnswerer->ClickButton(eMsgBoxOk);
+    }
+    Click(Page(ePageOneKeyHome), "pushButton");
+    QVERIFY(WaitUntil([] { return !SimJobLog::AnswersTo("apps.scan", eNotifyTaskStopped).isEmpty(); }));
+    if (!bUnplug) {
+        QVERIFY(WaitForPage(Stack(), ePageQuickScanResult, kWaitUntilMs));
+        QVERIFY(TabEnabled(eEraseAllDataModel));
+        QCOMPARE(m_pAnswerer->Boxes().size(), 0);
+        return;
+    }
+    // The report has long reached the page; the device is still listed.
+    QTest::qWait(kWaitOverMs);
+    QVERIFY(CController::FirstDevice());
+    CSimDeviceControl::HoldHotPlugReports(false);
+    QVERIFY(WaitForTheCutRunToEnd(m_fixture, *m_pAnswerer));
+    QCOMPARE(ToldOnceOfTheCut(*m_pAnswerer), QString());
+    QVERIFY(!pages.Saw(ePageQuickScanResult));
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
 }
 
 QTEST_MAIN(TestOneKeyClear)
