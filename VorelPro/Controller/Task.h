@@ -38,6 +38,9 @@ public:
     // True when a cancel of the task's scope came after the task was posted, or the device the
     // task was bound to has left since, even when it has come back (controller worker).
     bool IsCancelledBeforeStart() const;
+    // In place of running, for a task dropped that way (controller worker): a task whose receiver
+    // waits for the end of its job tells it of one.
+    virtual void ReportDropped() {}
 
 protected:
     void SetCancelScope(CancelScope scope) { m_nCancelScope = scope; }

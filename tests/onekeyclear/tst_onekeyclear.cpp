@@ -21,6 +21,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -37,6 +38,7 @@
 
 #include "Controller.h"
 #include "CtrlOneKeyScanCallback.h"
+#include "OneKeyComponents.h"
 #include "TaskCallback.h"
 
 #include "AppManagerSubWidget.h"
@@ -262,6 +264,52 @@ QString FreeText(double dFreeBytes)
     return QString::number(DeviceInfoWidget::ToGigabytes(quint64(dFreeBytes)), 'f', 2) + "GB Free";
 }
 
+// The junk page's rows: object name, picture stem, kind and the kind's name in the profile.
+struct JunkRowCase
+{
+    const char* pRow;
+    const char* pPicture;
+    int nKind;
+    const char* pProfileKind;
+};
+
+const JunkRowCase kJunkRows[] = {{"wCrashLogs", "crash_logs", eOneKeyCrashLogs, "crashLogs"},
+                                 {"wPhotoCaches", "photo_caches", eOneKeyPhotoCaches, "photoCaches"},
+                                 {"wDownloadedTemp", "download", eOneKeyDownloadTempFiles, "downloadTemp"},
+                                 {"wStorageFiles", "storage_files", eOneKeyUserStorageFiles, "userStorage"},
+                                 {"wiTunesCaches", "itunes_caches", eOneKeyiTunesCaches, "iTunesCaches"}};
+
+// The names and sizes of the one-key files the device holds of a kind ("" for every kind).
+QMap<QString, double> DeviceOneKeyFiles(IBaseDevice* pDevice, const QString& strKind)
+{
+    QJsonArray files;
+    for (const QJsonValue& value : DeviceList(pDevice, "oneKeyFiles")) {
+        if (strKind.isEmpty() || value.toObject().value("kind").toString() == strKind) {
+            files.append(value);
+        }
+    }
+    return SizesByName(files);
+}
+
+// The names of the store's records of a one-key kind, as the pages read them.
+QStringList StoreNames(int nKind)
+{
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    QMutexLocker locker(&pStore->m_mtxOneKey);
+    QStringList names;
+    if (nKind == eOneKeyPhotoList) {
+        for (const PHOTO_INFO& photo : pStore->m_obLScanResult.obLPhotoList) {
+            names << photo.strName;
+        }
+    } else {
+        for (const ScanResultInfo& file : *pStore->m_obLScanResult.FileList(nKind)) {
+            names << file.strName;
+        }
+    }
+    names.sort();
+    return names;
+}
+
 QStringList ShownLargeFiles()
 {
     QStringList shown;
@@ -333,6 +381,8 @@ private slots:
     void cutClear_anotherDeviceCountsOnlyItsOwnBytes();
     void cutClear_neverReachesTheDonePage_data();
     void cutClear_neverReachesTheDonePage();
+    void stoppedClear_showsWhatTheDeviceFreedAndListsTheRest_data();
+    void stoppedClear_showsWhatTheDeviceFreedAndListsTheRest();
 
 private:
     IBaseDevice* PlugAndConnect(const QJsonObject& profile);
@@ -1151,18 +1201,13 @@ void TestOneKeyClear::junkTiles_drawTheirSkinPicturesAsTheyAre()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
 
-    const std::pair<const char*, const char*> kRowPictures[] = {{"wCrashLogs", "crash_logs"},
-                                                                {"wPhotoCaches", "photo_caches"},
-                                                                {"wDownloadedTemp", "download"},
-                                                                {"wStorageFiles", "storage_files"},
-                                                                {"wiTunesCaches", "itunes_caches"}};
-    for (const auto& row : kRowPictures) {
-        auto* pBox = page.findChild<QWidget*>(row.first)->findChild<QCheckBox*>("checkBox");
-        QVERIFY2(pBox, row.first);
+    for (const JunkRowCase& row : kJunkRows) {
+        auto* pBox = page.findChild<QWidget*>(row.pRow)->findChild<QCheckBox*>("checkBox");
+        QVERIFY2(pBox, row.pRow);
         pBox->setEnabled(enabled);
         pBox->setChecked(checked);
-        const QImage skin(strSkin + row.second + picture);
-        QVERIFY2(!skin.isNull(), row.second);
+        const QImage skin(strSkin + row.pPicture + picture);
+        QVERIFY2(!skin.isNull(), row.pPicture);
         QStyleOptionButton option;
         option.initFrom(pBox);
         QCOMPARE(pBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, pBox),
@@ -1174,7 +1219,7 @@ void TestOneKeyClear::junkTiles_drawTheirSkinPicturesAsTheyAre()
         QPainter painter(&expected);
         painter.drawImage(0, 0, skin);
         painter.end();
-        QVERIFY2(shown == expected, row.first);
+        QVERIFY2(shown == expected, row.pRow);
     }
 }
 
@@ -1880,6 +1925,122 @@ void TestOneKeyClear::cutClear_neverReachesTheDonePage()
         QCOMPARE(LabelText(Page(stoppedPage), "label_compression_size"),
                  Size(stoppedPage == ePageCacheCleanStopped ? 0 : nFreed));
     }
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
+void TestOneKeyClear::stoppedClear_showsWhatTheDeviceFreedAndListsTheRest_data()
+{
+    QTest::addColumn<int>("kind"); // the store list the clear removes from
+    QTest::newRow("junk, stopped by the user") << int(eOneKeyJunkFiles);
+    QTest::newRow("photo backup, stopped by the device") << int(eOneKeyPhotoList);
+    QTest::newRow("large-file backup, stopped by the device") << int(eOneKeyLargeFiles);
+}
+
+void TestOneKeyClear::stoppedClear_showsWhatTheDeviceFreedAndListsTheRest()
+{
+    QFETCH(int, kind);
+    const bool bJunk = kind == eOneKeyJunkFiles;
+    QJsonObject profile = OneKeyProfile("ONEKEY-FILES", 6 * kMiB);
+    // Two seconds a file: the stop comes between the crash logs' first file and their second.
+    profile.insert("timing", QJsonObject{{"oneKeyCleanMs", 4000}, {"connectMs", 0}});
+    IBaseDevice* pDevice = PlugAndConnect(profile);
+    QVERIFY(pDevice);
+    RunQuickScan();
+    const double dFreeBefore = FreeBytes(pDevice);
+    ExportFolder folder;
+    FolderChooserAnswer chooser(folder.Path());
+    PageRecorder pages(Stack());
+    if (bJunk) {
+        Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetJunkClean"), "pushButton");
+        CSimDeviceControl::SetTimeScale(1);
+        Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
+        QVERIFY(WaitUntil(
+            [] { return !SimJobLog::AnswersTo("crashLogs.clean", eNotifyTaskProgress).isEmpty(); }));
+        Click(Page(ePageJunkCleaning), "pushButton");
+        QCOMPARE(CurrentPage(), int(ePageJunkCleanStopped));
+        // The kind under way ends; the kinds behind it never start.
+        const auto startedCleans = [] {
+            return SimJobLog::JobsStarted().filter(QRegularExpression("\\.clean$"));
+        };
+        QVERIFY(WaitUntil([&] {
+            const QStringList started = startedCleans();
+            const QString strLast = started.isEmpty() ? QString() : started.last();
+            return !SimJobLog::AnswersTo(strLast, eNotifyTaskStopped).isEmpty() ||
+                   !SimJobLog::AnswersTo(strLast, eNotifyTaskSuccess).isEmpty();
+        }));
+        QTest::qWait(kWaitOverMs);
+        CSimDeviceControl::SetTimeScale(0);
+        const QStringList posted = SimJobLog::JobsEndingIn(".clean");
+        const QStringList started = startedCleans();
+        QCOMPARE(posted.size(), 5);
+        QVERIFY2(started.size() < posted.size(), qPrintable(started.join(' ')));
+        QCOMPARE(started, posted.mid(0, started.size()));
+    } else {
+        const bool bPhotos = kind == eOneKeyPhotoList;
+        // The first file is backed up and deleted, then the device stops.
+        CSimDeviceControl::InjectFault(pDevice,
+                                       CSimFault{bPhotos ? "photos.cleanFiles" : "largeFiles.cleanFiles",
+                                                 CSimFault::eFail, eNotifyTaskStopped, 50});
+        if (bPhotos) {
+            Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetImage"), "pushButton");
+            Click(Page(ePagePhotoScanResult), "pushButton_export");
+            Click(Page(ePagePhotoExportBrowse), "pushButton_start");
+        } else {
+            Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetLargeFiles"), "pushButton");
+            QTest::mouseClick(LargeList()->TitleCheckBox(), Qt::LeftButton);
+            Click(Page(ePageLargeFileList), "PushButtonNext");
+        }
+        QVERIFY(WaitForPage(Stack(), ePageJunkCleanStopped, kWaitUntilMs));
+    }
+    QVERIFY(!pages.Saw(ePageJunkCleanDone) && !pages.Saw(ePagePhotoDeleteDone) &&
+            !pages.Saw(ePageLargeFileDeleteDone));
+
+    // The stopped page shows every byte the device freed.
+    const double dFreed = FreeBytes(pDevice) - dFreeBefore;
+    QVERIFY(dFreed > 0);
+    QCOMPARE(LabelText(Page(ePageJunkCleanStopped), "label_compression_size"), Size(quint64(dFreed)));
+
+    // What the device still holds stays listed, in the store and on the pages, without a rescan.
+    Click(Page(ePageJunkCleanStopped), "pushButton_done");
+    QCOMPARE(CurrentPage(), int(ePageQuickScanResult));
+    if (bJunk) {
+        quint64 nJunkLeft = 0;
+        for (const JunkRowCase& row : kJunkRows) {
+            const QMap<QString, double> left = DeviceOneKeyFiles(pDevice, row.pProfileKind);
+            QCOMPARE(StoreNames(row.nKind), left.keys());
+            quint64 nLeft = 0;
+            for (double dSize : left) {
+                nLeft += quint64(dSize);
+            }
+            if (row.nKind == eOneKeyCrashLogs && nLeft < COneKeyComponents::kCrashLogJunkBytes) {
+                nLeft = 0;
+            }
+            QCOMPARE(LabelText(Page(ePageJunkScanResult)->findChild<QWidget*>(row.pRow), "labelSize"),
+                     Size(nLeft));
+            nJunkLeft += nLeft;
+        }
+        QVERIFY(nJunkLeft > 0);
+        QCOMPARE(RowSize("widgetJunkClean"), Size(nJunkLeft));
+        Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetJunkClean"), "pushButton");
+        QCOMPARE(LabelText(Page(ePageJunkScanResult), "label_clean_size"), Size(nJunkLeft));
+    } else {
+        const bool bPhotos = kind == eOneKeyPhotoList;
+        const QMap<QString, double> left =
+            SizesByName(DeviceList(pDevice, bPhotos ? "photos" : "largeFiles"));
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(StoreNames(kind), left.keys());
+        const quint64 nLeft = quint64(left.first());
+        QCOMPARE(RowSize(bPhotos ? "widgetImage" : "widgetLargeFiles"), Size(nLeft));
+        if (bPhotos) {
+            Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetImage"), "pushButton");
+            Click(Page(ePagePhotoScanResult), "pushButton_export");
+            QCOMPARE(LabelText(Page(ePagePhotoExportBrowse), "label_allExpectSize"), Size(nLeft));
+        } else {
+            Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetLargeFiles"), "pushButton");
+            QCOMPARE(ShownLargeFiles(), left.keys());
+        }
+    }
+    QVERIFY(folder.CanaryKept());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 
