@@ -259,7 +259,8 @@ void ImageExportBrowseView::StartClear(int nTask, void (ImageExportBrowseView::*
     if (MainView* mainView = MainView::GetMainView()) {
         mainView->SetControlWidgetEnabled(false);
     }
-    // The task takes the selected records out of the list: no grid entry may point to them.
+    // The selected records leave the list as the device removes them: no grid entry may point to
+    // them.
     if (bRemovesRecords) {
         ClearGrid();
     }

@@ -87,13 +87,16 @@ void TaskWidget::SetCheckBoxImage(const QString& unchecked, const QString& unche
                                   const QString& checked, const QString& checkedHover,
                                   const QString& disabled)
 {
+    // The pictures are the indicator's size, so they are drawn 1:1; the program's own check-box
+    // picture ("image" in its style sheet) would be drawn over them.
     ui->checkBox->setStyleSheet(
         QString("QCheckBox::indicator:unchecked { border-image: url(%1);}").arg(unchecked) +
         QString("QCheckBox::indicator:unchecked:hover {border-image: url(%1);}").arg(uncheckedHover) +
         QString("QCheckBox::indicator:checked {border-image: url(%1);}").arg(checked) +
         QString("QCheckBox::indicator:checked:hover {border-image: url(%1);}").arg(checkedHover) +
         QString("QCheckBox::indicator:disabled {border-image: url(%1);}").arg(disabled) +
-        QString("QCheckBox::indicator{width: 46px; height: 34px;}"));
+        QString("QCheckBox::indicator{width: 46px; height: 34px;}") +
+        QString("QCheckBox::indicator{image: none;}"));
 }
 
 bool TaskWidget::UpdateView(int nState)

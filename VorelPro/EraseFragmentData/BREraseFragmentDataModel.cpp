@@ -9,6 +9,7 @@
 
 #include "BRFragmentAppView.h"
 #include "BRMessageBox.h"
+#include "CSizeSum.h"
 #include "CallBackType.h"
 #include "CommonTools.h"
 #include "CompleteEraseView.h"
@@ -162,6 +163,18 @@ QMap<QString, unsigned long long> ReportedSizes()
     CGlobalData* pStore = CGlobalData::GetInstance();
     QMutexLocker locker(&pStore->m_mtxOneKey);
     return pStore->m_mapAppSize;
+}
+
+// A size of "clean.ini": signed ("-1": not measured) or, for Instagram, unsigned; a text that is
+// no number reads as 0, and a number past the signed range as its end.
+qint64 HistorySizeOf(const QString& strSize, bool bUnsigned)
+{
+    bool bSigned = false;
+    const qint64 nSigned = strSize.toLongLong(&bSigned);
+    if (bSigned && !(bUnsigned && nSigned < 0)) {
+        return nSigned;
+    }
+    return CSizeSum::ToSigned(strSize.toULongLong());
 }
 
 DeviceDetailInfo DeviceDetail()
@@ -420,16 +433,12 @@ void BREraseFragmentDataModel::BuildAppList()
     const DeviceDetailInfo detail = DeviceDetail();
     const QMap<QString, unsigned long long> sizes = ReportedSizes();
     DEV_HISTORY_RECORD history(QStringLiteral("0"));
-    for (const DEV_HISTORY_RECORD& record : m_vDevHistory) {
-        if (record.strDeviceKey == detail.strDeviceKey) {
-            history = record;
-            break;
-        }
+    const auto found = CommonTools::FindDeviceRecord(qAsConst(m_vDevHistory), detail.strDeviceKey);
+    if (found != m_vDevHistory.cend()) {
+        history = *found;
     }
     for (int i = 0; i < m_obLAppKey.size() && i < kAppCount; ++i) {
-        const QString strHistory = history.*kApps[i].pHistory;
-        const qint64 nHistory =
-            i == kInstagram ? static_cast<qint64>(strHistory.toULongLong()) : strHistory.toLongLong();
+        const qint64 nHistory = HistorySizeOf(history.*kApps[i].pHistory, i == kInstagram);
         PHOTO_INFO entry;
         entry.nID = static_cast<quint64>(i);
         entry.strName = m_obLAppKey.at(i);
@@ -438,7 +447,8 @@ void BREraseFragmentDataModel::BuildAppList()
         quint64 nCurrent = 0;
         for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
             if (it.key().toLower() == m_obLAppKey.at(i).toLower()) {
-                nChange = qAbs(nChange - static_cast<qint64>(it.value()));
+                // Sizes past the signed range stop at its end before the change is taken.
+                nChange = CSizeSum::ToSigned(CSizeSum::Distance(nChange, CSizeSum::ToSigned(it.value())));
                 nCurrent = it.value();
             }
         }
@@ -446,9 +456,12 @@ void BREraseFragmentDataModel::BuildAppList()
         entry.strPath = m_obLAppNoDataIcon.at(i);
         entry.nSize = 0;
         entry.bIsChecked = false;
-        if (nCurrent != 0 && static_cast<quint64>(qAbs(nChange)) > kFragmentThreshold) {
-            const quint32 nFigure = static_cast<quint32>(static_cast<quint64>(nChange) / 10 / 1024);
-            entry.nSize = nFigure;
+        // With a current size the change is a distance, never negative.
+        if (nCurrent != 0 && static_cast<quint64>(nChange) > kFragmentThreshold) {
+            // The tile shows the figure as an int: a larger one stays at its maximum rather than
+            // wrapping to a small or negative one.
+            const int nFigure = CSizeSum::ToInt(static_cast<quint64>(nChange) / 10 / 1024);
+            entry.nSize = static_cast<quint64>(nFigure);
             if (nFigure != 0) {
                 entry.strPath = m_obLAppIcon.at(i);
                 entry.bIsChecked = true;
@@ -475,10 +488,10 @@ void BREraseFragmentDataModel::RecordAppSizes()
         }
         qDebug() << "fragment app" << apps.at(i).strName << "recorded size" << strCurrent;
     }
-    measured.strDeviceKey = DeviceDetail().strDeviceKey;
-    auto it = std::find_if(m_vDevHistory.begin(), m_vDevHistory.end(), [&](const DEV_HISTORY_RECORD& record) {
-        return record.strDeviceKey == measured.strDeviceKey;
-    });
+    // Kept under the group the file is read back with, so the next scan and the write find it.
+    const QString strDeviceKey = DeviceDetail().strDeviceKey;
+    measured.strDeviceKey = CommonTools::IniGroupName(strDeviceKey);
+    auto it = CommonTools::FindDeviceRecord(m_vDevHistory, strDeviceKey);
     if (it == m_vDevHistory.end()) {
         m_vDevHistory.push_back(measured);
     } else {

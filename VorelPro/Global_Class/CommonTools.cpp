@@ -335,10 +335,7 @@ quint64 CommonTools::getCacheSize()
         return 0;
     }
     const quint64 used = detail.nTotalCapacity - detail.nFreeCapacity;
-    const QString group = IniGroupName(detail.strDeviceKey);
-    const auto record = std::find_if(records.cbegin(), records.cend(), [&group](const tagLCInfo& info) {
-        return info.strDeviceKey.compare(group, Qt::CaseInsensitive) == 0;
-    });
+    const auto record = FindDeviceRecord(qAsConst(records), detail.strDeviceKey, Qt::CaseInsensitive);
     if (record != records.cend() && record->strLastDevUsedSpaceSize != QLatin1String("0")) {
         const quint64 lastUsed = record->strLastDevUsedSpaceSize.toULongLong();
         const quint64 difference = used > lastUsed ? used - lastUsed : lastUsed - used;

@@ -187,6 +187,8 @@ private slots:
     void post_clearsItsOwnCancelBit();
     void cancel_dropsTheTasksQueuedBeforeIt_data();
     void cancel_dropsTheTasksQueuedBeforeIt();
+    void boundTask_runsOnlyOnTheConnectionItWasPostedFor_data();
+    void boundTask_runsOnlyOnTheConnectionItWasPostedFor();
     void faults_reachTheViewsAsTheirCodes_data();
     void faults_reachTheViewsAsTheirCodes();
     void lockPoller_reportsUnlockedOnceWithoutADevice();
@@ -921,6 +923,61 @@ void TestController::cancel_dropsTheTasksQueuedBeforeIt()
     CSimDeviceControl::SetTimeScale(0);
     QVERIFY(bDone);
     QCOMPARE(startedJobs(), started);
+}
+
+void TestController::boundTask_runsOnlyOnTheConnectionItWasPostedFor_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<bool>("replugged"); // the device left and came back before the task ran
+    QTest::newRow("erase, same connection") << "messages:EraseDeleted" << false;
+    QTest::newRow("erase, plugged again") << "messages:EraseDeleted" << true;
+    QTest::newRow("app sizes, plugged again") << "apps.scan" << true;
+}
+
+void TestController::boundTask_runsOnlyOnTheConnectionItWasPostedFor()
+{
+    QFETCH(QString, task);
+    QFETCH(bool, replugged);
+    const QJsonObject profile = SimDeviceFixture::Profile(NextKey());
+    IBaseDevice* device = Plug(profile);
+    QVERIFY(device);
+    CController* controller = CController::GetInstance();
+    // The backup holds the worker while the bound task waits behind it; at its first progress
+    // report the device leaves and, seen by the engine, comes back.
+    std::atomic<bool> bDone{false};
+    IBaseDevice* again = nullptr;
+    const std::string json = SimDeviceFixture::ToJson(profile).toStdString();
+    if (replugged) {
+        Hook(&CTaskCallback::signalBackupDevData, [&](int type, int) {
+            if (type != eNotifyBackupProgress || bDone.exchange(true)) {
+                return;
+            }
+            CSimDeviceControl::Unplug(device);
+            CSimDeviceControl::WaitForHotPlugIdle(kWaitMs);
+            again = CSimDeviceControl::PlugJson(json);
+            CSimDeviceControl::WaitForHotPlugIdle(kWaitMs);
+        });
+    }
+    controller->PostBackupDevDataTask();
+    if (task == "apps.scan") {
+        controller->PostLoadAppSizeTask({QStringLiteral("WhatsApp")});
+    } else {
+        controller->PostEraseSMSDataTask(eEraseDeletedRecords, {});
+    }
+    // A connect behind both: once it has answered, the bound task has run or been dropped.
+    Settle();
+    if (replugged) {
+        QVERIFY(bDone);
+        QCOMPARE(again, device); // the library's handle of the device stays the same
+    }
+    QCOMPARE(controller->GetDevManager()->GetDeviceFromList(0).pIBaseDevice, device);
+    QStringList started;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+        if (entry.nKind == CSimLogEntry::eJobStarted) {
+            started << QString::fromStdString(entry.strJob);
+        }
+    }
+    QCOMPARE(started.contains(task), !replugged);
 }
 
 void TestController::faults_reachTheViewsAsTheirCodes_data()

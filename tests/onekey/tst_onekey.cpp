@@ -340,7 +340,7 @@ private slots:
     void uninstall_removesTheSelectedAppsAndFreesTheirSpace();
     void appSizes_storeTheAskedAppsUnderTheirNamesAndFollowTheDevice();
     void appSizes_lockedDeviceEndsTheMeasureInsteadOfHoldingTheWorker();
-    void cancelledClear_reportsNothing();
+    void cancelledClear_neverStartsAndReportsItsStop();
     void cutClear_endsAsStoppedNotFinished_data();
     void cutClear_endsAsStoppedNotFinished();
 
@@ -686,9 +686,10 @@ void TestOneKey::backupAndDelete_movesTheSelectedFilesToTheBackupFolder()
     const quint64 freeBefore = FreeBytesOf(m_pDevice);
 
     QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(clearFlag), 1);
-    // The selected records leave the list when the task is posted.
-    QCOMPARE(Lists().Count(kind), DeviceCount(kind) - selected.size());
+    // The selected records stay listed until the device reports them removed.
+    QCOMPARE(Lists().Count(kind), DeviceCount(kind));
     QVERIFY(WaitUntil([&] { return m_pRecorder->HasClearEnd(clearFlag); }, kWaitMs));
+    QCOMPARE(Lists().Count(kind), DeviceCount(kind) - selected.size());
 
     QCOMPARE(m_pRecorder->m_obLClears.size(), selected.size() + 1);
     QStringList reportedPaths;
@@ -878,9 +879,10 @@ void TestOneKey::appSizes_lockedDeviceEndsTheMeasureInsteadOfHoldingTheWorker()
     QCOMPARE(m_pRecorder->RespondKinds(), QList<int>{8});
 }
 
-void TestOneKey::cancelledClear_reportsNothing()
+void TestOneKey::cancelledClear_neverStartsAndReportsItsStop()
 {
-    // The locked app scan holds the worker, so the clear task runs only after the cancel.
+    const QJsonArray filesBefore = DataOf(m_pDevice, "oneKeyFiles");
+    // The locked app scan holds the worker, so the clear task comes up only after the cancel.
     SetState("locked=true");
     int page = 0;
     CController* controller = CController::GetInstance();
@@ -889,12 +891,16 @@ void TestOneKey::cancelledClear_reportsNothing()
     QCOMPARE(controller->PostOneKeyClearTask(eOneKeyCrashLogs), 1);
     controller->PostCancalAllTask();
 
-    QVERIFY(WaitUntil([&] { return !AnswersOf("crashLogs.clean", eNotifyTaskStopped).isEmpty(); }, kWaitMs));
-    QCOMPARE(AnswersOf("crashLogs.clean", eNotifyTaskProgress), QList<int>{eStateStop});
-    QCOMPARE(AnswersOf("crashLogs.clean", eNotifyTaskStopped), QList<int>{eStateStop});
+    // Its receiver hears the stop it waits for, and the device is left as it was.
+    QVERIFY(WaitUntil([&] { return !m_pRecorder->m_obLClears.isEmpty(); }, kWaitMs));
     QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 1; }, kWaitMs));
     QCoreApplication::processEvents();
-    QVERIFY(m_pRecorder->m_obLClears.isEmpty());
+    QCOMPARE(m_pRecorder->m_obLClears.size(), 1);
+    QCOMPARE(m_pRecorder->m_obLClears.first().nFlag, int(eOneKeyCrashLogs));
+    QCOMPARE(m_pRecorder->m_obLClears.first().nType, eOneKeyClearStopped);
+    QVERIFY(!m_pRecorder->m_obLClears.first().bHasItem);
+    QVERIFY(AnswersOf("crashLogs.clean", eNotifyTaskProgress).isEmpty());
+    QCOMPARE(DataOf(m_pDevice, "oneKeyFiles"), filesBefore);
 }
 
 void TestOneKey::cutClear_endsAsStoppedNotFinished_data()
@@ -924,6 +930,13 @@ void TestOneKey::cutClear_endsAsStoppedNotFinished()
     QCOMPARE(m_pRecorder->m_obLClears.first().nType, int(eNotifyTaskProgress));
     QCOMPARE(m_pRecorder->m_obLClears.last().nType, eOneKeyClearStopped);
     QVERIFY(!m_pRecorder->HasClearEnd(eOneKeyUserStorageFiles));
+    // Only the cleaned file left the list; the other is still listed (and, unless the device left,
+    // on the device).
+    QCOMPARE(Lists().Count(eOneKeyUserStorageFiles), 1);
+    if (action == CSimFault::eFail) {
+        QVERIFY(
+            NamesIn(DataOf(m_pDevice, "oneKeyFiles")).contains(Lists().obLUserStorageFiles.first().strName));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOneKey)

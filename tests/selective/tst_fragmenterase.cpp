@@ -83,6 +83,15 @@ const AppCase kAppCases[] = {
     {"Messenger", nullptr, -1, 0},
 };
 
+QJsonObject App(const QString& strName, double dDataSize)
+{
+    return QJsonObject{{"id", "app." + strName},
+                       {"name", strName},
+                       {"version", "1.0"},
+                       {"appSize", 1000},
+                       {"dataSize", dDataSize}};
+}
+
 QString HistoryKeyOf(const QString& strApp)
 {
     if (strApp == "YouTube") {
@@ -155,10 +164,20 @@ private slots:
     void restartPage_timeoutBoxOpensOnceAtATime();
     void unplug_duringARunTellsOnceThatItDidNotFinish_data();
     void unplug_duringARunTellsOnceThatItDidNotFinish();
+    void history_isFoundAndWrittenUnderTheKeysGroup_data();
+    void history_isFoundAndWrittenUnderTheKeysGroup();
+    void hugeSizes_giveSaturatedFigures_data();
+    void hugeSizes_giveSaturatedFigures();
 
 private:
     IBaseDevice* Plug(const QJsonObject& state = QJsonObject(), const QJsonObject& timing = QJsonObject(),
                       const QJsonArray& faults = QJsonArray());
+    // A device of that key with the data given (apps and chats) and no waits.
+    IBaseDevice* PlugDevice(const QString& strKey, const QJsonObject& data,
+                            const QJsonObject& state = QJsonObject(),
+                            const QJsonObject& timing = QJsonObject(),
+                            const QJsonArray& faults = QJsonArray());
+    QString TileName(const QString& strApp) const;
     void WriteHistory();
     QStackedWidget* Stack() const { return m_fixture.StackOf(eEraseFragmentDataModel); }
     QWidget* PageAt(int nIndex) const { return Stack()->widget(nIndex); }
@@ -237,23 +256,10 @@ void TestFragmentErase::WriteHistory()
 IBaseDevice* TestFragmentErase::Plug(const QJsonObject& state, const QJsonObject& timing,
                                      const QJsonArray& faults)
 {
-    QJsonObject profile =
-        WithFlow(DeviceProfileObject(kDeviceKey, "Fragments"), state,
-                 {"connectMs", "backupMs", "restoreMs", "fillMs", "restartLeaveMs", "restartAwayMs",
-                  "unlockAfterRestartMs", "privateEraseMs", "oneKeyScanMs"},
-                 timing, faults);
-    QJsonObject capacity = profile.value("capacity").toObject();
-    capacity.insert("totalBytes", double(64 * kGiB));
-    capacity.insert("freeBytes", double(20 * kGiB));
-    profile.insert("capacity", capacity);
     QJsonArray apps;
     for (const AppCase& app : kAppCases) {
         if (app.nDataSize >= 0) {
-            apps.append(QJsonObject{{"id", QString("app.") + app.pKey},
-                                    {"name", app.pKey},
-                                    {"version", "1.0"},
-                                    {"appSize", 1000},
-                                    {"dataSize", double(app.nDataSize)}});
+            apps.append(App(app.pKey, double(app.nDataSize)));
         }
     }
     QJsonObject data;
@@ -261,9 +267,31 @@ IBaseDevice* TestFragmentErase::Plug(const QJsonObject& state, const QJsonObject
     data.insert("whatsapp", Chats("wa"));
     data.insert("kik", Chats("kik"));
     data.insert("viber", Chats("viber"));
+    return PlugDevice(kDeviceKey, data, state, timing, faults);
+}
+
+IBaseDevice* TestFragmentErase::PlugDevice(const QString& strKey, const QJsonObject& data,
+                                           const QJsonObject& state, const QJsonObject& timing,
+                                           const QJsonArray& faults)
+{
+    QJsonObject profile =
+        WithFlow(DeviceProfileObject(strKey, "Fragments"), state,
+                 {"connectMs", "backupMs", "restoreMs", "fillMs", "restartLeaveMs", "restartAwayMs",
+                  "unlockAfterRestartMs", "privateEraseMs", "oneKeyScanMs"},
+                 timing, faults);
+    QJsonObject capacity = profile.value("capacity").toObject();
+    capacity.insert("totalBytes", double(64 * kGiB));
+    capacity.insert("freeBytes", double(20 * kGiB));
+    profile.insert("capacity", capacity);
     profile.insert("data", data);
     m_strProfilePath = m_scratch.filePath(QString("fragments-%1.json").arg(QTest::currentTestFunction()));
     return m_fixture.PlugProfileFileAndConnect(profile, m_strProfilePath);
+}
+
+QString TestFragmentErase::TileName(const QString& strApp) const
+{
+    auto* pTile = PageAt(ePageFragmentApps)->findChild<AppShowWidget*>("app_" + strApp);
+    return pTile ? pTile->findChild<QLabel*>("lbAppName")->text() : QString("<no tile %1>").arg(strApp);
 }
 
 QString TestFragmentErase::JsonOf(const char* pKind) const
@@ -849,6 +877,107 @@ void TestFragmentErase::unplug_duringARunTellsOnceThatItDidNotFinish()
     QVERIFY2(started.mid(started.lastIndexOf(job) + 1).isEmpty(), qPrintable(started.join(' ')));
     QCOMPARE(JsonOf("whatsapp") != strWhatsApp, whatsAppErased);
     QCOMPARE(JsonOf("kik"), strKik);
+}
+
+void TestFragmentErase::history_isFoundAndWrittenUnderTheKeysGroup_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("group"); // where the file keeps this device
+    QTest::addColumn<QString>("other"); // another device's group beside it
+    QTest::newRow("slash") << "FRAG/A"
+                           << "FRAG_A"
+                           << "frag_a";
+    QTest::newRow("backslash") << "FRAG\\A"
+                               << "FRAG_A"
+                               << "frag_a";
+    QTest::newRow("letter case counts") << "frag/a"
+                                        << "frag_a"
+                                        << "FRAG_A";
+}
+
+void TestFragmentErase::history_isFoundAndWrittenUnderTheKeysGroup()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, group);
+    QFETCH(QString, other);
+    QFile::remove(m_strHistoryPath);
+    {
+        QSettings settings(m_strHistoryPath, QSettings::IniFormat);
+        settings.setValue(other + "/WhatsAppSpaceSize", "4242");
+        settings.setValue(group + "/WhatsAppSpaceSize", "2000000");
+        settings.setValue(group + "/KikSpaceSize", "77");
+    }
+    const qint64 nWhatsApp = 1000 + 8 * kMiB;
+    QJsonObject data;
+    data.insert("apps", QJsonArray{App("WhatsApp", double(nWhatsApp))});
+    data.insert("whatsapp", Chats("wa"));
+    QVERIFY(PlugDevice(key, data));
+    ScanToAppList();
+    // The figure is the change since this device's own history (no history would give 819,
+    // the other device's 818).
+    QCOMPARE(TileName("WhatsApp"), QString("WhatsApp(%1)").arg((nWhatsApp - 2000000) / 10 / 1024));
+    ChooseOnly({"WhatsApp"});
+    OpenConfirmPage();
+    Confirm().ChooseLevel(eSafeLevelLow);
+    Confirm().Erase();
+    QVERIFY(WaitForPage(Stack(), ePageFragmentFinished));
+
+    // The size measured before the erase went to the device's group, no group was added and
+    // nothing else of the file changed.
+    QSettings settings(m_strHistoryPath, QSettings::IniFormat);
+    QStringList groups = settings.childGroups();
+    groups.sort();
+    QStringList expected{group, other};
+    expected.sort();
+    QCOMPARE(groups, expected);
+    QCOMPARE(settings.value(group + "/WhatsAppSpaceSize").toString(), QString::number(nWhatsApp));
+    QCOMPARE(settings.value(group + "/KikSpaceSize").toString(), QString("77"));
+    QCOMPARE(settings.value(other + "/WhatsAppSpaceSize").toString(), QString("4242"));
+}
+
+void TestFragmentErase::hugeSizes_giveSaturatedFigures_data()
+{
+    // The device library stops every size at the signed maximum; the history holds any text.
+    constexpr double kSignedMax = 9223372036854775807.0;
+    constexpr double kUnsignedMax = 18446744073709551615.0;
+    constexpr int kFigureMax = 2147483647; // the most the tile shows
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<double>("dataSize");
+    QTest::addColumn<QString>("history"); // empty: no key in the file
+    QTest::addColumn<int>("figure");
+    QTest::newRow("2^63-1, nothing measured") << "WhatsApp" << kSignedMax << "-1" << kFigureMax;
+    QTest::newRow("2^64-1, nothing measured") << "WeChat" << kUnsignedMax << "-1" << kFigureMax;
+    QTest::newRow("2^64-1, no key") << "Snapchat" << kUnsignedMax << "" << kFigureMax;
+    QTest::newRow("2^64-1 against 2^63-1 measured") << "Kik" << kUnsignedMax << "9223372036854775807" << 0;
+    QTest::newRow("2^63-1 against 2^64-1 measured") << "Viber" << kSignedMax << "18446744073709551615" << 0;
+    QTest::newRow("Instagram, 2^64-1 measured read unsigned")
+        << "Instagram" << kSignedMax << "18446744073709551615" << 0;
+    QTest::newRow("Instagram, 2^63-1 with nothing measured")
+        << "Instagram" << kSignedMax << "-1" << kFigureMax;
+    // Figures of 2^31 and 2^32 would show negative or wrap to 0 and leave the app unticked.
+    QTest::newRow("figure of 2^31") << "Skype" << double(quint64(1) << 31) * 10240.0 - 1 << "-1"
+                                    << kFigureMax;
+    QTest::newRow("figure of 2^32") << "Chrome" << double(quint64(1) << 32) * 10240.0 - 1 << "-1"
+                                    << kFigureMax;
+}
+
+void TestFragmentErase::hugeSizes_giveSaturatedFigures()
+{
+    QFETCH(QString, app);
+    QFETCH(double, dataSize);
+    QFETCH(QString, history);
+    QFETCH(int, figure);
+    QFile::remove(m_strHistoryPath);
+    if (!history.isEmpty()) {
+        QSettings settings(m_strHistoryPath, QSettings::IniFormat);
+        settings.setValue(QString(kDeviceKey) + "/" + HistoryKeyOf(app), history);
+    }
+    QJsonObject data;
+    data.insert("apps", QJsonArray{App(app, dataSize)});
+    QVERIFY(PlugDevice(kDeviceKey, data));
+    ScanToAppList();
+    QCOMPARE(TileName(app), QString("%1(%2)").arg(app).arg(figure));
+    QCOMPARE(TileBox(app)->isChecked(), figure > 0);
 }
 
 QTEST_MAIN(TestFragmentErase)
