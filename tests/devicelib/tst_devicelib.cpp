@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -1316,10 +1317,11 @@ void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder_data()
     QTest::newRow("no valid number")
         << QByteArray(R"([{"rid":0,"recipients":"a","messages":[{"text":"x"},{"rid":"5","text":"y"}]}])")
         << "1, 2, 3";
-    // Enough records to be numbered in runs side by side, each conversation of its own size.
+    // Enough records to be numbered in runs side by side at the test's run scale, each
+    // conversation of its own size.
     QJsonArray many;
     QStringList order;
-    for (int c = 0; c < 3000; ++c) {
+    for (int c = 0; c < 60; ++c) {
         QJsonArray messages;
         order << QString();
         for (int m = 0; m < c % 41; ++m) {
@@ -1339,9 +1341,9 @@ void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder_data()
     // Scanned in runs side by side: a number twice, far apart, is still seen twice.
     QJsonArray numbered;
     QStringList kept;
-    for (int c = 0; c < 3000; ++c) {
+    for (int c = 0; c < 60; ++c) {
         numbered.append(
-            QJsonObject{{"rid", c < 2999 ? c + 1 : 1}, {"recipients", "a"}, {"messages", QJsonArray{}}});
+            QJsonObject{{"rid", c < 59 ? c + 1 : 1}, {"recipients", "a"}, {"messages", QJsonArray{}}});
         kept << QString::number(c + 1);
     }
     QTest::newRow("many, the first number again last") << QJsonDocument(numbered).toJson() << kept.join(", ");
@@ -1351,6 +1353,9 @@ void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder()
 {
     QFETCH(QByteArray, chats);
     QFETCH(QString, rids);
+    // Lists of dozens of records are numbered and scanned in runs side by side, as thousands are.
+    CSimDeviceControl::SetSideBySideScale(1.0 / 64);
+    const auto restoreScale = qScopeGuard([] { CSimDeviceControl::SetSideBySideScale(1); });
     QJsonObject profile = Profile(QString("order-") + QTest::currentDataTag());
     // The only records, so that the new numbers start at one.
     profile.insert("data", QJsonObject{{"messages", QJsonDocument::fromJson(chats).array()}});

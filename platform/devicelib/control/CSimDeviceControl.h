@@ -64,6 +64,11 @@ public:
     static void SetTimeScale(double dScale);
     static double TimeScale();
 
+    // Every amount of work below which the library works on one thread (records numbered or
+    // scanned, messages read) is multiplied by this (1 at start, at most 1): a test lowers it to
+    // have a small device's records worked on side by side.
+    static void SetSideBySideScale(double dScale);
+
     // Plugs a device. A profile plugged from a file saves its changes back to that file; one
     // plugged from JSON text keeps them in memory. Null on an unreadable profile or a device key
     // that is already plugged.

@@ -271,7 +271,9 @@ void Join(RidScan& scan, const RidScan& later)
 RidScan ScanList(const QJsonArray& array, std::vector<int64_t>& recordsBefore)
 {
     const int nItems = array.size();
-    const int nRuns = CSimSideBySide::Threads(nItems / kItemsPerScanRun, kMostThreads);
+    const int nRuns = CSimSideBySide::Threads(
+        int(std::min<int64_t>(nItems / CSimSideBySide::SmallestRun(kItemsPerScanRun), kMostThreads)),
+        kMostThreads);
     std::vector<RidScan> scans(static_cast<size_t>(nRuns));
     std::vector<int64_t> itemRecords(static_cast<size_t>(nItems), 0);
     CSimSideBySide::Run(nRuns, [&](int run) {
@@ -306,8 +308,8 @@ void NumberFreshList(QJsonValue& value, const std::vector<int64_t>& recordsBefor
         array[i] = QJsonValue();
     }
     const int64_t nRecords = recordsBefore.back();
-    const int nThreads =
-        CSimSideBySide::Threads(int(std::min<int64_t>(nRecords / kRecordsPerThread, 64)), kMostThreads);
+    const int nThreads = CSimSideBySide::Threads(
+        int(std::min<int64_t>(nRecords / CSimSideBySide::SmallestRun(kRecordsPerThread), 64)), kMostThreads);
     const auto numberRun = [&](int nBegin, int nEnd) {
         RidNumbering numbering;
         numbering.bAnyValid = false;
