@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSaveFile>
 #include <QtTest>
 
 #include "CSimDeviceControl.h"
@@ -121,6 +122,13 @@ bool WriteProfile(const QString& strPath, const QJsonObject& profile)
     return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(profile).toJson()) > 0;
 }
 
+// Replaces the file whole, so the library never reads a version half written.
+bool ReplaceFile(const QString& strPath, const QByteArray& bytes)
+{
+    QSaveFile file(strPath);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
 // Holds the device folder's lock as simdevctl would, for as long as it lives.
 class CHeldFolderLock
 {
@@ -175,6 +183,8 @@ private slots:
     void folder_skipsEntriesThatAreNoPlainFile_data();
     void folder_skipsEntriesThatAreNoPlainFile();
     void folder_refusesProfileThatIsNotStrictJsonOnce();
+    void folder_profileThatNoLongerReadsUnplugsUntilPutBack_data();
+    void folder_profileThatNoLongerReadsUnplugsUntilPutBack();
     void folder_deviceSavedByTheLibraryPlugsBackByName();
     void folder_unplugDuringEraseStepFourKeepsTheData();
     void folder_writesWaitForTheSharedLock();
@@ -361,11 +371,13 @@ void TestDeviceFolder::folder_skipsEntriesThatAreNoPlainFile()
         {"link to device", [&] { return QFile::link("/dev/zero", hostile); }},
         {"folder", [&] { return QDir().mkpath(hostile); }},
         {"dangling link", [&] { return QFile::link(Folder() + "/unplugged/nothing", hostile); }},
-        // Sparse: no disk space is used for it.
+        // Sparse: no disk space is used for it. Made beside and moved in whole, so the library
+        // never sees the one byte before the size.
         {"oversized", [&] {
-             QFile file(hostile);
+             const QString made = Folder() + "/unplugged/oversized";
+             QFile file(made);
              return file.open(QIODevice::WriteOnly) && file.write("{") == 1 &&
-                    file.resize(300LL * 1024 * 1024);
+                    file.resize(300LL * 1024 * 1024) && QFile::rename(made, hostile);
          }}};
     QVERIFY(makers.at(kind)());
 
@@ -408,6 +420,52 @@ void TestDeviceFolder::folder_refusesProfileThatIsNotStrictJsonOnce()
     QCOMPARE(warnings.Count(), 1);
     QVERIFY(!CSimDeviceControl::FindDevice("folder-loose"));
     QVERIFY(QFile::remove(path));
+}
+
+void TestDeviceFolder::folder_profileThatNoLongerReadsUnplugsUntilPutBack_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("cut short while edited") << "cut";
+    QTest::newRow("grown past the size limit") << "oversized";
+}
+
+// The device of a profile that fails to load leaves as on an unplug, stays away while the file is
+// gone, and plugs again when it is put back.
+void TestDeviceFolder::folder_profileThatNoLongerReadsUnplugsUntilPutBack()
+{
+    QFETCH(QString, fault);
+    const QString key = "unreadable-" + fault;
+    const QString path = Folder() + "/unreadable.json";
+    const QByteArray text = QJsonDocument(ProfileWithKey(key)).toJson();
+    QVERIFY(ReplaceFile(path, text));
+    IBaseDevice* pDevice = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((pDevice = CSimDeviceControl::FindDevice(key.toStdString())) != nullptr,
+                             kFolderWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(CSimDeviceControl::IsPlugged(pDevice), kFolderWaitMs);
+
+    const CWarningCounter warnings("unreadable.json: ");
+    if (fault == "cut") {
+        QVERIFY(ReplaceFile(path, text.left(text.size() / 2)));
+    } else {
+        // Sparse: no disk space is used for it.
+        QFile file(path);
+        QVERIFY(file.resize(300LL * 1024 * 1024));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!CSimDeviceControl::IsPlugged(pDevice), kFolderWaitMs);
+    QCOMPARE(warnings.Count(), 1);
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kFolderWaitMs));
+    QCOMPARE(s_plugLog.TypesFor(pDevice), (std::vector<int>{1, 2}));
+    QCOMPARE(CSimDeviceControl::FindDevice(key.toStdString()), pDevice);
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(ReplaceFile(path, text));
+    QTRY_VERIFY_WITH_TIMEOUT(CSimDeviceControl::IsPlugged(pDevice), kFolderWaitMs);
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kFolderWaitMs));
+    QCOMPARE(s_plugLog.TypesFor(pDevice), (std::vector<int>{1, 2, 1}));
+    QCOMPARE(ContactCount(pDevice), 3);
+
+    QVERIFY(QFile::remove(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!CSimDeviceControl::IsPlugged(pDevice), kFolderWaitMs);
 }
 
 void TestDeviceFolder::folder_deviceSavedByTheLibraryPlugsBackByName()

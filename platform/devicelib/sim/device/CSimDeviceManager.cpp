@@ -392,17 +392,18 @@ void CSimDeviceManager::PollFolder()
             m_mapOwnWrites.remove(path);
         ownWrites = m_mapOwnWrites;
     }
-    for (auto it = current.cbegin(); it != current.cend(); ++it)
-        LookAt(it.key(), it.value(), known, ownWrites, &keys);
+    for (auto it = current.begin(); it != current.end(); ++it)
+        LookAt(it.key(), &it.value(), known, ownWrites, &keys);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_mapFolderFiles = current;
     m_mapFolderKeys = keys;
 }
 
-void CSimDeviceManager::LookAt(const QString& strPath, const FileStamp& stamp,
+void CSimDeviceManager::LookAt(const QString& strPath, FileStamp* pStamp,
                                const QMap<QString, FileStamp>& known,
                                const QMap<QString, FileStamp>& ownWrites, QMap<QString, QString>* pKeys)
 {
+    const FileStamp stamp = *pStamp;
     CSimDevice* pDevice = pKeys->contains(strPath) ? Find(pKeys->value(strPath)) : nullptr;
     const bool bPluggedHere =
         pDevice && pDevice->GetPresence() != CSimDevice::eAbsent && pDevice->ProfilePath() == strPath;
@@ -413,15 +414,22 @@ void CSimDeviceManager::LookAt(const QString& strPath, const FileStamp& stamp,
     // a device unplugged while its file stayed.
     if (!bPluggedHere && bUnchanged)
         return;
+    // Kept as the version read: a file that changed or came back since is read again.
+    QByteArray bytes;
     CSimProfile profile;
     QString error;
-    if (!profile.LoadFile(strPath, &error)) {
+    if (!CSimDeviceFolder::ReadRegularFile(strPath, &bytes, &error, pStamp) ||
+        !profile.LoadJson(bytes, &error)) {
         qWarning("simulated device %s: %s", qPrintable(strPath), qPrintable(error));
         pKeys->remove(strPath);
+        // A device whose profile can no longer be read (cut short while it is edited, gone since
+        // the listing) leaves, as it does when its file goes; it plugs again once the file reads.
+        if (bPluggedHere)
+            Unplug(pDevice);
         return;
     }
     if (bPluggedHere) {
-        pDevice->AdoptExternalState(profile, stamp);
+        pDevice->AdoptExternalState(profile, *pStamp);
         return;
     }
     if (CSimDevice* pPlugged = Plug(std::move(profile), strPath, &error)) {

@@ -89,7 +89,8 @@ private:
     void Deliver(const Event& event);
     void PollFolder();
     bool ListFolder(QMap<QString, FileStamp>* pCurrent);
-    void LookAt(const QString& strPath, const FileStamp& stamp, const QMap<QString, FileStamp>& known,
+    // Plugs, updates or unplugs the device of one listed file; *pStamp is what is kept for the file.
+    void LookAt(const QString& strPath, FileStamp* pStamp, const QMap<QString, FileStamp>& known,
                 const QMap<QString, FileStamp>& ownWrites, QMap<QString, QString>* pKeys);
     void StopAtExit();
     static QString MediaPathFor(const CSimProfile& profile, const QString& strProfilePath);
