@@ -96,10 +96,12 @@ std::string CSimRecordJson::DecimalText(const QJsonObject& entry, const char* ke
 std::string CSimRecordJson::LocalFile(const QString& strMediaPath, const QJsonObject& entry, const char* key)
 {
     const QString file = entry.value(QLatin1String(key)).toString();
+    // The record's number and the key tell the entry apart from others naming the same file.
+    const QString strEntry = QString::number(Rid(entry)) + "." + QLatin1String(key);
     if (!CSimMedia::IsMadeKey(key))
-        return Utf8(CSimMedia::Resolve(strMediaPath, file));
+        return Utf8(CSimMedia::Resolve(strMediaPath, file, strEntry));
     const qint64 nSize = CSimNumbers::ToInt64(entry.value(QLatin1String("size")).toDouble());
-    return Utf8(CSimMedia::Provide(strMediaPath, file, nSize));
+    return Utf8(CSimMedia::Provide(strMediaPath, file, nSize, strEntry));
 }
 
 qint64 CSimRecordJson::Bytes(const QJsonValue& value)
