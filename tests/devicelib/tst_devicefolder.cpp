@@ -312,7 +312,7 @@ void TestDeviceFolder::simdevctl_resetBringsBackWipedData()
     QCOMPARE(ContactCount(m_pDemo), 0);
     // The wipe went to the folder's profile without looking like a new device.
     QCOMPARE(Load(Folder() + "/demo.json").value("data").toObject().value("contacts").toArray().size(), 0);
-    QTest::qWait(1000);
+    QVERIFY(CSimDeviceControl::WaitForFolderLooks(2, kFolderWaitMs));
     QCOMPARE(s_plugLog.TypesFor(m_pDemo), (std::vector<int>{1, 2, 1}));
 
     QCOMPARE(Ctl({"reset", "demo"}), 0);
@@ -392,7 +392,7 @@ void TestDeviceFolder::folder_skipsEntriesThatAreNoPlainFile()
     QCOMPARE(Ctl({"list"}, &listing), 0);
     QVERIFY2(listing.contains("after\tplugged"), qPrintable(listing));
     // Several looks at the folder later the entry was reported once at most.
-    QTest::qWait(1000);
+    QVERIFY(CSimDeviceControl::WaitForFolderLooks(3, kFolderWaitMs));
     QVERIFY2(warnings.Count() <= 1, qPrintable(QString::number(warnings.Count())));
     QVERIFY(CSimDeviceControl::IsPlugged(m_pDemo));
 
@@ -416,7 +416,7 @@ void TestDeviceFolder::folder_refusesProfileThatIsNotStrictJsonOnce()
     // The fault is the missing digit after the point.
     const CWarningCounter warnings(QString("loose.json: not valid JSON at offset %1:").arg(nAt + 3));
     QTRY_COMPARE_WITH_TIMEOUT(warnings.Count(), 1, kFolderWaitMs);
-    QTest::qWait(1000);
+    QVERIFY(CSimDeviceControl::WaitForFolderLooks(3, kFolderWaitMs));
     QCOMPARE(warnings.Count(), 1);
     QVERIFY(!CSimDeviceControl::FindDevice("folder-loose"));
     QVERIFY(QFile::remove(path));
@@ -457,7 +457,10 @@ void TestDeviceFolder::folder_profileThatNoLongerReadsUnplugsUntilPutBack()
     QCOMPARE(s_plugLog.TypesFor(pDevice), (std::vector<int>{1, 2}));
     QCOMPARE(CSimDeviceControl::FindDevice(key.toStdString()), pDevice);
 
+    // Gone: the library looks at the folder without it, and the device stays away.
     QVERIFY(QFile::remove(path));
+    QVERIFY(CSimDeviceControl::WaitForFolderLooks(1, kFolderWaitMs));
+    QVERIFY(!CSimDeviceControl::IsPlugged(pDevice));
     QVERIFY(ReplaceFile(path, text));
     QTRY_VERIFY_WITH_TIMEOUT(CSimDeviceControl::IsPlugged(pDevice), kFolderWaitMs);
     QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kFolderWaitMs));
@@ -474,7 +477,7 @@ void TestDeviceFolder::folder_deviceSavedByTheLibraryPlugsBackByName()
     GetiOSWipecoreDevice(&pWipecore, m_pDemo);
     QVERIFY(CSimDeviceControl::SetState(m_pDemo, "findMyOn=true"));
     // The library has looked at its own write before the device goes.
-    QTest::qWait(1000);
+    QVERIFY(CSimDeviceControl::WaitForFolderLooks(1, kFolderWaitMs));
     const size_t nReports = s_plugLog.TypesFor(m_pDemo).size();
     QCOMPARE(Ctl({"unplug", "demo"}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!CSimDeviceControl::IsPlugged(m_pDemo), kFolderWaitMs);
@@ -518,7 +521,7 @@ void TestDeviceFolder::folder_unplugDuringEraseStepFourKeepsTheData()
 
     // Unplugged once, and not written back into the folder as a plugged device.
     QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kFolderWaitMs));
-    QTest::qWait(700);
+    QVERIFY(CSimDeviceControl::WaitForFolderLooks(2, kFolderWaitMs));
     QVERIFY(!CSimDeviceControl::IsPlugged(m_pDemo));
     QVERIFY(!QFileInfo::exists(Folder() + "/demo.json"));
     const std::vector<int> obLTypes = s_plugLog.TypesFor(m_pDemo);

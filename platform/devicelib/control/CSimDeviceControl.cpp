@@ -143,6 +143,11 @@ bool CSimDeviceControl::WaitForHotPlugIdle(int nTimeoutMs)
     return CSimDeviceManager::Instance().WaitUntilIdle(nTimeoutMs);
 }
 
+bool CSimDeviceControl::WaitForFolderLooks(int nLooks, int nTimeoutMs)
+{
+    return CSimDeviceManager::Instance().WaitFolderLooks(nLooks, nTimeoutMs);
+}
+
 void CSimDeviceControl::HoldHotPlugReports(bool bHold)
 {
     CSimDeviceManager::Instance().HoldReports(bHold);

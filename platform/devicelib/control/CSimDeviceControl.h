@@ -97,6 +97,10 @@ public:
     // Waits until every hot-plug report queued so far (restart returns included) has been
     // delivered; false on time-out.
     static bool WaitForHotPlugIdle(int nTimeoutMs);
+    // Waits until the library has looked at the device folder nLooks times, each look begun after
+    // the call (a look that found the folder busy does not count); false on time-out or while the
+    // folder is not watched.
+    static bool WaitForFolderLooks(int nLooks, int nTimeoutMs);
     // While held, hot-plug reports are queued but not delivered (WaitForHotPlugIdle then times
     // out); lets a test line up a registration against a report still on its way.
     static void HoldHotPlugReports(bool bHold);

@@ -98,6 +98,7 @@ void CSimDeviceManager::SetFolderWatching(bool bOn)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bWatchFolder = bOn;
     m_cvWake.notify_all();
+    m_cvIdle.notify_all();
 }
 
 void CSimDeviceManager::StopAtExit()
@@ -221,6 +222,18 @@ bool CSimDeviceManager::WaitUntilIdle(int nTimeoutMs)
                              [this] { return m_mapEvents.empty() && !m_bDelivering; });
 }
 
+bool CSimDeviceManager::WaitFolderLooks(int nLooks, int nTimeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (!m_bStarted || !m_bWatchFolder)
+        return false;
+    // A look under way began before the call.
+    const uint64_t nTarget = m_nFolderLooks + static_cast<uint64_t>(nLooks) + (m_bLooking ? 1 : 0);
+    return m_cvIdle.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [this, nTarget] {
+        return m_nFolderLooks >= nTarget || m_bStopping || !m_bWatchFolder;
+    }) && m_nFolderLooks >= nTarget;
+}
+
 void CSimDeviceManager::WaitRemovalReported(const CSimDevice* pDevice, int nTimeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -288,9 +301,14 @@ void CSimDeviceManager::ThreadMain()
             continue;
         }
         if (m_bWatchFolder && now >= nextPoll) {
+            m_bLooking = true;
             lock.unlock();
-            PollFolder();
+            const bool bLooked = PollFolder();
             lock.lock();
+            m_bLooking = false;
+            if (bLooked)
+                ++m_nFolderLooks;
+            m_cvIdle.notify_all();
             nextPoll = Clock::now() + std::chrono::milliseconds(kFolderPollMs);
             continue;
         }
@@ -358,11 +376,11 @@ bool CSimDeviceManager::ListFolder(QMap<QString, FileStamp>* pCurrent)
     return true;
 }
 
-void CSimDeviceManager::PollFolder()
+bool CSimDeviceManager::PollFolder()
 {
     QMap<QString, FileStamp> current;
     if (!ListFolder(&current))
-        return;
+        return false;
 
     QMap<QString, FileStamp> known;
     QMap<QString, QString> keys;
@@ -397,6 +415,7 @@ void CSimDeviceManager::PollFolder()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_mapFolderFiles = current;
     m_mapFolderKeys = keys;
+    return true;
 }
 
 void CSimDeviceManager::LookAt(const QString& strPath, FileStamp* pStamp,
