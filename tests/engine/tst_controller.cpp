@@ -170,6 +170,8 @@ private slots:
 
     void connect_reportsTheProfilesState_data();
     void connect_reportsTheProfilesState();
+    void deviceDetail_longNameReadsCutWholeAcrossARestart_data();
+    void deviceDetail_longNameReadsCutWholeAcrossARestart();
     void unplug_reportsTheDisconnectWithItsHandle();
     void queries_followTheLiveState();
     void backupPassword_wrongIsRefusedRightClearsTheEncryption();
@@ -414,6 +416,52 @@ void TestController::connect_reportsTheProfilesState()
     QCOMPARE(detail.nTotalCapacity, quint64(capacity.value("totalBytes").toDouble()));
     QCOMPARE(detail.nFreeCapacity, quint64(capacity.value("freeBytes").toDouble()));
     QCOMPARE(CGlobalData::GetInstance()->GetDeviceDetail().strModelName, QStringLiteral("iPhone 11"));
+}
+
+void TestController::deviceDetail_longNameReadsCutWholeAcrossARestart_data()
+{
+    // The library's text fields hold 259 bytes of UTF-8.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("read");
+    const QString e(QChar(0xe9));
+    QTest::newRow("300 bytes") << QString(300, 'n') << QString(259, 'n');
+    QTest::newRow("two-byte characters across the end") << e.repeated(150) << e.repeated(129);
+    QTest::newRow("four-byte characters")
+        << QString("\U0001F600").repeated(70) << QString("\U0001F600").repeated(64);
+}
+
+// A name too long for the device record reads as its longest whole-character beginning, on
+// connect and again when the device is back from its restart; the texts beside it stay intact.
+void TestController::deviceDetail_longNameReadsCutWholeAcrossARestart()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, read);
+    QJsonObject profile = SimDeviceFixture::Profile(NextKey());
+    QJsonObject identity = profile.value("identity").toObject();
+    identity.insert("name", name);
+    profile.insert("identity", identity);
+    IBaseDevice* device = Plug(profile);
+    QVERIFY(device);
+    CController* controller = CController::GetInstance();
+    Spies spies;
+    const auto checkDetail = [&] {
+        const DeviceDetailInfo& detail = controller->GetIOSDeviceDetailInfo();
+        QCOMPARE(detail.strDeviceName, read);
+        QCOMPARE(detail.strDeviceKey, identity.value("deviceKey").toString());
+        QCOMPARE(detail.strProductType, QStringLiteral("iPhone12,1"));
+        QCOMPARE(detail.strActivationState, QStringLiteral("Activated"));
+    };
+    QCOMPARE(Connect(), int(eDevConnected));
+    checkDetail();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+
+    controller->PostRestoreDevDataTask(eRestoreAfterEraseAll);
+    QVERIFY(WaitUntil([&] { return HasPair(spies.restore, eNotifyRestoreSuccess, 0); }));
+    QVERIFY(WaitUntil([&] { return spies.detached.count() >= 1 && spies.attached.count() >= 1; }));
+    QCOMPARE(Connect(), int(eDevConnected));
+    checkDetail();
 }
 
 void TestController::unplug_reportsTheDisconnectWithItsHandle()

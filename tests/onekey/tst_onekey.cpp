@@ -341,6 +341,7 @@ private slots:
     void appSizes_storeTheAskedAppsUnderTheirNamesAndFollowTheDevice();
     void appSizes_lockedDeviceEndsTheMeasureInsteadOfHoldingTheWorker();
     void cancelledClear_neverStartsAndReportsItsStop();
+    void refusedPicture_warnsOncePerScan();
     void cutClear_endsAsStoppedNotFinished_data();
     void cutClear_endsAsStoppedNotFinished();
 
@@ -937,6 +938,35 @@ void TestOneKey::cutClear_endsAsStoppedNotFinished()
         QVERIFY(
             NamesIn(DataOf(m_pDevice, "oneKeyFiles")).contains(Lists().obLUserStorageFiles.first().strName));
     }
+}
+
+// A one-key scan warns about a refused picture once; its export, which looks the file up again,
+// warns no more, and the next scan warns again.
+void TestOneKey::refusedPicture_warnsOncePerScan()
+{
+    Unplug();
+    QJsonObject profile = OneKeyProfile(QStringLiteral("onekey-%1").arg(++m_nDevices));
+    QJsonObject data = profile.value("data").toObject();
+    const char* const entry = "../outside/IMG_9.jpg";
+    data.insert("photos", QJsonArray{Photo("IMG_9.JPG", entry, 1000, 0)});
+    profile.insert("data", data);
+    m_pDevice = Plug(profile);
+    QVERIFY(m_pDevice);
+    CMessageRecorder warnings({QtWarningMsg});
+    const auto count = [&warnings, entry] {
+        return warnings.Lines().filter(QStringLiteral("media entry \"%1\" refused").arg(entry)).size();
+    };
+    Scan(4);
+    QCOMPARE(count(), 1);
+    QCOMPARE(Lists().obLPhotoList.size(), 1);
+    Lists().obLPhotoList[0].bIsChecked = true;
+    QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(5120), 1);
+    QVERIFY(WaitUntil([&] { return m_pRecorder->HasClearEnd(5120); }, kWaitMs));
+    QCOMPARE(count(), 1);
+
+    m_pRecorder->Reset();
+    Scan(4);
+    QCOMPARE(count(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestOneKey)

@@ -7,6 +7,7 @@
 #include "CSimDeviceManager.h"
 #include "CSimProfile.h"
 #include "CSimRuntime.h"
+#include "CSimSideBySide.h"
 
 namespace
 {
@@ -44,6 +45,11 @@ void CSimDeviceControl::SetTimeScale(double dScale)
 double CSimDeviceControl::TimeScale()
 {
     return CSimRuntime::TimeScale();
+}
+
+void CSimDeviceControl::SetSideBySideScale(double dScale)
+{
+    CSimSideBySide::SetRunScale(dScale);
 }
 
 IBaseDevice* CSimDeviceControl::PlugFile(const std::string& strPath, std::string* pError)
@@ -135,6 +141,11 @@ void CSimDeviceControl::ClearJobLog()
 bool CSimDeviceControl::WaitForHotPlugIdle(int nTimeoutMs)
 {
     return CSimDeviceManager::Instance().WaitUntilIdle(nTimeoutMs);
+}
+
+bool CSimDeviceControl::WaitForFolderLooks(int nLooks, int nTimeoutMs)
+{
+    return CSimDeviceManager::Instance().WaitFolderLooks(nLooks, nTimeoutMs);
 }
 
 void CSimDeviceControl::HoldHotPlugReports(bool bHold)
