@@ -4,7 +4,7 @@
 #include <QThread>
 
 CCtrlEraseDataCallback::CCtrlEraseDataCallback(const char* className, VOID_TASK_CALLBACK fn)
-    : m_szClassName(className), m_pfnCallback(fn)
+    : m_szClassName(className), m_pfnCallback(fn), m_nCancelAllAtPost(CancelAllCount())
 {
     s_bCancel = false;
 }
@@ -14,7 +14,7 @@ int CCtrlEraseDataCallback::OnStateChange(CallBackType type, uint64_t param1, ui
     const auto thread = static_cast<unsigned int>(reinterpret_cast<quintptr>(QThread::currentThreadId()));
     qDebug().noquote() << QString::asprintf("%s::OnStateChange Notify_Type:%d threadid:%08x", m_szClassName,
                                             static_cast<int>(type), thread);
-    if (s_bCancel) {
+    if (s_bCancel || IsCancelledAllSince(m_nCancelAllAtPost)) {
         return eStateStop;
     }
     // The job asks before it changes anything: nothing is erased yet, so nothing is reported.

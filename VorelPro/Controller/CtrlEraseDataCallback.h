@@ -8,7 +8,8 @@
 
 // The callback of one erase job: every notification, whatever its kind, reports the erase of
 // its data kind as done, unless a cancel was asked for (then the job is told to stop) or it is
-// the question at 0 % a job asks before it changes anything. Made on
+// the question at 0 % a job asks before it changes anything. A cancel of every task after the
+// post stops the job even when a later post has cleared the shared flag again. Made on
 // the posting (GUI) thread, owned by its task, called on the job's thread.
 class CCtrlEraseDataCallback : public CCtrlCallback, public CCallBack
 {
@@ -24,6 +25,7 @@ protected:
 private:
     const char* m_szClassName;
     VOID_TASK_CALLBACK m_pfnCallback;
+    const unsigned int m_nCancelAllAtPost;
 };
 
 // The callback class of a kind with one job per post.
