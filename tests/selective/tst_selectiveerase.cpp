@@ -558,14 +558,19 @@ void TestSelectiveErase::failures_endOnTheFailurePage()
 void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
 {
     m_nModule = eErasePrivateDataModel;
-    // The erases take long enough to be stopped.
     QVERIFY(Plug(QJsonObject(), QJsonArray(), QJsonObject{{"privateEraseMs", 600}}));
     Scan();
     KeepOnly({"Note"});
     OpenConfirmPage();
+    // The erase has started and waits there until the Stop is answered: while the question is
+    // open it cannot end, so the run cannot post its restore before the Stop.
+    ScopedJobHold hold("notes:EraseSelected");
     EraseAndWaitFor(ePageEraseErasing);
+    QVERIFY(
+        WaitUntil([]() { return SimJobLog::JobsStarted().contains("notes:EraseSelected"); }, kFlowTimeoutMs));
     m_pAnswerer->ClickButton(eMsgBoxYes);
     On<QPushButton>(ePageEraseErasing, "pushButton_2")->click();
+    hold.Release();
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
     QCOMPARE(CurrentPage(), int(ePageEraseStopped));
