@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "PlatformSystem.h"
+#include "SettingsFile.h"
 
 class TestPlatformSystem : public QObject
 {
@@ -132,6 +133,67 @@ private slots:
         qputenv("TMPDIR", previousTemp);
         QCOMPARE(QString::fromStdString(first), runtime.path());
         QCOMPARE(second, first);
+    }
+
+    void settingsFile_isReadOnlyWhenARegularFileOfASaneSize_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("readable"); // its content is read
+        QTest::addColumn<bool>("refused");  // told of once, the reader keeps its defaults
+        QTest::newRow("file") << "file" << true << false;
+        QTest::newRow("link to a file") << "link" << true << false;
+        QTest::newRow("at the size limit") << "limit" << true << false;
+        QTest::newRow("missing") << "missing" << false << false;
+        QTest::newRow("fifo") << "fifo" << false << true;
+        QTest::newRow("folder") << "folder" << false << true;
+        QTest::newRow("one byte past the limit") << "past" << false << true;
+        QTest::newRow("200 MB") << "huge" << false << true;
+    }
+
+    void settingsFile_isReadOnlyWhenARegularFileOfASaneSize()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, readable);
+        QFETCH(bool, refused);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString strPath = scratch.filePath("Level");
+        const QByteArray path = QFile::encodeName(strPath);
+        QFile file(kind == "link" ? scratch.filePath("target") : strPath);
+        if (kind == "fifo") {
+            QCOMPARE(mkfifo(path.constData(), 0600), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(strPath));
+        } else if (kind != "missing") {
+            // The sizes past the limit are sparse: a reader that read them whole would show it.
+            const qint64 nSize = kind == "limit"  ? PlatformSystem::kMaxSettingsFileBytes
+                                 : kind == "past" ? PlatformSystem::kMaxSettingsFileBytes + 1
+                                 : kind == "huge" ? 200 * 1024 * 1024
+                                                  : 2;
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("1\n") == 2 && file.resize(nSize));
+            file.close();
+            if (kind == "link") {
+                QVERIFY(QFile::link(file.fileName(), strPath));
+            }
+        }
+        static int s_nWarnings;
+        s_nWarnings = 0;
+        const PlatformSystem::SettingsWarning count = [](const char*) { ++s_nWarnings; };
+        std::string content = "<unread>";
+        QCOMPARE(PlatformSystem::ReadSettingsFile(path.toStdString(), content, count), readable);
+        QCOMPARE(PlatformSystem::MayReadSettingsFile(path.toStdString(), count), !refused);
+        QCOMPARE(PlatformSystem::ReadSettingsFile(path.toStdString(), content, count), readable);
+        QCOMPARE(s_nWarnings, refused ? 1 : 0);
+        if (readable) {
+            QCOMPARE(content.size(), size_t(kind == "limit" ? PlatformSystem::kMaxSettingsFileBytes : 2));
+            QCOMPARE(content.substr(0, 2), std::string("1\n"));
+        } else {
+            QCOMPARE(content, std::string("<unread>"));
+        }
+        // Nothing but a file may be written over; the entry stays as it was.
+        QCOMPARE(PlatformSystem::MayWriteSettingsFile(path.toStdString()),
+                 kind != "fifo" && kind != "folder");
+        QCOMPARE(QFileInfo::exists(strPath), kind != "missing");
     }
 };
 

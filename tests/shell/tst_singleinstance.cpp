@@ -9,6 +9,8 @@
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "PlatformSystem.h"
 
@@ -25,14 +27,21 @@ private slots:
     void killedCopy_doesNotBlockTheNextStart();
     void killedCopy_stillCountedAttachedDoesNotBlockTheNextStart();
     void languageFileNestedTooDeeply_doesNotStopTheStart();
+    void settingsFileThatIsNoFile_startsWithOneWarning_data();
+    void settingsFileThatIsNoFile_startsWithOneWarning();
 
 private:
     // `strRuntimeFolder`, when given, is the copy's runtime folder, where its lock's key file lives;
     // `strTempFolder` its temporary folder.
     void Start(QProcess& process, const QString& strRuntimeFolder = QString(),
-               const QString& strTempFolder = QString());
+               const QString& strTempFolder = QString(), const QString& strProgram = QString());
     // Whether the copy got past the lock and built its main window.
     static bool WaitForWindow(QProcess& process, int nTimeoutMs);
+    // Whether the copy wrote the line; its output so far in pOutput.
+    static bool WaitForOutput(QProcess& process, const QByteArray& line, int nTimeoutMs, QByteArray* pOutput);
+    // A bundle of its own under strRoot whose program folder the test may change: the program
+    // linked into it, everything else of the built bundle reached through links. The program's path.
+    QString BundleOfItsOwn(const QString& strRoot) const;
     // Waits until no process is attached to the lock's segment any more.
     static bool WaitForSegmentLeft(int nTimeoutMs);
     // The lock's key file in that runtime folder.
@@ -46,6 +55,8 @@ namespace
 {
 
 constexpr const char kWindowBuilt[] = "*** QString strImagePath: ***";
+// Written once the window is up and has connected the demo device, its pages long built.
+constexpr const char kDeviceConnected[] = "ConnectSuccess and m_bIsRestarting";
 
 } // namespace
 
@@ -65,7 +76,7 @@ QString TestSingleInstance::KeyFile(const QString& strRuntimeFolder)
 }
 
 void TestSingleInstance::Start(QProcess& process, const QString& strRuntimeFolder,
-                               const QString& strTempFolder)
+                               const QString& strTempFolder, const QString& strProgram)
 {
     // An empty home of its own: the device folder holds only the demo device and no other test's
     // settings are touched.
@@ -82,23 +93,31 @@ void TestSingleInstance::Start(QProcess& process, const QString& strRuntimeFolde
     }
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(m_strProgram, QStringList());
+    process.start(strProgram.isEmpty() ? m_strProgram : strProgram, QStringList());
 }
 
 bool TestSingleInstance::WaitForWindow(QProcess& process, int nTimeoutMs)
+{
+    return WaitForOutput(process, kWindowBuilt, nTimeoutMs, nullptr);
+}
+
+bool TestSingleInstance::WaitForOutput(QProcess& process, const QByteArray& line, int nTimeoutMs,
+                                       QByteArray* pOutput)
 {
     QDeadlineTimer deadline(nTimeoutMs);
     QByteArray output;
     while (!deadline.hasExpired() && process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(100);
         output += process.readAll();
-        if (output.contains(kWindowBuilt)) {
+        if (output.contains(line)) {
+            if (pOutput) {
+                *pOutput = output;
+            }
             return true;
         }
     }
     output += process.readAll();
-    qWarning().noquote() << "the program did not build its window:" << process.exitCode()
-                         << output.right(2000);
+    qWarning().noquote() << "the program did not write" << line << process.exitCode() << output.right(2000);
     return false;
 }
 
@@ -240,6 +259,92 @@ void TestSingleInstance::languageFileNestedTooDeeply_doesNotStopTheStart()
     copy.kill();
     QVERIFY(copy.waitForFinished(30000));
     QVERIFY(QFile::remove(strFile));
+}
+
+QString TestSingleInstance::BundleOfItsOwn(const QString& strRoot) const
+{
+    const QDir built(QFileInfo(m_strProgram).absoluteDir());
+    const QDir contents(built.absoluteFilePath(".."));
+    const QString strOwn = strRoot + "/Vorel Pro.app/Contents";
+    if (!QDir().mkpath(strOwn + "/MacOS")) {
+        return QString();
+    }
+    for (const QString& strEntry : contents.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (strEntry != "MacOS" &&
+            !QFile::link(contents.absoluteFilePath(strEntry), strOwn + "/" + strEntry)) {
+            return QString();
+        }
+    }
+    // The program folder is where the program file itself lies, so the program is linked hard.
+    const QString strProgram = strOwn + "/MacOS/" + QFileInfo(m_strProgram).fileName();
+    if (::link(QFile::encodeName(m_strProgram).constData(), QFile::encodeName(strProgram).constData()) != 0 &&
+        !QFile::copy(m_strProgram, strProgram)) {
+        return QString();
+    }
+    for (const char* pEntry : {"Foldsweep.app", "language.ini", "deviceType_config.xml", "skin"}) {
+        if (built.exists(pEntry) &&
+            !QFile::link(built.absoluteFilePath(pEntry), strOwn + "/MacOS/" + pEntry)) {
+            return QString();
+        }
+    }
+    return strProgram;
+}
+
+void TestSingleInstance::settingsFileThatIsNoFile_startsWithOneWarning_data()
+{
+    QTest::addColumn<QString>("name"); // in the program folder
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("Level a FIFO") << "Level"
+                                  << "fifo" << 1;
+    QTest::newRow("Level a folder") << "Level"
+                                    << "folder" << 1;
+    QTest::newRow("Level of 200 MB") << "Level"
+                                     << "huge" << 1;
+    // Made at start-up when missing, read only later: nothing to tell yet, nothing to block on.
+    QTest::newRow("clean.ini a FIFO") << "clean.ini"
+                                      << "fifo" << 0;
+}
+
+void TestSingleInstance::settingsFileThatIsNoFile_startsWithOneWarning()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(int, warnings);
+    // In the test's own folder, beside the built program: a hard link stays on one file system.
+    QTemporaryDir root(QDir::currentPath() + "/bundle-XXXXXX");
+    QTemporaryDir runtime;
+    QVERIFY(root.isValid() && runtime.isValid());
+    QVERIFY(QFile::setPermissions(runtime.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString strProgram = BundleOfItsOwn(root.path());
+    QVERIFY(!strProgram.isEmpty());
+    const QString strEntry = QFileInfo(strProgram).canonicalPath() + "/" + name;
+    const QByteArray entry = QFile::encodeName(strEntry);
+    if (kind == "fifo") {
+        QCOMPARE(mkfifo(entry.constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(strEntry));
+    } else {
+        // Sparse: it costs no disk, but a reader that reads it whole reads 200 MB.
+        QFile huge(strEntry);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(200 * 1024 * 1024));
+    }
+
+    QProcess copy;
+    Start(copy, runtime.path(), QString(), strProgram);
+    QByteArray output;
+    QVERIFY(WaitForOutput(copy, kDeviceConnected, 60000, &output));
+    QCOMPARE(copy.state(), QProcess::Running);
+    QCOMPARE(output.count(QByteArray("settings file ") + entry), warnings);
+    copy.kill();
+    QVERIFY(copy.waitForFinished(30000));
+    // The entry is left as it was.
+    struct stat after;
+    QCOMPARE(lstat(entry.constData(), &after), 0);
+    QCOMPARE(S_ISFIFO(after.st_mode), kind == "fifo");
+    QCOMPARE(S_ISDIR(after.st_mode), kind == "folder");
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
