@@ -33,8 +33,9 @@ private slots:
     void userRuntimeFolder_isAFolderOnlyTheUserReaches_data()
     {
         // runtime: what XDG_RUNTIME_DIR names ("" unset, "relative", "private", "private/",
-        // "open", "link"); fallback: what already stands at the fallback path ("", "open", "file",
-        // "link"); expected: "runtime", "fallback" or "" (nothing will do).
+        // "open", "link", "other": a folder of another user that only that user can open);
+        // fallback: what already stands at the fallback path ("", "open", "file", "link",
+        // "other"); expected: "runtime", "fallback" or "" (nothing will do).
         QTest::addColumn<QString>("runtime");
         QTest::addColumn<QString>("fallback");
         QTest::addColumn<QString>("expected");
@@ -65,6 +66,12 @@ private slots:
         QTest::newRow("fallback is a link") << ""
                                             << "link"
                                             << "";
+        QTest::newRow("of another user") << "other"
+                                         << ""
+                                         << "fallback";
+        QTest::newRow("fallback made by another user") << ""
+                                                       << "other"
+                                                       << "";
     }
 
     void userRuntimeFolder_isAFolderOnlyTheUserReaches()
@@ -72,6 +79,10 @@ private slots:
         QFETCH(QString, runtime);
         QFETCH(QString, fallback);
         QFETCH(QString, expected);
+        // Only the superuser can give a folder to another user; "nobody" stands for that user.
+        if ((runtime == "other" || fallback == "other") && geteuid() != 0) {
+            QSKIP("a folder of another user can be made only by the superuser");
+        }
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         const QString strPrivate = scratch.filePath("run");
@@ -81,6 +92,9 @@ private slots:
         QVERIFY(QDir().mkdir(strOpen));
         QVERIFY(chmod(QFile::encodeName(strOpen).constData(), 0755) == 0);
         QVERIFY(QFile::link(strPrivate, scratch.filePath("link")));
+        const QByteArray other = QFile::encodeName(scratch.filePath("other"));
+        QVERIFY(mkdir(other.constData(), 0700) == 0 &&
+                (geteuid() != 0 || chown(other.constData(), 65534, 65534) == 0));
         const QString strRoot = scratch.filePath("root");
         QVERIFY(QDir().mkdir(strRoot));
         const QString strFallback = strRoot + QString("/vorel-runtime-%1").arg(getuid());
@@ -92,6 +106,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (fallback == "link") {
             QVERIFY(QFile::link(strPrivate, strFallback));
+        } else if (fallback == "other") {
+            const QByteArray path = QFile::encodeName(strFallback);
+            QVERIFY(mkdir(path.constData(), 0700) == 0 && chown(path.constData(), 65534, 65534) == 0);
         }
 
         QByteArray runtimeDir;

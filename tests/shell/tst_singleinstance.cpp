@@ -1,4 +1,8 @@
 // Start-up and the single-instance lock of the real program, stale locks included.
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -13,6 +17,8 @@
 #include <unistd.h>
 
 #include "PlatformSystem.h"
+
+#include "LockSingtonRun.h"
 
 // Runs the built program: a second copy must end at once while the first runs, and a copy that
 // was killed must not block the next start.
@@ -29,6 +35,9 @@ private slots:
     void languageFileNestedTooDeeply_doesNotStopTheStart();
     void settingsFileThatIsNoFile_startsWithOneWarning_data();
     void settingsFileThatIsNoFile_startsWithOneWarning();
+    void lock_withoutAPrivateFolderIsRefusedWithAWord_data();
+    void lock_withoutAPrivateFolderIsRefusedWithAWord();
+    void lock_ofAnotherUsersSegmentIsRefusedWithAWord();
 
 private:
     // `strRuntimeFolder`, when given, is the copy's runtime folder, where its lock's key file lives;
@@ -156,7 +165,10 @@ void TestSingleInstance::secondCopy_exitsWithMinusOneAndOpensNoWindow()
     QVERIFY(second.waitForFinished(60000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 255);
-    QVERIFY(!second.readAll().contains(kWindowBuilt));
+    const QByteArray secondOutput = second.readAll();
+    QVERIFY(!secondOutput.contains(kWindowBuilt));
+    // A running copy is no failure to tell of.
+    QVERIFY(!secondOutput.contains("cannot start"));
 
     QCOMPARE(first.state(), QProcess::Running);
     first.kill();
@@ -345,6 +357,108 @@ void TestSingleInstance::settingsFileThatIsNoFile_startsWithOneWarning()
     QCOMPARE(lstat(entry.constData(), &after), 0);
     QCOMPARE(S_ISFIFO(after.st_mode), kind == "fifo");
     QCOMPARE(S_ISDIR(after.st_mode), kind == "folder");
+}
+
+void TestSingleInstance::lock_withoutAPrivateFolderIsRefusedWithAWord_data()
+{
+    // What stands at the lock's folder under a root of the test's own (standing for "/tmp"), with
+    // no private runtime folder named.
+    QTest::addColumn<QString>("fallback");
+    QTest::newRow("made by another user") << "other user";
+    QTest::newRow("open to others") << "open";
+    QTest::newRow("a link to a private folder") << "link";
+}
+
+void TestSingleInstance::lock_withoutAPrivateFolderIsRefusedWithAWord()
+{
+    QFETCH(QString, fallback);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString strRoot = scratch.filePath("root");
+    const QString strTemp = scratch.filePath("temp");
+    const QString strPrivate = scratch.filePath("private");
+    QVERIFY(QDir().mkdir(strRoot) && QDir().mkdir(strTemp) && QDir().mkdir(strPrivate));
+    QVERIFY(chmod(QFile::encodeName(strPrivate).constData(), 0700) == 0);
+    const QString strFolder =
+        QString::fromStdString(PlatformSystem::UserRuntimeFallback(strRoot.toStdString()));
+    const QByteArray folder = QFile::encodeName(strFolder);
+    if (fallback == "other user") {
+        // Only the superuser can give a folder to another user; "nobody" stands for that user.
+        if (geteuid() != 0) {
+            QSKIP("a folder of another user can be made only by the superuser");
+        }
+        QVERIFY(mkdir(folder.constData(), 0700) == 0);
+        QVERIFY(chown(folder.constData(), 65534, 65534) == 0);
+    } else if (fallback == "open") {
+        QVERIFY(mkdir(folder.constData(), 0700) == 0);
+        QVERIFY(chmod(folder.constData(), 0777) == 0);
+    } else {
+        QVERIFY(QFile::link(strPrivate, strFolder));
+    }
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(strTemp));
+
+    LockSingtonRun lock;
+    const bool bLocked = lock.lock("Vorel Pro lock test", nullptr, strRoot.toStdString());
+    qputenv("TMPDIR", previousTemp);
+    QVERIFY(!bLocked);
+    QVERIFY(!lock.IsLocked());
+    // Said in one line naming the folder, and moved nowhere: neither the temporary folder nor the
+    // folder under the lock's name got a key file.
+    QVERIFY2(lock.FailureText().contains(strFolder), qPrintable(lock.FailureText()));
+    QVERIFY(!lock.FailureText().contains('\n'));
+    QCOMPARE(QDir(strTemp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    QCOMPARE(QDir(strPrivate).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void TestSingleInstance::lock_ofAnotherUsersSegmentIsRefusedWithAWord()
+{
+    // Only the superuser can hand a segment to another user.
+    if (geteuid() != 0) {
+        QSKIP("a segment of another user can be made only by the superuser");
+    }
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const std::string folder = PlatformSystem::UserRuntimeFallback(root.path().toStdString());
+    QVERIFY(mkdir(folder.c_str(), 0700) == 0);
+    const QString strKey = "Vorel Pro lock test";
+    // The segment under the lock's key, given to "nobody" and in use, as a copy of that user would
+    // hold it. The key is made from the key file's inode: another key file is tried while some
+    // other segment of the machine happens to have that key.
+    const QString strKeyFile =
+        QString::fromStdString(folder) + "/" + QFileInfo(QSharedMemory(strKey).nativeKey()).fileName();
+    int nId = -1;
+    for (int nTry = 0; nTry < 100 && nId == -1; ++nTry) {
+        QFile::remove(strKeyFile);
+        QFile keyFile(strKeyFile);
+        QVERIFY(keyFile.open(QIODevice::WriteOnly));
+        keyFile.close();
+        nId = shmget(ftok(QFile::encodeName(strKeyFile).constData(), 'Q'), 1, IPC_CREAT | IPC_EXCL | 0600);
+        QVERIFY2(nId != -1 || errno == EEXIST, strerror(errno));
+        // Kept a while, so the next file gets another inode.
+        QVERIFY(nId != -1 || QFile::rename(strKeyFile, strKeyFile + QString::number(nTry)));
+    }
+    QVERIFY(nId != -1);
+    const std::unique_ptr<int, void (*)(int*)> removeSegment(new int(nId), [](int* pId) {
+        shmctl(*pId, IPC_RMID, nullptr);
+        delete pId;
+    });
+    struct shmid_ds info;
+    QCOMPARE(shmctl(nId, IPC_STAT, &info), 0);
+    info.shm_perm.uid = 65534;
+    info.shm_perm.gid = 65534;
+    QCOMPARE(shmctl(nId, IPC_SET, &info), 0);
+    void* pAttached = shmat(nId, nullptr, SHM_RDONLY);
+    QVERIFY(pAttached != reinterpret_cast<void*>(-1));
+
+    LockSingtonRun lock;
+    const bool bLocked = lock.lock(strKey, nullptr, root.path().toStdString());
+    shmdt(pAttached);
+    QVERIFY(!bLocked);
+    QVERIFY2(lock.FailureText().contains("another user"), qPrintable(lock.FailureText()));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
