@@ -23,6 +23,11 @@ public:
     static int TestForCancelTask(ENTaskType type);
     static int TestForStopTask();
 
+    // The count of cancels of every task so far; read at the post, it tells later whether such a
+    // cancel has come since (any thread).
+    static unsigned int CancelAllCount();
+    static bool IsCancelledAllSince(unsigned int nCount);
+
     // The callback cancel flag: set on the GUI thread, tested on the library's threads.
     static std::atomic<bool> s_bCancel;
 

@@ -6,7 +6,7 @@
 #include "TaskCallback.h"
 
 CCtrlEraseDataCallback::CCtrlEraseDataCallback(ENEraseKind kind, const char* className, VOID_TASK_CALLBACK fn)
-    : m_eKind(kind), m_szClassName(className), m_pfnCallback(fn)
+    : m_eKind(kind), m_szClassName(className), m_pfnCallback(fn), m_nCancelAllAtPost(CancelAllCount())
 {
     s_bCancel = false;
 }
@@ -17,7 +17,7 @@ int CCtrlEraseDataCallback::OnStateChange(CallBackType type, uint64_t, uint64_t,
     qDebug().noquote() << QString::asprintf("%s::OnStateChange Notify_Type:%d threadid:%08x", m_szClassName,
                                             static_cast<int>(type), thread);
     const bool bEnd = type != eNotifyTaskProgress;
-    if (s_bCancel) {
+    if (s_bCancel || IsCancelledAllSince(m_nCancelAllAtPost)) {
         // A stop that came too late finds the records erased: that end is told all the same.
         if (type == eNotifyTaskSuccess) {
             ReportEnd(type);

@@ -8,9 +8,10 @@
 
 // The callback of one erase job: the job's end (any notification but progress) reports how it
 // ended and then the erase of its data kind as done. A cancel tells the job to stop; a job that
-// ends erased all the same is still reported, for its records are gone. Progress, the question at
-// 0 % a job asks before it changes anything included, reports nothing. Made on the posting (GUI)
-// thread, owned by its task, called on the job's thread.
+// ends erased all the same is still reported, for its records are gone. A cancel of every task
+// after the post stops the job even when a later post has cleared the shared flag again.
+// Progress, the question at 0 % a job asks before it changes anything included, reports nothing.
+// Made on the posting (GUI) thread, owned by its task, called on the job's thread.
 class CCtrlEraseDataCallback : public CCtrlCallback, public CCallBack
 {
 public:
@@ -28,6 +29,7 @@ private:
     ENEraseKind m_eKind;
     const char* m_szClassName;
     VOID_TASK_CALLBACK m_pfnCallback;
+    const unsigned int m_nCancelAllAtPost;
 };
 
 // The callback class of a kind with one job per post.

@@ -39,7 +39,7 @@ public:
     // Joins the registered style sheets in file-name order and applies them to the application.
     static void LoadQssStyleFile(const QString& imageFolder, const QString& qssFolder);
 
-    // Creates the file empty when it is missing; an existing file stays as it is.
+    // Creates the file empty when it is missing; whatever stands under the name stays as it is.
     static void MakeFile(QString path);
     // Ends the current user's processes named exactly `name` (SIGTERM, no shell).
     static void KillProcess(QString name);

@@ -20,6 +20,7 @@
 #include "CtrlDevConnNotifyCallback.h"
 #include "CtrlDevManager.h"
 #include "CtrlEraseAllCallback.h"
+#include "CtrlEraseDataCallback.h"
 #include "CtrlFillDataCallback.h"
 #include "CtrlRestoreDevDataCallback.h"
 #include "CtrlThread.h"
@@ -93,6 +94,13 @@ void RecordPair(int first, int second)
     g_obLForwarded.push_back({first, second});
 }
 
+int g_nErasesReported = 0;
+
+void CountEraseReport()
+{
+    ++g_nErasesReported;
+}
+
 void RecordConnState(int state, long long device)
 {
     g_obLConnStates.push_back({state, device});
@@ -150,6 +158,7 @@ private slots:
     void restoreCallback_forwardsAgainAfterAConsumedCancel();
     void fillCallback_cancelEndsForwarding();
     void eraseAllCallback_followsTheCancelAllFlagAndClearsItWhenMade();
+    void eraseDataCallback_stopsAfterACancelOfAllThoughALaterPostClearsTheFlag();
     void connectCallback_needTrustKeepsTheDevice();
     void connectCallback_failureRemovesTheDeviceItConnected();
     void connectCallback_failureAfterAnUnplugReportsNothing();
@@ -464,6 +473,23 @@ void TestEngineParts::eraseAllCallback_followsTheCancelAllFlagAndClearsItWhenMad
     QCOMPARE(g_obLForwarded[1].second, int(eNotifyEraseStep2Done));
     QCOMPARE(g_obLForwarded[2].first, int(eEraseTaskStep3));
     QCOMPARE(g_obLForwarded[2].second, int(eNotifyEraseStep3Done));
+    CProcessTask::s_bCancel = false;
+}
+
+void TestEngineParts::eraseDataCallback_stopsAfterACancelOfAllThoughALaterPostClearsTheFlag()
+{
+    // An erase of a run that is stopped, and one posted after the Stop, whose callback clears the
+    // shared flag as every post does.
+    g_nErasesReported = 0;
+    CCtrlEraseWhatsAppDataCallback stopped("CCtrlEraseWhatsAppDataCallback", CountEraseReport);
+    CController::GetInstance()->PostCancalAllTask();
+    CCtrlEraseKikDataCallback later("CCtrlEraseKikDataCallback", CountEraseReport);
+    QVERIFY(!CCtrlCallback::s_bCancel);
+    QCOMPARE(stopped.OnStateChange(eNotifyTaskProgress, 0, 100, nullptr), int(eStateStop));
+    QCOMPARE(stopped.OnStateChange(eNotifyTaskSuccess, 100, 100, nullptr), int(eStateStop));
+    QCOMPARE(later.OnStateChange(eNotifyTaskProgress, 0, 100, nullptr), int(eStateContinue));
+    QCOMPARE(later.OnStateChange(eNotifyTaskSuccess, 100, 100, nullptr), int(eStateContinue));
+    QCOMPARE(g_nErasesReported, 1);
     CProcessTask::s_bCancel = false;
 }
 

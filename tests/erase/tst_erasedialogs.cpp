@@ -1,6 +1,8 @@
 // The shared erase dialogs and pages: security level, tip, password, failure and finished pages.
 #include <memory>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -38,6 +40,7 @@
 #include "SkinPicture.h"
 #include "ScopedScreenTimeScale.h"
 #include "ScreenTimeScale.h"
+#include "SettingsFile.h"
 #include "TempBundle.h"
 
 namespace
@@ -45,9 +48,11 @@ namespace
 
 const QByteArray kMissing = "<missing>";
 const QByteArray kUnreadable = "<unreadable>";
+const QByteArray kFifo = "<fifo>";
+const QByteArray kHuge = "<200 MB>";
 
-// Puts the Level file into the row's state: missing, a folder (cannot be read or written), or
-// the content.
+// Puts the Level file into the row's state: missing, a folder (cannot be read or written), a FIFO
+// nobody writes to, a sparse file of 200 MB, or the content.
 bool PrepareLevel(TempBundle& bundle, const QByteArray& content)
 {
     bundle.Remove("MacOS/Level");
@@ -57,13 +62,29 @@ bool PrepareLevel(TempBundle& bundle, const QByteArray& content)
     if (content == kUnreadable) {
         return bundle.MakeFolder("MacOS/Level");
     }
+    if (content == kFifo) {
+        return mkfifo(QFile::encodeName(SafeLevelFile::Path()).constData(), 0600) == 0;
+    }
+    if (content == kHuge) {
+        QFile file(SafeLevelFile::Path());
+        return file.open(QIODevice::WriteOnly) && file.write("2") == 1 && file.resize(200 * 1024 * 1024);
+    }
     return bundle.WriteFile("MacOS/Level", content);
 }
 
+// What stands under the name now; a FIFO or a huge file is told by its marker, never read.
 QByteArray LevelContent()
 {
-    QFile file(SafeLevelFile::Path());
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(SafeLevelFile::Path());
+    struct stat entry;
+    if (stat(QFile::encodeName(info.filePath()).constData(), &entry) == 0 && S_ISFIFO(entry.st_mode)) {
+        return kFifo;
+    }
+    if (info.isFile() && info.size() > PlatformSystem::kMaxSettingsFileBytes) {
+        return kHuge;
+    }
+    QFile file(info.filePath());
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         return kMissing;
     }
     return file.readAll();
@@ -151,6 +172,9 @@ void TestEraseDialogs::levelFile_readByStartPageAndDialog_data()
     QTest::newRow("7") << QByteArray("7") << "Medium" << 1 << 1 << QByteArray("7");
     QTest::newRow("empty") << QByteArray() << "High" << 2 << 1 << QByteArray();
     QTest::newRow("unreadable") << kUnreadable << "Medium" << 1 << 1 << kMissing;
+    // Neither blocks the readers nor is read whole: the default level, the entry left as it was.
+    QTest::newRow("fifo") << kFifo << "Medium" << 1 << 1 << kFifo;
+    QTest::newRow("larger than a settings file") << kHuge << "Medium" << 1 << 1 << kHuge;
 }
 
 void TestEraseDialogs::levelFile_readByStartPageAndDialog()
@@ -193,6 +217,7 @@ void TestEraseDialogs::levelDialog_writesOnlyOnOk_data()
     QTest::newRow("cancel") << QByteArray("2") << -1 << QByteArray("2") << -1;
     QTest::newRow("title bar") << kMissing << -2 << kMissing << -1;
     QTest::newRow("unwritable") << kUnreadable << int(eSafeLevelLow) << kMissing << -1;
+    QTest::newRow("fifo, not blocked on") << kFifo << int(eSafeLevelLow) << kFifo << -1;
 }
 
 void TestEraseDialogs::levelDialog_writesOnlyOnOk()

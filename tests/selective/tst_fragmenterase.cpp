@@ -39,11 +39,15 @@
 #include "RunCutCheck.h"
 #include "SafeLevel.h"
 #include "ScanAnalyzeView.h"
+#include "ScopedJobHold.h"
 #include "ScopedScreenTimeScale.h"
 #include "ScreenTimeScale.h"
+#include "ScreenTimerWait.h"
+#include "SimDeviceFixture.h"
 #include "SimJobLog.h"
 #include "SkinPicture.h"
 #include "WaitUntil.h"
+#include "WorkerQueueWait.h"
 
 namespace
 {
@@ -159,6 +163,7 @@ private slots:
     void unplug_afterAConfirmedStopOfTheAnalysisShowsNoCutBox();
     void stop_endsTheRunWhereItIs_data();
     void stop_endsTheRunWhereItIs();
+    void stop_keepsTheDataOfErasesNotYetRunWhenANewScanFollows();
     void erasingGrid_namesOnlyTheErasedApps();
     void confirm_typedWordAndFindMyIPhoneAndEstimate();
     void restartPage_timeoutBoxOpensOnceAtATime();
@@ -496,7 +501,8 @@ void TestFragmentErase::failures_endOnTheirPages()
     m_pAnswerer->ClickButton(eMsgBoxOk);
     Confirm().TypeAndErase("delete");
     QVERIFY(WaitForPage(Stack(), page));
-    QTest::qWait(100);
+    // The run's wait for the restart page has had its turn: the page stays.
+    QVERIFY(WaitOutScreenTimer(BREraseFragmentDataModel::kWaitMs));
     QCOMPARE(CurrentPage(), page);
     const QList<ModalAnswerer::Box> boxes = m_pAnswerer->Boxes();
     if (text.isEmpty()) {
@@ -588,14 +594,15 @@ void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
     QCOMPARE(On<QLabel>(ePageFragmentAnalyze, "labelInfo_2")->text(),
              QString("Cancelling, please wait a moment ..."));
     QVERIFY(WaitForPage(Stack(), ePageFragmentStart));
-    // The measure ends after the stop; its result is not used.
+    // The measure ends after the stop; whatever its end sent the module has arrived, and its
+    // result is not used.
     QVERIFY(WaitUntil(
         []() {
             return !SimJobLog::AnswersTo("apps.scan", 14).isEmpty() ||
                    !SimJobLog::AnswersTo("apps.scan", 2).isEmpty();
         },
         kFlowTimeoutMs));
-    QTest::qWait(200);
+    QVERIFY(WaitForPostedEvents());
     QCOMPARE(SimJobLog::JobsCreated("backup"), 0);
     QCOMPARE(CurrentPage(), int(ePageFragmentStart));
     QVERIFY(m_fixture.Window()->GetTabControl());
@@ -654,6 +661,9 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
         "apps.scan", "backup", "fill", "whatsapp:EraseSelectedDeleted", "kik:EraseSelectedDeleted",
         "apps.scan", "restore"};
     const QStringList expected = run.mid(0, ran);
+    // The running job waits at its start until the Stop is answered, so the Stop comes before its
+    // first step however slowly the threads run; the restore that ends first is not held.
+    ScopedJobHold hold(restarted ? QString() : expected.last());
     QVERIFY(Plug(QJsonObject(), QJsonObject{{"backupMs", 800},
                                             {"fillMs", 1000},
                                             {"privateEraseMs", 800},
@@ -682,20 +692,33 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
     });
     const int nConnects = SimJobLog::JobsNamed("connect");
     On<QPushButton>(stopPage, "pushButton_2")->click();
+    hold.Release();
     QVERIFY(WaitForPage(Stack(), endPage));
     if (restarted) {
         // The device restarts and comes back; the run does not go on to the finished page.
         QVERIFY(WaitUntil([&]() { return SimJobLog::JobsNamed("connect") > nConnects; }, kFlowTimeoutMs));
         QVERIFY(WaitUntil([]() { return !MainView::m_bRestartOfStoppedRun; }, kFlowTimeoutMs));
+    } else {
+        // The running job asks before its next step and is told to stop.
+        const std::string strRunning = expected.last().toStdString();
+        QVERIFY(WaitUntil(
+            [&]() {
+                const std::vector<int> answers = SimDeviceFixture::AnswersOf(strRunning);
+                return std::find(answers.begin(), answers.end(), int(eStateStop)) != answers.end();
+            },
+            kFlowTimeoutMs));
     }
-    QTest::qWait(1200);
+    // The stop's own timers have had their turn and the worker has passed every job the run had
+    // queued (its measure adds the last job below).
+    QVERIFY(WaitOutScreenTimer(BREraseFragmentDataModel::kCancelAllMs));
+    QVERIFY(WaitForTheWorkerToPassItsQueue());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseFragmentDataModel));
     QCOMPARE(CurrentPage(), endPage);
     QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
     // No job after the running one started; an app's deleted messages are gone only when its
     // erase ended before the Stop.
-    QCOMPARE(SimJobLog::JobsStartedBesidesConnects(), expected);
+    QCOMPARE(SimJobLog::JobsStartedBesidesConnects(), expected + QStringList("apps.scan"));
     if (ran == 7 && !restarted) {
         // The restore was told to stop before it restarted the device.
         QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
@@ -721,6 +744,39 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
                              notErased.isEmpty() ? "data_deletion_success.png" : "data_deletion_failed.png"));
     QVERIFY(ShowsSkinPicture(On<QLabel>(endPage, "label_3"),
                              ran > 3 ? "data_erasure_success.png" : "data_erasure_failed.png"));
+}
+
+void TestFragmentErase::stop_keepsTheDataOfErasesNotYetRunWhenANewScanFollows()
+{
+    // The WhatsApp erase has started but taken no step yet, the Kik erase waits behind it; the
+    // user stops the run and scans again before the worker goes on.
+    ScopedJobHold hold("whatsapp:EraseSelectedDeleted");
+    QVERIFY(Plug());
+    const QString strWhatsApp = JsonOf("whatsapp");
+    const QString strKik = JsonOf("kik");
+    ToConfirmPage({"WhatsApp", "Kik"}, eSafeLevelLow);
+    Confirm().Erase();
+    QVERIFY(WaitUntil([]() { return SimJobLog::JobsStarted().contains("whatsapp:EraseSelectedDeleted"); },
+                      kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(), ePageFragmentRestart));
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    On<QPushButton>(ePageFragmentRestart, "pushButton_2")->click();
+    QVERIFY(WaitForPage(Stack(), ePageFragmentStopped));
+    On<QPushButton>(ePageFragmentStopped, "pushButton")->click();
+    QCOMPARE(CurrentPage(), int(ePageFragmentStart));
+    On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
+    QCOMPARE(CurrentPage(), int(ePageFragmentAnalyze));
+    hold.Release();
+
+    // The new scan's measure runs after the stopped erases: by then neither may have changed data.
+    QVERIFY(WaitForPage(Stack(), ePageFragmentApps));
+    QCOMPARE(SimJobLog::AnswersTo("whatsapp:EraseSelectedDeleted", eNotifyTaskProgress),
+             QList<int>{eStateStop});
+    QVERIFY(!SimJobLog::JobsStarted().contains("kik:EraseSelectedDeleted"));
+    QCOMPARE(JsonOf("whatsapp"), strWhatsApp);
+    QCOMPARE(JsonOf("kik"), strKik);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 
 void TestFragmentErase::erasingGrid_namesOnlyTheErasedApps()
@@ -815,7 +871,7 @@ void TestFragmentErase::restartPage_timeoutBoxOpensOnceAtATime()
         nBoxesWhileOpen = m_pAnswerer->Boxes().size();
         ModalAnswerer::Click(pBox, eMsgBoxOk);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(nBoxesWhileOpen >= 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(nBoxesWhileOpen >= 0, pTimer->interval() + kFlowTimeoutMs);
     QCOMPARE(nBoxesWhileOpen, 1);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_pAnswerer->Boxes().first().strTitle, QString("Warning"));
@@ -827,7 +883,7 @@ void TestFragmentErase::restartPage_timeoutBoxOpensOnceAtATime()
     // The timer keeps running: the box comes again after the next time-out.
     QVERIFY(pTimer->isActive());
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 2, pTimer->interval() + kFlowTimeoutMs);
     pModule->SwitchPage(ePageFragmentStart);
     QVERIFY(!pTimer->isActive());
 }

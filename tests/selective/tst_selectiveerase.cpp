@@ -1,6 +1,8 @@
 // The erase-deleted-files and erase-private-data modules end to end through the main window on
 // the simulated device: scan, choose, confirm, erase, restart, fill and a new scan.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <QFile>
 #include <QJsonArray>
@@ -39,11 +41,14 @@
 #include "RunCutCheck.h"
 #include "SafeLevel.h"
 #include "ScanResultDetailPages.h"
+#include "ScopedJobHold.h"
 #include "ScreenTimeScale.h"
+#include "SimDeviceFixture.h"
 #include "SimJobLog.h"
 #include "SkinPicture.h"
 #include "TaskCallback.h"
 #include "WaitUntil.h"
+#include "WorkerQueueWait.h"
 
 namespace
 {
@@ -581,7 +586,8 @@ void TestSelectiveErase::failures_endOnTheFailurePage()
     m_pAnswerer->ClickButton(eMsgBoxOk);
     ConfirmPage().TypeAndErase("delete");
     QVERIFY(WaitForPage(Stack(), ePageEraseFailed));
-    QTest::qWait(100);
+    // Whatever the failed job still sent has arrived.
+    QVERIFY(WaitForPostedEvents());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_pAnswerer->Boxes().last().strTitle, title);
     QCOMPARE(m_pAnswerer->Boxes().last().strText, text);
@@ -673,20 +679,32 @@ void TestSelectiveErase::kindFailures_endOnTheFailurePageNamingThem()
 void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
 {
     m_nModule = eErasePrivateDataModel;
-    // The erases take long enough to be stopped.
     QVERIFY(Plug(QJsonObject(), QJsonArray(), QJsonObject{{"privateEraseMs", 600}}));
     Scan();
     KeepOnly({"Note"});
     OpenConfirmPage();
+    // The erase has started and waits there until the Stop is answered: while the question is
+    // open it cannot end, so the run cannot post its restore before the Stop.
+    ScopedJobHold hold("notes:EraseSelected");
     EraseAndWaitFor(ePageEraseErasing);
+    QVERIFY(
+        WaitUntil([]() { return SimJobLog::JobsStarted().contains("notes:EraseSelected"); }, kFlowTimeoutMs));
     m_pAnswerer->ClickButton(eMsgBoxYes);
     On<QPushButton>(ePageEraseErasing, "pushButton_2")->click();
+    hold.Release();
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
     QCOMPARE(CurrentPage(), int(ePageEraseStopped));
     QVERIFY(m_fixture.TabEnabled(0));
-    // Whatever the stopped erase still reports, that run posts no restore.
-    QTest::qWait(1200);
+    // Whatever the stopped erase still reports, that run posts no restore: its last answer is the
+    // stop, and what it sent before has arrived.
+    QVERIFY(WaitUntil(
+        []() {
+            const std::vector<int> answers = SimDeviceFixture::AnswersOf("notes:EraseSelected");
+            return std::find(answers.begin(), answers.end(), int(eStateStop)) != answers.end();
+        },
+        kFlowTimeoutMs));
+    QVERIFY(WaitForPostedEvents());
     QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
     QCOMPARE(CurrentPage(), int(ePageEraseStopped));
     On<QPushButton>(ePageEraseStopped, "pushButton")->click();
@@ -738,10 +756,13 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
     KeepOnly(kinds);
     OpenConfirmPage();
     CSimDeviceControl::ClearJobLog();
+    // The running job waits at its start until the Stop is answered, so the Stop comes before its
+    // first step however slowly the threads run; the restore that ends first is not held.
+    const QString strRunning = stage == "erase" ? kStopKinds[running].pJob : "restore";
+    ScopedJobHold hold(stage == "restore ended" ? QString() : strRunning);
     EraseAndWaitFor(ePageEraseErasing);
 
     // The question is answered at the stage of the row, whatever the run did while it was open.
-    const QString strRunning = stage == "erase" ? kStopKinds[running].pJob : "restore";
     m_pAnswerer->Run([&](QWidget* pBox) {
         QVERIFY(WaitUntil([&]() { return SimJobLog::JobsStarted().contains(strRunning); }, kFlowTimeoutMs));
         if (stage == "restore ended") {
@@ -755,6 +776,7 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
     }
     const int nConnects = SimJobLog::JobsNamed("connect");
     On<QPushButton>(nStopPage, "pushButton_2")->click();
+    hold.Release();
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
     QCOMPARE(CurrentPage(), int(ePageEraseStopped));
@@ -764,8 +786,19 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
         // The device restarts and comes back; the run does not go on.
         QVERIFY(WaitUntil([&]() { return SimJobLog::JobsNamed("connect") > nConnects; }, kFlowTimeoutMs));
         QVERIFY(WaitUntil([]() { return !MainView::m_bRestartOfStoppedRun; }, kFlowTimeoutMs));
+    } else {
+        // The running job asks before its next step and is told to stop.
+        const std::string strJob = strRunning.toStdString();
+        QVERIFY(WaitUntil(
+            [&strJob]() {
+                const std::vector<int> answers = SimDeviceFixture::AnswersOf(strJob);
+                return std::find(answers.begin(), answers.end(), int(eStateStop)) != answers.end();
+            },
+            kFlowTimeoutMs));
     }
-    QTest::qWait(1200);
+    // What the jobs sent has arrived, and the worker has passed every job the run had queued.
+    QVERIFY(WaitForPostedEvents());
+    QVERIFY(WaitForTheWorkerToPassItsQueue());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), m_nModule);
     QCOMPARE(CurrentPage(), int(ePageEraseStopped));
@@ -935,8 +968,7 @@ void TestSelectiveErase::confirm_typedWordAndFindMyIPhonePostNothing()
         QCOMPARE(box.strText, shown);
         QVERIFY(box.strTitle != "Attention");
     }
-    QCoreApplication::processEvents();
-    QTest::qWait(50);
+    QVERIFY(WaitForPostedEvents());
     QCOMPARE(SimJobLog::JobOrder(), jobsBefore);
     QCOMPARE(CurrentPage(), int(ePageEraseConfirm));
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);

@@ -2995,6 +2995,17 @@ color: rgb(116, 209, 65);</translation>
     </message>
 </context>
 <context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>Vorel Pro 无法启动：其锁定文件夹 %1 不是只有您才能打开的文件夹。请删除该文件夹，或将其设为只有您才能打开的个人文件夹，然后重新启动 Vorel Pro。</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>Vorel Pro 无法启动：其锁定被其他用户占用或无法获取（%1）。</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>1-Click

@@ -2995,6 +2995,17 @@ color: rgb(116, 209, 65);</translation>
     </message>
 </context>
 <context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>Vorel Pro ne peut pas démarrer : son dossier de verrouillage %1 n’est pas un dossier que vous seul pouvez ouvrir. Supprimez-le ou faites-en un dossier à vous que vous seul pouvez ouvrir, puis redémarrez Vorel Pro.</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>Vorel Pro ne peut pas démarrer : son verrou est détenu par un autre utilisateur ou ne peut pas être obtenu (%1).</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>1-Click

@@ -2995,6 +2995,17 @@ color: rgb(116, 209, 65);</translation>
     </message>
 </context>
 <context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>Vorel Pro kann nicht starten: Der Sperrordner %1 ist kein Ordner, den nur Sie öffnen können. Entfernen Sie ihn oder machen Sie ihn zu Ihrem eigenen Ordner, den nur Sie öffnen können, und starten Sie Vorel Pro dann erneut.</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>Vorel Pro kann nicht starten: Die Sperre wird von einem anderen Benutzer gehalten oder kann nicht gesetzt werden (%1).</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>1-Click

@@ -2995,6 +2995,17 @@ color: rgb(116, 209, 65);</translation>
     </message>
 </context>
 <context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>Vorel Pro non può avviarsi: la cartella di blocco %1 non è una cartella che solo tu puoi aprire. Rimuovila o rendila una tua cartella che solo tu puoi aprire, quindi avvia di nuovo Vorel Pro.</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>Vorel Pro non può avviarsi: il blocco è tenuto da un altro utente o non può essere ottenuto (%1).</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>1-Click

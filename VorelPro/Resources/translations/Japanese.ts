@@ -2995,6 +2995,17 @@ color: rgb(116, 209, 65);</translation>
     </message>
 </context>
 <context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>Vorel Pro を起動できません：ロックフォルダ %1 は、あなただけが開けるフォルダではありません。このフォルダを削除するか、あなただけが開ける自分のフォルダにしてから、Vorel Pro をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>Vorel Pro を起動できません：ロックはほかのユーザが保持しているか、取得できません（%1）。</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>1-Click

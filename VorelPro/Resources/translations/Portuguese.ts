@@ -2995,6 +2995,17 @@ color: rgb(116, 209, 65);</translation>
     </message>
 </context>
 <context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>O Vorel Pro não pode ser iniciado: a pasta de bloqueio %1 não é uma pasta que só você pode abrir. Remova-a ou torne-a uma pasta sua que só você pode abrir e inicie o Vorel Pro novamente.</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>O Vorel Pro não pode ser iniciado: o bloqueio pertence a outro usuário ou não pode ser obtido (%1).</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>1-Click

@@ -2995,6 +2995,17 @@ color: rgb(116, 209, 65);</translation>
     </message>
 </context>
 <context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>Vorel Pro no puede iniciarse: su carpeta de bloqueo %1 no es una carpeta que solo usted pueda abrir. Elimínela o conviértala en una carpeta propia que solo usted pueda abrir y vuelva a iniciar Vorel Pro.</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>Vorel Pro no puede iniciarse: su bloqueo lo tiene otro usuario o no se puede obtener (%1).</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>1-Click

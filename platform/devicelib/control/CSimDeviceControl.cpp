@@ -138,6 +138,11 @@ void CSimDeviceControl::ClearJobLog()
     CSimRuntime::ClearLog();
 }
 
+void CSimDeviceControl::HoldJobs(const std::string& strJob, bool bHold)
+{
+    CSimRuntime::HoldJobs(strJob, bHold);
+}
+
 bool CSimDeviceControl::WaitForHotPlugIdle(int nTimeoutMs)
 {
     return CSimDeviceManager::Instance().WaitUntilIdle(nTimeoutMs);

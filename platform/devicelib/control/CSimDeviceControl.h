@@ -94,6 +94,12 @@ public:
     static std::vector<CSimLogEntry> JobLog();
     static void ClearJobLog();
 
+    // While a job name is held, a job of that name that starts waits there until the name is
+    // released (holding the name again does not catch it again), its device leaves or the library
+    // shuts down. A job is held or not at the moment its start is logged, so a test that sees the
+    // start knows; it can act while the job has taken no step yet, however the threads run.
+    static void HoldJobs(const std::string& strJob, bool bHold);
+
     // Waits until every hot-plug report queued so far (restart returns included) has been
     // delivered; false on time-out.
     static bool WaitForHotPlugIdle(int nTimeoutMs);
