@@ -489,7 +489,8 @@ void TestEngineParts::eraseDataCallback_stopsAfterACancelOfAllThoughALaterPostCl
     QCOMPARE(stopped.OnStateChange(eNotifyTaskSuccess, 100, 100, nullptr), int(eStateStop));
     QCOMPARE(later.OnStateChange(eNotifyTaskProgress, 0, 100, nullptr), int(eStateContinue));
     QCOMPARE(later.OnStateChange(eNotifyTaskSuccess, 100, 100, nullptr), int(eStateContinue));
-    QCOMPARE(g_nErasesReported, 1);
+    // The stopped job's success, had it come all the same, is told too: its records are gone.
+    QCOMPARE(g_nErasesReported, 2);
     CProcessTask::s_bCancel = false;
 }
 
