@@ -31,3 +31,8 @@ bool CCtrlCallback::IsCancelledAllSince(unsigned int nCount)
 {
     return CancelAllCount() != nCount;
 }
+
+bool CCtrlCallback::IsStopAskedSince(unsigned int nCancelAllAtPost)
+{
+    return s_bCancel || IsCancelledAllSince(nCancelAllAtPost);
+}

@@ -17,7 +17,7 @@ int CCtrlEraseDataCallback::OnStateChange(CallBackType type, uint64_t, uint64_t,
     qDebug().noquote() << QString::asprintf("%s::OnStateChange Notify_Type:%d threadid:%08x", m_szClassName,
                                             static_cast<int>(type), thread);
     const bool bEnd = type != eNotifyTaskProgress;
-    if (s_bCancel || IsCancelledAllSince(m_nCancelAllAtPost)) {
+    if (IsStopAskedSince(m_nCancelAllAtPost)) {
         // A stop that came too late finds the records erased: that end is told all the same.
         if (type == eNotifyTaskSuccess) {
             ReportEnd(type);

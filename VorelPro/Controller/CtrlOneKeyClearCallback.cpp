@@ -8,7 +8,7 @@
 #include "GlobalData.h"
 
 CCtrlOneKeyClearCallback::CCtrlOneKeyClearCallback(CLEAR_TASK_CALLBACK fn, int clearFlag)
-    : m_pfnCallback(fn), m_nFlag(clearFlag)
+    : m_pfnCallback(fn), m_nFlag(clearFlag), m_nCancelAllAtPost(CancelAllCount())
 {
     s_bCancel = false;
 }
@@ -27,7 +27,7 @@ int CCtrlOneKeyClearCallback::OnStateChange(CallBackType type, uint64_t, uint64_
     }
     // A cancel stops the job at this notification; what the device has done by then is still
     // told, so the lists keep what it holds and the freed bytes are counted.
-    const int nAnswer = s_bCancel ? eStateStop : eStateContinue;
+    const int nAnswer = IsStopAskedSince(m_nCancelAllAtPost) ? eStateStop : eStateContinue;
     if (type != eNotifyTaskProgress && type != eNotifyItemExported) {
         if (type == eNotifyTaskSuccess) {
             TakeOutTheRest();

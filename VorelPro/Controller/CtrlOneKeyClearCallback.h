@@ -12,7 +12,8 @@ struct CScanAppInfo;
 // end of its removal), a ScanResultInfo for a compressed photo (2048 with 18) and a
 // CScanFileInfo for every other item report (18 or 71); the end of any other job carries none and
 // is 3599 when the device reports it done, 3598 when it stopped, failed or lost its device. An app
-// end carries the device's own end type. After a cancel the job is answered to stop, but the
+// end carries the device's own end type. After a cancel (also one of every task since the post
+// that a later post's callback has cleared again) the job is answered to stop, but the
 // steps it reports done and its end still reach the store and the receiver. Made on the GUI
 // thread, called on the job's thread; released after the job's end.
 class CCtrlOneKeyClearCallback : public CCtrlCallback, public CCallBack
@@ -39,6 +40,7 @@ private:
 
     CLEAR_TASK_CALLBACK m_pfnCallback;
     const int m_nFlag;
+    const unsigned int m_nCancelAllAtPost;
     int m_nRemovedKind = 0; // 0: the job removes no listed record
     bool m_bWholeKind = false;
     QStringList m_strLDevicePaths;

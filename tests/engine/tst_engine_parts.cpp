@@ -22,6 +22,7 @@
 #include "CtrlEraseAllCallback.h"
 #include "CtrlEraseDataCallback.h"
 #include "CtrlFillDataCallback.h"
+#include "CtrlOneKeyClearCallback.h"
 #include "CtrlRestoreDevDataCallback.h"
 #include "CtrlThread.h"
 #include "LoaderText.h"
@@ -157,7 +158,8 @@ private slots:
     void backupCallback_answersACancelOnceWithoutForwarding();
     void restoreCallback_forwardsAgainAfterAConsumedCancel();
     void fillCallback_cancelEndsForwarding();
-    void eraseAllCallback_followsTheCancelAllFlagAndClearsItWhenMade();
+    void eraseAllCallback_stopsAfterACancelOfAllThoughTheNextStepClearsTheFlag();
+    void oneKeyClearCallback_stopsAfterACancelOfAllThoughALaterPostClearsTheFlag();
     void eraseDataCallback_stopsAfterACancelOfAllThoughALaterPostClearsTheFlag();
     void connectCallback_needTrustKeepsTheDevice();
     void connectCallback_failureRemovesTheDeviceItConnected();
@@ -456,23 +458,35 @@ void TestEngineParts::fillCallback_cancelEndsForwarding()
     QCOMPARE(g_obLForwarded[0].second, 25);
 }
 
-void TestEngineParts::eraseAllCallback_followsTheCancelAllFlagAndClearsItWhenMade()
+void TestEngineParts::eraseAllCallback_stopsAfterACancelOfAllThoughTheNextStepClearsTheFlag()
 {
     CCtrlEraseAllCallback first(RecordPair, eEraseTaskStep2);
     QCOMPARE(first.OnStateChange(eNotifyTaskProgress, 50, 100, nullptr), 0);
     CController::GetInstance()->PostCancalAllTask();
     QVERIFY(CProcessTask::s_bCancel);
     QCOMPARE(first.OnStateChange(eNotifyEraseStep2Done, 0, 0, nullptr), -1);
-    // Making the next step's callback lifts the cancel for every step still running.
+    // Making the next step's callback clears the shared flag, as every post does: the step the
+    // cancel met keeps stopping, the step posted after it runs.
     CCtrlEraseAllCallback second(RecordPair, eEraseTaskStep3);
-    QCOMPARE(first.OnStateChange(eNotifyEraseStep2Done, 0, 0, nullptr), 0);
+    QVERIFY(!CCtrlCallback::s_bCancel);
+    QCOMPARE(first.OnStateChange(eNotifyEraseStep2Done, 0, 0, nullptr), -1);
     QCOMPARE(second.OnStateChange(eNotifyEraseStep3Done, 0, 0, nullptr), 0);
-    QCOMPARE(g_obLForwarded.size(), size_t(3));
+    QCOMPARE(g_obLForwarded.size(), size_t(2));
     QCOMPARE(g_obLForwarded[0].first, int(eEraseTaskStep2));
     QCOMPARE(g_obLForwarded[0].second, int(eNotifyTaskProgress));
-    QCOMPARE(g_obLForwarded[1].second, int(eNotifyEraseStep2Done));
-    QCOMPARE(g_obLForwarded[2].first, int(eEraseTaskStep3));
-    QCOMPARE(g_obLForwarded[2].second, int(eNotifyEraseStep3Done));
+    QCOMPARE(g_obLForwarded[1].first, int(eEraseTaskStep3));
+    QCOMPARE(g_obLForwarded[1].second, int(eNotifyEraseStep3Done));
+    CProcessTask::s_bCancel = false;
+}
+
+void TestEngineParts::oneKeyClearCallback_stopsAfterACancelOfAllThoughALaterPostClearsTheFlag()
+{
+    CCtrlOneKeyClearCallback stopped(nullptr, eOneKeyLargeFiles);
+    CController::GetInstance()->PostCancalAllTask();
+    CCtrlOneKeyClearCallback later(nullptr, eOneKeyLargeFiles);
+    QVERIFY(!CCtrlCallback::s_bCancel);
+    QCOMPARE(stopped.OnStateChange(eNotifyTaskProgress, 10, 100, nullptr), int(eStateStop));
+    QCOMPARE(later.OnStateChange(eNotifyTaskProgress, 10, 100, nullptr), int(eStateContinue));
     CProcessTask::s_bCancel = false;
 }
 
