@@ -992,18 +992,20 @@ void TestController::boundTask_runsOnlyOnTheConnectionItWasPostedFor()
     CController* controller = CController::GetInstance();
     // The backup holds the worker while the bound task waits behind it; at its first progress
     // report the device leaves and, seen by the engine, comes back.
-    std::atomic<bool> bDone{false};
-    IBaseDevice* again = nullptr;
+    std::atomic<bool> bHooked{false};
+    std::atomic<bool> bReplugged{false};
+    std::atomic<IBaseDevice*> again{nullptr};
     const std::string json = SimDeviceFixture::ToJson(profile).toStdString();
     if (replugged) {
         Hook(&CTaskCallback::signalBackupDevData, [&](int type, int) {
-            if (type != eNotifyBackupProgress || bDone.exchange(true)) {
+            if (type != eNotifyBackupProgress || bHooked.exchange(true)) {
                 return;
             }
             CSimDeviceControl::Unplug(device);
             CSimDeviceControl::WaitForHotPlugIdle(kWaitMs);
             again = CSimDeviceControl::PlugJson(json);
             CSimDeviceControl::WaitForHotPlugIdle(kWaitMs);
+            bReplugged = true;
         });
     }
     controller->PostBackupDevDataTask();
@@ -1012,12 +1014,14 @@ void TestController::boundTask_runsOnlyOnTheConnectionItWasPostedFor()
     } else {
         controller->PostEraseSMSDataTask(eEraseDeletedRecords, {});
     }
+    if (replugged) {
+        // The worker's hook uses this function's locals and waits twice for the library: the test
+        // goes on once it has returned.
+        QVERIFY(WaitUntil([&] { return bReplugged.load(); }, 3 * kWaitMs));
+        QCOMPARE(again.load(), device); // the library's handle of the device stays the same
+    }
     // A connect behind both: once it has answered, the bound task has run or been dropped.
     Settle();
-    if (replugged) {
-        QVERIFY(bDone);
-        QCOMPARE(again, device); // the library's handle of the device stays the same
-    }
     QCOMPARE(controller->GetDevManager()->GetDeviceFromList(0).pIBaseDevice, device);
     QStringList started;
     for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
