@@ -24,11 +24,12 @@ enum etype
 };
 
 // The selective erase's running page in two stages. Erasing: waits until every kind the
-// confirmation page posted has reported (by the done signal of its row in CScanResultKind), then posts the
-// restore (once per run) and asks for the restart page, or, when a kind's erase failed, asks for the failure
-// page without a restore; it keeps how each kind's jobs ended for the run's report. Restart: follows the
-// restore, announces the device restart and keeps the 5-minute reconnection time-out. Acts on the engine's
-// broadcast results only while its module is current. Lives on the GUI thread.
+// confirmation page posted has reported (by the done signal of the kind's row in CScanResultKind),
+// then posts the restore (once per run) and asks for the restart page, or, when a kind's erase
+// failed, asks for the failure page without a restore; it keeps how each kind's jobs ended for the
+// run's report. Restart: follows the restore, announces the device restart and keeps the 5-minute
+// reconnection time-out. Acts on the engine's broadcast results only while its module is current.
+// Lives on the GUI thread.
 class DeviceRestartView : public CCustomWidget, public CStoppableRun
 {
     Q_OBJECT
