@@ -9,6 +9,7 @@
 #include "BRApplicationInfo.h"
 #include "BRMessageBox.h"
 #include "CProgressPageLook.h"
+#include "CScanResultKind.h"
 #include "CSkin.h"
 #include "CallBackType.h"
 #include "CommonTools.h"
@@ -23,49 +24,6 @@
 
 namespace
 {
-
-struct EraseKindRow
-{
-    const char* pKey;
-    ENEraseKind eKind;
-    void (CTaskCallback::*pSignal)();
-};
-
-// The kinds in flag order: the key the confirmation page writes, the engine's kind and its done
-// signal.
-const EraseKindRow kEraseKinds[DeviceRestartView::kKindCount] = {
-    {"Message", eEraseKindSMS, &CTaskCallback::signalEraseSMSData},
-    {"Call History", eEraseKindCallLog, &CTaskCallback::signalEraseCallLogData},
-    {"SafariCookie", eEraseKindSafariCookie, &CTaskCallback::signalEraseSafariCookieData},
-    {"SafariCache", eEraseKindSafariCache, &CTaskCallback::signalEraseSafariCacheData},
-    {"SafariHistory", eEraseKindSafariHistory, &CTaskCallback::signalEraseSafariHistoryData},
-    {"Photo&Videos", eEraseKindPhotoAndVideo, &CTaskCallback::signalErasePhotoAndVideoData},
-    {"Note", eEraseKindNote, &CTaskCallback::signalEraseNoteData},
-    {"MsgAttach", eEraseKindSMSAttachment, &CTaskCallback::signalEraseSMSAttachmentData},
-    {"NoteAttach", eEraseKindNoteAttachment, &CTaskCallback::signalEraseNoteAttachmentData},
-    {"WhatsApp", eEraseKindWhatsApp, &CTaskCallback::signalEraseWhatsAppData},
-    {"WhatsAppAttach", eEraseKindWhatsAppAttachment, &CTaskCallback::signalEraseWhatsAppAttachmentData},
-    {"WeChat", eEraseKindWeChat, &CTaskCallback::signalEraseWeChatData},
-    {"WeChatAttachment", eEraseKindWeChatAttachment, &CTaskCallback::signalEraseWeChatAttachmentData},
-    {"Viber", eEraseKindViber, &CTaskCallback::signalEraseViberData},
-    {"LINE", eEraseKindLine, &CTaskCallback::signalEraseLineData},
-    {"Kik", eEraseKindKik, &CTaskCallback::signalEraseKikData},
-    {"KikAttachment", eEraseKindKikAttachment, &CTaskCallback::signalEraseKikAttachmentData},
-    {"Contact", eEraseKindContact, &CTaskCallback::signalEraseContactData},
-    {"Calendar&Reminder", eEraseKindCalendar, &CTaskCallback::signalEraseCalendarData},
-    {"Bookmark", eEraseKindBookMark, &CTaskCallback::signalEraseBookMarkData},
-    {"Voice", eEraseKindVoiceMemo, &CTaskCallback::signalEraseVoiceMemoData},
-};
-
-int RowOfKind(int nEraseKind)
-{
-    for (int i = 0; i < DeviceRestartView::kKindCount; ++i) {
-        if (kEraseKinds[i].eKind == nEraseKind) {
-            return i;
-        }
-    }
-    return -1;
-}
 
 struct RestoreFailureText
 {
@@ -160,14 +118,16 @@ void DeviceRestartView::InitView()
 
 void DeviceRestartView::InitData()
 {
-    m_abFinished.fill(true);
+    m_obSPending.clear();
 }
 
 void DeviceRestartView::ConnectKinds()
 {
     CTaskCallback* pCallback = CTaskCallback::GetInstance();
-    for (int i = 0; i < kKindCount; ++i) {
-        connect(pCallback, kEraseKinds[i].pSignal, this, [this, i]() { OnKindErased(i); });
+    for (const CScanResultKind* pKind : CScanResultKind::All()) {
+        if (pKind->erase.done) {
+            connect(pCallback, pKind->erase.done, this, [this, pKind]() { OnKindErased(pKind); });
+        }
     }
     connect(pCallback, &CTaskCallback::signalEraseKindEnded, this, &DeviceRestartView::OnKindEnded);
 }
@@ -187,18 +147,16 @@ void DeviceRestartView::ResetData(QMap<QString, bool>* map)
 {
     // Every run starts from nothing awaited, so kinds a stopped run left pending are not awaited.
     InitData();
-    m_abAwaited.fill(false);
-    m_abSucceeded.fill(false);
-    m_abFailed.fill(false);
-    int nCleared = 0;
-    for (int i = 0; i < kKindCount && !map->isEmpty(); ++i) {
-        if (map->value(QString::fromLatin1(kEraseKinds[i].pKey), false)) {
-            m_abFinished[i] = false;
-            m_abAwaited[i] = true;
-            ++nCleared;
+    m_obSAwaited.clear();
+    m_obSSucceeded.clear();
+    m_obSFailed.clear();
+    for (const CScanResultKind* pKind : CScanResultKind::All()) {
+        if (pKind->erase.done && map->value(QString::fromLatin1(pKind->erase.pKey), false)) {
+            m_obSAwaited.insert(pKind);
         }
     }
-    qDebug() << "DeviceRestartView awaits" << nCleared << "kinds";
+    m_obSPending = m_obSAwaited;
+    qDebug() << "DeviceRestartView awaits" << m_obSAwaited.size() << "kinds";
     m_bRunActive = true;
     m_bStopped = false;
     ++m_nRunSerial;
@@ -227,13 +185,13 @@ bool DeviceRestartView::IsCurrentModel() const
     return m_modelIndex == MainView::GetMainView()->GetCurrentModelIndex();
 }
 
-void DeviceRestartView::OnKindErased(int nKind)
+void DeviceRestartView::OnKindErased(const CScanResultKind* pKind)
 {
     if (!IsCurrentModel()) {
         return;
     }
-    m_abFinished[nKind] = true;
-    if (m_abAwaited[nKind]) {
+    m_obSPending.remove(pKind);
+    if (m_obSAwaited.contains(pKind)) {
         emit signalRunReportChanged();
     }
     CheckEraseFinished();
@@ -241,37 +199,31 @@ void DeviceRestartView::OnKindErased(int nKind)
 
 void DeviceRestartView::OnKindEnded(int nEraseKind, int nNotifyType)
 {
-    const int nKind = RowOfKind(nEraseKind);
-    if (!IsCurrentModel() || nKind < 0 || !m_abAwaited[nKind]) {
+    const CScanResultKind* pKind = CScanResultKind::OfEraseKind(nEraseKind);
+    if (!IsCurrentModel() || !m_obSAwaited.contains(pKind)) {
         return;
     }
-    (nNotifyType == eNotifyTaskSuccess ? m_abSucceeded : m_abFailed)[nKind] = true;
+    (nNotifyType == eNotifyTaskSuccess ? m_obSSucceeded : m_obSFailed).insert(pKind);
     emit signalRunReportChanged();
 }
 
-bool DeviceRestartView::IsKindErased(int nKind) const
+bool DeviceRestartView::IsKindErased(const CScanResultKind* pKind) const
 {
-    return m_abAwaited[nKind] && m_abFinished[nKind] && m_abSucceeded[nKind] && !m_abFailed[nKind];
+    return m_obSAwaited.contains(pKind) && !m_obSPending.contains(pKind) && m_obSSucceeded.contains(pKind) &&
+           !m_obSFailed.contains(pKind);
 }
 
 bool DeviceRestartView::AnyKindFailed() const
 {
-    for (int i = 0; i < kKindCount; ++i) {
-        if (m_abAwaited[i] && m_abFailed[i]) {
-            return true;
-        }
-    }
-    return false;
+    return m_obSAwaited.intersects(m_obSFailed);
 }
 
 CEraseRunReport DeviceRestartView::KindReport() const
 {
     // In the map's order, which is the grid's.
     QMap<QString, bool> erased;
-    for (int i = 0; i < kKindCount; ++i) {
-        if (m_abAwaited[i]) {
-            erased.insert(QString::fromLatin1(kEraseKinds[i].pKey), IsKindErased(i));
-        }
+    for (const CScanResultKind* pKind : m_obSAwaited) {
+        erased.insert(QString::fromLatin1(pKind->erase.pKey), IsKindErased(pKind));
     }
     CEraseRunReport report;
     for (auto it = erased.cbegin(); it != erased.cend(); ++it) {
@@ -283,12 +235,9 @@ CEraseRunReport DeviceRestartView::KindReport() const
 
 void DeviceRestartView::CheckEraseFinished()
 {
-    for (bool bFinished : m_abFinished) {
-        if (!bFinished) {
-            return;
-        }
+    if (m_obSPending.isEmpty()) {
+        emit signEraseFinished();
     }
-    emit signEraseFinished();
 }
 
 void DeviceRestartView::slotEraseFinished()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include "CCustomWidget.h"
@@ -12,6 +12,7 @@
 #include "CStoppableRun.h"
 #include "ModelIndex.h"
 
+struct CScanResultKind;
 class QMovie;
 class QTimer;
 class Ui_DeviceRestartView;
@@ -23,17 +24,17 @@ enum etype
 };
 
 // The selective erase's running page in two stages. Erasing: waits until every kind the
-// confirmation page posted has reported, then posts the restore (once per run) and asks for the
-// restart page, or, when a kind's erase failed, asks for the failure page without a restore; it
-// keeps how each kind's jobs ended for the run's report. Restart: follows the restore, announces
-// the device restart and keeps the 5-minute reconnection time-out. Acts on the engine's broadcast
-// results only while its module is current. Lives on the GUI thread.
+// confirmation page posted has reported (by the done signal of the kind's row in CScanResultKind),
+// then posts the restore (once per run) and asks for the restart page, or, when a kind's erase
+// failed, asks for the failure page without a restore; it keeps how each kind's jobs ended for the
+// run's report. Restart: follows the restore, announces the device restart and keeps the 5-minute
+// reconnection time-out. Acts on the engine's broadcast results only while its module is current.
+// Lives on the GUI thread.
 class DeviceRestartView : public CCustomWidget, public CStoppableRun
 {
     Q_OBJECT
 
 public:
-    static constexpr int kKindCount = 21;
     static constexpr int kRestartTimeoutMs = 300000;
     static constexpr int kStopReturnMs = 6000;
 
@@ -80,9 +81,9 @@ private:
     void InitView();
     void InitData();
     void ConnectKinds();
-    void OnKindErased(int nKind);
+    void OnKindErased(const CScanResultKind* pKind);
     void OnKindEnded(int nEraseKind, int nNotifyType);
-    bool IsKindErased(int nKind) const;
+    bool IsKindErased(const CScanResultKind* pKind) const;
     bool AnyKindFailed() const;
     bool IsCurrentModel() const;
     bool IsRunShown() const;
@@ -95,10 +96,10 @@ private:
     std::unique_ptr<Ui_DeviceRestartView> ui;
     etype m_type;
     ModelIndex m_modelIndex;
-    std::array<bool, kKindCount> m_abFinished{};  // true: not awaited
-    std::array<bool, kKindCount> m_abAwaited{};   // the kinds of the last run
-    std::array<bool, kKindCount> m_abSucceeded{}; // a job of the kind ended erased
-    std::array<bool, kKindCount> m_abFailed{};    // a job of the kind ended without erasing
+    QSet<const CScanResultKind*> m_obSPending;   // awaited and not reported yet
+    QSet<const CScanResultKind*> m_obSAwaited;   // the kinds of the last run
+    QSet<const CScanResultKind*> m_obSSucceeded; // a job of the kind ended erased
+    QSet<const CScanResultKind*> m_obSFailed;    // a job of the kind ended without erasing
     bool m_bRunActive = false;    // erasing stage: a run awaits its kinds and has not posted the restore
     bool m_bStopped = false;      // a confirmed stop ended the run shown
     bool m_bTimeoutShown = false; // the time-out box is open

@@ -80,7 +80,7 @@ SelectiveErasePages::Pages SelectiveErasePages::Build(BRModel* pModule, ModelInd
     BRScanResultView* pView = pages.pScanResultView;
     DeviceRestartView* pErasing = pages.pErasingView;
     pages.pEraseSafeConfirm->SetKindPosting([pView, pErasing, index](QMap<QString, bool>& kinds) {
-        SelectiveErasePosting<BRScanResultView>::PostAll(pView, index, kinds);
+        SelectiveErasePosting::PostAll(pView, index, kinds);
         pView->InitWhileLeave();
         pErasing->ResetData(&kinds);
     });

@@ -69,6 +69,7 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "PageRecorder.h"
+#include "ProgramStyleSheet.h"
 #include "RunCutCheck.h"
 #include "ScopedScreenTimeScale.h"
 #include "SimDeviceFixture.h"
@@ -1186,14 +1187,9 @@ void TestOneKeyClear::junkTiles_drawTheirSkinPicturesAsTheyAre()
     QFETCH(QString, picture);
     // The built skin and the program's style sheets, on a junk page of this test alone.
     const QString strSkin = QStringLiteral(VOREL_SKIN_IMAGE_DIR);
+    const QString strSheet = ProgramStyleSheet(QStringLiteral(VOREL_SKIN_DIR));
     const QString strPreviousSkin = CommonTools::GetGSkinImagePath();
-    const QString strPreviousSheet = qApp->styleSheet();
     CommonTools::SetGSkinImagePath(strSkin);
-    CommonTools::appenQss("BRUIFramework.qss", true);
-    CommonTools::appenQss("BRReview.qss", true);
-    CommonTools::LoadQssStyleFile(strSkin, QStringLiteral(VOREL_SKIN_QSS_DIR) + '/');
-    const QString strSheet = qApp->styleSheet();
-    qApp->setStyleSheet(strPreviousSheet);
     JunkCleanScanResultView page;
     CommonTools::SetGSkinImagePath(strPreviousSkin);
     QVERIFY(strSheet.contains("QCheckBox::indicator"));
