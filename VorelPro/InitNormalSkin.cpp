@@ -4,13 +4,17 @@
 
 #include "CommonTools.h"
 
-void InitNormalSkin()
+void InitSkin(const QString& strSkinFolder)
 {
     CommonTools::appenQss("BRUIFramework.qss", true);
     CommonTools::appenQss("BRReview.qss", true);
-    QString strAppPath = CommonTools::GetAppDirPath();
-    strAppPath.replace("\\", "/");
-    const QString strSkinFolder = strAppPath + "../Resources/skin/";
     CommonTools::SetGSkinImagePath(strSkinFolder + "PictureNormal/");
     CommonTools::LoadQssStyleFile(CommonTools::GetGSkinImagePath(), strSkinFolder + "qss/");
+}
+
+void InitNormalSkin()
+{
+    QString strAppPath = CommonTools::GetAppDirPath();
+    strAppPath.replace("\\", "/");
+    InitSkin(strAppPath + "../Resources/skin/");
 }

@@ -1,17 +1,23 @@
 #include "LockSingtonRun.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/types.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QSharedMemory>
 
 #include "PlatformSystem.h"
+
+#include "BRMessageBox.h"
 
 LockSingtonRun gCheck;
 
@@ -41,15 +47,24 @@ bool RemoveSegmentOfDeadHolder(const QString& strKeyFile)
 }
 
 // One copy per user, wherever its temporary folder points: the key's file lives in the user's
-// runtime folder, under the name the key gives it.
-QSharedMemory* NewSegment(const QString& strKey)
+// private runtime folder, under the name the key gives it.
+QSharedMemory* NewSegment(const QString& strKey, const QString& strFolder)
 {
     auto* pMemory = new QSharedMemory(strKey);
-    const QString strFolder = QString::fromStdString(PlatformSystem::UserRuntimeFolder());
-    if (!strFolder.isEmpty()) {
-        pMemory->setNativeKey(strFolder + "/" + QFileInfo(pMemory->nativeKey()).fileName());
-    }
+    pMemory->setNativeKey(strFolder + "/" + QFileInfo(pMemory->nativeKey()).fileName());
     return pMemory;
+}
+
+const char kNoPrivateFolder[] = QT_TRANSLATE_NOOP(
+    "LockSingtonRun", "Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. "
+                      "Remove it or make it a folder of your own that only you can open, then start Vorel "
+                      "Pro again.");
+const char kLockNotTaken[] = QT_TRANSLATE_NOOP(
+    "LockSingtonRun", "Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).");
+
+QString Translated(const char* pText)
+{
+    return QCoreApplication::translate("LockSingtonRun", pText);
 }
 
 } // namespace
@@ -63,10 +78,23 @@ LockSingtonRun::~LockSingtonRun()
 
 bool LockSingtonRun::lock(const QString& strKey)
 {
+    return lock(strKey, std::getenv("XDG_RUNTIME_DIR"), "/tmp");
+}
+
+bool LockSingtonRun::lock(const QString& strKey, const char* runtimeDir, const std::string& fallbackRoot)
+{
     if (m_pSharedMemory) {
         return false;
     }
-    m_pSharedMemory = NewSegment(strKey);
+    m_strFailure.clear();
+    const QString strFolder =
+        QString::fromStdString(PlatformSystem::UserRuntimeFolder(runtimeDir, fallbackRoot));
+    // Never a shared folder such as the temporary one: another user could take or hold the lock there.
+    if (strFolder.isEmpty()) {
+        return Refuse(Translated(kNoPrivateFolder)
+                          .arg(QString::fromStdString(PlatformSystem::UserRuntimeFallback(fallbackRoot))));
+    }
+    m_pSharedMemory = NewSegment(strKey, strFolder);
     // Attaching and detaching removes a segment left by a copy that ended without releasing it;
     // a segment a running copy holds survives.
     for (int i = 0; i < 2; ++i) {
@@ -81,17 +109,40 @@ bool LockSingtonRun::lock(const QString& strKey)
         RemoveSegmentOfDeadHolder(m_pSharedMemory->nativeKey())) {
         // A fresh object: a failed create can leave the old one unable to try again.
         delete m_pSharedMemory;
-        m_pSharedMemory = NewSegment(strKey);
+        m_pSharedMemory = NewSegment(strKey, strFolder);
         if (m_pSharedMemory->create(1, QSharedMemory::ReadWrite)) {
             return true;
         }
     }
-    if (m_pSharedMemory->lock()) {
+    const bool bHeldByOwnCopy = m_pSharedMemory->error() == QSharedMemory::AlreadyExists &&
+                                SegmentIsOwn(m_pSharedMemory->nativeKey());
+    const QString strError = m_pSharedMemory->errorString();
+    if (bHeldByOwnCopy && m_pSharedMemory->lock()) {
         m_pSharedMemory->unlock();
     }
     delete m_pSharedMemory;
     m_pSharedMemory = nullptr;
+    if (bHeldByOwnCopy) {
+        return false;
+    }
+    return Refuse(Translated(kLockNotTaken).arg(strError));
+}
+
+bool LockSingtonRun::Refuse(const QString& strReason)
+{
+    m_strFailure = strReason;
     return false;
+}
+
+bool LockSingtonRun::SegmentIsOwn(const QString& strKeyFile)
+{
+    const key_t key = ::ftok(QFile::encodeName(strKeyFile).constData(), 'Q');
+    const int nId = key == -1 ? -1 : ::shmget(key, 0, 0);
+    struct shmid_ds info;
+    if (nId == -1 || ::shmctl(nId, IPC_STAT, &info) != 0) {
+        return false;
+    }
+    return info.shm_perm.uid == ::geteuid() && info.shm_perm.cuid == ::geteuid();
 }
 
 bool LockSingtonRun::unlock()
@@ -99,4 +150,14 @@ bool LockSingtonRun::unlock()
     delete m_pSharedMemory;
     m_pSharedMemory = nullptr;
     return true;
+}
+
+void LockSingtonRun::TellFailure() const
+{
+    if (m_strFailure.isEmpty()) {
+        return;
+    }
+    qCritical().noquote() << m_strFailure;
+    BRMessageBox box(m_strFailure, QStringLiteral("Vorel Pro"), eMsgBoxOk);
+    box.exec();
 }

@@ -400,6 +400,28 @@ void MainView::AwaitRestartOfStoppedRun()
     m_bRestartOfStoppedRun = true;
 }
 
+void MainView::SetRunGoing(int nModule, bool bGoing)
+{
+    if (nModule >= 0 && nModule < static_cast<int>(m_abRunGoing.size())) {
+        m_abRunGoing[nModule] = bGoing;
+    }
+}
+
+bool MainView::IsRunGoing(int nModule) const
+{
+    return nModule >= 0 && nModule < static_cast<int>(m_abRunGoing.size()) && m_abRunGoing[nModule];
+}
+
+bool MainView::IsCutRunGoing(int nModule) const
+{
+    if (!m_bDeviceInUse) {
+        return false;
+    }
+    // The one-key clears that keep the tabs on say themselves whether they run.
+    return IsRunGoing(nModule) || (nModule == eOneKeyClearModel && BROneKeyClearModel::GetInstance() &&
+                                   BROneKeyClearModel::GetInstance()->IsClearRunning());
+}
+
 bool MainView::IsRestartExpected()
 {
     return m_bIsRestarting || m_bRestartOfStoppedRun;
@@ -437,7 +459,6 @@ void MainView::SlotDevConnectToPC()
 {
     qDebug() << "*******program current state. state:" << (m_bIsRestarting ? "true" : "false");
     m_bUnpluggedSinceConnect = false;
-    m_bCutPageShown = false;
     if (IsRestartExpected()) {
         StopRestartTimeout(GetCurrentModelIndex());
         if (!CController::GetInstance()->PostConnectDevTask()) {
@@ -446,8 +467,11 @@ void MainView::SlotDevConnectToPC()
         }
         return;
     }
-    SwitchModel(eDeviceConnectModel);
-    GetModel(eDeviceConnectModel)->SwitchPage(ePageDevConnecting);
+    // The page that tells of a cut wipe stays; the device connects behind it.
+    if (!IsCutPageShown()) {
+        SwitchModel(eDeviceConnectModel);
+        GetModel(eDeviceConnectModel)->SwitchPage(ePageDevConnecting);
+    }
     CController::GetInstance()->PostConnectDevTask();
 }
 
@@ -464,7 +488,8 @@ void MainView::SlotGetDeviceState(int nState, void*)
     case eDevDisconnected:
         m_bUnpluggedSinceConnect = true;
         if (!IsRestartExpected()) {
-            int nCutModule = IsAnyRunGoing() ? GetCurrentModelIndex() : -1;
+            const int nCurrent = GetCurrentModelIndex();
+            int nCutModule = IsCutRunGoing(nCurrent) ? nCurrent : -1;
             int nEraseAllPage = -1;
             if (nCutModule == eEraseAllDataModel && BREraseAllDataModel::GetInstance()) {
                 // The wipe speaks for itself on its failure page, or has nothing left to tell.
@@ -489,6 +514,9 @@ void MainView::SlotGetDeviceState(int nState, void*)
         }
         break;
     case eDevConnecting:
+        if (IsCutPageShown()) {
+            break;
+        }
         SwitchModel(eDeviceConnectModel);
         if (!m_bIsRestarting) {
             GetModel(eDeviceConnectModel)->SwitchPage(ePageDevConnecting);
@@ -555,23 +583,6 @@ void MainView::ShowConnectionError()
     m_bConnectionErrorShown = false;
 }
 
-bool MainView::IsAnyRunGoing() const
-{
-    const int nCurrent = GetCurrentModelIndex();
-    if (!m_bDeviceInUse || nCurrent < eOneKeyClearModel || nCurrent > eEraseFragmentDataModel) {
-        return false;
-    }
-    // Every long run holds the other tabs disabled, except the one-key clears that keep them.
-    const BRTabControlWidget* pTabs = ui->widgetLeft;
-    for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i) {
-        if (i != nCurrent && !pTabs->GetTabBtnPointer(i)->isEnabled()) {
-            return true;
-        }
-    }
-    return nCurrent == eOneKeyClearModel && BROneKeyClearModel::GetInstance() &&
-           BROneKeyClearModel::GetInstance()->IsClearRunning();
-}
-
 bool MainView::ReportRunCut(int nModule, int nEraseAllPage)
 {
     if (nModule < 0) {
@@ -579,9 +590,10 @@ bool MainView::ReportRunCut(int nModule, int nEraseAllPage)
     }
     if (nEraseAllPage >= 0) {
         SwitchModel(eEraseAllDataModel);
-        ui->widgetLeft->SetDefaultDownBtn(eEraseAllDataModel);
+        // The tab of the page shown is the one lit.
+        ui->widgetLeft->SetCurrentTabButton(eEraseAllDataModel);
         BREraseAllDataModel::GetInstance()->SetSwitchPage(nEraseAllPage);
-        m_bCutPageShown = true;
+        m_nCutPage = nEraseAllPage;
         return true;
     }
     BRMessageBox box(tr("The device was disconnected before the task was completed. Nothing more was erased "
@@ -592,13 +604,23 @@ bool MainView::ReportRunCut(int nModule, int nEraseAllPage)
     return false;
 }
 
-// Home on the failure page of a wipe cut by an unplug leads to the device the window can use.
+bool MainView::IsCutPageShown() const
+{
+    return m_nCutPage >= 0 && GetCurrentModelIndex() == eEraseAllDataModel &&
+           GetModel(eEraseAllDataModel)->m_pStackedWidget->currentIndex() == m_nCutPage;
+}
+
+// Home on the failure page of a wipe cut by an unplug leads to the device the window can use: the
+// one connected meanwhile, or one still to connect.
 void MainView::OnEraseAllPageShown(int nPage)
 {
-    if (!m_bCutPageShown || nPage != ePageEraseAllStart) {
+    if (m_nCutPage < 0 || nPage == m_nCutPage) {
         return;
     }
-    m_bCutPageShown = false;
+    m_nCutPage = -1;
+    if (nPage != ePageEraseAllStart || m_bDeviceInUse) {
+        return;
+    }
     if (HasListedDevice()) {
         SlotDevConnectToPC();
         return;
@@ -618,7 +640,9 @@ void MainView::ConnectListedDevice()
 void MainView::OnDeviceRemoved()
 {
     m_bDeviceInUse = false;
-    m_bCutPageShown = false;
+    m_nCutPage = -1;
+    // The runs the unplug cut are over.
+    m_abRunGoing.fill(false);
     SwitchModel(eDeviceConnectModel);
     GetModel(eDeviceConnectModel)->SwitchPage(ePageDevNotConnected);
     emit SignalSwitchToDiscView();
@@ -649,7 +673,9 @@ void MainView::ShowTrustPrompt()
 void MainView::OnDeviceConnected()
 {
     m_bDeviceInUse = true;
-    SwitchModel(eOneKeyClearModel);
+    if (!IsCutPageShown()) {
+        SwitchModel(eOneKeyClearModel);
+    }
     if (BROneKeyClearModel* pOneKey = BROneKeyClearModel::GetInstance()) {
         pOneKey->ResetTotalSize();
         pOneKey->SwitchPage(0);
@@ -684,6 +710,7 @@ void MainView::ResumeAfterRestart()
     if (nCurrent == eEraseAllDataModel) {
         BREraseAllDataModel* pModule = BREraseAllDataModel::GetInstance();
         if (pModule && pModule->m_nRemainFillTimes < 1) {
+            SetRunGoing(nCurrent, false);
             SetControlWidgetEnabled(true);
             pModule->SetSwitchPage(ePageEraseAllFinished);
         } else {
@@ -983,7 +1010,7 @@ CStoppableRun* MainView::StoppableRun() const
 bool MainView::IsStoppableRunGoing() const
 {
     // Waiting for the device to come back from its restart is part of the run: its fill follows.
-    return m_bIsRestarting || StoppableRun();
+    return IsRunGoing(GetCurrentModelIndex()) && (m_bIsRestarting || StoppableRun());
 }
 
 void MainView::StopRunForExit()

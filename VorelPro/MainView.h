@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "BRCoreWindow.h"
@@ -40,6 +41,12 @@ public:
     // A Stop ended the current run while its device restarts after the restore: the device's
     // leaving and return are still the restart, but the run does not go on when it is back.
     void AwaitRestartOfStoppedRun();
+    // Whether a long run of the module (a scan, an erase with its restore, restart and fill, a
+    // one-key scan or clear) goes on. The module sets it when the run begins and clears it when
+    // the run ends, fails or a confirmed Stop ends it; an unplug that cuts the run clears it. The
+    // exit question and the unplug read it.
+    void SetRunGoing(int nModule, bool bGoing);
+    bool IsRunGoing(int nModule) const;
     void LookLoop(QWidget* parent);
     void SetPushButtonStyle(QPushButton* pButton, QString& strNormal, QString& strHover, QString& strPressed,
                             QString& strDisabled, QString& strNormalStyle, QString& strHoverStyle,
@@ -106,12 +113,14 @@ private:
     void InitNoticeHub();
 
     void OnDeviceRemoved();
-    // Whether the device in use is in the middle of any long run of the current module (scans and
-    // one-key clears too): what an unplug cuts short.
-    bool IsAnyRunGoing() const;
+    // Whether the device in use is in the middle of a run of the module that an unplug cuts.
+    bool IsCutRunGoing(int nModule) const;
     // Tells the user once that the run cut by the unplug did not finish; true when the erase-all
     // module's failure page does that and stays on screen.
     bool ReportRunCut(int nModule, int nEraseAllPage);
+    // The erase-all failure page of a wipe an unplug cut is on screen: it stays until the user
+    // leaves it, across a new plug too.
+    bool IsCutPageShown() const;
     void OnEraseAllPageShown(int nPage);
     // When another device is listed, connects it as if it had just been plugged.
     void ConnectListedDevice();
@@ -146,8 +155,10 @@ private:
     bool m_bUnpluggedSinceConnect = false;
     // A device connected and not removed since (it may be away for its restart).
     bool m_bDeviceInUse = false;
-    // The erase-all failure page of a wipe cut by an unplug shows in place of the no-device page.
-    bool m_bCutPageShown = false;
+    // The erase-all failure page of a wipe cut by an unplug, shown in place of the no-device page;
+    // -1 when none.
+    int m_nCutPage = -1;
+    std::array<bool, eEraseFragmentDataModel + 1> m_abRunGoing{};
     ThreadForLockState* m_pLockThread = nullptr;
     qint64 m_nLastConnectMs = 0; // the poller's clock when the device last connected
     QPushButton* m_pBtnMessage = nullptr;

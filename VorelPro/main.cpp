@@ -45,6 +45,8 @@ int main(int argc, char** argv)
         InitNormalSkin();
         qDebug() << "*** CommonTools::GetGSkinImagePath() ***" << CommonTools::GetGSkinImagePath();
         if (!gCheck.lock("Vorel Pro")) {
+            // A running copy needs no word; any other reason is told.
+            gCheck.TellFailure();
             return -1;
         }
         {

@@ -1,4 +1,5 @@
-# vorel_add_test(<name> SOURCES <file>... [LIBS <lib>...] [ENV <VAR=value>...] [QT] [BUNDLE])
+# vorel_add_test(<name> SOURCES <file>... [LIBS <lib>...] [ENV <VAR=value>...] [QT] [BUNDLE]
+#                [FULL_STACKS])
 # Builds one test executable and registers it with CTest. QT links QtTest and runs it
 # on the offscreen platform. Every test runs with a fixed time zone and its own HOME and TMPDIR
 # (so single-instance keys and temporary files never meet another test's), made when the test
@@ -6,11 +7,18 @@
 # BUNDLE puts the executable into a bundle layout of its own,
 # <build>/<name>.app/Contents/MacOS/<name>, so program-folder paths ("../Resources/...")
 # lead into a folder only this test uses.
+# Under the sanitizers allocation stacks are taken by the fast frame-pointer unwinder, which
+# stops at Qt's libraries (built without frame pointers). FULL_STACKS makes a test pay for the
+# slow unwinder on every allocation: only for a test that meets a known leak inside Qt that the
+# suppressions recognise by a Qt function deep in the stack (cmake/lsan.supp says which).
+# intercept_tls_get_addr=0: this compiler's sanitizer runtime takes some ordinary blocks of
+# dynamic thread-local storage for an old C library's header, and the leak checker's tracer then
+# crashes at exit by chance; the static thread-local storage is still scanned for pointers.
 set(VOREL_TEST_RUNNER "${CMAKE_CURRENT_LIST_DIR}/vorel-test-run")
 set(VOREL_LSAN_SUPPRESSIONS "${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 
 function(vorel_add_test name)
-    cmake_parse_arguments(ARG "QT;BUNDLE" "" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "QT;BUNDLE;FULL_STACKS" "" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     if(ARG_BUNDLE)
         set(bundle "${CMAKE_CURRENT_BINARY_DIR}/${name}.app/Contents")
@@ -27,8 +35,12 @@ function(vorel_add_test name)
         set(bundle_arg "${bundle}")
     endif()
     add_test(NAME ${name} COMMAND "${VOREL_TEST_RUNNER}" "${bundle_arg}" $<TARGET_FILE:${name}>)
+    set(asan_options "detect_leaks=1:intercept_tls_get_addr=0")
+    if(ARG_FULL_STACKS)
+        string(APPEND asan_options ":fast_unwind_on_malloc=0")
+    endif()
     set_tests_properties(${name} PROPERTIES
         WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
         TIMEOUT 600
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${VOREL_LSAN_SUPPRESSIONS};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${ARG_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;ASAN_OPTIONS=${asan_options};LSAN_OPTIONS=suppressions=${VOREL_LSAN_SUPPRESSIONS};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${ARG_ENV}")
 endfunction()

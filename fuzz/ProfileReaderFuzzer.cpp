@@ -2,7 +2,7 @@
 // folder does, reads its identity and state, loads every kind of private data and unplugs it again.
 // Each profile and the media made for it live in a folder of the scratch folder emptied after the
 // input. Every profile that parses is also written by the library's writer, which must give
-// Qt's text exactly, and every strict profile read in pieces must give Qt's document.
+// Qt's text exactly, and every strict profile read in pieces must give Qt's document by value.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 
 #include "CSimDeviceControl.h"
+#include "CSimJsonCompare.h"
 #include "CSimJsonWriter.h"
 #include "CSimPieceParser.h"
 #include "CSimStrictJson.h"
@@ -104,7 +105,7 @@ void CheckPieces(const uint8_t* data, size_t size)
     qint64 nOffset = 0;
     QString why;
     if (CSimPieceParser::Parse(text, options, &root) && CSimStrictJson::Check(text, &nOffset, &why) &&
-        root != QJsonDocument::fromJson(text).object())
+        !CSimJsonCompare::SameValue(root, QJsonDocument::fromJson(text).object()))
         std::abort();
 }
 

@@ -98,8 +98,9 @@ bool CIniObj::setIni_string(std::string group, std::string key, std::string valu
     std::string name;
     if (!m_pDict || !formatIniKey(group.c_str(), key.c_str(), name))
         return false;
-    // An entry that would not read back after save() is refused, not written to be lost.
-    if (!iniparser_patch_is_writable(name.c_str(), value.c_str()))
+    // An entry that would not read back after save() is refused, not written to be lost; a NUL
+    // byte would cut the value short where no rule sees it.
+    if (value.find('\0') != std::string::npos || !iniparser_patch_is_writable(name.c_str(), value.c_str()))
         return false;
     return iniparser_set(m_pDict, name.c_str(), value.c_str()) == 0;
 }

@@ -22,6 +22,8 @@ public:
     int getIni_int(std::string group, std::string key, int defaultValue);
     std::string getIni_string(std::string group, std::string key, std::string defaultValue);
     bool setIni_int(std::string group, std::string key, int value);
+    // False, with nothing changed, for an entry that would not read back after save(): a name that
+    // cannot be kept, a line too long, a value holding a line break or a NUL byte.
     bool setIni_string(std::string group, std::string key, std::string value);
 
 private:

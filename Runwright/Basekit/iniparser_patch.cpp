@@ -258,20 +258,35 @@ private:
     int m_nErrors = 0;
 };
 
+// Whether a value has to be quoted to read back as it stands. A line that ends in a backslash is
+// continued on the next one by iniparser's own loader, so such a value is quoted too.
+bool NeedsQuotes(const std::string& value)
+{
+    return !value.empty() &&
+           (value.find_first_of(";#") != std::string::npos || IsBlank(value.front()) ||
+            IsBlank(value.back()) || value.front() == '"' || value.front() == '\'' || value.back() == '\\');
+}
+
 // Quotes a value that would not read back as it stands; a value holding both quote marks cannot be
-// quoted and is written plain.
+// quoted and is written plain (the writer refuses to take such a value).
 std::string WritableValue(const std::string& value)
 {
-    const bool needsQuotes =
-        !value.empty() && (value.find_first_of(";#") != std::string::npos || IsBlank(value.front()) ||
-                           IsBlank(value.back()) || value.front() == '"' || value.front() == '\'');
-    if (!needsQuotes)
+    if (!NeedsQuotes(value))
         return value;
     if (value.find('"') == std::string::npos)
         return "\"" + value + "\"";
     if (value.find('\'') == std::string::npos)
         return "'" + value + "'";
     return value;
+}
+
+// A value one line holds so that it reads back: no line break, and quotable where it needs quotes.
+bool IsLineValue(const std::string& value)
+{
+    if (value.find_first_of("\r\n") != std::string::npos)
+        return false;
+    return !NeedsQuotes(value) || value.find('"') == std::string::npos ||
+           value.find('\'') == std::string::npos;
 }
 
 // One key line as the loader reads it back: a line that would pass for a group header (a key that
@@ -342,7 +357,8 @@ bool iniparser_patch_is_writable(const char* name, const char* value)
     // Lines the loader would cut at its read limit do not read back, nor names the library cuts
     // to its own buffer when it lower-cases them.
     const bool fits = parts.size() == 2 && std::strlen(name) <= kLibraryNameSize &&
-                      parts[0].size() + 2 < kLineSize && KeyLine({parts[1], value}).size() < kLineSize;
+                      parts[0].size() + 2 < kLineSize && IsLineValue(value) &&
+                      KeyLine({parts[1], value}).size() < kLineSize;
     if (!fits)
         s_pErrorCallback("iniparser: cannot write %s\n", name ? name : "");
     return fits;

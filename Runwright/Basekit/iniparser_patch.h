@@ -27,10 +27,13 @@ int iniparser_patch_2017_10_13(char* line);
 dictionary* iniparser_patch_load(const char* path);
 
 // True when the entry (a dictionary name "group:key" in the stored form and its value) would be
-// written so that it reads back; otherwise the error callback is told and the result is false.
+// written so that it reads back, here and through iniparser's own loader: a value holding a line
+// break, or holding both quote marks where it needs quotes, is refused. Otherwise the error callback
+// is told and the result is false.
 bool iniparser_patch_is_writable(const char* name, const char* value);
 
 // Writes the entries that belong to a group, groups sorted by name, each line so that it reads back as
-// the same key and value (a value holding both quote marks and ";" or "#" cannot); an entry whose name
-// is not in the stored form is reported through the error callback and left out.
+// the same key and value (a value holding both quote marks and ";" or "#" cannot); a value ending in a
+// backslash is quoted, so iniparser's own loader does not take the next line for its continuation. An
+// entry whose name is not in the stored form is reported through the error callback and left out.
 void iniparser_patch_dump_ini(dictionary* d, FILE* f);

@@ -2,6 +2,7 @@
 #include "ui_AppShowWidget.h"
 
 #include "BRApplicationInfo.h"
+#include "BRCheckBoxStyleSheet.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 
@@ -30,7 +31,7 @@ const IndicatorRule kIndicatorRules[] = {
 QString IndicatorStyle()
 {
     const QString strSkin = CommonTools::GetGSkinImagePath();
-    QString strStyle;
+    QString strStyle = BRCheckBoxStyleSheet::NoProgramPicture("QCheckBox");
     for (const IndicatorRule& rule : kIndicatorRules) {
         const QString strRule = QString::fromLatin1(rule.pRule);
         strStyle += rule.pImage ? strRule.arg(strSkin + rule.pImage) : strRule;

@@ -12,6 +12,7 @@
 #include "Controller.h"
 #include "GlobalData.h"
 #include "MainView.h"
+#include "ScreenTimeScale.h"
 #include "TaskCallback.h"
 
 namespace
@@ -22,6 +23,10 @@ const char kViewReturn[] = "VIEWRETURN";
 constexpr qint64 kDeviceLockValue = 101;
 constexpr qint64 kViewReturnValue = -101;
 constexpr int kProgressIntervalMs = 50;
+// How late an unplug may reach the engine after a job of the device has stopped for the loss: the
+// device library reports the removal first but waits at most this long for it to be taken. A
+// stop that no answer of the user explains may come of an unplug not heard of yet.
+constexpr int kUnplugReportMs = 2000;
 
 } // namespace
 
@@ -55,6 +60,9 @@ BRStyleScanProcessView::BRStyleScanProcessView(const QString& strGif, QWidget* p
     connect(ui->btnStop, &QAbstractButton::clicked, this, &BRStyleScanProcessView::StopScan);
     m_progressTimer.setSingleShot(true);
     connect(&m_progressTimer, &QTimer::timeout, this, &BRStyleScanProcessView::ShowProgress);
+    m_unexplainedStopWait.setSingleShot(true);
+    connect(&m_unexplainedStopWait, &QTimer::timeout, this,
+            &BRStyleScanProcessView::LeaveUnlessTheDeviceLeft);
     ui->labelInfo->setText(tr("Scanning your device. Please do not use the device to avoid any problems."));
 }
 
@@ -63,8 +71,10 @@ BRStyleScanProcessView::~BRStyleScanProcessView() = default;
 void BRStyleScanProcessView::scanCallBackNotify()
 {
     DropPendingProgress();
+    m_unexplainedStopWait.stop();
     m_nAllFileSize = 0;
     m_bStop = false;
+    m_bUnlockDeclined = false;
     m_pMovie->setPaused(false);
     m_pMovie->start();
     ui->labelInfo->setText(tr("Scanning your device. Please do not use the device to avoid any problems."));
@@ -186,6 +196,7 @@ void BRStyleScanProcessView::AskToUnlock()
     m_pLockPrompt->setButtonText(tr("OK"), tr("Cancel"), tr("OK"), tr("Cancel"));
     m_pLockPrompt->exec();
     const bool bConfirmed = m_pLockPrompt && m_pLockPrompt->GetClickedBtn() == eMsgBoxYes;
+    m_bUnlockDeclined = !bConfirmed;
     CTaskCallback::SetMakeSure(bConfirmed ? eMakeSureConfirmed : eMakeSureDeclined);
 }
 
@@ -197,6 +208,27 @@ void BRStyleScanProcessView::LeaveOnStop()
     if ((isHidden() || !m_bStop) && !CController::FirstDevice()) {
         return;
     }
+    if (m_bStop || m_bUnlockDeclined || isHidden()) {
+        Leave();
+        return;
+    }
+    // Nothing the user did explains the stop, and the engine still lists the device: the page
+    // leaves once an unplug would have been heard, and a stop that came of one is dropped then.
+    if (!m_unexplainedStopWait.isActive()) {
+        m_unexplainedStopWait.start(ScreenTimeScale::Ms(kUnplugReportMs));
+    }
+}
+
+void BRStyleScanProcessView::LeaveUnlessTheDeviceLeft()
+{
+    // The window leaves the page when it hears of the unplug.
+    if (!isHidden() && CController::FirstDevice()) {
+        Leave();
+    }
+}
+
+void BRStyleScanProcessView::Leave()
+{
     // What was found up to the stop stays on the page.
     m_progressTimer.stop();
     ShowProgress();

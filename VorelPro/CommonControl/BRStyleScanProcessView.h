@@ -61,6 +61,8 @@ private:
     void DropPendingProgress();
     void AskToUnlock();
     void LeaveOnStop();
+    void LeaveUnlessTheDeviceLeft();
+    void Leave();
 
     std::unique_ptr<Ui_BRStyleScanProcessView> ui;
     OneKeyClearPageIndex m_ePageIndex;
@@ -71,6 +73,10 @@ private:
     QElapsedTimer m_sinceProgressShown;
     QTimer m_progressTimer;
     bool m_bStop = false;
+    // The user declined to unlock the device, after which the library stops the app step.
+    bool m_bUnlockDeclined = false;
+    // Holds back a stop that nothing the user did explains; a new scan ends the wait.
+    QTimer m_unexplainedStopWait;
     QPointer<BRMessageBox> m_pLockPrompt; // a child of the page
     int m_nStartCount = 0;
     int m_nStepCount = 0;

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 
 #include "BRApplicationInfo.h"
+#include "BRCheckBoxStyleSheet.h"
 #include "BRWechatView.h"
 #include "CElidedText.h"
 #include "CSkin.h"
@@ -106,18 +107,10 @@ void WeChatContentShow::Init()
 {
     ui->widget_document->hide();
     m_strSkinPath = CommonTools::GetGSkinImagePath();
-    const char* const rules[] = {"QCheckBox::indicator:unchecked { border-image: url(%1);}",
-                                 "QCheckBox::indicator:unchecked:hover {border-image: url(%1);}",
-                                 "QCheckBox::indicator:checked {border-image: url(%1);}",
-                                 "QCheckBox::indicator:checked:hover {border-image: url(%1);}",
-                                 "QCheckBox::indicator:indeterminate {border-image: url(%1);}",
-                                 "QCheckBox::indicator:indeterminate:hover {border-image: url(%1);}"};
-    const char* const pictures[] = {"checkState1.png", "checkState4.png", "checkState5.png",
-                                    "checkState2.png", "checkState3.png", "checkState6.png"};
-    QString sheet;
-    for (size_t i = 0; i < std::size(rules); ++i)
-        sheet += QString(rules[i]).arg(m_strSkinPath + pictures[i]);
-    sheet += "QCheckBox::indicator{width: 12px; height: 12px;}";
+    const QString pictures[6] = {"checkState1.png", "checkState4.png", "checkState5.png",
+                                 "checkState2.png", "checkState3.png", "checkState6.png"};
+    const QString sheet =
+        BRCheckBoxStyleSheet::Build("QCheckBox::indicator:unchecked { border-image: url(%1);}", pictures, 12);
     ui->checkBox->setStyleSheet(sheet);
     ui->checkBox_2->setStyleSheet(sheet);
     for (QLabel* label :

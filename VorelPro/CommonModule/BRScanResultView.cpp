@@ -39,6 +39,11 @@ constexpr int kScanEndWaitMs = 1000;
 constexpr int kStoppedAnalysisMs = 15000;
 // The margin the category tree keeps around each item's box and text.
 constexpr int kTreeItemMargin = 10;
+// A category row keeps its kind (a DataType) and its account (0: the first, or no account) as
+// data of the key's column, so its refresh never reads them back from what the row shows.
+constexpr int kKeyColumn = 3;
+constexpr int kRowKindRole = Qt::UserRole;
+constexpr int kRowAccountRole = Qt::UserRole + 1;
 
 CGlobalData* Store()
 {
@@ -93,17 +98,6 @@ QString AnalysisFailureTextOf(int nCode)
         }
     }
     return BRScanResultView::tr(kiTunesFailure).arg(nCode);
-}
-
-// The account index a per-account key names ("WeChat-3" is 2); 0 for the first account's key.
-int AccountIndexOfKey(const QString& strKey, bool* pNumbered = nullptr)
-{
-    bool bOk = false;
-    const int nNumber = strKey.contains('-') ? strKey.section('-', 1, 1).toInt(&bOk) : 0;
-    if (pNumbered) {
-        *pNumbered = bOk;
-    }
-    return bOk ? nNumber - 1 : 0;
 }
 
 } // namespace
@@ -296,13 +290,16 @@ void BRScanResultView::InitPrivateFileTypeCtrl()
 }
 
 QTreeWidgetItem* BRScanResultView::AddTreeRow(CStrangeCheckbox* box, void (BRScanResultView::*boxSlot)(bool),
-                                              const QString& key, const QString& text)
+                                              const QString& key, const QString& text, DataType eKind,
+                                              int nAccount)
 {
     box->SetText("");
     connect(box, &CStrangeCheckbox::clicked, this, boxSlot);
     auto* pItem = new QTreeWidgetItem(0);
     pItem->setText(2, text);
-    pItem->setText(3, key);
+    pItem->setText(kKeyColumn, key);
+    pItem->setData(kKeyColumn, kRowKindRole, int(eKind));
+    pItem->setData(kKeyColumn, kRowAccountRole, nAccount);
     pItem->setFont(2, BRUIFramework::BRApplicationInfo::GetSkinObject()->GetFontStyle(4));
     // The row is as high as its box inside the items' margins, so the box is never cut.
     pItem->setSizeHint(0, QSize(box->width(), box->height() + 2 * kTreeItemMargin));
@@ -327,8 +324,8 @@ void BRScanResultView::BuildCategoryRow(const CScanResultKind& kind)
     pBox->setCheckState(Qt::Unchecked);
     pBox->setEnabled(false);
     pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() + kind.row.pStem + ".png");
-    QTreeWidgetItem* pItem =
-        AddTreeRow(pBox, kind.box.clickSlot, kind.row.pKey, tr(kind.row.pName) + tr(" (%1)").arg(0));
+    QTreeWidgetItem* pItem = AddTreeRow(pBox, kind.box.clickSlot, kind.row.pKey,
+                                        tr(kind.row.pName) + tr(" (%1)").arg(0), kind.eType, 0);
     pItem->setDisabled(true);
     if (kind.eType == eDataMessage) {
         m_pMsgItem = pItem;
@@ -347,10 +344,10 @@ void BRScanResultView::SetWeChatBox(int account)
     pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() + "erase_scan_wechat.png");
 
     const int nChats = accounts[account].vWeChatSessions.size();
-    const QString strName = tr("WeChat-%1").arg(account + 1);
-    QTreeWidgetItem* pItem =
-        AddTreeRow(pBox, &BRScanResultView::SlotCheckBoxChangeWechatList,
-                   QString("WeChat-%1").arg(account + 1), strName + tr(" (%1)").arg(nChats));
+    const QString strName = RowName(*CScanResultKind::OfType(eDataWeChat), account);
+    QTreeWidgetItem* pItem = AddTreeRow(pBox, &BRScanResultView::SlotCheckBoxChangeWechatList,
+                                        QString("WeChat-%1").arg(account + 1),
+                                        strName + tr(" (%1)").arg(nChats), eDataWeChat, account);
     pItem->setDisabled(false);
     pItem->setToolTip(2, QString("%1 (%2)").arg(strName).arg(nChats));
     FitAccountColumns(20);
@@ -371,10 +368,11 @@ void BRScanResultView::SetWeChatAttachmentBox(int account)
     pBox->SetBackgroundImage(CommonTools::GetGSkinImagePath() +
                              (nAttachments > 0 ? "erase_scan_wechat.png" : "erase_scan_wechat_no_data.png"));
 
-    QTreeWidgetItem* pItem =
-        AddTreeRow(pBox, &BRScanResultView::SlotCheckBoxChangeWechatAttachmentList,
-                   QString("WeChat Attachment-%1").arg(account + 1),
-                   tr("WeChat\nAttachment-%1").arg(account + 1) + tr(" (%1)").arg(nAttachments));
+    QTreeWidgetItem* pItem = AddTreeRow(pBox, &BRScanResultView::SlotCheckBoxChangeWechatAttachmentList,
+                                        QString("WeChat Attachment-%1").arg(account + 1),
+                                        RowName(*CScanResultKind::OfType(eDataWeChatAttachment), account) +
+                                            tr(" (%1)").arg(nAttachments),
+                                        eDataWeChatAttachment, account);
     pItem->setDisabled(true);
     pItem->setToolTip(2,
                       QString("%1 (%2)").arg(tr("WeChat Attachment-%1").arg(account + 1)).arg(nAttachments));
@@ -564,6 +562,7 @@ void BRScanResultView::ShowDevTaskInitEnd(int type, int nParam)
         m_nScanType = bPrivate ? 1 : 0;
         m_bIsLoading = true;
     } else if (type == eNotifyBackupFailed) {
+        MainView::GetMainView()->SetRunGoing(m_eModelIndex, false);
         MainView::GetMainView()->SetControlWidgetEnabled(true);
         emit SignalSwitchPage(ePageEraseStart);
         if (nParam == eErrUserCancelled) {
@@ -895,7 +894,9 @@ void BRScanResultView::slotAllTaskEnd()
         return;
     }
     m_bWaitAllTaskEnd = false;
-    if (IsCurrentModel()) {
+    if (!IsCurrentModel()) {
+        MainView::GetMainView()->SetRunGoing(m_eModelIndex, false);
+    } else {
         qDebug() << "load data End!";
         s_obLScanSmsSession = Store()->m_obLSmsSession;
         ScanIsOverFlag = true;
@@ -903,6 +904,8 @@ void BRScanResultView::slotAllTaskEnd()
         if (!WaitKeepingEvents(kScanEndWaitMs)) {
             return;
         }
+        // What was loaded is the scan's result now.
+        MainView::GetMainView()->SetRunGoing(m_eModelIndex, false);
         FreshTreeData(true);
         ui.btnBack->SetCustomButtonEnable(true);
         ui.btnEraseNow->SetCustomButtonEnable(m_nTotalCount >= 1);
@@ -947,6 +950,7 @@ void BRScanResultView::OnClickedStopBtn()
 {
     if (m_bIsLoading) {
         if (ConfirmStop(tr("If you stop scanning, some data won't be detected. Are you sure to stop?"))) {
+            MainView::GetMainView()->SetRunGoing(m_eModelIndex, false);
             CController::GetInstance()->PostCancalAllTask();
             slotAllTaskEnd();
             emit signalClickedStopBtn();
@@ -956,6 +960,7 @@ void BRScanResultView::OnClickedStopBtn()
     if (!ConfirmStop(tr("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"))) {
         return;
     }
+    MainView::GetMainView()->SetRunGoing(m_eModelIndex, false);
     ui.labelInfo_4->setText(tr("Cancelling, please wait a moment ..."));
     ui.pushButton_2->hide();
     CController::GetInstance()->CancelTask(eTaskBackup);
@@ -1002,73 +1007,68 @@ void BRScanResultView::FreshTreeData(bool bShowCount)
 
 void BRScanResultView::FreshTreeText(QTreeWidgetItem* item, bool bShowCount)
 {
-    if (!item) {
+    const QVariant kind = item ? item->data(kKeyColumn, kRowKindRole) : QVariant();
+    const CScanResultKind* pKind = kind.isValid() ? CScanResultKind::OfType(DataType(kind.toInt())) : nullptr;
+    // A row this screen did not make is left as it is.
+    if (!pKind) {
         return;
     }
-    const QString strText = item->text(2);
-    const int nParen = strText.lastIndexOf('(');
-    QString strName = nParen < 0 ? strText : strText.left(std::max(nParen - 1, 0));
-    const QString strKey = item->text(3);
-
-    CStrangeCheckbox* pBox = nullptr;
-    const char* pStem = nullptr;
-    int nCount = 0;
-    for (const CScanResultKind* pKind : CScanResultKind::All()) {
-        if (pKind->count.count && strKey == pKind->row.pKey) {
-            pBox = this->*pKind->box.pBox;
-            pStem = pKind->row.pStem;
-            // A kind still loading is being written by the engine's thread, and counts nothing yet.
-            const bool bLoaded = !pKind->count.pLoaded || this->*pKind->count.pLoaded;
-            nCount = bShowCount && bLoaded ? pKind->count.count(*this) : 0;
-            break;
-        }
-    }
-    const bool bWechatChats = strKey == "WeChat" || strKey.contains("WeChat-");
-    const bool bWechatAttachments = strKey == "WeChat Attachment" || strKey.contains("WeChat Attachment-") ||
-                                    strKey.contains("WeChat\nAttachment-");
-    if (!pStem && (bWechatChats || bWechatAttachments)) {
-        bool bNumbered = false;
-        const int nAccount = AccountIndexOfKey(strKey, &bNumbered);
-        if (bWechatChats) {
-            qDebug() << "strCur==" << strKey;
-        }
-        if (bNumbered) {
-            qDebug() << "ok=" << bNumbered << "accontCur = " << nAccount;
-        }
-        const QList<WeChatAccount>& accounts = Store()->m_obLWeChatAccount;
-        // Rows are made only for accounts that exist; any other index counts nothing.
-        if (bShowCount && nAccount >= 0) {
-            if (bWechatChats && m_bWeChatLoaded && nAccount < accounts.size()) {
-                nCount = accounts[nAccount].vWeChatSessions.size();
-            } else if (bWechatAttachments && nAccount < m_obLWechatAttachPhoto.size()) {
-                nCount = m_obLWechatAttachPhoto[nAccount].obLPhotos.size();
-            }
-        }
-        const QList<CStrangeCheckbox*>& boxes =
-            bWechatChats ? m_obLWechatAccountCheckBox : m_obLWechatAttachmentCheckBox;
-        pBox = nAccount == 0 ? (bWechatChats ? m_pWechatCheckBox : m_pWechatAttachmentCheckBox)
-                             : boxes.value(nAccount - 1, nullptr);
-        pStem = "erase_scan_wechat";
-        if (strKey == "WeChat" || strKey == "WeChat Attachment") {
-            const bool bSeveral = m_obLWechatAttachPhoto.size() >= 2;
-            strName = bWechatChats ? (bSeveral ? tr("WeChat-1") : tr("WeChat"))
-                                   : (bSeveral ? tr("WeChat\nAttachment-1") : tr("WeChat\nAttachment"));
-        }
-    }
-    if (!pStem) {
-        return;
-    }
-    if (pBox) {
+    const int nAccount = item->data(kKeyColumn, kRowAccountRole).toInt();
+    const int nCount = bShowCount ? RowCount(*pKind, nAccount) : 0;
+    if (CStrangeCheckbox* pBox = RowBox(*pKind, nAccount)) {
         const QString strImage =
-            CommonTools::GetGSkinImagePath() + pStem + (nCount > 0 ? ".png" : "_no_data.png");
+            CommonTools::GetGSkinImagePath() + pKind->row.pStem + (nCount > 0 ? ".png" : "_no_data.png");
         pBox->setCheckState(nCount > 0 ? Qt::Checked : Qt::Unchecked);
         pBox->setEnabled(nCount > 0 && ScanIsOverFlag);
         pBox->SetBackgroundImage(strImage);
     }
     item->setDisabled(nCount <= 0);
-    const QString strShown = QString("%1 (%2)").arg(strName).arg(nCount);
+    const QString strShown = QString("%1 (%2)").arg(RowName(*pKind, nAccount)).arg(nCount);
     item->setText(2, strShown);
     item->setToolTip(2, strShown);
+}
+
+int BRScanResultView::RowCount(const CScanResultKind& kind, int nAccount) const
+{
+    // A kind still loading is being written by the engine's thread, and counts nothing yet.
+    if (kind.count.pLoaded && !(this->*kind.count.pLoaded)) {
+        return 0;
+    }
+    if (kind.count.count) {
+        return kind.count.count(*this);
+    }
+    // The WeChat rows count one account each.
+    if (kind.eType == eDataWeChat) {
+        const QList<WeChatAccount>& accounts = Store()->m_obLWeChatAccount;
+        return nAccount < accounts.size() ? accounts[nAccount].vWeChatSessions.size() : 0;
+    }
+    return nAccount < m_obLWechatAttachPhoto.size() ? m_obLWechatAttachPhoto[nAccount].obLPhotos.size() : 0;
+}
+
+CStrangeCheckbox* BRScanResultView::RowBox(const CScanResultKind& kind, int nAccount) const
+{
+    if (nAccount == 0) {
+        return this->*kind.box.pBox;
+    }
+    const QList<CStrangeCheckbox*>& boxes =
+        kind.eType == eDataWeChat ? m_obLWechatAccountCheckBox : m_obLWechatAttachmentCheckBox;
+    return boxes.value(nAccount - 1, nullptr);
+}
+
+QString BRScanResultView::RowName(const CScanResultKind& kind, int nAccount) const
+{
+    if (kind.count.count) {
+        return tr(kind.row.pName);
+    }
+    const bool bChats = kind.eType == eDataWeChat;
+    if (nAccount > 0) {
+        return bChats ? tr("WeChat-%1").arg(nAccount + 1) : tr("WeChat\nAttachment-%1").arg(nAccount + 1);
+    }
+    // The first account's rows are numbered too once further accounts have rows of their own.
+    if (m_obLWechatAccountCheckBox.isEmpty()) {
+        return tr(kind.row.pName);
+    }
+    return bChats ? tr("WeChat-1") : tr("WeChat\nAttachment-1");
 }
 
 void BRScanResultView::SetTreeWidgetElseactItemSelectState(QTreeWidget* tree, QTreeWidgetItem* item,
@@ -1558,6 +1558,7 @@ void BRScanResultView::OnClickedBackBtn()
 
 void BRScanResultView::SlotReturnHome()
 {
+    MainView::GetMainView()->SetRunGoing(m_eModelIndex, false);
     InitWhileLeave();
     emit SignalSwitchPage(ePageEraseStart);
     MainView::GetMainView()->SetControlWidgetEnabled(true);

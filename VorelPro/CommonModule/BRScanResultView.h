@@ -345,7 +345,11 @@ private:
     void InitPrivateFileTypeCtrl();
     // Adds a row with its box at the next place of the tree.
     QTreeWidgetItem* AddTreeRow(CStrangeCheckbox* box, void (BRScanResultView::*boxSlot)(bool),
-                                const QString& key, const QString& text);
+                                const QString& key, const QString& text, DataType eKind, int nAccount);
+    // A category row's count, box and name, by its kind and account (0: the first, or none).
+    int RowCount(const CScanResultKind& kind, int nAccount) const;
+    CStrangeCheckbox* RowBox(const CScanResultKind& kind, int nAccount) const;
+    QString RowName(const CScanResultKind& kind, int nAccount) const;
     void FitAccountColumns(int nBoxWidth);
     void BuildCategoryRow(const CScanResultKind& kind);
     void SetWeChatBox(int account);

@@ -7,6 +7,7 @@
 
 #include "BRApplicationInfo.h"
 #include "CSkin.h"
+#include "CScanResultKind.h"
 #include "CommonTools.h"
 
 namespace
@@ -19,47 +20,29 @@ struct KindRow
     const char* pIcon;
 };
 
-const KindRow kKinds[] = {
-    {"Bookmark", QT_TRANSLATE_NOOP("CEraseDataWid", "Bookmark"), "erase_scan_bookmark.png"},
-    {"Calendar&Reminder", QT_TRANSLATE_NOOP("CEraseDataWid", "Calendar, Reminder"),
-     "erase_scan_calendar_no_data.png"},
-    {"Call History", QT_TRANSLATE_NOOP("CEraseDataWid", "Call History"), "erase_scan_call_history.png"},
+// The apps of the fragment module alone. The keys of the selective modules' kinds are the erase
+// sides of the kinds' table, whose WhatsApp, Kik, Viber, LINE and WeChat stand for those apps too.
+const KindRow kApps[] = {
     {"Chrome", QT_TRANSLATE_NOOP("CEraseDataWid", "Chrome"), "fragments_chrome_mini.png"},
-    {"Contact", QT_TRANSLATE_NOOP("CEraseDataWid", "Contact"), "erase_scan_contact.png"},
     {"Facebook", QT_TRANSLATE_NOOP("CEraseDataWid", "Facebook"), "fragments_facebook_mini.png"},
     {"Firefox", QT_TRANSLATE_NOOP("CEraseDataWid", "Firefox"), "fragments_firefox_mini.png"},
     {"Instagram", QT_TRANSLATE_NOOP("CEraseDataWid", "Instagram"), "fragments_instagram_mini.png"},
-    {"Kik", QT_TRANSLATE_NOOP("CEraseDataWid", "Kik"), "fragments_kik_mini.png"},
-    {"KikAttachment", QT_TRANSLATE_NOOP("CEraseDataWid", "Kik Attachment"), "fragments_kik_mini.png"},
-    {"LINE", QT_TRANSLATE_NOOP("CEraseDataWid", "LINE"), "fragments_line_mini.png"},
-    {"Message", QT_TRANSLATE_NOOP("CEraseDataWid", "Message"), "erase_scan_message.png"},
     {"Messenger", QT_TRANSLATE_NOOP("CEraseDataWid", "Messenger"), "fragments_messenger_mini"},
-    {"MsgAttach", QT_TRANSLATE_NOOP("CEraseDataWid", "MsgAttach"), "erase_scan_message.png"},
-    {"Note", QT_TRANSLATE_NOOP("CEraseDataWid", "Note"), "erase_scan_note.png"},
-    {"NoteAttach", QT_TRANSLATE_NOOP("CEraseDataWid", "NoteAttach"), "erase_scan_note.png"},
-    {"Photo&Videos", QT_TRANSLATE_NOOP("CEraseDataWid", "Photo & Video"), "erase_scan_photo.png"},
-    {"SafariCache", QT_TRANSLATE_NOOP("CEraseDataWid", "Safari Cache"), "erase_scan_safari.png"},
-    {"SafariCookie", QT_TRANSLATE_NOOP("CEraseDataWid", "Safari Cookie"), "erase_scan_safari.png"},
-    {"SafariHistory", QT_TRANSLATE_NOOP("CEraseDataWid", "Safari History"), "erase_scan_safari.png"},
     {"Skype", QT_TRANSLATE_NOOP("CEraseDataWid", "Skype"), "fragments_skype_mini.png"},
     {"Snapchat", QT_TRANSLATE_NOOP("CEraseDataWid", "Snapchat"), "fragments_snapchat_mini.png"},
     {"Spotify", QT_TRANSLATE_NOOP("CEraseDataWid", "Spotify"), "fragments_spotify_mini.png"},
     {"Tango", QT_TRANSLATE_NOOP("CEraseDataWid", "Tango"), "fragments_tango_mini.png"},
     {"Telegram", QT_TRANSLATE_NOOP("CEraseDataWid", "Telegram"), "fragments_telegram_mini.png"},
     {"Twitter", QT_TRANSLATE_NOOP("CEraseDataWid", "Twitter"), "fragments_twitter_mini.png"},
-    {"Viber", QT_TRANSLATE_NOOP("CEraseDataWid", "Viber"), "fragments_viber_mini.png"},
-    {"Voice", QT_TRANSLATE_NOOP("CEraseDataWid", "Voice Memo"), "erase_scan_voice.png"},
-    {"WeChat", QT_TRANSLATE_NOOP("CEraseDataWid", "WeChat"), "fragments_wechat_mini.png"},
-    {"WeChatAttachment", QT_TRANSLATE_NOOP("CEraseDataWid", "WeChat Attachment"),
-     "fragments_wechat_mini.png"},
-    {"WhatsApp", QT_TRANSLATE_NOOP("CEraseDataWid", "WhatsApp"), "fragments_whatsapp_mini.png"},
-    {"WhatsAppAttach", QT_TRANSLATE_NOOP("CEraseDataWid", "Whats AppAttach"), "fragments_whatsapp_mini.png"},
     {"YouTube", QT_TRANSLATE_NOOP("CEraseDataWid", "YouTube"), "fragments_youtube_mini.png"},
 };
 
 const char* ShownTextOf(const QString& strKey)
 {
-    for (const KindRow& row : kKinds) {
+    if (const CScanResultKind* pKind = CScanResultKind::OfEraseKey(strKey)) {
+        return pKind->erase.pGridName;
+    }
+    for (const KindRow& row : kApps) {
         if (strKey == QLatin1String(row.pKey)) {
             return row.pText;
         }
@@ -80,6 +63,12 @@ CEraseDataWid::CEraseDataWid(QWidget* parent) : QWidget(parent), ui(new Ui_CEras
 
 CEraseDataWid::~CEraseDataWid() = default;
 
+QString CEraseDataWid::ShownName(const QString& strKey)
+{
+    const char* pShown = ShownTextOf(strKey);
+    return pShown ? tr(pShown) : QString();
+}
+
 void CEraseDataWid::InitView()
 {
     ui->label->setWordWrap(true);
@@ -89,8 +78,12 @@ void CEraseDataWid::InitView()
 
 void CEraseDataWid::InitMap()
 {
-    for (const KindRow& row : kKinds) {
+    for (const KindRow& row : kApps) {
         m_mapIcons.insert(QString::fromLatin1(row.pKey), QString::fromLatin1(row.pIcon));
+    }
+    for (const CScanResultKind* pKind : CScanResultKind::All()) {
+        m_mapIcons.insert(QString::fromLatin1(pKind->erase.pKey),
+                          QString::fromLatin1(pKind->erase.pGridPicture));
     }
 }
 
@@ -123,10 +116,9 @@ void CEraseDataWid::SetItem(QString key, QString icon, int row, int column)
     auto* pMark = new QLabel(this);
     auto* pSpacer = new QSpacerItem(30, 35, QSizePolicy::Expanding, QSizePolicy::Minimum);
 
-    const char* pShown = ShownTextOf(key);
     pText->setObjectName("kind_" + key);
     pText->setTextFormat(Qt::PlainText);
-    pText->setText(pShown ? tr(pShown) : QString());
+    pText->setText(ShownName(key));
     pText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     pText->setFont(pSkin->GetFontStyle(8));
     pIcon->setPixmap(QPixmap(strSkin + icon));

@@ -25,6 +25,8 @@ public:
 
     // kinds must not be null; only keys known to the icon table are shown, compared exactly.
     void InitGridLayout(ModelIndex index, QMap<QString, bool>* kinds);
+    // The translated name the grid shows for the kind key; empty for a key it does not know.
+    static QString ShownName(const QString& strKey);
     void SetItem(QString key, QString icon, int row, int column);
 
 protected:

@@ -26,6 +26,7 @@
 #include "SafariHistory.h"
 #include "ScanIsOverFlag.h"
 #include "ScanResultDetailPages.h"
+#include "SelectiveErasePosting.h"
 #include "TaskCallback.h"
 #include "VoiceMemos.h"
 
@@ -650,6 +651,8 @@ template <DataType eType> const Kind* KindOf()
 namespace
 {
 
+using Posting = SelectiveErasePosting;
+
 constexpr std::array<int, 2> kNowhere = {-1, -1};
 constexpr Kind::Load kNoLoad = {kNowhere, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
@@ -681,6 +684,14 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       KindOf<eDataSmsAttachment>,
       nullptr,
       KeepMessagesAside},
+     {"Message",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Message"),
+      "erase_scan_message.png",
+      {0, 0},
+      true,
+      Posting::Ids<&Ctl::PostEraseSMSDataTask, StoreList<&G::m_obLSmsSession>, Posting::kNoIdsWhenDeleted>,
+      eEraseKindSMS,
+      &CTaskCallback::signalEraseSMSData},
      ClearMessages,
      KeepMessages,
      nullptr},
@@ -692,11 +703,19 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
      {&View::m_pMsgAttachmentCheckBox, &View::SlotCheckBoxChangeMsgAttachment, Kind::eClickAfterScan,
       MarkView<&View::m_obLMsgAttachPhoto>, &View::checkBoxChangeSMSAttachmentSignal,
       &View::synchronizeSMSAttachmentCheckSlot},
-     {ViewSize<&View::m_obLMsgAttachPhoto>, nullptr},
+     {ViewSize<&View::m_obLMsgAttachPhoto>, &View::m_bMsgLoaded},
      {MadePage<&View::m_pMsgAttachmentView>, ForgetPage<&View::m_pMsgAttachmentView>,
       OpenAttachments<&View::m_pMsgAttachmentView, &View::m_obLMsgAttachPhoto>, nullptr,
       "SHOW_SMSATTACHMENTS"},
      kNoLoad,
+     {"MsgAttach",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "MsgAttach"),
+      "erase_scan_message.png",
+      {-1, 8},
+      true,
+      Posting::Ids<&Ctl::PostEraseSMSAttachmentTask, ViewList<&View::m_obLMsgAttachPhoto>>,
+      eEraseKindSMSAttachment,
+      &CTaskCallback::signalEraseSMSAttachmentData},
      ClearView<&View::m_obLMsgAttachPhoto>,
      nullptr,
      ConvertSmsAttachments},
@@ -714,6 +733,14 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       nullptr,
       "photo",
       KeepStoreAside<&G::m_obLPhotoInfo>},
+     {"Photo&Videos",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Photo & Video"),
+      "erase_scan_photo.png",
+      {7, 6},
+      true,
+      Posting::Ids<&Ctl::PostErasePhotoAndVideoDataTask, StoreList<&G::m_obLPhotoInfo>>,
+      eEraseKindPhotoAndVideo,
+      &CTaskCallback::signalErasePhotoAndVideoData},
      ClearStore<&G::m_obLPhotoInfo>,
      KeepStore<&G::m_obLPhotoInfo>,
      nullptr},
@@ -736,6 +763,15 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       nullptr,
       "callhistory",
       KeepStoreAside<&G::m_obLCallLogSession>},
+     {"Call History",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Call History"),
+      "erase_scan_call_history.png",
+      {3, 2},
+      true,
+      Posting::Ids<&Ctl::PostEraseCallLogDataTask, StoreList<&G::m_obLCallLogSession>,
+                   Posting::kNoIdsWhenDeleted>,
+      eEraseKindCallLog,
+      &CTaskCallback::signalEraseCallLogData},
      ClearStore<&G::m_obLCallLogSession>,
      KeepStore<&G::m_obLCallLogSession>,
      nullptr},
@@ -747,6 +783,14 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
      {MadePage<&View::m_pContactView>, ForgetPage<&View::m_pContactView>,
       OpenTable<&View::m_pContactView, Contacts>, nullptr, "SHOW_CONTACT"},
      kNoLoad,
+     {"Contact",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Contact"),
+      "erase_scan_contact.png",
+      {1, -1},
+      true,
+      Posting::Whole<&Ctl::PostEraseContactDataTask, ContactCount>,
+      eEraseKindContact,
+      &CTaskCallback::signalEraseContactData},
      ClearContacts,
      KeepContacts,
      nullptr},
@@ -764,6 +808,14 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       KindOf<eDataNoteAttachment>,
       nullptr,
       nullptr},
+     {"Note",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Note"),
+      "erase_scan_note.png",
+      {4, 7},
+      true,
+      Posting::Ids<&Ctl::PostEraseNoteDataTask, StoreList<&G::m_obLNoteSession>, Posting::kNoIdsWhenDeleted>,
+      eEraseKindNote,
+      &CTaskCallback::signalEraseNoteData},
      ClearStore<&G::m_obLNoteSession>,
      KeepStore<&G::m_obLNoteSession>,
      nullptr},
@@ -775,11 +827,19 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
      {&View::m_pNoteAttachmentCheckBox, &View::SlotCheckBoxChangeNoteAttachment, Kind::eClickAfterScan,
       MarkView<&View::m_obLNoteAttachPhoto>, &View::checkBoxChangeNoteAttachmentSignal,
       &View::synchronizeNoteAttachmentCheckSlot},
-     {ViewSize<&View::m_obLNoteAttachPhoto>, nullptr},
+     {ViewSize<&View::m_obLNoteAttachPhoto>, &View::m_bNoteLoaded},
      {MadePage<&View::m_pNoteAttachmentView>, ForgetPage<&View::m_pNoteAttachmentView>,
       OpenAttachments<&View::m_pNoteAttachmentView, &View::m_obLNoteAttachPhoto>, nullptr,
       "SHOW_MEMOATTACHMENT"},
      kNoLoad,
+     {"NoteAttach",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "NoteAttach"),
+      "erase_scan_note.png",
+      {-1, 9},
+      true,
+      Posting::Ids<&Ctl::PostEraseNoteAttachmentTask, ViewList<&View::m_obLNoteAttachPhoto>>,
+      eEraseKindNoteAttachment,
+      &CTaskCallback::signalEraseNoteAttachmentData},
      ClearView<&View::m_obLNoteAttachPhoto>,
      nullptr,
      ConvertNoteAttachments},
@@ -798,6 +858,14 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       nullptr,
       nullptr,
       KeepStoreAside<&G::m_obLBookMark>},
+     {"Bookmark",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Bookmark"),
+      "erase_scan_bookmark.png",
+      {6, -1},
+      true,
+      Posting::Whole<&Ctl::PostEraseBookMarkDataTask, StoreSize<&G::m_obLBookMark>>,
+      eEraseKindBookMark,
+      &CTaskCallback::signalEraseBookMarkData},
      ClearStore<&G::m_obLBookMark>,
      KeepStore<&G::m_obLBookMark>,
      nullptr},
@@ -818,6 +886,15 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       nullptr,
       "safarihistory",
       KeepStoreAside<&G::m_obLSafariHistory>},
+     {"SafariHistory",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Safari History"),
+      "erase_scan_safari.png",
+      {5, 5},
+      true,
+      Posting::Ids<&Ctl::PostEraseSafariHistoryDataTask, StoreList<&G::m_obLSafariHistory>,
+                   Posting::kNoIdsWhenDeleted>,
+      eEraseKindSafariHistory,
+      &CTaskCallback::signalEraseSafariHistoryData},
      ClearStore<&G::m_obLSafariHistory>,
      KeepStore<&G::m_obLSafariHistory>,
      nullptr},
@@ -840,6 +917,14 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       nullptr,
       nullptr,
       KeepStoreAside<&G::m_obLCalendarInfo>},
+     {"Calendar&Reminder",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Calendar, Reminder"),
+      "erase_scan_calendar_no_data.png",
+      {2, 1},
+      true,
+      Posting::Ids<&Ctl::PostEraseCallendarDataTask, StoreList<&G::m_obLCalendarInfo>>,
+      eEraseKindCalendar,
+      &CTaskCallback::signalEraseCalendarData},
      ClearStore<&G::m_obLCalendarInfo>,
      KeepStore<&G::m_obLCalendarInfo>,
      nullptr},
@@ -859,6 +944,14 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       nullptr,
       "cache",
       nullptr},
+     {"SafariCache",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Safari Cache"),
+      "erase_scan_safari.png",
+      {-1, 4},
+      true,
+      Posting::Ids<&Ctl::PostEraseSafariCacheDataTask, StoreList<&G::m_obLSafariCache>>,
+      eEraseKindSafariCache,
+      &CTaskCallback::signalEraseSafariCacheData},
      ClearStore<&G::m_obLSafariCache>,
      nullptr,
      nullptr},
@@ -878,6 +971,14 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       nullptr,
       "cookie",
       nullptr},
+     {"SafariCookie",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Safari Cookie"),
+      "erase_scan_safari.png",
+      {-1, 3},
+      true,
+      Posting::Ids<&Ctl::PostEraseSafariCookieDataTask, StoreList<&G::m_obLSafariCookie>>,
+      eEraseKindSafariCookie,
+      &CTaskCallback::signalEraseSafariCookieData},
      ClearStore<&G::m_obLSafariCookie>,
      nullptr,
      nullptr},
@@ -896,6 +997,14 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       nullptr,
       nullptr,
       KeepStoreAside<&G::m_obLVoiceMemo>},
+     {"Voice",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Voice Memo"),
+      "erase_scan_voice.png",
+      {8, -1},
+      true,
+      Posting::Whole<&Ctl::PostEraseVoiceMemosDataTask, StoreSize<&G::m_obLVoiceMemo>>,
+      eEraseKindVoiceMemo,
+      &CTaskCallback::signalEraseVoiceMemoData},
      ClearStore<&G::m_obLVoiceMemo>,
      KeepStore<&G::m_obLVoiceMemo>,
      nullptr},
@@ -908,11 +1017,19 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
      {&View::m_pWhatsAppAttachmentCheckBox, &View::SlotCheckBoxChangeWhatsAppAttachment,
       Kind::eClickAfterScan, MarkView<&View::m_obLWhatsAppAttachPhoto>,
       &View::checkBoxChangeWhatsAppAttachmentSignal, &View::synchronizeWhatsAppAttachmentCheckSlot},
-     {ViewSize<&View::m_obLWhatsAppAttachPhoto>, nullptr},
+     {ViewSize<&View::m_obLWhatsAppAttachPhoto>, &View::m_bWhatsAppLoaded},
      {MadePage<&View::m_pWhatsAppAttachmentView>, ForgetPage<&View::m_pWhatsAppAttachmentView>,
       OpenAttachments<&View::m_pWhatsAppAttachmentView, &View::m_obLWhatsAppAttachPhoto>, nullptr,
       "SHOW_WHATSAPPATTACHMENTS"},
      kNoLoad,
+     {"WhatsAppAttach",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Whats AppAttach"),
+      "fragments_whatsapp_mini.png",
+      {-1, 11},
+      true,
+      Posting::Ids<&Ctl::PostEraseWhatsAppAttachmentDataTask, ViewList<&View::m_obLWhatsAppAttachPhoto>>,
+      eEraseKindWhatsAppAttachment,
+      &CTaskCallback::signalEraseWhatsAppAttachmentData},
      ClearView<&View::m_obLWhatsAppAttachPhoto>,
      nullptr,
      ConvertWhatsAppAttachments},
@@ -931,6 +1048,14 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       KindOf<eDataWhatsAppAttachment>,
       "whatapps===",
       nullptr},
+     {"WhatsApp",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "WhatsApp"),
+      "fragments_whatsapp_mini.png",
+      {12, 10},
+      true,
+      Posting::Ids<&Ctl::PostEraseWhatsAppDataTask, StoreList<&G::m_obLWhatsApp>>,
+      eEraseKindWhatsApp,
+      &CTaskCallback::signalEraseWhatsAppData},
      ClearStore<&G::m_obLWhatsApp>,
      KeepWhatsApp,
      nullptr},
@@ -949,6 +1074,15 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       nullptr,
       "viber Scan_Data_Number ",
       nullptr},
+     {"Viber",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Viber"),
+      "fragments_viber_mini.png",
+      {9, 14},
+      true,
+      Posting::ShownIds<&Ctl::PostEraseViberDataTask, ViewList<&View::m_obLViberApp>,
+                        StoreSize<&G::m_obLViberSms>>,
+      eEraseKindViber,
+      &CTaskCallback::signalEraseViberData},
      ClearBoth<&G::m_obLViberSms, &View::m_obLViberApp>,
      KeepViewChats<&View::m_obLViberApp>,
      ConvertViber},
@@ -967,6 +1101,15 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       nullptr,
       nullptr,
       nullptr},
+     {"LINE",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "LINE"),
+      "fragments_line_mini.png",
+      {10, 15},
+      true,
+      Posting::ShownIds<&Ctl::PostEraseLineDataTask, ViewList<&View::m_obLLineApp>,
+                        StoreSize<&G::m_obLLineSms>>,
+      eEraseKindLine,
+      &CTaskCallback::signalEraseLineData},
      ClearBoth<&G::m_obLLineSms, &View::m_obLLineApp>,
      KeepViewChats<&View::m_obLLineApp>,
      ConvertLine},
@@ -985,6 +1128,14 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       KindOf<eDataKikAttachment>,
       nullptr,
       nullptr},
+     {"Kik",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Kik"),
+      "fragments_kik_mini.png",
+      {11, 16},
+      true,
+      Posting::ShownIds<&Ctl::PostEraseKikDataTask, ViewList<&View::m_obLKikApp>, StoreSize<&G::m_obLKikSms>>,
+      eEraseKindKik,
+      &CTaskCallback::signalEraseKikData},
      ClearBoth<&G::m_obLKikSms, &View::m_obLKikApp>,
      KeepViewChats<&View::m_obLKikApp>,
      ConvertKik},
@@ -996,11 +1147,19 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
      {&View::m_pKikAttachmentCheckBox, &View::SlotCheckBoxChangeKikAttachment, Kind::eClickAfterScan,
       MarkView<&View::m_obLKikAttachPhoto>, &View::checkBoxChangeKikAttachmentSignal,
       &View::synchronizeKikAttachmentCheckSlot},
-     {ViewSize<&View::m_obLKikAttachPhoto>, nullptr},
+     {ViewSize<&View::m_obLKikAttachPhoto>, &View::m_bKikLoaded},
      {MadePage<&View::m_pKikAttachmentView>, ForgetPage<&View::m_pKikAttachmentView>,
       OpenAttachments<&View::m_pKikAttachmentView, &View::m_obLKikAttachPhoto>, nullptr,
       "SHOW_KIKATTACHMENT"},
      kNoLoad,
+     {"KikAttachment",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "Kik Attachment"),
+      "fragments_kik_mini.png",
+      {-1, 17},
+      true,
+      Posting::Ids<&Ctl::PostEraseKikAttachmentDataTask, ViewList<&View::m_obLKikAttachPhoto>>,
+      eEraseKindKikAttachment,
+      &CTaskCallback::signalEraseKikAttachmentData},
      ClearView<&View::m_obLKikAttachPhoto>,
      nullptr,
      ConvertKikAttachments},
@@ -1013,10 +1172,18 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
      {&View::m_pWechatAttachmentCheckBox, &View::SlotCheckBoxChangeWechatAttachment,
       Kind::eClickAfterScanKeepChecked, MarkFirstWechatAttachments,
       &View::checkBoxChangeWechatAttachmentSignal, &View::synchronizeWechatAttachmentCheckSlot},
-     {nullptr, nullptr},
+     {nullptr, &View::m_bWeChatLoaded},
      {MadePage<&View::m_pWechatAttachmentView>, ForgetPage<&View::m_pWechatAttachmentView>,
       OpenWechatAttachments, HasFirstWechatAttachments, nullptr},
      kNoLoad,
+     {"WeChatAttachment",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "WeChat Attachment"),
+      "fragments_wechat_mini.png",
+      {-1, 13},
+      false,
+      Posting::WechatAttachments,
+      eEraseKindWeChatAttachment,
+      &CTaskCallback::signalEraseWeChatAttachmentData},
      nullptr,
      nullptr,
      nullptr},
@@ -1035,6 +1202,14 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       nullptr,
       "wechat --------- ",
       nullptr},
+     {"WeChat",
+      QT_TRANSLATE_NOOP("CEraseDataWid", "WeChat"),
+      "fragments_wechat_mini.png",
+      {13, 12},
+      false,
+      Posting::WechatChats,
+      eEraseKindWeChat,
+      &CTaskCallback::signalEraseWeChatData},
      ClearFirstWechatAccount,
      KeepWechat,
      nullptr},
@@ -1052,28 +1227,18 @@ const QList<const CScanResultKind*>& CScanResultKind::All()
     return kinds;
 }
 
-const CScanResultKind* CScanResultKind::OfType(DataType eType)
-{
-    for (const CScanResultKind* pKind : All()) {
-        if (pKind->eType == eType) {
-            return pKind;
-        }
-    }
-    return nullptr;
-}
-
-const CScanResultKind* CScanResultKind::OfBox(CStrangeCheckbox* View::*pBox)
-{
-    for (const CScanResultKind* pKind : All()) {
-        if (pKind->box.pBox == pBox) {
-            return pKind;
-        }
-    }
-    return nullptr;
-}
-
 namespace
 {
+
+template <class Pred> const CScanResultKind* FirstKind(Pred matches)
+{
+    for (const CScanResultKind* pKind : CScanResultKind::All()) {
+        if (matches(*pKind)) {
+            return pKind;
+        }
+    }
+    return nullptr;
+}
 
 // The kinds holding a place in the given column, in the order of their places.
 template <class Place> QList<const CScanResultKind*> InPlaceOrder(Place placeOf)
@@ -1089,24 +1254,60 @@ template <class Place> QList<const CScanResultKind*> InPlaceOrder(Place placeOf)
     return kinds;
 }
 
+// The column of a module's places: 0 deleted files, 1 private data; -1 for the other modules,
+// which load and erase none of these kinds.
+int ModuleColumn(ModelIndex index)
+{
+    return index == eEraseDeletedDataModel ? 0 : index == eErasePrivateDataModel ? 1 : -1;
+}
+
+int PlaceIn(const std::array<int, 2>& places, int nColumn)
+{
+    return nColumn < 0 ? -1 : places[nColumn];
+}
+
 } // namespace
+
+const CScanResultKind* CScanResultKind::OfType(DataType eType)
+{
+    return FirstKind([eType](const CScanResultKind& kind) { return kind.eType == eType; });
+}
+
+const CScanResultKind* CScanResultKind::OfBox(CStrangeCheckbox* View::*pBox)
+{
+    return FirstKind([pBox](const CScanResultKind& kind) { return kind.box.pBox == pBox; });
+}
+
+const CScanResultKind* CScanResultKind::OfEraseKind(int nEraseKind)
+{
+    return FirstKind([nEraseKind](const CScanResultKind& kind) { return kind.erase.eKind == nEraseKind; });
+}
+
+const CScanResultKind* CScanResultKind::OfEraseKey(const QString& strKey)
+{
+    return FirstKind(
+        [&strKey](const CScanResultKind& kind) { return strKey == QLatin1String(kind.erase.pKey); });
+}
 
 QList<const CScanResultKind*> CScanResultKind::RowsOf(int nScanType)
 {
-    if (nScanType != 0 && nScanType != 1) {
-        return {};
-    }
-    return InPlaceOrder([nScanType](const CScanResultKind& kind) { return kind.row.placeIn[nScanType]; });
+    const int nColumn = nScanType == 0 || nScanType == 1 ? nScanType : -1;
+    return InPlaceOrder(
+        [nColumn](const CScanResultKind& kind) { return PlaceIn(kind.row.placeIn, nColumn); });
 }
 
 QList<const CScanResultKind*> CScanResultKind::LoadsOf(ModelIndex index)
 {
-    // Other modules load nothing.
-    if (index != eEraseDeletedDataModel && index != eErasePrivateDataModel) {
-        return {};
-    }
-    const int nColumn = index == eEraseDeletedDataModel ? 0 : 1;
-    return InPlaceOrder([nColumn](const CScanResultKind& kind) { return kind.load.placeIn[nColumn]; });
+    const int nColumn = ModuleColumn(index);
+    return InPlaceOrder(
+        [nColumn](const CScanResultKind& kind) { return PlaceIn(kind.load.placeIn, nColumn); });
+}
+
+QList<const CScanResultKind*> CScanResultKind::ErasesOf(ModelIndex index)
+{
+    const int nColumn = ModuleColumn(index);
+    return InPlaceOrder(
+        [nColumn](const CScanResultKind& kind) { return PlaceIn(kind.erase.placeIn, nColumn); });
 }
 
 void CScanResultKind::MarkWechatAccount(int nAccount, bool checked)

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QList>
+#include <QString>
 
 #include "BRScanResultView.h"
 #include "ControllerTypes.h"
@@ -14,11 +15,14 @@ class CStrangeCheckbox;
 class CTaskCallback;
 class QWidget;
 
-// One data kind of the scan result as the screen shows it, written once: its category row, its
-// box and what a click on it selects, how it is counted, loaded, kept by the mode and cleared,
-// and its detail page. The screen's own flow walks the table of these; a new kind is one entry.
-// The per-account WeChat rows and pages are the screen's own, around the two WeChat kinds.
-// GUI thread only, like the screen.
+// One data kind of the selective erase modules, written once: its category row on the scan
+// result, its box and what a click on it selects, how it is counted, loaded, kept by the mode and
+// cleared, its detail page, and how it is erased: its key in the erase kind map, its place in each
+// module's posting order, its post, its picture on the erasing page and the signal that page waits
+// for. The scan result, the posting (SelectiveErasePosting), the erasing page (DeviceRestartView)
+// and its grid (CEraseDataWid) walk the table of these: a new kind is one entry here, plus its
+// loader and erase task in the engine. The per-account WeChat rows and pages are the screen's
+// own, around the two WeChat kinds. GUI thread only, like the screen.
 struct CScanResultKind
 {
     using View = BRScanResultView;
@@ -53,8 +57,8 @@ struct CScanResultKind
         void (View::*syncSlot)(int); // null: the page reports with its account
     };
 
-    // How many records the row shows (null: the WeChat rows, counted per account) and the flag
-    // after which the kind's store list is the screen's to read (null: lists the screen builds).
+    // How many records the row shows (null: the WeChat rows, counted per account) and the loaded
+    // flag of the load that brings the kind's records, after which they are the screen's to count.
     struct Count
     {
         int (*count)(const View&);
@@ -100,12 +104,31 @@ struct CScanResultKind
         Aside (*keepAside)(View&, bool bDeleted);
     };
 
+    // The kind's erase: the key the erase kind map, the erasing page's grid and the run's report
+    // know it by, its name and picture in that grid (its name in the report too), its place in
+    // each module's posting order (0 deleted files, 1 private data; -1: not erased there), whether
+    // only a ticked box posts it, the post of its chosen records (true: a task went out), the
+    // engine's erase kind, and the signal that reports it erased, which the erasing page awaits
+    // whenever the kind was posted.
+    struct Erase
+    {
+        const char* pKey;
+        const char* pGridName;
+        const char* pGridPicture;
+        std::array<int, 2> placeIn;
+        bool bByBox;
+        bool (*post)(View&, bool bDeleted);
+        ENEraseKind eKind;
+        void (CTaskCallback::*done)();
+    };
+
     DataType eType;
     Row row;
     Box box;
     Count count;
     Page page;
     Load load;
+    Erase erase;
     // Empties the kind's lists when the result is dropped; null: nothing of its own.
     void (*clear)(View&);
     // Keeps the records whose deleted flag is the given one; null: the kind is not filtered.
@@ -117,9 +140,13 @@ struct CScanResultKind
     static const QList<const CScanResultKind*>& All();
     static const CScanResultKind* OfType(DataType eType);
     static const CScanResultKind* OfBox(CStrangeCheckbox* View::*pBox);
-    // The rows of a mode in tree order; the loads of a module in posting order.
+    // By the erase side: the engine's erase kind, the key of the erase kind map; null: no kind.
+    static const CScanResultKind* OfEraseKind(int nEraseKind);
+    static const CScanResultKind* OfEraseKey(const QString& strKey);
+    // The rows of a mode in tree order; the loads and the erases of a module in posting order.
     static QList<const CScanResultKind*> RowsOf(int nScanType);
     static QList<const CScanResultKind*> LoadsOf(ModelIndex index);
+    static QList<const CScanResultKind*> ErasesOf(ModelIndex index);
 
     // The WeChat selection of one account (0: the first), kept in the account's own lists.
     static void MarkWechatAccount(int nAccount, bool checked);

@@ -9,6 +9,7 @@
 #include "BRApplicationInfo.h"
 #include "BRMessageBox.h"
 #include "CProgressPageLook.h"
+#include "CScanResultKind.h"
 #include "CSkin.h"
 #include "CallBackType.h"
 #include "CommonTools.h"
@@ -23,37 +24,6 @@
 
 namespace
 {
-
-struct EraseKindRow
-{
-    const char* pKey;
-    void (CTaskCallback::*pSignal)();
-};
-
-// The kinds in flag order: the key the confirmation page writes and the engine's done signal.
-const EraseKindRow kEraseKinds[DeviceRestartView::kKindCount] = {
-    {"Message", &CTaskCallback::signalEraseSMSData},
-    {"Call History", &CTaskCallback::signalEraseCallLogData},
-    {"SafariCookie", &CTaskCallback::signalEraseSafariCookieData},
-    {"SafariCache", &CTaskCallback::signalEraseSafariCacheData},
-    {"SafariHistory", &CTaskCallback::signalEraseSafariHistoryData},
-    {"Photo&Videos", &CTaskCallback::signalErasePhotoAndVideoData},
-    {"Note", &CTaskCallback::signalEraseNoteData},
-    {"MsgAttach", &CTaskCallback::signalEraseSMSAttachmentData},
-    {"NoteAttach", &CTaskCallback::signalEraseNoteAttachmentData},
-    {"WhatsApp", &CTaskCallback::signalEraseWhatsAppData},
-    {"WhatsAppAttach", &CTaskCallback::signalEraseWhatsAppAttachmentData},
-    {"WeChat", &CTaskCallback::signalEraseWeChatData},
-    {"WeChatAttachment", &CTaskCallback::signalEraseWeChatAttachmentData},
-    {"Viber", &CTaskCallback::signalEraseViberData},
-    {"LINE", &CTaskCallback::signalEraseLineData},
-    {"Kik", &CTaskCallback::signalEraseKikData},
-    {"KikAttachment", &CTaskCallback::signalEraseKikAttachmentData},
-    {"Contact", &CTaskCallback::signalEraseContactData},
-    {"Calendar&Reminder", &CTaskCallback::signalEraseCalendarData},
-    {"Bookmark", &CTaskCallback::signalEraseBookMarkData},
-    {"Voice", &CTaskCallback::signalEraseVoiceMemoData},
-};
 
 struct RestoreFailureText
 {
@@ -148,15 +118,18 @@ void DeviceRestartView::InitView()
 
 void DeviceRestartView::InitData()
 {
-    m_abFinished.fill(true);
+    m_obSPending.clear();
 }
 
 void DeviceRestartView::ConnectKinds()
 {
     CTaskCallback* pCallback = CTaskCallback::GetInstance();
-    for (int i = 0; i < kKindCount; ++i) {
-        connect(pCallback, kEraseKinds[i].pSignal, this, [this, i]() { OnKindErased(i); });
+    for (const CScanResultKind* pKind : CScanResultKind::All()) {
+        if (pKind->erase.done) {
+            connect(pCallback, pKind->erase.done, this, [this, pKind]() { OnKindErased(pKind); });
+        }
     }
+    connect(pCallback, &CTaskCallback::signalEraseKindEnded, this, &DeviceRestartView::OnKindEnded);
 }
 
 void DeviceRestartView::InitUpdateWid()
@@ -174,14 +147,16 @@ void DeviceRestartView::ResetData(QMap<QString, bool>* map)
 {
     // Every run starts from nothing awaited, so kinds a stopped run left pending are not awaited.
     InitData();
-    int nCleared = 0;
-    for (int i = 0; i < kKindCount && !map->isEmpty(); ++i) {
-        if (map->value(QString::fromLatin1(kEraseKinds[i].pKey), false)) {
-            m_abFinished[i] = false;
-            ++nCleared;
+    m_obSAwaited.clear();
+    m_obSSucceeded.clear();
+    m_obSFailed.clear();
+    for (const CScanResultKind* pKind : CScanResultKind::All()) {
+        if (pKind->erase.done && map->value(QString::fromLatin1(pKind->erase.pKey), false)) {
+            m_obSAwaited.insert(pKind);
         }
     }
-    qDebug() << "DeviceRestartView awaits" << nCleared << "kinds";
+    m_obSPending = m_obSAwaited;
+    qDebug() << "DeviceRestartView awaits" << m_obSAwaited.size() << "kinds";
     m_bRunActive = true;
     m_bStopped = false;
     ++m_nRunSerial;
@@ -210,23 +185,59 @@ bool DeviceRestartView::IsCurrentModel() const
     return m_modelIndex == MainView::GetMainView()->GetCurrentModelIndex();
 }
 
-void DeviceRestartView::OnKindErased(int nKind)
+void DeviceRestartView::OnKindErased(const CScanResultKind* pKind)
 {
     if (!IsCurrentModel()) {
         return;
     }
-    m_abFinished[nKind] = true;
+    m_obSPending.remove(pKind);
+    if (m_obSAwaited.contains(pKind)) {
+        emit signalRunReportChanged();
+    }
     CheckEraseFinished();
+}
+
+void DeviceRestartView::OnKindEnded(int nEraseKind, int nNotifyType)
+{
+    const CScanResultKind* pKind = CScanResultKind::OfEraseKind(nEraseKind);
+    if (!IsCurrentModel() || !m_obSAwaited.contains(pKind)) {
+        return;
+    }
+    (nNotifyType == eNotifyTaskSuccess ? m_obSSucceeded : m_obSFailed).insert(pKind);
+    emit signalRunReportChanged();
+}
+
+bool DeviceRestartView::IsKindErased(const CScanResultKind* pKind) const
+{
+    return m_obSAwaited.contains(pKind) && !m_obSPending.contains(pKind) && m_obSSucceeded.contains(pKind) &&
+           !m_obSFailed.contains(pKind);
+}
+
+bool DeviceRestartView::AnyKindFailed() const
+{
+    return m_obSAwaited.intersects(m_obSFailed);
+}
+
+CEraseRunReport DeviceRestartView::KindReport() const
+{
+    // In the map's order, which is the grid's.
+    QMap<QString, bool> erased;
+    for (const CScanResultKind* pKind : m_obSAwaited) {
+        erased.insert(QString::fromLatin1(pKind->erase.pKey), IsKindErased(pKind));
+    }
+    CEraseRunReport report;
+    for (auto it = erased.cbegin(); it != erased.cend(); ++it) {
+        (it.value() ? report.obLErased : report.obLNotErased) << it.key();
+    }
+    report.bDeletionDone = report.obLNotErased.isEmpty();
+    return report;
 }
 
 void DeviceRestartView::CheckEraseFinished()
 {
-    for (bool bFinished : m_abFinished) {
-        if (!bFinished) {
-            return;
-        }
+    if (m_obSPending.isEmpty()) {
+        emit signEraseFinished();
     }
-    emit signEraseFinished();
 }
 
 void DeviceRestartView::slotEraseFinished()
@@ -236,6 +247,12 @@ void DeviceRestartView::slotEraseFinished()
         return;
     }
     m_bRunActive = false;
+    // A kind that was not erased ends the run here: no restore, no fill, no finished page.
+    if (AnyKindFailed()) {
+        MainView::GetMainView()->SetControlWidgetEnabled(true);
+        emit SignalSwitchPage(ePageEraseFailed);
+        return;
+    }
     CController::GetInstance()->PostRestoreDevDataTask(eRestoreAfterSelectiveErase);
     emit SignalSwitchPage(ePageEraseRestart);
 }
@@ -280,7 +297,8 @@ void DeviceRestartView::ShowRestoreFailure(int value)
     BRMessageBox box("", tr("Data Erasing Failed"), eMsgBoxOk, this);
     box.changeText(tr(RestoreFailureTextOf(value)).arg(value));
     box.exec();
-    emit SignalSwitchPage(m_modelIndex == eEraseFragmentDataModel ? int(ePageFragmentStopped)
+    // A failure is not a stop: every module ends it on its failure page.
+    emit SignalSwitchPage(m_modelIndex == eEraseFragmentDataModel ? int(ePageFragmentFailed)
                                                                   : int(ePageEraseFailed));
 }
 

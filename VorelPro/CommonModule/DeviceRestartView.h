@@ -1,16 +1,18 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include "CCustomWidget.h"
+#include "CEraseRunReport.h"
 #include "CStoppableRun.h"
 #include "ModelIndex.h"
 
+struct CScanResultKind;
 class QMovie;
 class QTimer;
 class Ui_DeviceRestartView;
@@ -22,16 +24,17 @@ enum etype
 };
 
 // The selective erase's running page in two stages. Erasing: waits until every kind the
-// confirmation page posted has reported, then posts the restore (once per run) and asks for the
-// restart page. Restart: follows the restore, announces the device restart and keeps the
-// 5-minute reconnection time-out. Acts on the engine's broadcast results only while its module is
-// current. Lives on the GUI thread.
+// confirmation page posted has reported (by the done signal of the kind's row in CScanResultKind),
+// then posts the restore (once per run) and asks for the restart page, or, when a kind's erase
+// failed, asks for the failure page without a restore; it keeps how each kind's jobs ended for the
+// run's report. Restart: follows the restore, announces the device restart and keeps the 5-minute
+// reconnection time-out. Acts on the engine's broadcast results only while its module is current.
+// Lives on the GUI thread.
 class DeviceRestartView : public CCustomWidget, public CStoppableRun
 {
     Q_OBJECT
 
 public:
-    static constexpr int kKindCount = 21;
     static constexpr int kRestartTimeoutMs = 300000;
     static constexpr int kStopReturnMs = 6000;
 
@@ -47,8 +50,11 @@ public:
     // What a confirmed Stop does: the owner ends its run there and answers whether a run was
     // still going (a Stop after the run's end does nothing).
     void SetStopHandler(std::function<bool()> handler);
-    // The owner ended the run: late results of it change nothing here.
+    // The owner ended the run: late results of it change nothing here but the report.
     void EndRun();
+    // Erasing stage: the kinds of the last run, erased (every job of the kind ended erased) and
+    // not, by their keys in the erase kind map's order; the deletion is done when all are erased.
+    CEraseRunReport KindReport() const;
 
     void InitHideEventData() override;
 
@@ -59,6 +65,8 @@ signals:
     void SignalSwitchPage(int nPage);
     void signalUpdateRestoreProcess(int percent);
     void signEraseFinished();
+    // How a kind of the run ended changed what the run's report says.
+    void signalRunReportChanged();
 
 public slots:
     void OnRestartStopBtn();
@@ -73,7 +81,10 @@ private:
     void InitView();
     void InitData();
     void ConnectKinds();
-    void OnKindErased(int nKind);
+    void OnKindErased(const CScanResultKind* pKind);
+    void OnKindEnded(int nEraseKind, int nNotifyType);
+    bool IsKindErased(const CScanResultKind* pKind) const;
+    bool AnyKindFailed() const;
     bool IsCurrentModel() const;
     bool IsRunShown() const;
     void CheckEraseFinished();
@@ -85,7 +96,10 @@ private:
     std::unique_ptr<Ui_DeviceRestartView> ui;
     etype m_type;
     ModelIndex m_modelIndex;
-    std::array<bool, kKindCount> m_abFinished{}; // true: not awaited
+    QSet<const CScanResultKind*> m_obSPending;   // awaited and not reported yet
+    QSet<const CScanResultKind*> m_obSAwaited;   // the kinds of the last run
+    QSet<const CScanResultKind*> m_obSSucceeded; // a job of the kind ended erased
+    QSet<const CScanResultKind*> m_obSFailed;    // a job of the kind ended without erasing
     bool m_bRunActive = false;    // erasing stage: a run awaits its kinds and has not posted the restore
     bool m_bStopped = false;      // a confirmed stop ended the run shown
     bool m_bTimeoutShown = false; // the time-out box is open

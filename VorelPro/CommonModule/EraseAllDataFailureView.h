@@ -1,17 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QString>
 
 #include "CCustomWidget.h"
+#include "CEraseRunReport.h"
 
 class QShowEvent;
 class Ui_EraseAllDataFailureView;
 
 // The page an erase run ends on when it failed or was stopped: the title, the two stage
-// pictures, what was left undone, the "Why failed?" support link and Home. A host module puts it
-// into one of its four states; its whole state is what its labels show. Lives on the GUI thread.
+// pictures, what was left undone, the "Why failed?" support link and Home. The erase-all module
+// puts it into one of its four states; a selective module hands it its run's report, which it
+// shows each time it is shown. Its marks follow the stages that ended and its title never calls
+// the run complete. Lives on the GUI thread.
 class EraseAllDataFailureView : public CCustomWidget
 {
     Q_OBJECT
@@ -26,6 +30,14 @@ public:
     void initFillFailureView(bool withFill);
     void initEraseStopView(bool withFill);
     void initFillStopView(bool withFill);
+    // The device left before the run ended: the title says so, the state's marks stay.
+    void ShowDeviceLost();
+
+    using ReportSource = std::function<CEraseRunReport()>;
+    // The report of the run that ends here, asked for each time the page is shown.
+    void SetReportSource(ReportSource source);
+    // Shows the report anew; the run's late results may have changed it.
+    void ShowReport();
 
     void InitShowEventData() override;
 
@@ -41,7 +53,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void SetState(const QString& strTitle, const QString& strDeletionPicture, bool bStopped, bool bWithFill);
+    // bDeletionDone: the erase itself ended, so only the fill can be left undone.
+    void SetState(const QString& strTitle, bool bDeletionDone, bool bStopped, bool bWithFill);
+    void ShowUndone(bool bEraseLine, bool bFillLine);
 
     std::unique_ptr<Ui_EraseAllDataFailureView> ui;
+    ReportSource m_reportSource;
 };

@@ -5,6 +5,7 @@
 
 #include "BRApplicationInfo.h"
 #include "BRMessageBox.h"
+#include "CConfirmWord.h"
 #include "CSkin.h"
 #include "CStrangeCheckbox.h"
 #include "CommonTools.h"
@@ -196,7 +197,7 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
     if (!IsShowFindMyiPhone()) {
         return;
     }
-    if (ui->lineEdit->text().simplified().compare(tr("delete"), Qt::CaseInsensitive) != 0) {
+    if (!CConfirmWord::Accepts(ui->lineEdit->text(), tr("delete"))) {
         BRMessageBox box(tr("Sorry, the input is not correct. Please type \"delete\" again."),
                          tr("Attention"), eMsgBoxOk, this);
         box.setIcon("/tip_warning.png");
@@ -225,6 +226,7 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
     if ((nModule == eEraseDeletedDataModel || nModule == eErasePrivateDataModel) && m_posting) {
         pMain->SetControlWidgetEnabled(false);
         m_posting(m_mapEraseKind);
+        pMain->SetRunGoing(nModule, true);
         emit SignalSwitchPage(ePageEraseErasing);
     }
 }

@@ -172,6 +172,7 @@ void EraseTabPage::slotNext()
     case eErasePrivateDataModel:
         emit SignalSwitchPage(ePageEraseScanResult);
         MainView::GetMainView()->SetControlWidgetEnabled(false);
+        MainView::GetMainView()->SetRunGoing(m_nModule, true);
         CController::GetInstance()->PostBackupDevDataTask();
         break;
     default:

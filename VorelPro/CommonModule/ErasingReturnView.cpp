@@ -23,6 +23,10 @@ ErasingReturnView::ErasingReturnView(QWidget* parent) : CCustomWidget(parent), u
     ui->pushButton->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
     const QColor white(255, 255, 255, 255);
     ui->pushButton->SetCustomButtonTextColor(QColor(41, 144, 255, 255), white, white, white, white);
+    for (QLabel* pLabel : {ui->label_erased, ui->label_not_erased}) {
+        pLabel->setFont(pSkin->GetFontStyle(8));
+        pLabel->hide();
+    }
 }
 
 ErasingReturnView::~ErasingReturnView() = default;
@@ -38,6 +42,28 @@ void ErasingReturnView::SetReturnShowImage(int)
     ui->label_3->setPixmap(QPixmap(strSkin + "data_erasure_failed.png"));
 }
 
+void ErasingReturnView::SetReportSource(ReportSource source)
+{
+    m_reportSource = std::move(source);
+}
+
+void ErasingReturnView::ShowReport()
+{
+    if (!m_reportSource) {
+        return;
+    }
+    const CEraseRunReport report = m_reportSource();
+    const QString strSkin = CommonTools::GetGSkinImagePath();
+    ui->label_4->setPixmap(
+        QPixmap(strSkin + (report.bDeletionDone ? "data_deletion_success.png" : "data_deletion_failed.png")));
+    ui->label_3->setPixmap(
+        QPixmap(strSkin + (report.bFillDone ? "data_erasure_success.png" : "data_erasure_failed.png")));
+    ui->label_erased->setText(report.ErasedLine());
+    ui->label_erased->setVisible(!report.obLErased.isEmpty());
+    ui->label_not_erased->setText(report.NotErasedLine());
+    ui->label_not_erased->setVisible(!report.obLNotErased.isEmpty());
+}
+
 void ErasingReturnView::OnClickedHomeBtn()
 {
     emit SignalSwitchPage(ePageEraseStart);
@@ -45,6 +71,7 @@ void ErasingReturnView::OnClickedHomeBtn()
 
 void ErasingReturnView::InitShowEventData()
 {
+    ShowReport();
     MainView::GetMainView()->SetControlWidgetEnabled(true);
     CBackupEncryptionNotice::ShowAfterRun(this);
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "CCustomWidget.h"
+#include "CEraseRunReport.h"
 
 class QShowEvent;
 class Ui_ErasingReturnView;
 
-// The page a selective erase ends on after a confirmed stop: "Stopped by user", the deletion
-// stage done and the erasure stage not, and Home back to the start tab. Lives on the GUI thread.
+// The page a selective erase ends on after a confirmed stop: "Stopped by user", the two stages
+// with the marks of what really ended, the kinds erased and those not, and Home back to the start
+// tab. The module hands it its run's report, shown each time the page is shown. Lives on the GUI
+// thread.
 class ErasingReturnView : public CCustomWidget
 {
     Q_OBJECT
@@ -18,6 +22,12 @@ public:
     ~ErasingReturnView() override;
 
     void SetReturnShowImage(int kind);
+
+    using ReportSource = std::function<CEraseRunReport()>;
+    // The report of the run the stop ended, asked for each time the page is shown.
+    void SetReportSource(ReportSource source);
+    // Shows the report anew; results of the stopped run still on their way may have changed it.
+    void ShowReport();
 
     void InitShowEventData() override;
 
@@ -32,4 +42,5 @@ protected:
 
 private:
     std::unique_ptr<Ui_ErasingReturnView> ui;
+    ReportSource m_reportSource;
 };

@@ -158,7 +158,7 @@ ImageCompressionFinshed::ImageCompressionFinshed(QWidget* parent, OneKeyClearPag
     ui->lbChordway->setFont(pSkin->GetFontStyle(12));
 
     ui->lbChordway->setText(
-        QStringLiteral("<html><head/><body><p><span style=\" color:#787878;\">%1</span><a href=\"#\"><span "
+        QStringLiteral("<html><head/><body><p><span style=\" color:#787878;\">%1</span> <a href=\"#\"><span "
                        "style=\" text-decoration: underline; color:#5695e8;\">%2</span></a><span style=\" "
                        "color:#787878;\">!</span></p></body></html>")
             .arg(tr("Want to transfer music between iDevice and PC/iTunes,").toHtmlEscaped(),

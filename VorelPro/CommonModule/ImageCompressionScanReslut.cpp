@@ -18,6 +18,10 @@ namespace
 const char kHighlight[] = "#f7961f";
 constexpr int kLargestUnit = 3;
 
+// The sizes the illustration's captions name, in the size text every figure of the page uses.
+constexpr quint64 kSampleBefore = 26ULL << 20;
+constexpr quint64 kSampleAfter = (12ULL << 20) / 10;
+
 const QColor kWhite(255, 255, 255, 255);
 const QColor kBlue(41, 144, 255, 255);
 
@@ -115,6 +119,8 @@ void ImageCompressionScanReslut::InitView()
     CSkin* skin = BRUIFramework::BRApplicationInfo::GetInstance()->GetSkinObject();
     ui.label_7->setFont(skin->GetFontStyle(6));
     ui.label_8->setFont(skin->GetFontStyle(7));
+    ui.label_7->setText(tr("Before (%1)").arg(SizeText(kSampleBefore)));
+    ui.label_8->setText(tr("After (%1)").arg(SizeText(kSampleAfter)));
     const QString folder = CommonTools::GetGSkinImagePath();
     ui.label_image1->setPixmap(QPixmap(folder + "/img_compression_bg.png"));
     ui.label_image2->setPixmap(QPixmap(folder + "/img_export.png"));
@@ -123,7 +129,7 @@ void ImageCompressionScanReslut::InitView()
         button->SetCustomButtonBkFileName("/compress_button160_normal.png", "/compress_button160_hover.png",
                                           "/compress_button160_pressing.png", QString(),
                                           "/compress_button160_disable.png");
-        button->SetCustomButtonTextPos(QRect(0, 0, 160, 30));
+        button->SetCustomButtonTextPos(QRect(0, 0, button->width(), 30));
         button->SetCustomButtonTextColor(kWhite, kWhite, kWhite, kWhite, kWhite);
     }
     ui.pushButton_back->SetCustomButtonBkFileName("back_button_normal.png", "back_button_hover.png",

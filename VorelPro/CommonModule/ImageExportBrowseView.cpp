@@ -92,8 +92,8 @@ void ImageExportBrowseView::InitImage()
                                                    "button140_pressing.png", QString(),
                                                    "button140_disable.png");
     ui.pushButton_back->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
-    ui.pushButton_exportOnly->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
-    ui.pushButton_start->SetCustomButtonTextPos(QRect(0, 0, 150, 30));
+    ui.pushButton_exportOnly->SetCustomButtonTextPos(QRect(0, 0, ui.pushButton_exportOnly->width(), 30));
+    ui.pushButton_start->SetCustomButtonTextPos(QRect(0, 0, ui.pushButton_start->width(), 30));
     ui.pushButton_back->SetCustomButtonTextColor(kBlue, kWhite, kWhite, kWhite, kWhite);
     ui.pushButton_exportOnly->SetCustomButtonTextColor(kBlue, kWhite, kWhite, kWhite, kWhite);
     ui.pushButton_start->SetCustomButtonTextColor(kWhite, kWhite, kWhite, kWhite, kWhite);
@@ -259,7 +259,8 @@ void ImageExportBrowseView::StartClear(int nTask, void (ImageExportBrowseView::*
     if (MainView* mainView = MainView::GetMainView()) {
         mainView->SetControlWidgetEnabled(false);
     }
-    // The task takes the selected records out of the list: no grid entry may point to them.
+    // The selected records leave the list as the device removes them: no grid entry may point to
+    // them.
     if (bRemovesRecords) {
         ClearGrid();
     }

@@ -1,7 +1,10 @@
 #include "LanguageSelectView.h"
 #include "ui_LanguageSelectView.h"
 
+#include <string>
+
 #include <QApplication>
+#include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
@@ -16,6 +19,7 @@
 #include "Launcher.h"
 #include "CWindowTranslucency.h"
 #include "PListParser.h"
+#include "SettingsFile.h"
 
 namespace
 {
@@ -26,6 +30,11 @@ constexpr const char kLanguageKey[] = "CurrentLanguage";
 constexpr const char kFallbackLanguage[] = "English";
 const QColor kWhite(255, 255, 255, 255);
 const QColor kBlue(41, 144, 255, 255);
+
+void WarnOfSettingsFile(const char* pLine)
+{
+    qWarning("%s", pLine);
+}
 
 } // namespace
 
@@ -98,11 +107,16 @@ void LanguageSelectView::InitView()
 
 QString LanguageSelectView::ReadStoredLanguage()
 {
-    QFile file(BRUIFramework::BRApplicationInfo::LanguageFile());
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::string content;
+    if (!PlatformSystem::ReadSettingsFile(
+            QFile::encodeName(BRUIFramework::BRApplicationInfo::LanguageFile()).toStdString(), content,
+            WarnOfSettingsFile)) {
         return QString();
     }
-    return PListParser::parsePList(&file).toMap().value(kLanguageKey).toString();
+    QByteArray bytes = QByteArray::fromStdString(content);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return PListParser::parsePList(&buffer).toMap().value(kLanguageKey).toString();
 }
 
 QString LanguageSelectView::FirstKeyNamed(const QString& strStored) const
@@ -119,13 +133,17 @@ void LanguageSelectView::InitCombox()
 {
     const QString strIniPath = QCoreApplication::applicationDirPath() + "/language.ini";
     qDebug() << "iniPath: " << strIniPath;
-    QSettings settings(strIniPath, QSettings::IniFormat);
-    settings.setIniCodec("UTF8");
-    settings.beginGroup("Language");
-    for (const QString& strKey : settings.childKeys()) {
-        m_mapLanguage.insert(strKey, settings.value(strKey).toString());
+    // A language file that is no settings file to read lists no language.
+    if (PlatformSystem::MayReadSettingsFile(QFile::encodeName(strIniPath).toStdString(),
+                                            WarnOfSettingsFile)) {
+        QSettings settings(strIniPath, QSettings::IniFormat);
+        settings.setIniCodec("UTF8");
+        settings.beginGroup("Language");
+        for (const QString& strKey : settings.childKeys()) {
+            m_mapLanguage.insert(strKey, settings.value(strKey).toString());
+        }
+        settings.endGroup();
     }
-    settings.endGroup();
 
     QString strSelect;
     const QString strStoredLanguage = ReadStoredLanguage();

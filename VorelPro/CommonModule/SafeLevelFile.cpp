@@ -1,9 +1,24 @@
 #include "SafeLevelFile.h"
 
+#include <string>
+
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 
+#include "SettingsFile.h"
+
 #include "SafeLevel.h"
+
+namespace
+{
+
+void WarnOfSettingsFile(const char* pLine)
+{
+    qWarning("%s", pLine);
+}
+
+} // namespace
 
 QString SafeLevelFile::Path()
 {
@@ -12,16 +27,16 @@ QString SafeLevelFile::Path()
 
 bool SafeLevelFile::ReadText(QString& strText)
 {
-    QFile file(Path());
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::string content;
+    if (!PlatformSystem::ReadSettingsFile(QFile::encodeName(Path()).toStdString(), content,
+                                          WarnOfSettingsFile)) {
         return false;
     }
-    QByteArray content = file.readAll();
-    const int nNul = content.indexOf('\0');
-    if (nNul >= 0) {
-        content.truncate(nNul);
+    const std::string::size_type nNul = content.find('\0');
+    if (nNul != std::string::npos) {
+        content.resize(nNul);
     }
-    strText = QString::fromUtf8(content);
+    strText = QString::fromStdString(content);
     return true;
 }
 
@@ -52,6 +67,10 @@ bool SafeLevelFile::ReadExact(int& nLevel)
 
 bool SafeLevelFile::Write(int nLevel)
 {
+    // Whatever else stands under the name (a FIFO would block the open) is left alone.
+    if (!PlatformSystem::MayWriteSettingsFile(QFile::encodeName(Path()).toStdString())) {
+        return false;
+    }
     QFile file(Path());
     if (!file.open(QIODevice::WriteOnly)) {
         return false;

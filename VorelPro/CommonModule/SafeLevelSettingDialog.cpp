@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "BRApplicationInfo.h"
+#include "BRCheckBoxStyleSheet.h"
 #include "CButtonLook.h"
 #include "CSkin.h"
 #include "CommonTools.h"
@@ -31,7 +32,8 @@ QString RadioStyle()
                .arg(strImages + "radio_selected.png") +
            QString("QRadioButton::indicator:checked:hover {border-image: url(%1);}")
                .arg(strImages + "radio_pressing.png") +
-           QString("QRadioButton::indicator{width: 12px; height: 12px;}");
+           QString("QRadioButton::indicator{width: 12px; height: 12px;}") +
+           BRCheckBoxStyleSheet::NoProgramPicture("QRadioButton");
 }
 
 } // namespace

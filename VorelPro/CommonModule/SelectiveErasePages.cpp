@@ -80,7 +80,7 @@ SelectiveErasePages::Pages SelectiveErasePages::Build(BRModel* pModule, ModelInd
     BRScanResultView* pView = pages.pScanResultView;
     DeviceRestartView* pErasing = pages.pErasingView;
     pages.pEraseSafeConfirm->SetKindPosting([pView, pErasing, index](QMap<QString, bool>& kinds) {
-        SelectiveErasePosting<BRScanResultView>::PostAll(pView, index, kinds);
+        SelectiveErasePosting::PostAll(pView, index, kinds);
         pView->InitWhileLeave();
         pErasing->ResetData(&kinds);
     });
@@ -126,12 +126,39 @@ SelectiveErasePages::FlowPages SelectiveErasePages::AddFlowPages(BRModel* pModul
     pStopped->SetReturnShowImage(0);
     Add(pModule, ePageEraseStopped, pStopped);
 
-    Add(pModule, ePageEraseFailed, new EraseAllDataFailureView(pModule));
+    auto* pFailed = new EraseAllDataFailureView(pModule);
+    Add(pModule, ePageEraseFailed, pFailed);
 
     auto* pFinished = new EraseAllDataFinishedView(pModule);
     pFinished->setLabelText(Translated(texts, "Selected files have been erased thoroughly."));
     Add(pModule, ePageEraseFinished, pFinished);
+
+    ReportOnEndPages(pModule, index, pages, pStopped, pFailed);
     return pages;
+}
+
+void SelectiveErasePages::ReportOnEndPages(BRModel* pModule, ModelIndex index, const FlowPages& pages,
+                                           ErasingReturnView* pStopped, EraseAllDataFailureView* pFailed)
+{
+    // The fill comes last: a run that ends here has not filled.
+    const auto report = [pages]() {
+        CEraseRunReport report = pages.pErasingView->KindReport();
+        report.bFillChosen = pages.pEraseSafeConfirm->m_nFillPassCount > 0;
+        return report;
+    };
+    pStopped->SetReportSource(report);
+    pFailed->SetReportSource(report);
+    // Results of a stopped run still on their way correct what the page says.
+    QObject::connect(pages.pErasingView, &DeviceRestartView::signalRunReportChanged, pStopped,
+                     &ErasingReturnView::ShowReport);
+    QObject::connect(pages.pErasingView, &DeviceRestartView::signalRunReportChanged, pFailed,
+                     &EraseAllDataFailureView::ShowReport);
+    // The run is over once one of its end pages shows.
+    QObject::connect(pModule->m_pStackedWidget, &QStackedWidget::currentChanged, pModule, [index](int nPage) {
+        if (nPage == ePageEraseStopped || nPage == ePageEraseFailed || nPage == ePageEraseFinished) {
+            MainView::GetMainView()->SetRunGoing(index, false);
+        }
+    });
 }
 
 bool SelectiveErasePages::StopRun(BRModel* pModule)

@@ -6,7 +6,9 @@
 class BRModel;
 class BRScanResultView;
 class DeviceRestartView;
+class EraseAllDataFailureView;
 class EraseTabPage;
+class ErasingReturnView;
 
 // The ten pages of the erase-deleted-files and erase-private-data modules, which differ only by
 // their texts, their module index and the scan result's mode. Every page is connected to the
@@ -53,4 +55,9 @@ public:
     // restart, fill): nothing more of the run is erased, restored or filled, and the stopped
     // page shows. False, doing nothing, when no run is going.
     static bool StopRun(BRModel* pModule);
+
+private:
+    // The stopped and failure pages show the run's report; the run ends when an end page shows.
+    static void ReportOnEndPages(BRModel* pModule, ModelIndex index, const FlowPages& pages,
+                                 ErasingReturnView* pStopped, EraseAllDataFailureView* pFailed);
 };

@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "BRApplicationInfo.h"
+#include "BRCheckBoxStyleSheet.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 
@@ -87,13 +88,15 @@ void TaskWidget::SetCheckBoxImage(const QString& unchecked, const QString& unche
                                   const QString& checked, const QString& checkedHover,
                                   const QString& disabled)
 {
+    // The pictures are the indicator's size, so they are drawn 1:1, and without the program's own.
     ui->checkBox->setStyleSheet(
         QString("QCheckBox::indicator:unchecked { border-image: url(%1);}").arg(unchecked) +
         QString("QCheckBox::indicator:unchecked:hover {border-image: url(%1);}").arg(uncheckedHover) +
         QString("QCheckBox::indicator:checked {border-image: url(%1);}").arg(checked) +
         QString("QCheckBox::indicator:checked:hover {border-image: url(%1);}").arg(checkedHover) +
         QString("QCheckBox::indicator:disabled {border-image: url(%1);}").arg(disabled) +
-        QString("QCheckBox::indicator{width: 46px; height: 34px;}"));
+        QString("QCheckBox::indicator{width: 46px; height: 34px;}") +
+        BRCheckBoxStyleSheet::NoProgramPicture("QCheckBox"));
 }
 
 bool TaskWidget::UpdateView(int nState)

@@ -1,6 +1,7 @@
 #include "CtrlCallback.h"
 
 #include "Controller.h"
+#include "Task.h"
 
 std::atomic<bool> CCtrlCallback::s_bCancel{false};
 
@@ -19,4 +20,19 @@ int CCtrlCallback::TestForCancelTask(ENTaskType type)
 int CCtrlCallback::TestForStopTask()
 {
     return CController::GetInstance()->TakeStopFlag() ? -1 : 0;
+}
+
+unsigned int CCtrlCallback::CancelAllCount()
+{
+    return CController::GetInstance()->CancelEpoch(CTask::eDroppedByCancelAll);
+}
+
+bool CCtrlCallback::IsCancelledAllSince(unsigned int nCount)
+{
+    return CancelAllCount() != nCount;
+}
+
+bool CCtrlCallback::IsStopAskedSince(unsigned int nCancelAllAtPost)
+{
+    return s_bCancel || IsCancelledAllSince(nCancelAllAtPost);
 }

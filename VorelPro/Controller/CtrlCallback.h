@@ -23,6 +23,14 @@ public:
     static int TestForCancelTask(ENTaskType type);
     static int TestForStopTask();
 
+    // The count of cancels of every task so far; read at the post, it tells later whether such a
+    // cancel has come since (any thread).
+    static unsigned int CancelAllCount();
+    static bool IsCancelledAllSince(unsigned int nCount);
+    // Whether a job posted at that count is to stop: the shared flag, or a cancel of every task
+    // since its post, which a later post clearing the flag does not undo.
+    static bool IsStopAskedSince(unsigned int nCancelAllAtPost);
+
     // The callback cancel flag: set on the GUI thread, tested on the library's threads.
     static std::atomic<bool> s_bCancel;
 

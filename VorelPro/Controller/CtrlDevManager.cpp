@@ -56,17 +56,18 @@ void CCtrlDevManager::Close()
 void CCtrlDevManager::AddDeviceToList(IBaseDevice* device, IPhoneWipecore* pInterface)
 {
     QMutexLocker locker(&m_mtxDevice);
-    DEVICE_IDENTITY identity;
-    identity.pIBaseDevice = device;
-    identity.pIDevice = pInterface;
-    m_obLDevice.append(identity);
+    ListedDevice listed;
+    listed.identity.pIBaseDevice = device;
+    listed.identity.pIDevice = pInterface;
+    listed.nConnection = ++m_nLastConnection;
+    m_obLDevice.append(listed);
 }
 
 bool CCtrlDevManager::RemoveDeviceFromList(IBaseDevice* device)
 {
     QMutexLocker locker(&m_mtxDevice);
     for (int i = 0; i < m_obLDevice.size(); ++i) {
-        if (m_obLDevice.at(i).pIBaseDevice == device) {
+        if (m_obLDevice.at(i).identity.pIBaseDevice == device) {
             m_obLDevice.removeAt(i);
             return true;
         }
@@ -80,18 +81,18 @@ DEVICE_IDENTITY CCtrlDevManager::GetDeviceFromList(int index)
     if (index < 0 || index >= m_obLDevice.size()) {
         return DEVICE_IDENTITY();
     }
-    return m_obLDevice.at(index);
+    return m_obLDevice.at(index).identity;
 }
 
-bool CCtrlDevManager::IsListed(const IPhoneWipecore* pInterface)
+unsigned long long CCtrlDevManager::ConnectionOf(const IPhoneWipecore* pInterface)
 {
     QMutexLocker locker(&m_mtxDevice);
-    for (const DEVICE_IDENTITY& identity : m_obLDevice) {
-        if (identity.pIDevice == pInterface) {
-            return true;
+    for (const ListedDevice& listed : qAsConst(m_obLDevice)) {
+        if (listed.identity.pIDevice == pInterface) {
+            return listed.nConnection;
         }
     }
-    return false;
+    return 0;
 }
 
 unsigned long long CCtrlDevManager::GetCurrentConnDevID()

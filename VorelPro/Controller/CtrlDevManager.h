@@ -35,8 +35,10 @@ public:
     bool RemoveDeviceFromList(IBaseDevice* device);
     // A copy of the entry, or a pair of nulls past the end.
     DEVICE_IDENTITY GetDeviceFromList(int index);
-    // True while the device interface belongs to a listed device; the pointer is only compared.
-    bool IsListed(const IPhoneWipecore* pInterface);
+    // The connection the device interface is listed under: a number of its own for every arrival,
+    // so a device that left and came back has another one; 0 while it is not listed. The pointer
+    // is only compared.
+    unsigned long long ConnectionOf(const IPhoneWipecore* pInterface);
 
     unsigned long long GetCurrentConnDevID();
     void SetCurrentConnDevID(unsigned long long id);
@@ -46,6 +48,11 @@ public:
     void OnDeviceDetached(IBaseDevice* device);
 
 private:
+    struct ListedDevice
+    {
+        DEVICE_IDENTITY identity;
+        unsigned long long nConnection = 0;
+    };
     struct ViewCallback
     {
         VIEW_DEVICE_CALLBACK pfn = nullptr;
@@ -60,7 +67,8 @@ private:
     void* m_pDisconnectContext = nullptr;
     IDeviceManager* m_pDeviceManager = nullptr; // the library's, never released
     unsigned long long m_nCurConnDevID = 0;
-    QList<DEVICE_IDENTITY> m_obLDevice;
+    QList<ListedDevice> m_obLDevice;
+    unsigned long long m_nLastConnection = 0;
     bool m_bClosed = false;
 
     mutable QMutex m_mtxDevice; // everything above

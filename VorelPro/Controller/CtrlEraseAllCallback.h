@@ -4,7 +4,8 @@
 #include "CtrlCallback.h"
 
 // Forwards every notification of one erase-all step with the step's flag; answers -1 while the
-// cancel-all flag is set. Called on the job's thread.
+// cancel-all flag is set and after a cancel of every task since the step's post (a later post
+// clears the flag). Made on the posting (GUI) thread, called on the job's thread.
 class CCtrlEraseAllCallback : public CCtrlCallback, public CCallBack
 {
 public:
@@ -15,4 +16,5 @@ public:
 private:
     NOTIFY_TASK_CALLBACK m_pfnCallback;
     int m_nFlag;
+    const unsigned int m_nCancelAllAtPost;
 };

@@ -6,39 +6,51 @@
 #include "ControllerTypes.h"
 #include "CtrlCallback.h"
 
-// The callback of one erase job: every notification, whatever its kind, reports the erase of
-// its data kind as done, unless a cancel was asked for (then the job is told to stop) or it is
-// the question at 0 % a job asks before it changes anything. Made on
-// the posting (GUI) thread, owned by its task, called on the job's thread.
+// The callback of one erase job: the job's end (any notification but progress) reports how it
+// ended and then the erase of its data kind as done. A cancel tells the job to stop; a job that
+// ends erased all the same is still reported, for its records are gone. A cancel of every task
+// after the post stops the job even when a later post has cleared the shared flag again.
+// Progress, the question at 0 % a job asks before it changes anything included, reports nothing.
+// Made on the posting (GUI) thread, owned by its task, called on the job's thread.
 class CCtrlEraseDataCallback : public CCtrlCallback, public CCallBack
 {
 public:
-    CCtrlEraseDataCallback(const char* className, VOID_TASK_CALLBACK fn);
+    CCtrlEraseDataCallback(ENEraseKind kind, const char* className, VOID_TASK_CALLBACK fn);
 
     int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void* data) override;
 
 protected:
-    // Whether this notification reports; the counting callbacks wait for their N-th.
+    // Whether this end reports the kind as done; the counting callbacks wait for their N-th.
     virtual bool CountsDown() { return true; }
 
 private:
+    void ReportEnd(int type);
+
+    ENEraseKind m_eKind;
     const char* m_szClassName;
     VOID_TASK_CALLBACK m_pfnCallback;
+    const unsigned int m_nCancelAllAtPost;
 };
 
 // The callback class of a kind with one job per post.
 template <ENEraseKind Kind> class CCtrlKindEraseCallback : public CCtrlEraseDataCallback
 {
 public:
-    using CCtrlEraseDataCallback::CCtrlEraseDataCallback;
+    CCtrlKindEraseCallback(const char* className, VOID_TASK_CALLBACK fn)
+        : CCtrlEraseDataCallback(Kind, className, fn)
+    {
+    }
 };
 
-// The WeChat kinds post one job per account and report from the N-th notification over all of
-// them on, N being set by the post before its jobs are queued.
+// The WeChat kinds post one job per account and report the kind as done from the N-th end over
+// all of them on, N being set by the post before its jobs are queued.
 template <ENEraseKind Kind> class CCtrlCountingEraseCallback : public CCtrlEraseDataCallback
 {
 public:
-    using CCtrlEraseDataCallback::CCtrlEraseDataCallback;
+    CCtrlCountingEraseCallback(const char* className, VOID_TASK_CALLBACK fn)
+        : CCtrlEraseDataCallback(Kind, className, fn)
+    {
+    }
 
     static void setTaskNumber(int number) { s_nTaskNumber = number; }
     static int TaskNumber() { return s_nTaskNumber; }

@@ -30,6 +30,7 @@ void CCtrlThread::run()
         // A task of a run that was stopped before it started never runs.
         if (task->IsCancelledBeforeStart()) {
             qDebug().noquote() << "---------------------- dropped after a cancel";
+            task->ReportDropped();
         } else {
             task->ProcessTask();
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QMutexLocker>
+#include <QStringList>
 
 #include "CScanAppInfo.h"
 #include "CScanFileInfo.h"
@@ -47,35 +48,36 @@ void SetBackupFolder(IOneKeyCleaner* cleaner)
     cleaner->SetBackupPath(DeviceText(BRUIFramework::BRApplicationInfo::GetSkinObject()->GetBackupPath()));
 }
 
-// The device records of the list's selected entries, in list order; with bTakeOut the entries
-// leave the list.
-template <typename Record> std::vector<CScanFileInfo> TakeSelected(QList<Record>& list, bool bTakeOut)
+QString DevicePathOf(const ScanResultInfo& record)
+{
+    return record.strFilePath;
+}
+
+QString DevicePathOf(const PHOTO_INFO& record)
+{
+    return record.strPath;
+}
+
+// The device records of the list's selected entries, in list order, and their device paths.
+template <typename Record>
+std::vector<CScanFileInfo> Selected(const QList<Record>& list, QStringList& strLDevicePaths)
 {
     std::vector<CScanFileInfo> files;
-    for (int i = 0; i < list.size();) {
-        if (!list.at(i).bIsChecked) {
-            ++i;
-            continue;
-        }
-        CScanFileInfo file;
-        CGlobalData::InfoTransferToBaseType(file, list.at(i));
-        files.push_back(file);
-        if (bTakeOut) {
-            list.removeAt(i);
-        } else {
-            ++i;
+    for (const Record& record : list) {
+        if (record.bIsChecked) {
+            CScanFileInfo file;
+            CGlobalData::InfoTransferToBaseType(file, record);
+            files.push_back(file);
+            strLDevicePaths.append(DevicePathOf(record));
         }
     }
     return files;
 }
 
-ITask* CleanWholeKind(IPhoneWipecore* device, int clearFlag, CCallBack* callback)
+ITask* CleanWholeKind(IPhoneWipecore* device, int clearFlag, CCtrlOneKeyClearCallback* callback)
 {
-    CGlobalData* store = CGlobalData::GetInstance();
-    {
-        QMutexLocker locker(&store->m_mtxOneKey);
-        store->m_obLScanResult.Clear(clearFlag);
-    }
+    // The kind's records stay listed until the device reports them cleaned.
+    callback->FollowRemovals(clearFlag, true);
     IOneKeyCleaner* cleaner = COneKeyComponents::Cleaner(device, clearFlag);
     return cleaner ? cleaner->Clean(callback) : nullptr;
 }
@@ -103,7 +105,7 @@ ITask* CompressPhotos(IPhoneWipecore* device, CCallBack* callback)
     return compressor->CleanFiles(callback);
 }
 
-ITask* HandSelectedFiles(IPhoneWipecore* device, int clearFlag, CCallBack* callback)
+ITask* HandSelectedFiles(IPhoneWipecore* device, int clearFlag, CCtrlOneKeyClearCallback* callback)
 {
     const int kind = clearFlag & kFileKindMask;
     const bool bDelete = (clearFlag & eOneKeyBackupDelete) != 0;
@@ -113,15 +115,20 @@ ITask* HandSelectedFiles(IPhoneWipecore* device, int clearFlag, CCallBack* callb
     }
     SetBackupFolder(cleaner);
     std::vector<CScanFileInfo> files;
+    QStringList strLDevicePaths;
     CGlobalData* store = CGlobalData::GetInstance();
     {
         QMutexLocker locker(&store->m_mtxOneKey);
         STOneKeyScanResult& lists = store->m_obLScanResult;
-        files = kind == eOneKeyLargeFiles ? TakeSelected(lists.obLLargeFiles, bDelete)
-                                          : TakeSelected(lists.obLPhotoList, bDelete);
+        files = kind == eOneKeyLargeFiles ? Selected(lists.obLLargeFiles, strLDevicePaths)
+                                          : Selected(lists.obLPhotoList, strLDevicePaths);
     }
     if (files.empty()) {
         return nullptr;
+    }
+    // A deleted record stays listed until the device reports it removed.
+    if (bDelete) {
+        callback->FollowRemovals(kind, false, strLDevicePaths);
     }
     for (CScanFileInfo& file : files) {
         cleaner->AddFile(file);
@@ -132,9 +139,6 @@ ITask* HandSelectedFiles(IPhoneWipecore* device, int clearFlag, CCallBack* callb
 
 COneKeyClearTask::COneKeyClearTask(CLEAR_TASK_CALLBACK fn, int clearFlag, CScanAppInfo* app) : m_pApp(app)
 {
-    // A cancelled clear still runs and is stopped at its first notification, before it changes
-    // anything; the one-key module follows its reports.
-    SetCancelScope(eNeverDropped);
     IPhoneWipecore* device = CController::FirstDevice();
     if (!device) {
         return;
@@ -151,10 +155,19 @@ COneKeyClearTask::COneKeyClearTask(CLEAR_TASK_CALLBACK fn, int clearFlag, CScanA
     } else if (IsSelectedFilesClear(clearFlag)) {
         job = HandSelectedFiles(device, clearFlag, callback);
     }
+    m_pJobCallback = job ? callback : nullptr;
     AttachJob("COneKeyClearTask", job, callback);
 }
 
 COneKeyClearTask::~COneKeyClearTask() = default;
+
+void COneKeyClearTask::ReportDropped()
+{
+    // The one-key module follows every clear to its end; a job that never ran changed nothing.
+    if (m_pJobCallback) {
+        m_pJobCallback->ReportDropped(m_pApp.get());
+    }
+}
 
 CScanAppInfo* COneKeyClearTask::UninstallRecordOf(const AppResultInfo& app)
 {

@@ -83,8 +83,7 @@ std::vector<int> COneKeyComponents::ScanKinds(int requestFlags)
 
 std::vector<int> COneKeyComponents::AlwaysClearedKinds()
 {
-    return {eOneKeyCrashLogs,   eOneKeyDownloadTempFiles, eOneKeyiTunesCaches,
-            eOneKeyPhotoCaches, eOneKeyUserStorageFiles,  eOneKeyTempFiles};
+    return ScanKinds(eOneKeyJunkFiles | eOneKeyTempFiles);
 }
 
 bool COneKeyComponents::IsJunkKind(int kind)

@@ -18,7 +18,8 @@ public:
 
     // The kinds a scan request's bits ask for, in the order their scans are queued.
     static std::vector<int> ScanKinds(int requestFlags);
-    // The kinds whose lists every scan request empties, whatever its bits.
+    // The kinds whose lists every scan request empties, whatever its bits: those of the junk and
+    // the temporary-file requests.
     static std::vector<int> AlwaysClearedKinds();
     // The five junk kinds (those of the junk request), which the quick scan shows as one row and
     // which are cleaned whole.

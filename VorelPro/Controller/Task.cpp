@@ -30,11 +30,21 @@ void CTask::ProcessTask()
 
 bool CTask::IsCancelledBeforeStart() const
 {
-    if (m_pDevice && !CController::GetInstance()->GetDevManager()->IsListed(m_pDevice)) {
-        return true;
+    if (m_pDevice) {
+        const unsigned long long nNow = CController::GetInstance()->GetDevManager()->ConnectionOf(m_pDevice);
+        if (m_nConnection == 0 || nNow != m_nConnection) {
+            return true;
+        }
     }
     return m_nCancelScope != eNeverDropped &&
            CController::GetInstance()->CancelEpoch(m_nCancelScope) != m_anPostedEpochs[m_nCancelScope];
+}
+
+void CTask::BindToDevice(const IPhoneWipecore* device)
+{
+    m_pDevice = device;
+    // Not listed (0): the device left before the post, so the task is dropped.
+    m_nConnection = CController::GetInstance()->GetDevManager()->ConnectionOf(device);
 }
 
 void CTask::AttachJob(const char* taskType, ITask* job, CCtrlCallback* callback)

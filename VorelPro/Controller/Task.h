@@ -36,14 +36,18 @@ public:
     static constexpr int kCancelScopes = eDroppedByCancelAll + 1;
 
     // True when a cancel of the task's scope came after the task was posted, or the device the
-    // task was bound to has left (controller worker).
+    // task was bound to has left since, even when it has come back (controller worker).
     bool IsCancelledBeforeStart() const;
+    // In place of running, for a task dropped that way (controller worker): a task whose receiver
+    // waits for the end of its job tells it of one.
+    virtual void ReportDropped() {}
 
 protected:
     void SetCancelScope(CancelScope scope) { m_nCancelScope = scope; }
     // The window hears of an unplug only after the worker may have taken the next task of the
-    // run; a task bound to its device is dropped as soon as the device has left the list.
-    void BindToDevice(const IPhoneWipecore* device) { m_pDevice = device; }
+    // run; a task bound to its device is dropped as soon as the device has left the list. The
+    // library keeps a device's handle across an unplug, so the binding is to the connection.
+    void BindToDevice(const IPhoneWipecore* device);
 
     // Takes the callback; a job, when there is one, becomes the work object named taskType.
     void AttachJob(const char* taskType, ITask* job, CCtrlCallback* callback);
@@ -55,4 +59,5 @@ private:
     CancelScope m_nCancelScope = eDroppedByCancelAll;
     std::array<unsigned int, kCancelScopes> m_anPostedEpochs{}; // the cancels counted at the post
     const IPhoneWipecore* m_pDevice = nullptr;                  // compared, never used
+    unsigned long long m_nConnection = 0;                       // of m_pDevice, when bound
 };

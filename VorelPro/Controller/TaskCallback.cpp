@@ -83,6 +83,11 @@ void CTaskCallback::OnOneKeyClearTask(int flag, int type, void* item)
     GetInstance()->ConvertOneKeyClearTaskSignal(flag, type, item);
 }
 
+void CTaskCallback::OnEraseKindEnded(int kind, int type)
+{
+    GetInstance()->ConvertEraseKindEndedSignal(kind, type);
+}
+
 void CTaskCallback::OnCloseiTunes()
 {
     GetInstance()->ConvertiTunesClose();
@@ -136,6 +141,11 @@ void CTaskCallback::ConvertOneKeyScanProcessSignal(QString text, long long value
 void CTaskCallback::ConvertOneKeyClearTaskSignal(int flag, int type, void* item)
 {
     emit signalOneKeyClearRespond(flag, type, item);
+}
+
+void CTaskCallback::ConvertEraseKindEndedSignal(int kind, int type)
+{
+    emit signalEraseKindEnded(kind, type);
 }
 
 void CTaskCallback::ConvertiTunesClose()

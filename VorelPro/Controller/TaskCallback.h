@@ -34,6 +34,9 @@ public:
     static void OnOneKeyScanTask(int flag, int count);
     static void OnOneKeyScanProcess(QString text, long long value, void* context);
     static void OnOneKeyClearTask(int flag, int type, void* item);
+    // An erase job of the kind (ENEraseKind) ended with this notification: 14 erased, any other
+    // not. Sent before the kind's own result, from the job's thread.
+    static void OnEraseKindEnded(int kind, int type);
     static void OnCloseiTunes();
 
     void ConvertDevConnToPCSignal();
@@ -46,6 +49,7 @@ public:
     void ConvertOneKeyScanTaskSignal(int flag, int count);
     void ConvertOneKeyScanProcessSignal(QString text, long long value, void* context);
     void ConvertOneKeyClearTaskSignal(int flag, int type, void* item);
+    void ConvertEraseKindEndedSignal(int kind, int type);
     void ConvertiTunesClose();
 
 #define VP_DECLARE_VOID_RESULT(on, convert, signal)                                                          \
@@ -66,6 +70,7 @@ signals:
     void signalOneKeyScanRespond(int flag, int count);
     void signalOneKeyScanProcess(QString text, qint64 value, void* ptr);
     void signalOneKeyClearRespond(int flag, int type, void* item);
+    void signalEraseKindEnded(int nKind, int nNotifyType);
     void signalsiTunesClose();
 
     void signalLoadSMSData();

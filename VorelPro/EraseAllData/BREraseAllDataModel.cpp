@@ -241,6 +241,8 @@ void BREraseAllDataModel::slotErase(int iPage)
     m_nFillTimes = m_pEraseAllDataSafe->m_nSafeLevel;
     m_nRemainFillTimes = m_pEraseAllDataSafe->m_nRemainTimes;
     m_bRunStopped = false;
+    m_bDataErased = false;
+    SetRunGoing(true);
 
     const bool bWithFill = m_nRemainFillTimes > 0;
     PageAt<EraseAllDataFailureView>(ePageEraseAllBackupStopped)->initEraseStopView(bWithFill);
@@ -255,8 +257,26 @@ bool BREraseAllDataModel::ActsOnWipeResults() const
     return Shell()->GetCurrentModelIndex() == eEraseAllDataModel && !m_bRunStopped;
 }
 
+void BREraseAllDataModel::PrepareEndPage(int nPage)
+{
+    const bool bWithFill = m_nFillTimes > 0;
+    auto* pPage = PageAt<EraseAllDataFailureView>(nPage);
+    if (nPage == ePageEraseAllBackupStopped) {
+        m_bDataErased ? pPage->initFillStopView(bWithFill) : pPage->initEraseStopView(bWithFill);
+    } else if (nPage == ePageEraseAllFailed) {
+        m_bDataErased ? pPage->initFillFailureView(bWithFill) : pPage->initEraseFailureView(bWithFill);
+    }
+}
+
+void BREraseAllDataModel::SetRunGoing(bool bGoing)
+{
+    Shell()->SetRunGoing(eEraseAllDataModel, bGoing);
+}
+
 void BREraseAllDataModel::EndRun(int nPage)
 {
+    SetRunGoing(false);
+    PrepareEndPage(nPage);
     Shell()->SetControlWidgetEnabled(true);
     SwitchPage(nPage);
 }
@@ -298,6 +318,7 @@ void BREraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
         } else if (nNotifyType == row.nDoneCode && row.nNextFlag) {
             CController::GetInstance()->PostEraseAllTask(static_cast<ERASE_TASK_FLAG>(row.nNextFlag));
         } else if (nNotifyType == row.nDoneCode) {
+            m_bDataErased = true;
             CController::GetInstance()->PostRestoreDevDataTask(eRestoreAfterEraseAll);
         }
         return;
@@ -364,6 +385,7 @@ bool BREraseAllDataModel::StopRun()
         return false;
     }
     m_bRunStopped = true;
+    SetRunGoing(false);
     // The restore may have ended already: the device restarts whatever happens now.
     const bool bRestarting = MainView::m_bIsRestarting;
     CController* pController = CController::GetInstance();
@@ -392,6 +414,7 @@ void BREraseAllDataModel::slotStopBackupTask(int)
 
 void BREraseAllDataModel::slotStopRestoreTask(int)
 {
+    SetRunGoing(false);
     Shell()->SetControlWidgetEnabled(true);
     CController::GetInstance()->CancelTask(eTaskRestore);
     CController::GetInstance()->PostCancalAllTask();
@@ -421,5 +444,8 @@ int BREraseAllDataModel::EndWipeOnDeviceLoss()
         return -1;
     }
     m_bRunStopped = true;
+    SetRunGoing(false);
+    PrepareEndPage(nFailurePage);
+    PageAt<EraseAllDataFailureView>(nFailurePage)->ShowDeviceLost();
     return nFailurePage;
 }

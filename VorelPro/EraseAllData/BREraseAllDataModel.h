@@ -32,8 +32,8 @@ public:
     // or after the progress page's cancel sequence). False when no wipe is going.
     bool StopRun();
     // The device left while the wipe ran: the wipe ends and results still on their way change
-    // nothing. The failure page of the stage it reached, or -1 when no wipe of its own was still
-    // running (none started, or the user stopped it).
+    // nothing. The failure page of the stage it reached, set up to say that the device left, or -1
+    // when no wipe of its own was still running (none started, or the user stopped it).
     int EndWipeOnDeviceLoss();
 
     EraseAllDataView* m_pEraseAllDataSafe = nullptr;   // ePageEraseAllConfirm
@@ -62,9 +62,13 @@ private:
     void SetRestartNextStep();
     // True while engine results belong to this module's running wipe.
     bool ActsOnWipeResults() const;
+    // The failure or stopped page takes the marks of the stages the wipe really ended.
+    void PrepareEndPage(int nPage);
+    void SetRunGoing(bool bGoing);
     void EndRun(int nPage);
 
     bool m_bRunStopped = false; // a confirmed Stop ended the current wipe
+    bool m_bDataErased = false; // the wipe's last erase step has ended: only the filling is left
 
     static BREraseAllDataModel* m_pBREraseAllDataModel;
 };

@@ -212,8 +212,9 @@ void EraseAllDataProcessView::BackupStopTime()
     CController::GetInstance()->CancelTask(eTaskBackup);
     const int nRun = m_nRunSerial;
     QTimer::singleShot(ScreenTimeScale::Ms(kStopSequenceMs), this, [this, nRun]() {
-        // A wipe started meanwhile is not the one that was stopped.
-        if (nRun == m_nRunSerial) {
+        // A wipe started meanwhile is not the one that was stopped, and a page left meanwhile (an
+        // unplug ended the run) has nothing more to end.
+        if (nRun == m_nRunSerial && IsModuleCurrentPage(this)) {
             SlotEraseStopTask();
         }
     });

@@ -3,6 +3,7 @@
 
 #include "BRApplicationInfo.h"
 #include "CButtonLook.h"
+#include "CConfirmWord.h"
 #include "BRMessageBox.h"
 #include "CSkin.h"
 #include "CommonTools.h"
@@ -115,8 +116,7 @@ void EraseAllDataView::slotSettingEraseLevel()
 
 void EraseAllDataView::slotErase()
 {
-    const QString strTyped = ui->lineEdit->text().simplified();
-    if (strTyped.compare(tr("delete"), Qt::CaseInsensitive) != 0) {
+    if (!CConfirmWord::Accepts(ui->lineEdit->text(), tr("delete"))) {
         BRMessageBox box(tr("Sorry, the input is not correct. Please type \"delete\" again."),
                          tr("Attention"), eMsgBoxOk, this);
         box.setIcon("/tip_warning.png");

@@ -9,6 +9,7 @@
 
 #include "BRFragmentAppView.h"
 #include "BRMessageBox.h"
+#include "CSizeSum.h"
 #include "CallBackType.h"
 #include "CommonTools.h"
 #include "CompleteEraseView.h"
@@ -79,18 +80,22 @@ const FragmentAppRow kApps[] = {
 constexpr int kAppCount = static_cast<int>(sizeof(kApps) / sizeof(kApps[0]));
 constexpr int kInstagram = 5;
 
-// The apps whose deleted records the erase removes, with their erased flag and their job.
+// The apps whose deleted records the erase removes, with their erased flag, their job and the
+// engine's kind of it.
 struct ErasedAppRow
 {
     const char* pKey;
     bool BREraseFragmentDataModel::*pErased;
     void (CController::*pPost)(ERASE_TYPE, const CController::IdList&);
+    ENEraseKind eKind;
 };
 
-const ErasedAppRow kErasedApps[] = {
-    {"WhatsApp", &BREraseFragmentDataModel::m_bWhatsAppErased, &CController::PostEraseWhatsAppDataTask},
-    {"Kik", &BREraseFragmentDataModel::m_bKikErased, &CController::PostEraseKikDataTask},
-    {"Viber", &BREraseFragmentDataModel::m_bViberErased, &CController::PostEraseViberDataTask},
+const ErasedAppRow kErasedApps[BREraseFragmentDataModel::kErasedAppCount] = {
+    {"WhatsApp", &BREraseFragmentDataModel::m_bWhatsAppErased, &CController::PostEraseWhatsAppDataTask,
+     eEraseKindWhatsApp},
+    {"Kik", &BREraseFragmentDataModel::m_bKikErased, &CController::PostEraseKikDataTask, eEraseKindKik},
+    {"Viber", &BREraseFragmentDataModel::m_bViberErased, &CController::PostEraseViberDataTask,
+     eEraseKindViber},
 };
 
 struct BackupFailureText
@@ -160,6 +165,18 @@ QMap<QString, unsigned long long> ReportedSizes()
     return pStore->m_mapAppSize;
 }
 
+// A size of "clean.ini": signed ("-1": not measured) or, for Instagram, unsigned; a text that is
+// no number reads as 0, and a number past the signed range as its end.
+qint64 HistorySizeOf(const QString& strSize, bool bUnsigned)
+{
+    bool bSigned = false;
+    const qint64 nSigned = strSize.toLongLong(&bSigned);
+    if (bSigned && !(bUnsigned && nSigned < 0)) {
+        return nSigned;
+    }
+    return CSizeSum::ToSigned(strSize.toULongLong());
+}
+
 DeviceDetailInfo DeviceDetail()
 {
     CGlobalData* pStore = CGlobalData::GetInstance();
@@ -189,6 +206,8 @@ BREraseFragmentDataModel::BREraseFragmentDataModel(QWidget* parent) : BRModel(pa
     connect(pCallback, &CTaskCallback::signalEraseViberData, this,
             &BREraseFragmentDataModel::slotEraseViberData);
     connect(pCallback, &CTaskCallback::signalEraseKikData, this, &BREraseFragmentDataModel::slotEraseKikData);
+    connect(pCallback, &CTaskCallback::signalEraseKindEnded, this,
+            &BREraseFragmentDataModel::OnAppEraseEnded);
 }
 
 BREraseFragmentDataModel* BREraseFragmentDataModel::GetInstance()
@@ -208,7 +227,7 @@ void BREraseFragmentDataModel::InitModel()
     auto* pAnalyze = new ScanAnalyzeView(eEraseFragmentDataModel);
     pAnalyze->StartGfi();
     connect(pAnalyze, &ScanAnalyzeView::SignalSwitchPage, this, &BREraseFragmentDataModel::slotScanStop);
-    connect(pAnalyze, &ScanAnalyzeView::signalAnalyzeStopped, this, [this]() { m_bScanRunning = false; });
+    connect(pAnalyze, &ScanAnalyzeView::signalAnalyzeStopped, this, [this]() { SetScanRunning(false); });
     connect(this, &BREraseFragmentDataModel::signalUpdateBackupData, pAnalyze,
             &ScanAnalyzeView::slotUpdateBackupProcess);
     AddWidget(ePageFragmentAnalyze, pAnalyze);
@@ -241,6 +260,9 @@ void BREraseFragmentDataModel::InitModel()
 
     auto* pStopped = new ErasingReturnView(this);
     pStopped->SetReturnShowImage(0);
+    pStopped->SetReportSource([this]() { return RunReport(); });
+    connect(this, &BREraseFragmentDataModel::signalRunReportChanged, pStopped,
+            &ErasingReturnView::ShowReport);
     connect(pStopped, &ErasingReturnView::SignalSwitchPage, this, &BRModel::SwitchPage);
     AddWidget(ePageFragmentStopped, pStopped);
 
@@ -251,6 +273,9 @@ void BREraseFragmentDataModel::InitModel()
     AddWidget(ePageFragmentFill, pFill);
 
     auto* pFailed = new EraseAllDataFailureView(this);
+    pFailed->SetReportSource([this]() { return RunReport(); });
+    connect(this, &BREraseFragmentDataModel::signalRunReportChanged, pFailed,
+            &EraseAllDataFailureView::ShowReport);
     connect(pFailed, &EraseAllDataFailureView::SignalSwitchPage, this, &BRModel::SwitchPage);
     AddWidget(ePageFragmentFailed, pFailed);
 
@@ -258,6 +283,69 @@ void BREraseFragmentDataModel::InitModel()
     pFinished->setLabelText(tr("Seleted data have been erased completely."));
     connect(pFinished, &EraseAllDataFinishedView::SignalSwitchPage, this, &BRModel::SwitchPage);
     AddWidget(ePageFragmentFinished, pFinished);
+
+    // The run is over once one of its end pages shows.
+    connect(m_pStackedWidget, &QStackedWidget::currentChanged, this, [this](int nPage) {
+        if (nPage == ePageFragmentStopped || nPage == ePageFragmentFailed || nPage == ePageFragmentFinished) {
+            SetEraseRunning(false);
+        }
+    });
+}
+
+void BREraseFragmentDataModel::SetScanRunning(bool bRunning)
+{
+    m_bScanRunning = bRunning;
+    Shell()->SetRunGoing(eEraseFragmentDataModel, m_bScanRunning || m_bEraseRunning);
+}
+
+void BREraseFragmentDataModel::SetEraseRunning(bool bRunning)
+{
+    m_bEraseRunning = bRunning;
+    Shell()->SetRunGoing(eEraseFragmentDataModel, m_bScanRunning || m_bEraseRunning);
+}
+
+CEraseRunReport BREraseFragmentDataModel::RunReport() const
+{
+    CEraseRunReport report;
+    for (int i = 0; i < kErasedAppCount; ++i) {
+        if (!m_abAppChosen[i]) {
+            continue;
+        }
+        const bool bErased =
+            m_abAppPosted[i] && this->*kErasedApps[i].pErased && m_abAppSucceeded[i] && !m_abAppFailed[i];
+        (bErased ? report.obLErased : report.obLNotErased) << QString::fromLatin1(kErasedApps[i].pKey);
+    }
+    // In the erase kind map's order, which is the grid's.
+    report.obLErased.sort();
+    report.obLNotErased.sort();
+    report.bDeletionDone = m_bEraseStageReached && report.obLNotErased.isEmpty();
+    // The fill passes come first: reaching the erase means they ended.
+    report.bFillChosen = m_nTotalFillPasses > 0;
+    report.bFillDone = report.bFillChosen && m_bEraseStageReached;
+    return report;
+}
+
+void BREraseFragmentDataModel::OnAppEraseEnded(int nEraseKind, int nNotifyType)
+{
+    if (!IsCurrentModule()) {
+        return;
+    }
+    for (int i = 0; i < kErasedAppCount; ++i) {
+        if (kErasedApps[i].eKind == nEraseKind && m_abAppPosted[i]) {
+            (nNotifyType == eNotifyTaskSuccess ? m_abAppSucceeded : m_abAppFailed)[i] = true;
+            emit signalRunReportChanged();
+        }
+    }
+}
+
+bool BREraseFragmentDataModel::AnyAppFailed() const
+{
+    for (int i = 0; i < kErasedAppCount; ++i) {
+        if (m_abAppPosted[i] && m_abAppFailed[i]) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void BREraseFragmentDataModel::InitData()
@@ -305,8 +393,8 @@ void BREraseFragmentDataModel::LoadFragmentApp()
 void BREraseFragmentDataModel::slotScanAppSize(int page)
 {
     m_bRecordHistory = false;
-    m_bEraseRunning = false;
-    m_bScanRunning = true;
+    SetEraseRunning(false);
+    SetScanRunning(true);
     // A timer a stop of an earlier run armed no longer acts on this one.
     ++m_nRunSerial;
     m_vDevHistory.clear();
@@ -345,16 +433,12 @@ void BREraseFragmentDataModel::BuildAppList()
     const DeviceDetailInfo detail = DeviceDetail();
     const QMap<QString, unsigned long long> sizes = ReportedSizes();
     DEV_HISTORY_RECORD history(QStringLiteral("0"));
-    for (const DEV_HISTORY_RECORD& record : m_vDevHistory) {
-        if (record.strDeviceKey == detail.strDeviceKey) {
-            history = record;
-            break;
-        }
+    const auto found = CommonTools::FindDeviceRecord(qAsConst(m_vDevHistory), detail.strDeviceKey);
+    if (found != m_vDevHistory.cend()) {
+        history = *found;
     }
     for (int i = 0; i < m_obLAppKey.size() && i < kAppCount; ++i) {
-        const QString strHistory = history.*kApps[i].pHistory;
-        const qint64 nHistory =
-            i == kInstagram ? static_cast<qint64>(strHistory.toULongLong()) : strHistory.toLongLong();
+        const qint64 nHistory = HistorySizeOf(history.*kApps[i].pHistory, i == kInstagram);
         PHOTO_INFO entry;
         entry.nID = static_cast<quint64>(i);
         entry.strName = m_obLAppKey.at(i);
@@ -363,7 +447,8 @@ void BREraseFragmentDataModel::BuildAppList()
         quint64 nCurrent = 0;
         for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
             if (it.key().toLower() == m_obLAppKey.at(i).toLower()) {
-                nChange = qAbs(nChange - static_cast<qint64>(it.value()));
+                // Sizes past the signed range stop at its end before the change is taken.
+                nChange = CSizeSum::ToSigned(CSizeSum::Distance(nChange, CSizeSum::ToSigned(it.value())));
                 nCurrent = it.value();
             }
         }
@@ -371,9 +456,12 @@ void BREraseFragmentDataModel::BuildAppList()
         entry.strPath = m_obLAppNoDataIcon.at(i);
         entry.nSize = 0;
         entry.bIsChecked = false;
-        if (nCurrent != 0 && static_cast<quint64>(qAbs(nChange)) > kFragmentThreshold) {
-            const quint32 nFigure = static_cast<quint32>(static_cast<quint64>(nChange) / 10 / 1024);
-            entry.nSize = nFigure;
+        // With a current size the change is a distance, never negative.
+        if (nCurrent != 0 && static_cast<quint64>(nChange) > kFragmentThreshold) {
+            // The tile shows the figure as an int: a larger one stays at its maximum rather than
+            // wrapping to a small or negative one.
+            const int nFigure = CSizeSum::ToInt(static_cast<quint64>(nChange) / 10 / 1024);
+            entry.nSize = static_cast<quint64>(nFigure);
             if (nFigure != 0) {
                 entry.strPath = m_obLAppIcon.at(i);
                 entry.bIsChecked = true;
@@ -400,10 +488,10 @@ void BREraseFragmentDataModel::RecordAppSizes()
         }
         qDebug() << "fragment app" << apps.at(i).strName << "recorded size" << strCurrent;
     }
-    measured.strDeviceKey = DeviceDetail().strDeviceKey;
-    auto it = std::find_if(m_vDevHistory.begin(), m_vDevHistory.end(), [&](const DEV_HISTORY_RECORD& record) {
-        return record.strDeviceKey == measured.strDeviceKey;
-    });
+    // Kept under the group the file is read back with, so the next scan and the write find it.
+    const QString strDeviceKey = DeviceDetail().strDeviceKey;
+    measured.strDeviceKey = CommonTools::IniGroupName(strDeviceKey);
+    auto it = CommonTools::FindDeviceRecord(m_vDevHistory, strDeviceKey);
     if (it == m_vDevHistory.end()) {
         m_vDevHistory.push_back(measured);
     } else {
@@ -426,7 +514,7 @@ void BREraseFragmentDataModel::slotFragmentBackupCallback(int type, int value)
         emit signalUpdateBackupData(value);
         return;
     }
-    m_bScanRunning = false;
+    SetScanRunning(false);
     if (type == eNotifyBackupSuccess) {
         Shell()->SetControlWidgetEnabled(true);
         SwitchPage(ePageFragmentApps);
@@ -459,7 +547,18 @@ void BREraseFragmentDataModel::slotStartErase(int)
     m_nRemainFillPasses = m_nTotalFillPasses = m_pEraseSafeConfirm->m_nFillPassCount;
     // Every run starts with nothing pending, so a stopped run's apps are not awaited.
     m_bWhatsAppErased = m_bWeChatErased = m_bKikErased = m_bViberErased = true;
-    m_bEraseRunning = true;
+    m_bEraseStageReached = false;
+    m_abAppPosted.fill(false);
+    m_abAppSucceeded.fill(false);
+    m_abAppFailed.fill(false);
+    for (int i = 0; i < kErasedAppCount; ++i) {
+        m_abAppChosen[i] = false;
+        for (const PHOTO_INFO& entry : CGlobalData::GetInstance()->m_obLAppFragment) {
+            m_abAppChosen[i] =
+                m_abAppChosen[i] || (entry.bIsChecked && entry.strName == QLatin1String(kErasedApps[i].pKey));
+        }
+    }
+    SetEraseRunning(true);
     m_bRestorePosted = false;
     ++m_nRunSerial;
     if (m_nRemainFillPasses > 0) {
@@ -496,7 +595,7 @@ void BREraseFragmentDataModel::SlotFragmentFillCallback(int type, int value)
         return;
     }
     m_bFillRunning = false;
-    m_bEraseRunning = false;
+    SetEraseRunning(false);
     Shell()->SetControlWidgetEnabled(true);
     SwitchPage(ePageFragmentFailed);
 }
@@ -510,16 +609,19 @@ void BREraseFragmentDataModel::SetFragmentSwitchPage(int)
 void BREraseFragmentDataModel::SendEraseTask()
 {
     const CController::IdList noIds;
+    m_bEraseStageReached = true;
     for (const PHOTO_INFO& entry : CGlobalData::GetInstance()->m_obLAppFragment) {
         if (!entry.bIsChecked) {
             continue;
         }
-        for (const ErasedAppRow& row : kErasedApps) {
+        for (int i = 0; i < kErasedAppCount; ++i) {
+            const ErasedAppRow& row = kErasedApps[i];
             if (entry.strName == QLatin1String(row.pKey)) {
                 // The grid names only the apps whose data this erase removes.
                 m_mapEraseKind.insert(entry.strName, true);
                 m_mapEraseKind.insert(entry.strInfo, true);
                 this->*row.pErased = false;
+                m_abAppPosted[i] = true;
                 (CController::GetInstance()->*row.pPost)(eEraseDeletedRecords, noIds);
             }
         }
@@ -555,6 +657,7 @@ void BREraseFragmentDataModel::ArmWaitTimer()
 void BREraseFragmentDataModel::slotEraseWhatappsData()
 {
     m_bWhatsAppErased = true;
+    emit signalRunReportChanged();
     CheckEraseFinish();
 }
 
@@ -567,12 +670,14 @@ void BREraseFragmentDataModel::slotEraseWechatData()
 void BREraseFragmentDataModel::slotEraseViberData()
 {
     m_bViberErased = true;
+    emit signalRunReportChanged();
     CheckEraseFinish();
 }
 
 void BREraseFragmentDataModel::slotEraseKikData()
 {
     m_bKikErased = true;
+    emit signalRunReportChanged();
     CheckEraseFinish();
 }
 
@@ -582,11 +687,20 @@ void BREraseFragmentDataModel::CheckEraseFinish()
     if (!IsCurrentModule() || !m_bEraseRunning || m_bRestorePosted) {
         return;
     }
-    if (m_bWhatsAppErased && m_bWeChatErased && m_bKikErased && m_bViberErased) {
-        ArmWaitTimer();
-        Shell()->SetControlWidgetEnabled(false);
-        PostRestoreOnce();
+    if (!(m_bWhatsAppErased && m_bWeChatErased && m_bKikErased && m_bViberErased)) {
+        return;
     }
+    // An app whose erase failed ends the run here: no restore, no history, no finished page.
+    if (AnyAppFailed()) {
+        ++m_nRunSerial;
+        SetEraseRunning(false);
+        Shell()->SetControlWidgetEnabled(true);
+        SwitchPage(ePageFragmentFailed);
+        return;
+    }
+    ArmWaitTimer();
+    Shell()->SetControlWidgetEnabled(false);
+    PostRestoreOnce();
 }
 
 void BREraseFragmentDataModel::slotWaitTime()
@@ -599,7 +713,7 @@ void BREraseFragmentDataModel::slotWaitTime()
 
 void BREraseFragmentDataModel::slotScanStop(int page)
 {
-    m_bScanRunning = false;
+    SetScanRunning(false);
     SwitchPage(page);
     Shell()->SetControlWidgetEnabled(true);
     CController::GetInstance()->CancelTask(eTaskBackup);
@@ -613,7 +727,7 @@ bool BREraseFragmentDataModel::CancelRun()
         (nPage != ePageFragmentFill && nPage != ePageFragmentErasing && nPage != ePageFragmentRestart)) {
         return false;
     }
-    m_bEraseRunning = false;
+    SetEraseRunning(false);
     m_bFillRunning = false;
     ++m_nRunSerial;
     // The restore may have ended already: the device restarts whatever happens now.
@@ -664,11 +778,12 @@ void BREraseFragmentDataModel::SlotCancelAllTask()
     CController::GetInstance()->PostCancalAllTask();
 }
 
-void BREraseFragmentDataModel::slotRestoreStop(int)
+void BREraseFragmentDataModel::slotRestoreStop(int page)
 {
-    m_bEraseRunning = false;
+    SetEraseRunning(false);
     ++m_nRunSerial;
-    SwitchPage(ePageFragmentStopped);
+    // A failed restore ends on the failure page; the restart page's own stop on the stopped page.
+    SwitchPage(page == ePageFragmentFailed ? ePageFragmentFailed : ePageFragmentStopped);
 }
 
 void BREraseFragmentDataModel::slotFillStop(int)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <QMap>
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include "BRModel.h"
+#include "CEraseRunReport.h"
 #include "SettingsRecords.h"
 
 class BRFragmentAppView;
@@ -27,6 +29,7 @@ public:
     static constexpr int kWaitMs = 5000;
     static constexpr int kCancelAllMs = 15000;
     static constexpr quint64 kFragmentThreshold = 0x300000; // changes up to 3 MiB are no fragments
+    static constexpr int kErasedAppCount = 3;               // WhatsApp, Kik and Viber
 
     explicit BREraseFragmentDataModel(QWidget* parent = nullptr);
 
@@ -63,6 +66,8 @@ public:
 
 signals:
     void signalUpdateBackupData(int percent);
+    // How an app's erase of the run ended changed what the run's report says.
+    void signalRunReportChanged();
 
 public slots:
     void slotScanAppSize(int page);
@@ -91,12 +96,26 @@ private:
     void PostRestoreOnce();
     // Ends the erase run and cancels what it posted, without a page change; false when none runs.
     bool CancelRun();
+    // The scan and erase runs are what the main window counts as the module's run.
+    void SetScanRunning(bool bRunning);
+    void SetEraseRunning(bool bRunning);
+    // The chosen apps whose deleted records the run erased and those it did not, and its stages.
+    CEraseRunReport RunReport() const;
+    void OnAppEraseEnded(int nEraseKind, int nNotifyType);
+    bool AnyAppFailed() const;
 
-    bool m_bScanRunning = false;   // a scan is measuring or analysing and was not stopped
-    bool m_bEraseRunning = false;  // an erase run is under way and was not stopped
-    bool m_bFillRunning = false;   // a fill pass of the run is expected to report
-    bool m_bRestorePosted = false; // the run's restore has been posted
-    int m_nRunSerial = 0;          // timers act only on the run that armed them
+    bool m_bScanRunning = false;       // a scan is measuring or analysing and was not stopped
+    bool m_bEraseRunning = false;      // an erase run is under way and was not stopped
+    bool m_bFillRunning = false;       // a fill pass of the run is expected to report
+    bool m_bRestorePosted = false;     // the run's restore has been posted
+    int m_nRunSerial = 0;              // timers act only on the run that armed them
+    bool m_bEraseStageReached = false; // the run's fill passes (if any) ended and its erase was posted
+    // Per app of the run whose data the erase removes: chosen, its erase posted, a job of it that
+    // ended erased, one that ended without.
+    std::array<bool, kErasedAppCount> m_abAppChosen{};
+    std::array<bool, kErasedAppCount> m_abAppPosted{};
+    std::array<bool, kErasedAppCount> m_abAppSucceeded{};
+    std::array<bool, kErasedAppCount> m_abAppFailed{};
 
     static BREraseFragmentDataModel* m_pEraseFragmentDataModel;
 };

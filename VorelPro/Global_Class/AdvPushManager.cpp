@@ -14,6 +14,7 @@
 
 #include "PListParser.h"
 #include "PathConfig.h"
+#include "SettingsFile.h"
 
 #include "CommonTools.h"
 #include "NoticeHubInterface.h"
@@ -51,7 +52,12 @@ bool IsSinglePathComponent(const QString& strName)
 // download folder; empty otherwise.
 QString DownloadedPluginFolder()
 {
-    QSettings versionFile(PathConfig::GetVersionConfigPath(), QSettings::IniFormat);
+    const QString strVersionFile = PathConfig::GetVersionConfigPath();
+    if (!PlatformSystem::MayReadSettingsFile(QFile::encodeName(strVersionFile).toStdString(),
+                                             [](const char* pLine) { qWarning("%s", pLine); })) {
+        return QString();
+    }
+    QSettings versionFile(strVersionFile, QSettings::IniFormat);
     versionFile.beginGroup(QStringLiteral("plugin"));
     const QString strName = versionFile.value(QStringLiteral("last_checked"), QString()).toString();
     versionFile.endGroup();

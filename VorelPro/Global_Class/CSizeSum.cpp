@@ -32,6 +32,19 @@ qint64 CSizeSum::ToSigned(quint64 nSize)
     return static_cast<qint64>(nSize > kMax ? kMax : nSize);
 }
 
+quint64 CSizeSum::Distance(qint64 nA, qint64 nB)
+{
+    // Unsigned wrap-around gives the exact difference of the larger and the smaller.
+    return nA >= nB ? static_cast<quint64>(nA) - static_cast<quint64>(nB)
+                    : static_cast<quint64>(nB) - static_cast<quint64>(nA);
+}
+
+int CSizeSum::ToInt(quint64 nCount)
+{
+    constexpr quint64 kMax = static_cast<quint64>(std::numeric_limits<int>::max());
+    return static_cast<int>(nCount > kMax ? kMax : nCount);
+}
+
 quint64 CSizeSum::PercentOf(quint64 nSize, quint64 nPercent)
 {
     // A share of at most the whole is at most the size, so it always fits.

@@ -15,6 +15,10 @@ public:
     static qint64 AddSize(qint64 nTotal, quint64 nSize);
     // The device's unsigned size as the signed value a report carries: at most the signed maximum.
     static qint64 ToSigned(quint64 nSize);
+    // |nA - nB|, exact: the distance of any two signed values fits the unsigned type.
+    static quint64 Distance(qint64 nA, qint64 nB);
+    // A count shown as an int: at most the int maximum.
+    static int ToInt(quint64 nCount);
     // nSize * nPercent / 100 (nPercent at most 100), rounded down as the product would be,
     // without forming the product.
     static quint64 PercentOf(quint64 nSize, quint64 nPercent);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <numeric>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDebug>
@@ -26,6 +28,7 @@
 #include "CXmlDocumentReader.h"
 #include "PListParser.h"
 #include "PlatformSystem.h"
+#include "SettingsFile.h"
 
 #include "CSizeSum.h"
 #include "GlobalData.h"
@@ -86,9 +89,23 @@ QString ProgramFolderFile(const char* fileName)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(fileName);
 }
 
+void WarnOfSettingsFile(const char* pLine)
+{
+    qWarning("%s", pLine);
+}
+
+// The settings object reads the whole file first, also to write it: only a file fit to read.
+bool MayOpenSettings(const QString& strPath)
+{
+    return PlatformSystem::MayReadSettingsFile(QFile::encodeName(strPath).toStdString(), WarnOfSettingsFile);
+}
+
 template <typename Record, std::size_t N>
 void ReadRecords(const char* fileName, const SettingsKey<Record> (&keys)[N], std::vector<Record>& records)
 {
+    if (!MayOpenSettings(ProgramFolderFile(fileName))) {
+        return;
+    }
     QSettings settings(ProgramFolderFile(fileName), QSettings::IniFormat);
     Record working(QStringLiteral("0"));
     const QStringList groups = settings.childGroups();
@@ -106,6 +123,9 @@ void ReadRecords(const char* fileName, const SettingsKey<Record> (&keys)[N], std
 template <typename Record, std::size_t N, typename Iterator>
 void WriteRecords(const char* fileName, const SettingsKey<Record> (&keys)[N], Iterator first, Iterator last)
 {
+    if (!MayOpenSettings(ProgramFolderFile(fileName))) {
+        return;
+    }
     QSettings settings(ProgramFolderFile(fileName), QSettings::IniFormat);
     for (; first != last; ++first) {
         // An empty group would write the values as top-level keys, which read back as no device.
@@ -249,8 +269,11 @@ void CommonTools::LoadQssStyleFile(const QString& imageFolder, const QString& qs
 
 void CommonTools::MakeFile(QString path)
 {
-    if (FILE* file = std::fopen(QFile::encodeName(path).constData(), "a")) {
-        std::fclose(file);
+    // Not blocking on a FIFO under the name, nor taking a terminal for the program's own.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        ::close(fd);
     }
 }
 
@@ -335,10 +358,7 @@ quint64 CommonTools::getCacheSize()
         return 0;
     }
     const quint64 used = detail.nTotalCapacity - detail.nFreeCapacity;
-    const QString group = IniGroupName(detail.strDeviceKey);
-    const auto record = std::find_if(records.cbegin(), records.cend(), [&group](const tagLCInfo& info) {
-        return info.strDeviceKey.compare(group, Qt::CaseInsensitive) == 0;
-    });
+    const auto record = FindDeviceRecord(qAsConst(records), detail.strDeviceKey, Qt::CaseInsensitive);
     if (record != records.cend() && record->strLastDevUsedSpaceSize != QLatin1String("0")) {
         const quint64 lastUsed = record->strLastDevUsedSpaceSize.toULongLong();
         const quint64 difference = used > lastUsed ? used - lastUsed : lastUsed - used;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -37,7 +39,7 @@ public:
     // Joins the registered style sheets in file-name order and applies them to the application.
     static void LoadQssStyleFile(const QString& imageFolder, const QString& qssFolder);
 
-    // Creates the file empty when it is missing; an existing file stays as it is.
+    // Creates the file empty when it is missing; whatever stands under the name stays as it is.
     static void MakeFile(QString path);
     // Ends the current user's processes named exactly `name` (SIGTERM, no shell).
     static void KillProcess(QString name);
@@ -74,6 +76,12 @@ public:
     static void WriteTimeConfig(const std::vector<tagLCInfo>& records);
     // The INI group a device key is kept under: "/" and "\" would nest groups, so they become "_".
     static QString IniGroupName(const QString& deviceKey);
+    // The device's record among those read from a settings file (DEV_HISTORY_RECORD, tagLCInfo):
+    // the first kept under the key's INI group, letter case counting unless told otherwise;
+    // end() when there is none.
+    template <typename Records>
+    static auto FindDeviceRecord(Records& records, const QString& deviceKey,
+                                 Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive);
 
     static QString GetLanguageAppDataDir();
     static QString GetLanguageDir();
@@ -126,6 +134,16 @@ private:
 
 // Whether the host name resolves; blocks for the lookup.
 bool IsNetworkAlive(const QString& host);
+
+template <typename Records>
+auto CommonTools::FindDeviceRecord(Records& records, const QString& deviceKey,
+                                   Qt::CaseSensitivity caseSensitivity)
+{
+    const QString group = IniGroupName(deviceKey);
+    return std::find_if(std::begin(records), std::end(records), [&](const auto& record) {
+        return record.strDeviceKey.compare(group, caseSensitivity) == 0;
+    });
+}
 
 template <typename T> void CommonTools::SortInsert(QList<T>& list, T& item)
 {

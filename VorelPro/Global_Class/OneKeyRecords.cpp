@@ -1,5 +1,6 @@
 #include "OneKeyRecords.h"
 
+#include <algorithm>
 #include <array>
 
 #include "CSizeSum.h"
@@ -81,6 +82,21 @@ void STOneKeyScanResult::Clear(int kind)
         obLApps.clear();
     else if (QList<ScanResultInfo>* pList = FileList(kind))
         pList->clear();
+}
+
+void STOneKeyScanResult::FileRemoved(int kind, const QString& strDevicePath)
+{
+    if (kind == kPhotoListKind) {
+        obLPhotoList.erase(
+            std::remove_if(obLPhotoList.begin(), obLPhotoList.end(),
+                           [&](const PHOTO_INFO& photo) { return photo.strPath == strDevicePath; }),
+            obLPhotoList.end());
+    } else if (QList<ScanResultInfo>* pList = FileList(kind)) {
+        pList->erase(
+            std::remove_if(pList->begin(), pList->end(),
+                           [&](const ScanResultInfo& file) { return file.strFilePath == strDevicePath; }),
+            pList->end());
+    }
 }
 
 void STOneKeyScanResult::ClearAll()

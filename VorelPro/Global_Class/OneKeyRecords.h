@@ -116,6 +116,9 @@ struct STOneKeyScanResult
     int Count(int kind) const;
     // Empties the kind's list; nothing for a value that is no kind.
     void Clear(int kind);
+    // The device reported the file at this device path removed: it leaves the list of its kind
+    // (a file kind or the photo list 1024); nothing for another value.
+    void FileRemoved(int kind, const QString& strDevicePath);
     void ClearAll();
     // The device reported the photo at this device path compressed: its entry in the photo list
     // now holds the size the compression left, so the pages shown next offer the device's sizes.

@@ -97,15 +97,14 @@ bool IsSizedClear(int nScanFlags)
            nScanFlags == (eOneKeyPhotoList | eOneKeyBackupDelete);
 }
 
-// The device's record, appended with "0" in every value when there is none yet.
-tagLCInfo& RecordOf(std::vector<tagLCInfo>& records, const QString& strGroup)
+// The device's record, appended under its group with "0" in every value when there is none yet.
+tagLCInfo& RecordOf(std::vector<tagLCInfo>& records, const QString& strDeviceKey)
 {
-    auto found = std::find_if(records.begin(), records.end(),
-                              [&strGroup](const tagLCInfo& info) { return info.strDeviceKey == strGroup; });
+    auto found = CommonTools::FindDeviceRecord(records, strDeviceKey);
     if (found != records.end()) {
         return *found;
     }
-    records.emplace_back(strGroup);
+    records.emplace_back(CommonTools::IniGroupName(strDeviceKey));
     return records.back();
 }
 
@@ -376,6 +375,7 @@ void BROneKeyClearModel::BeginClear()
     m_nClearSize = 0;
     m_bClearRunning = true;
     m_bClearCut = false;
+    m_bHearingStoppedJunk = false;
 }
 
 void BROneKeyClearModel::EndClear()
@@ -383,6 +383,7 @@ void BROneKeyClearModel::EndClear()
     m_nClearSize = 0;
     m_bClearRunning = false;
     m_bClearCut = false;
+    m_bHearingStoppedJunk = false;
 }
 
 bool BROneKeyClearModel::OnConnectedDevice() const
@@ -396,6 +397,9 @@ void BROneKeyClearModel::EnableTabs(bool bEnable)
 {
     if (MainView* pWindow = MainView::GetMainView()) {
         pWindow->SetControlWidgetEnabled(bEnable);
+        // The module's scans and clears hold the tabs off while they run; the clears that keep
+        // the tabs are told by IsClearRunning().
+        pWindow->SetRunGoing(eOneKeyClearModel, !bEnable);
     }
 }
 
@@ -598,8 +602,12 @@ void BROneKeyClearModel::slotBeginClear(int nPage)
 
 void BROneKeyClearModel::slotJunkCleanStopped(int nPage)
 {
-    EndClear();
-    SwitchPage(nPage);
+    // What the device reported freed counts and shows; the steps it still reports done after the
+    // stop add to it.
+    const quint64 nFreed = m_nClearSize;
+    EndCut(nPage, nFreed);
+    m_nClearSize = nFreed;
+    m_bHearingStoppedJunk = true;
 }
 
 void BROneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void* pData)
@@ -614,9 +622,13 @@ void BROneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void* 
         OnAppRemoved(nNtStatus, record.AppSize());
         return;
     }
-    // A late report of a clear that was stopped, or of one whose device is gone, counts nothing;
-    // the clear stays marked as running until the main window has seen the device leave.
+    // A late report of a clear that ended, or of one whose device is gone, counts nothing but
+    // what a stopped junk clean still reports; the clear stays marked as running until the main
+    // window has seen the device leave.
     if (!m_bClearRunning || !OnConnectedDevice()) {
+        if (m_bHearingStoppedJunk && OnConnectedDevice() && COneKeyComponents::IsJunkKind(nScanFlags)) {
+            OnStoppedJunkReport(nScanFlags, nNtStatus, record.FileSize());
+        }
         return;
     }
     if (nNtStatus == eOneKeyClearStopped) {
@@ -705,12 +717,28 @@ void BROneKeyClearModel::OnTaskCut(int nScanFlags)
         break;
     case eOneKeyLargeFiles | eOneKeyBackupDelete:
     case eOneKeyPhotoList | eOneKeyBackupDelete:
+        // The quick-scan row shows what the device still holds.
+        emit signalScanReturn(nScanFlags & ~eOneKeyBackupDelete);
         EndCut(ePageJunkCleanStopped, m_nClearSize);
         break;
     default:
         // An export frees nothing.
         EndCut(ePageJunkCleanStopped, 0);
         break;
+    }
+}
+
+void BROneKeyClearModel::OnStoppedJunkReport(int nScanFlags, int nNtStatus, quint64 nSize)
+{
+    if (nNtStatus != eOneKeyClearFinished && nNtStatus != eOneKeyClearStopped) {
+        m_nClearSize = CSizeSum::Add(m_nClearSize, nSize);
+        m_nTotalClearSize = CSizeSum::Add(m_nTotalClearSize, nSize);
+        ResultPage(ePageJunkCleanStopped)->setViewData(m_nClearSize);
+        return;
+    }
+    emit signalScanReturn(nScanFlags);
+    if (m_pJunkResultView->m_nCleanTaskCount <= 0 || --m_pJunkResultView->m_nCleanTaskCount == 0) {
+        m_bHearingStoppedJunk = false;
     }
 }
 
@@ -816,11 +844,15 @@ void BROneKeyClearModel::EndExportOrBackup(int nScanFlags)
 void BROneKeyClearModel::OnJunkKindEnd(int nScanFlags)
 {
     // An end with no clean counting on it (a stray report) changes nothing.
-    if (m_pJunkResultView->m_nCleanTaskCount <= 0 || --m_pJunkResultView->m_nCleanTaskCount != 0) {
+    if (m_pJunkResultView->m_nCleanTaskCount <= 0) {
+        return;
+    }
+    // The kind's row shows what the device still holds of it.
+    emit signalScanReturn(nScanFlags);
+    if (--m_pJunkResultView->m_nCleanTaskCount != 0) {
         return;
     }
     if (m_bClearCut) {
-        emit signalScanReturn(nScanFlags);
         EndCut(ePageJunkCleanStopped, m_nClearSize);
         return;
     }
@@ -903,8 +935,7 @@ void BROneKeyClearModel::RecordUsedSpace(quint64 nUsed)
 {
     std::vector<tagLCInfo> records;
     CommonTools::ReadTimeConfig(records);
-    const QString strGroup = CommonTools::IniGroupName(m_strCacheDeviceKey);
-    tagLCInfo& record = RecordOf(records, strGroup);
+    tagLCInfo& record = RecordOf(records, m_strCacheDeviceKey);
     record.strLastDevUsedSpaceSize = QString::number(nUsed);
     CommonTools::WriteTimeConfig(records);
 }
@@ -915,9 +946,7 @@ void BROneKeyClearModel::setLastClearInfo(quint64 total)
 {
     std::vector<tagLCInfo> records;
     CommonTools::ReadTimeConfig(records);
-    const QString strGroup =
-        CommonTools::IniGroupName(CGlobalData::GetInstance()->GetDeviceDetail().strDeviceKey);
-    tagLCInfo& record = RecordOf(records, strGroup);
+    tagLCInfo& record = RecordOf(records, CGlobalData::GetInstance()->GetDeviceDetail().strDeviceKey);
     record.strLastAllCleanDate = QDateTime::currentDateTime().toString(kDateFormat);
     record.strAllCleanSize = QString::number(total);
     CommonTools::WriteTimeConfig(records);

@@ -94,6 +94,7 @@ private:
     void OnAppRemoved(int nNtStatus, quint64 nSize);
     void EndAppRun();
     void OnTaskCut(int nScanFlags);
+    void OnStoppedJunkReport(int nScanFlags, int nNtStatus, quint64 nSize);
     void EndCut(int nStoppedPage, quint64 nFreed);
     void EndCompressionStopped(int nPage);
     void EndExportOrBackup(int nScanFlags);
@@ -121,6 +122,9 @@ private:
     bool m_bClearRunning = false;
     // A task of the running clear ended without finishing.
     bool m_bClearCut = false;
+    // A junk clean the user stopped, until its kinds have all ended: the device may still report
+    // files it removed before it saw the stop, which count on the stopped page.
+    bool m_bHearingStoppedJunk = false;
     // The device the window connected last; a report counts only while it is still the listed one.
     IBaseDevice* m_pConnectedDevice = nullptr;
     // The device the temporary-files clean was started on; the result counts only for it.

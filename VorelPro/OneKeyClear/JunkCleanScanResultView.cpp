@@ -19,8 +19,6 @@
 namespace
 {
 
-constexpr int kJunkMask = 0x3e0;
-
 struct JunkRow
 {
     int nKind;
@@ -129,7 +127,7 @@ TaskWidget* JunkCleanScanResultView::RowOf(int kind) const
 
 void JunkCleanScanResultView::UpdateResult(int kind)
 {
-    if (!(kind & kJunkMask)) {
+    if (!COneKeyComponents::IsJunkKind(kind)) {
         return;
     }
     if (TaskWidget* pRow = RowOf(kind)) {

@@ -124,7 +124,7 @@ void OneKeyCleanResultView::InitImage()
     ui->pushButton->SetCustomButtonTextColor(QColor(41, 144, 255, 255), white, white, white, white);
     ui->pushButton->SetCustomButtonBkFileName("back_button_normal.png", "back_button_hover.png",
                                               "back_button_pressing.png", QString(), QString());
-    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
+    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, ui->pushButton_2->width(), 30));
     ui->pushButton_2->SetCustomButtonTextColor(white, white, white, white, white);
     ui->pushButton_2->SetCustomButtonBkFileName("common1_button_normal.png", "common_button_hover.png",
                                                 "common_button_pressing.png", QString(), QString());

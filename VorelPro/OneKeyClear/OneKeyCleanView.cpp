@@ -120,21 +120,17 @@ void OneKeyCleanView::RefreshLastClearInfo()
     std::vector<tagLCInfo> obLRecords;
     CommonTools::ReadTimeConfig(obLRecords);
     const DeviceDetailInfo stDetail = CGlobalData::GetInstance()->GetDeviceDetail();
-    // The records are kept under the key's group-name form, which the writer uses too.
-    const QString strGroup = CommonTools::IniGroupName(stDetail.strDeviceKey);
     QString strDate = tr("None");
     double dSize = 0.0;
-    for (const tagLCInfo& record : obLRecords) {
-        if (record.strDeviceKey == strGroup) {
-            bool bNumber = false;
-            dSize = record.strAllCleanSize.toDouble(&bNumber);
-            // The file is outside input: only a count a 64-bit size can hold is converted.
-            if (!bNumber || !(dSize >= 0.0) || dSize >= kLargestCount) {
-                dSize = 0.0;
-            }
-            strDate = record.strLastAllCleanDate;
-            break;
+    const auto record = CommonTools::FindDeviceRecord(qAsConst(obLRecords), stDetail.strDeviceKey);
+    if (record != obLRecords.cend()) {
+        bool bNumber = false;
+        dSize = record->strAllCleanSize.toDouble(&bNumber);
+        // The file is outside input: only a count a 64-bit size can hold is converted.
+        if (!bNumber || !(dSize >= 0.0) || dSize >= kLargestCount) {
+            dSize = 0.0;
         }
+        strDate = record->strLastAllCleanDate;
     }
     ui->labelSize2->setText(CommonTools::GetSizeText(static_cast<quint64>(dSize), 2));
     ui->labelDate2->setText(strDate);

@@ -15,6 +15,13 @@ QString BRCheckBoxStyleSheet::Build(const QString& firstRule, const QString (&fi
     QString sheet;
     for (int i = 0; i < 6; ++i)
         sheet += rules[i].arg(CKitSkin::Image(files[i]));
+    // Before the size rule, which stays the last one: some owners cut it off or insert before it.
+    sheet += NoProgramPicture("QCheckBox");
     sheet += QString("QCheckBox::indicator{width: %1px; height: %1px;}").arg(nIndicatorSize);
     return sheet;
+}
+
+QString BRCheckBoxStyleSheet::NoProgramPicture(const QString& strButtonClass)
+{
+    return strButtonClass + "::indicator{image: none;}";
 }

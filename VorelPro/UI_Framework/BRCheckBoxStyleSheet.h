@@ -9,4 +9,8 @@ class BRCheckBoxStyleSheet
 {
 public:
     static QString Build(const QString& firstRule, const QString (&files)[6], int nIndicatorSize);
+    // The rule that keeps the program's own indicator picture (the "image" its style sheet gives
+    // every check box and radio button) from being drawn over a skinned indicator's pictures;
+    // strButtonClass is "QCheckBox" or "QRadioButton". Build's sheets hold it.
+    static QString NoProgramPicture(const QString& strButtonClass);
 };

@@ -1,9 +1,12 @@
 #include "CReviewManager.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include "SettingsFile.h"
 
 #include "CReviewDialog.h"
 
@@ -13,6 +16,13 @@ namespace
 constexpr const char kKeyAnswer[] = "Review/LastAnswer";
 constexpr const char kKeyRating[] = "Review/LastRating";
 constexpr const char kKeyShown[] = "Review/LastShown";
+
+// The settings object reads the whole file first, also to write it: only a file fit to read.
+bool MayOpenSettings(const QString& strPath)
+{
+    return PlatformSystem::MayReadSettingsFile(QFile::encodeName(strPath).toStdString(),
+                                               [](const char* pLine) { qWarning("%s", pLine); });
+}
 
 } // namespace
 
@@ -29,6 +39,9 @@ QString CReviewManager::SettingsFile()
 
 void CReviewManager::InitData()
 {
+    if (!MayOpenSettings(SettingsFile())) {
+        return;
+    }
     QSettings settings(SettingsFile(), QSettings::IniFormat);
     m_nLastAnswer = settings.value(kKeyAnswer, eAnswerNone).toInt();
     m_nLastRating = settings.value(kKeyRating, 0).toInt();
@@ -104,6 +117,9 @@ void CReviewManager::SaveAnswer(int nAnswer, int nRating, const QDateTime& when)
     m_nLastRating = nRating;
     m_dtLastShown = when;
     QDir().mkpath(QFileInfo(SettingsFile()).absolutePath());
+    if (!MayOpenSettings(SettingsFile())) {
+        return;
+    }
     QSettings settings(SettingsFile(), QSettings::IniFormat);
     settings.setValue(kKeyAnswer, nAnswer);
     settings.setValue(kKeyRating, nRating);

@@ -174,11 +174,16 @@ std::string UserRuntimeFolder(const char* runtimeDir, const std::string& fallbac
         return folder;
     }
     // A folder someone else made under that name is never used.
-    const std::string folder = fallbackRoot + "/vorel-runtime-" + std::to_string(getuid());
+    const std::string folder = UserRuntimeFallback(fallbackRoot);
     if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
         return std::string();
     }
     return IsPrivateFolder(folder) ? folder : std::string();
+}
+
+std::string UserRuntimeFallback(const std::string& fallbackRoot)
+{
+    return fallbackRoot + "/vorel-runtime-" + std::to_string(getuid());
 }
 
 int TerminateProcessesNamed(const std::string& name)

@@ -29,6 +29,8 @@ std::string PreferencesFolder();
 std::string UserRuntimeFolder();
 // The same decision on given values, for tests; `fallbackRoot` stands for "/tmp".
 std::string UserRuntimeFolder(const char* runtimeDir, const std::string& fallbackRoot);
+// The folder the decision falls back to under `fallbackRoot`: "<fallbackRoot>/vorel-runtime-<uid>".
+std::string UserRuntimeFallback(const std::string& fallbackRoot);
 
 // Sends SIGTERM to every process of the current user whose program name is exactly `name`
 // (never to this process). No shell is involved, so the name is only ever compared.

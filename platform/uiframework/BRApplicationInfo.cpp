@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "CLanguageSetting.h"
+#include "CPhraseTranslator.h"
 #include "CSkin.h"
 
 namespace BRUIFramework
@@ -40,6 +41,39 @@ AppState& State()
     static AppState s_state;
     return s_state;
 }
+
+// Qt's own translations ship beside the program's as "qtbase_<locale>.qm".
+constexpr const char* kQtTranslationPrefix = "qtbase_";
+
+// A translator that joins the application once it has content. Qt announces a language change
+// itself when it installs a translator and whenever an installed one is reloaded (a failed load
+// leaves it empty, that is English); so it is installed only once it has content, and reloaded
+// in place after that.
+class InstalledTranslator
+{
+public:
+    // Owned by the application object.
+    explicit InstalledTranslator(QTranslator* pTranslator) : m_pTranslator(pTranslator) {}
+
+    // True when Qt has announced the change (the translator was installed or reloaded).
+    bool Load(const QString& strName, const QString& strFolder)
+    {
+        const bool bLoaded = m_pTranslator->load(strName, strFolder);
+        if (m_bInstalled) {
+            return true;
+        }
+        if (bLoaded) {
+            m_bInstalled = true;
+            QCoreApplication::installTranslator(m_pTranslator);
+        }
+        return bLoaded;
+    }
+    QTranslator* Translator() const { return m_pTranslator; }
+
+private:
+    QTranslator* m_pTranslator;
+    bool m_bInstalled = false;
+};
 
 QString ProgramFolder()
 {
@@ -114,26 +148,21 @@ QString BRApplicationInfo::LanguageFile()
 
 bool BRApplicationInfo::LoadTranslation()
 {
-    static QTranslator* s_pTranslator = nullptr;
-    static bool s_bInstalled = false;
     if (!QCoreApplication::instance()) {
         return false;
     }
-    if (!s_pTranslator) {
-        s_pTranslator = new QTranslator(QCoreApplication::instance());
-    }
-    // Qt announces a language change itself when it installs a translator and whenever an
-    // installed one is reloaded (a failed load leaves it empty, that is English). So the
-    // translator is installed only once it has content, and reloaded in place after that.
-    const bool bLoaded = s_pTranslator->load(GetCurrentLanguage(), TranslationFolder());
-    if (s_bInstalled) {
-        return true;
-    }
-    if (bLoaded) {
-        s_bInstalled = true;
-        QCoreApplication::installTranslator(s_pTranslator);
-    }
-    return bLoaded;
+    // The program's texts, and Qt's own (its dialogs and standard buttons) in the same language.
+    static InstalledTranslator s_program(new CPhraseTranslator(QCoreApplication::instance()));
+    static InstalledTranslator s_qt(new QTranslator(QCoreApplication::instance()));
+    const bool bProgramAnnounced = s_program.Load(GetCurrentLanguage(), TranslationFolder());
+    // The program's translation names its locale ("de_DE"); Qt's files are named by it. An empty
+    // name empties Qt's translator too, for English.
+    const QTranslator* pProgram = s_program.Translator();
+    const QString strLocale = pProgram->isEmpty() ? QString() : pProgram->language();
+    const bool bQtAnnounced =
+        s_qt.Load(strLocale.isEmpty() ? QString() : QLatin1String(kQtTranslationPrefix) + strLocale,
+                  TranslationFolder());
+    return bProgramAnnounced || bQtAnnounced;
 }
 
 void BRApplicationInfo::ReloadLanguage()

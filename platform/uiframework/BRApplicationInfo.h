@@ -40,7 +40,8 @@ public:
     // The language property list's full path.
     static QString LanguageFile();
     // Loads the translation of the current language from TranslationFolder() ("<language>.qm";
-    // none: English) and tells every window once (one QEvent::LanguageChange each).
+    // none: English) with Qt's own beside it ("qtbase_<locale>.qm", by the locale the program's
+    // names) and tells every window once (one QEvent::LanguageChange each).
     static void ReloadLanguage();
     static QString TranslationFolder();
 

@@ -225,7 +225,10 @@ void BRCoreWindow::SlotShowMenu()
     for (const auto& command : commands) {
         command.first->setVisible(HasCommand(command.second));
     }
-    m_pMenu->popup(m_pBtnMenu->mapToGlobal(QPoint(0, m_pBtnMenu->height())));
+    // Below its button and ending where the button ends: the button sits at the window's right,
+    // and a menu hanging to the right would reach past the window's edge.
+    const QPoint below = m_pBtnMenu->mapToGlobal(QPoint(m_pBtnMenu->width(), m_pBtnMenu->height()));
+    m_pMenu->popup(QPoint(below.x() - m_pMenu->sizeHint().width(), below.y()));
 }
 
 void BRCoreWindow::SlotToggleMaximized()

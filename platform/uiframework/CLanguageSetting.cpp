@@ -1,5 +1,8 @@
 #include "CLanguageSetting.h"
 
+#include <string>
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,17 +10,22 @@
 
 #include "PListParser.h"
 #include "PListSerializer.h"
+#include "SettingsFile.h"
 
 namespace
 {
 
 QVariantMap ReadMap(const QString& strPath)
 {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::string content;
+    if (!PlatformSystem::ReadSettingsFile(QFile::encodeName(strPath).toStdString(), content,
+                                          [](const char* pLine) { qWarning("%s", pLine); })) {
         return QVariantMap();
     }
-    return PListParser::parsePList(&file).toMap();
+    QByteArray bytes = QByteArray::fromStdString(content);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return PListParser::parsePList(&buffer).toMap();
 }
 
 } // namespace
@@ -37,6 +45,10 @@ bool CLanguageSetting::Write(const QString& strLanguage)
 {
     const QString strPath = FilePath();
     QDir().mkpath(QFileInfo(strPath).absolutePath());
+    // Whatever else stands under the name (a FIFO would block the write) is left alone.
+    if (!PlatformSystem::MayWriteSettingsFile(QFile::encodeName(strPath).toStdString())) {
+        return false;
+    }
     QVariantMap map = ReadMap(strPath);
     map.insert(kKey, strLanguage);
     return PListSerializer::WriteRecordPList(map, strPath);

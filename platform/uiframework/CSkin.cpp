@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include "PlatformSystem.h"
+#include "SettingsFile.h"
 
 namespace
 {
@@ -93,6 +95,13 @@ QString LoginName()
     return QDir(QDir::homePath()).dirName();
 }
 
+// The settings object reads the whole file first, also to write it: only a file fit to read.
+bool MayOpenSettings(const QString& strPath)
+{
+    return PlatformSystem::MayReadSettingsFile(QFile::encodeName(strPath).toStdString(),
+                                               [](const char* pLine) { qWarning("%s", pLine); });
+}
+
 } // namespace
 
 CSkin::CSkin(const QString& settingsFile)
@@ -138,7 +147,10 @@ void CSkin::SetImagePath(const QString& strPath)
 
 QString CSkin::GetBackupPath() const
 {
-    const QString strStored = QSettings(m_strSettingsFile, QSettings::IniFormat).value(kBackupKey).toString();
+    const QString strStored =
+        MayOpenSettings(m_strSettingsFile)
+            ? QSettings(m_strSettingsFile, QSettings::IniFormat).value(kBackupKey).toString()
+            : QString();
     if (!strStored.isEmpty() && !IsInsideBackupCache(strStored)) {
         return strStored;
     }
@@ -149,7 +161,8 @@ QString CSkin::GetBackupPath() const
 
 bool CSkin::SetBackupPath(const QString& strPath)
 {
-    if (strPath.trimmed().isEmpty() || QDir::isRelativePath(strPath) || IsInsideBackupCache(strPath)) {
+    if (strPath.trimmed().isEmpty() || QDir::isRelativePath(strPath) || IsInsideBackupCache(strPath) ||
+        !MayOpenSettings(m_strSettingsFile)) {
         return false;
     }
     QSettings settings(m_strSettingsFile, QSettings::IniFormat);

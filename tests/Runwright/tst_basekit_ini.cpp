@@ -473,6 +473,11 @@ private slots:
         QTest::newRow("outer blanks") << QByteArray(" a ") << QByteArray("k = \" a \"");
         QTest::newRow("starts with quote") << QByteArray("\"q\"") << QByteArray("k = '\"q\"'");
         QTest::newRow("semicolon and double quote") << QByteArray("a\";b") << QByteArray("k = 'a\";b'");
+        QTest::newRow("inner backslashes") << QByteArray("C:\\a\\b") << QByteArray("k = C:\\a\\b");
+        QTest::newRow("trailing backslash") << QByteArray("C:\\dir\\") << QByteArray("k = \"C:\\dir\\\"");
+        QTest::newRow("backslash alone") << QByteArray("\\") << QByteArray("k = \"\\\"");
+        QTest::newRow("double quote and trailing backslash")
+            << QByteArray("say \"hi\"\\") << QByteArray("k = 'say \"hi\"\\'");
         QTest::newRow("empty") << QByteArray() << QByteArray("k = ");
     }
 
@@ -486,12 +491,63 @@ private slots:
             CIniObj ini;
             QVERIFY(ini.load(S(path)));
             QVERIFY(ini.setIni_string("g", "k", value.toStdString()));
+            QVERIFY(ini.setIni_string("g", "next", "n"));
             ini.save();
         }
-        QCOMPARE(ReadFile(path), "[g]\n" + line + "\n\n");
+        QCOMPARE(ReadFile(path), "[g]\n" + line + "\nnext = n\n\n");
         CIniObj reread;
         QVERIFY(reread.load(S(path)));
         QCOMPARE(QByteArray::fromStdString(reread.getIni_string("g", "k", "<missing>")), value);
+        QCOMPARE(QByteArray::fromStdString(reread.getIni_string("g", "next", "<missing>")), QByteArray("n"));
+        // iniparser's own loader reads the file the same way, the line after the value included.
+        dictionary* own = iniparser_load(S(path).c_str());
+        QVERIFY(own);
+        const QByteArray ownValue = Entry(own, "g:k");
+        const QByteArray ownNext = Entry(own, "g:next");
+        iniparser_freedict(own);
+        QCOMPARE(ownValue, value);
+        QCOMPARE(ownNext, QByteArray("n"));
+        QCOMPARE(g_messages, QByteArray());
+    }
+
+    void iniObj_refusesValuesALineCannotHold_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("line feed") << QByteArray("a\nb = c");
+        QTest::newRow("carriage return") << QByteArray("a\rb");
+        QTest::newRow("line end at the end") << QByteArray("/data\r\n");
+        QTest::newRow("line feed first") << QByteArray("\n[g]");
+        QTest::newRow("NUL byte") << Bytes("/data\0/rest");
+        QTest::newRow("both quotes and a semicolon") << QByteArray("'a\";b");
+        QTest::newRow("both quotes and a trailing backslash") << QByteArray("'a\"\\");
+    }
+
+    void iniObj_refusesValuesALineCannotHold()
+    {
+        QFETCH(QByteArray, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.ini");
+        {
+            CIniObj ini;
+            QVERIFY(ini.load(S(path)));
+            QVERIFY(ini.setIni_string("g", "k", "old"));
+            QVERIFY(ini.setIni_string("g", "next", "n"));
+            QVERIFY(!ini.setIni_string("g", "k", value.toStdString()));
+            QVERIFY(!ini.setIni_string("g", "new", value.toStdString()));
+            QCOMPARE(ini.getIni_string("g", "k", "<missing>"), std::string("old"));
+            QCOMPARE(ini.getIni_string("g", "new", "<missing>"), std::string("<missing>"));
+            ini.save();
+        }
+        // Every entry of the saved file is still there, read by either loader.
+        CIniObj reread;
+        QVERIFY2(reread.load(S(path)), ReadFile(path).constData());
+        QCOMPARE(reread.getIni_string("g", "k", "<missing>"), std::string("old"));
+        QCOMPARE(reread.getIni_string("g", "next", "<missing>"), std::string("n"));
+        dictionary* own = iniparser_load(S(path).c_str());
+        QVERIFY(own);
+        const int count = own->n;
+        iniparser_freedict(own);
+        QCOMPARE(count, 3);
     }
 };
 

@@ -49,6 +49,7 @@
 #include "OtherAppChats.h"
 #include "ScanIsOverFlag.h"
 #include "SimDeviceFixture.h"
+#include "SkinPicture.h"
 #include "StoreLoader.h"
 #include "TaskCallback.h"
 #include "TempBundle.h"
@@ -267,13 +268,6 @@ bool Near(QColor a, QColor b)
     return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
 }
 
-bool SamePicture(const QLabel* label, const QString& skinName)
-{
-    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
-    return !shown.isNull() &&
-           shown.toImage() ==
-               QImage(CommonTools::GetGSkinImagePath() + skinName).convertToFormat(shown.toImage().format());
-}
 } // namespace
 
 class TestChatPages : public QObject
@@ -784,11 +778,11 @@ void TestChatPages::line_messageKindsMakeTheirBubbles()
         const QLabel* label = bubble->findChild<QLabel*>("label");
         if (label->pixmap(Qt::ReturnByValue).isNull())
             described << "text:" + BubbleText(bubble);
-        else if (SamePicture(label, "default_video.png"))
+        else if (ShowsSkinPicture(label, "default_video.png"))
             described << "video";
-        else if (SamePicture(label, "wechat_receive_voice.png"))
+        else if (ShowsSkinPicture(label, "wechat_receive_voice.png"))
             described << "voice";
-        else if (SamePicture(label, "wechat_receive_business_card.png"))
+        else if (ShowsSkinPicture(label, "wechat_receive_business_card.png"))
             described << "card";
         else
             described << (Near(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(5, 5), Qt::red)
@@ -972,7 +966,7 @@ void TestChatPages::wechat_messageKindsAndCards()
     QCOMPARE(show->findChild<QWidget*>("widget_document")->isVisibleTo(show), card);
     QCOMPARE(show->findChild<QWidget*>("label_content")->isVisibleTo(show), !card);
     if (!picture.isEmpty())
-        QVERIFY2(SamePicture(drawing, picture), qPrintable(picture));
+        QVERIFY2(ShowsSkinPicture(drawing, picture), qPrintable(picture));
     const QLabel* textLabel = card ? show->findChild<QLabel*>("label_receiveFileName") : drawing;
     if (!text.isEmpty() || card)
         QCOMPARE(card ? textLabel->text() : BubbleText(show), card ? text : QString(text).remove('\n'));

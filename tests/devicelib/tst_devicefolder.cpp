@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSaveFile>
 #include <QtTest>
 
 #include "CSimDeviceControl.h"
@@ -121,6 +122,13 @@ bool WriteProfile(const QString& strPath, const QJsonObject& profile)
     return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(profile).toJson()) > 0;
 }
 
+// Replaces the file whole, so the library never reads a version half written.
+bool ReplaceFile(const QString& strPath, const QByteArray& bytes)
+{
+    QSaveFile file(strPath);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
 // Holds the device folder's lock as simdevctl would, for as long as it lives.
 class CHeldFolderLock
 {
@@ -175,6 +183,8 @@ private slots:
     void folder_skipsEntriesThatAreNoPlainFile_data();
     void folder_skipsEntriesThatAreNoPlainFile();
     void folder_refusesProfileThatIsNotStrictJsonOnce();
+    void folder_profileThatNoLongerReadsUnplugsUntilPutBack_data();
+    void folder_profileThatNoLongerReadsUnplugsUntilPutBack();
     void folder_deviceSavedByTheLibraryPlugsBackByName();
     void folder_unplugDuringEraseStepFourKeepsTheData();
     void folder_writesWaitForTheSharedLock();
@@ -302,7 +312,7 @@ void TestDeviceFolder::simdevctl_resetBringsBackWipedData()
     QCOMPARE(ContactCount(m_pDemo), 0);
     // The wipe went to the folder's profile without looking like a new device.
     QCOMPARE(Load(Folder() + "/demo.json").value("data").toObject().value("contacts").toArray().size(), 0);
-    QTest::qWait(1000);
+    QVERIFY(CSimDeviceControl::WaitForFolderLooks(2, kFolderWaitMs));
     QCOMPARE(s_plugLog.TypesFor(m_pDemo), (std::vector<int>{1, 2, 1}));
 
     QCOMPARE(Ctl({"reset", "demo"}), 0);
@@ -361,11 +371,13 @@ void TestDeviceFolder::folder_skipsEntriesThatAreNoPlainFile()
         {"link to device", [&] { return QFile::link("/dev/zero", hostile); }},
         {"folder", [&] { return QDir().mkpath(hostile); }},
         {"dangling link", [&] { return QFile::link(Folder() + "/unplugged/nothing", hostile); }},
-        // Sparse: no disk space is used for it.
+        // Sparse: no disk space is used for it. Made beside and moved in whole, so the library
+        // never sees the one byte before the size.
         {"oversized", [&] {
-             QFile file(hostile);
+             const QString made = Folder() + "/unplugged/oversized";
+             QFile file(made);
              return file.open(QIODevice::WriteOnly) && file.write("{") == 1 &&
-                    file.resize(300LL * 1024 * 1024);
+                    file.resize(300LL * 1024 * 1024) && QFile::rename(made, hostile);
          }}};
     QVERIFY(makers.at(kind)());
 
@@ -380,7 +392,7 @@ void TestDeviceFolder::folder_skipsEntriesThatAreNoPlainFile()
     QCOMPARE(Ctl({"list"}, &listing), 0);
     QVERIFY2(listing.contains("after\tplugged"), qPrintable(listing));
     // Several looks at the folder later the entry was reported once at most.
-    QTest::qWait(1000);
+    QVERIFY(CSimDeviceControl::WaitForFolderLooks(3, kFolderWaitMs));
     QVERIFY2(warnings.Count() <= 1, qPrintable(QString::number(warnings.Count())));
     QVERIFY(CSimDeviceControl::IsPlugged(m_pDemo));
 
@@ -404,10 +416,59 @@ void TestDeviceFolder::folder_refusesProfileThatIsNotStrictJsonOnce()
     // The fault is the missing digit after the point.
     const CWarningCounter warnings(QString("loose.json: not valid JSON at offset %1:").arg(nAt + 3));
     QTRY_COMPARE_WITH_TIMEOUT(warnings.Count(), 1, kFolderWaitMs);
-    QTest::qWait(1000);
+    QVERIFY(CSimDeviceControl::WaitForFolderLooks(3, kFolderWaitMs));
     QCOMPARE(warnings.Count(), 1);
     QVERIFY(!CSimDeviceControl::FindDevice("folder-loose"));
     QVERIFY(QFile::remove(path));
+}
+
+void TestDeviceFolder::folder_profileThatNoLongerReadsUnplugsUntilPutBack_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("cut short while edited") << "cut";
+    QTest::newRow("grown past the size limit") << "oversized";
+}
+
+// The device of a profile that fails to load leaves as on an unplug, stays away while the file is
+// gone, and plugs again when it is put back.
+void TestDeviceFolder::folder_profileThatNoLongerReadsUnplugsUntilPutBack()
+{
+    QFETCH(QString, fault);
+    const QString key = "unreadable-" + fault;
+    const QString path = Folder() + "/unreadable.json";
+    const QByteArray text = QJsonDocument(ProfileWithKey(key)).toJson();
+    QVERIFY(ReplaceFile(path, text));
+    IBaseDevice* pDevice = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((pDevice = CSimDeviceControl::FindDevice(key.toStdString())) != nullptr,
+                             kFolderWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(CSimDeviceControl::IsPlugged(pDevice), kFolderWaitMs);
+
+    const CWarningCounter warnings("unreadable.json: ");
+    if (fault == "cut") {
+        QVERIFY(ReplaceFile(path, text.left(text.size() / 2)));
+    } else {
+        // Sparse: no disk space is used for it.
+        QFile file(path);
+        QVERIFY(file.resize(300LL * 1024 * 1024));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!CSimDeviceControl::IsPlugged(pDevice), kFolderWaitMs);
+    QCOMPARE(warnings.Count(), 1);
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kFolderWaitMs));
+    QCOMPARE(s_plugLog.TypesFor(pDevice), (std::vector<int>{1, 2}));
+    QCOMPARE(CSimDeviceControl::FindDevice(key.toStdString()), pDevice);
+
+    // Gone: the library looks at the folder without it, and the device stays away.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(CSimDeviceControl::WaitForFolderLooks(1, kFolderWaitMs));
+    QVERIFY(!CSimDeviceControl::IsPlugged(pDevice));
+    QVERIFY(ReplaceFile(path, text));
+    QTRY_VERIFY_WITH_TIMEOUT(CSimDeviceControl::IsPlugged(pDevice), kFolderWaitMs);
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kFolderWaitMs));
+    QCOMPARE(s_plugLog.TypesFor(pDevice), (std::vector<int>{1, 2, 1}));
+    QCOMPARE(ContactCount(pDevice), 3);
+
+    QVERIFY(QFile::remove(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!CSimDeviceControl::IsPlugged(pDevice), kFolderWaitMs);
 }
 
 void TestDeviceFolder::folder_deviceSavedByTheLibraryPlugsBackByName()
@@ -416,7 +477,7 @@ void TestDeviceFolder::folder_deviceSavedByTheLibraryPlugsBackByName()
     GetiOSWipecoreDevice(&pWipecore, m_pDemo);
     QVERIFY(CSimDeviceControl::SetState(m_pDemo, "findMyOn=true"));
     // The library has looked at its own write before the device goes.
-    QTest::qWait(1000);
+    QVERIFY(CSimDeviceControl::WaitForFolderLooks(1, kFolderWaitMs));
     const size_t nReports = s_plugLog.TypesFor(m_pDemo).size();
     QCOMPARE(Ctl({"unplug", "demo"}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!CSimDeviceControl::IsPlugged(m_pDemo), kFolderWaitMs);
@@ -460,7 +521,7 @@ void TestDeviceFolder::folder_unplugDuringEraseStepFourKeepsTheData()
 
     // Unplugged once, and not written back into the folder as a plugged device.
     QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kFolderWaitMs));
-    QTest::qWait(700);
+    QVERIFY(CSimDeviceControl::WaitForFolderLooks(2, kFolderWaitMs));
     QVERIFY(!CSimDeviceControl::IsPlugged(m_pDemo));
     QVERIFY(!QFileInfo::exists(Folder() + "/demo.json"));
     const std::vector<int> obLTypes = s_plugLog.TypesFor(m_pDemo);

@@ -1,10 +1,8 @@
 // The simulated device library driven through its interfaces, as the engine drives it.
 
-#include <csignal>
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <sys/resource.h>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -15,10 +13,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "CSimDeviceControl.h"
+#include "FileSizeLimit.h"
 #include "brdriver.h"
 
 namespace
@@ -211,32 +211,6 @@ QByteArray Contents(const QString& strPath)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// While it lives no file of the process can grow past a few bytes: every save fails, also for
-// root, as on a full disk.
-class CFileSizeLimit
-{
-public:
-    CFileSizeLimit()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit tiny = m_saved;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    CFileSizeLimit(const CFileSizeLimit&) = delete;
-    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
-
-private:
-    struct rlimit m_saved;
-    void (*m_oldHandler)(int);
-};
-
 ITask* LoadTask(ISmsSource* pSms)
 {
     return pSms->CreateLoadTask(nullptr);
@@ -301,6 +275,8 @@ private slots:
     void freeBytes_changesTheReportedFreeSpaceWithinTheCapacity();
     void deviceInfo_isLaidOutAtFixedBytes();
     void deviceInfo_recordHandedOutNeverChangesUnderItsReader();
+    void deviceInfo_longTextsAreCutWholeAndTerminated_data();
+    void deviceInfo_longTextsAreCutWholeAndTerminated();
     void decryptBackup_acceptsOnlyTheProfilePassword();
     void backup_reportsProgressThenSuccessAndWritesFiles();
     void backup_refusesDevicesNotReady_data();
@@ -609,6 +585,56 @@ void TestDeviceLib::deviceInfo_recordHandedOutNeverChangesUnderItsReader()
     // Whoever still reads the earlier record sees it whole, as it was.
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(pHeld), sizeof *pHeld), held);
     QCOMPARE(QString(pHeld->szDeviceName), QString("Test Phone info-stable"));
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::deviceInfo_longTextsAreCutWholeAndTerminated_data()
+{
+    // Each field holds 259 bytes and its terminating zero.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    const QString e(QChar(0xe9));      // two bytes
+    const QString han(QChar(0x4e2d));  // three bytes
+    const QString smile("\U0001F600"); // four bytes
+    QTest::newRow("259 bytes fit") << QString(259, 'n') << QString(259, 'n');
+    QTest::newRow("300 bytes") << QString(300, 'a') << QString(259, 'a');
+    QTest::newRow("two-byte characters fitting exactly") << "a" + e.repeated(129) << "a" + e.repeated(129);
+    QTest::newRow("two-byte character across the end") << e.repeated(150) << e.repeated(129);
+    QTest::newRow("three-byte characters") << han.repeated(100) << han.repeated(86);
+    QTest::newRow("four-byte characters") << smile.repeated(70) << smile.repeated(64);
+}
+
+// A text longer than its field is cut before the first character that would not fit whole and
+// terminated inside the field; the fields beside it keep their own texts and zeros.
+void TestDeviceLib::deviceInfo_longTextsAreCutWholeAndTerminated()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QJsonObject profile = Profile("info-long-" + QString::fromLatin1(QTest::currentDataTag()));
+    for (const char* key : {"name", "productVersion", "serialNumber"})
+        profile = With(profile, "identity", key, text);
+    IBaseDevice* pDevice = Plug(profile);
+    QVERIFY(pDevice);
+    IOS_DEVICE_INFO* pInfo = nullptr;
+    QCOMPARE(Wipecore(pDevice)->GetDeviceDetailInfo(&pInfo), 0);
+    QVERIFY(pInfo);
+    for (const char* pField : {pInfo->szDeviceName, pInfo->szProductVersion, pInfo->szSerialNumber}) {
+        QVERIFY(std::memchr(pField, '\0', sizeof pInfo->szDeviceName));
+        QCOMPARE(QString::fromUtf8(pField), kept);
+        // Zeros after the text up to the field's end.
+        const size_t nLength = std::strlen(pField);
+        QCOMPARE(QByteArray(pField + nLength, int(sizeof pInfo->szDeviceName - nLength)),
+                 QByteArray(int(sizeof pInfo->szDeviceName - nLength), '\0'));
+    }
+    QCOMPARE(QString(pInfo->szProductType), QString("iPhone12,1"));
+    QCOMPARE(QString(pInfo->szDeviceKey), profile.value("identity").toObject().value("deviceKey").toString());
+    QCOMPARE(QByteArray(pInfo->szReserved1, sizeof pInfo->szReserved1),
+             QByteArray(sizeof pInfo->szReserved1, '\0'));
+    QCOMPARE(QString(pInfo->szActivationState), QString("Activated"));
+    QCOMPARE(QByteArray(pInfo->szReserved2, sizeof pInfo->szReserved2),
+             QByteArray(sizeof pInfo->szReserved2, '\0'));
+    QCOMPARE(pInfo->nFreeBytes, uint64_t(20000000000ULL));
+    QCOMPARE(pInfo->nTotalBytes, uint64_t(64000000000ULL));
     CSimDeviceControl::Unplug(pDevice);
 }
 
@@ -1125,7 +1151,7 @@ void TestDeviceLib::failedSave_reportsFailureAndKeepsTheData()
         {"one-key clean",
          [&] { return Get(pWipecore, &IPhoneWipecore::GetCrashLogCleaner)->Clean(&callback); }}};
     {
-        CFileSizeLimit noRoom;
+        FileSizeLimit noRoom;
         QCOMPARE(RunAndLast(jobs.at(job)(), callback), int(eNotifyTaskStopped));
         QVERIFY(!CSimDeviceControl::SetState(pDevice, "locked=true"));
     }
@@ -1333,10 +1359,11 @@ void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder_data()
     QTest::newRow("no valid number")
         << QByteArray(R"([{"rid":0,"recipients":"a","messages":[{"text":"x"},{"rid":"5","text":"y"}]}])")
         << "1, 2, 3";
-    // Enough records to be numbered in runs side by side, each conversation of its own size.
+    // Enough records to be numbered in runs side by side at the test's run scale, each
+    // conversation of its own size.
     QJsonArray many;
     QStringList order;
-    for (int c = 0; c < 3000; ++c) {
+    for (int c = 0; c < 60; ++c) {
         QJsonArray messages;
         order << QString();
         for (int m = 0; m < c % 41; ++m) {
@@ -1356,9 +1383,9 @@ void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder_data()
     // Scanned in runs side by side: a number twice, far apart, is still seen twice.
     QJsonArray numbered;
     QStringList kept;
-    for (int c = 0; c < 3000; ++c) {
+    for (int c = 0; c < 60; ++c) {
         numbered.append(
-            QJsonObject{{"rid", c < 2999 ? c + 1 : 1}, {"recipients", "a"}, {"messages", QJsonArray{}}});
+            QJsonObject{{"rid", c < 59 ? c + 1 : 1}, {"recipients", "a"}, {"messages", QJsonArray{}}});
         kept << QString::number(c + 1);
     }
     QTest::newRow("many, the first number again last") << QJsonDocument(numbered).toJson() << kept.join(", ");
@@ -1368,6 +1395,9 @@ void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder()
 {
     QFETCH(QByteArray, chats);
     QFETCH(QString, rids);
+    // Lists of dozens of records are numbered and scanned in runs side by side, as thousands are.
+    CSimDeviceControl::SetSideBySideScale(1.0 / 64);
+    const auto restoreScale = qScopeGuard([] { CSimDeviceControl::SetSideBySideScale(1); });
     QJsonObject profile = Profile(QString("order-") + QTest::currentDataTag());
     // The only records, so that the new numbers start at one.
     profile.insert("data", QJsonObject{{"messages", QJsonDocument::fromJson(chats).array()}});

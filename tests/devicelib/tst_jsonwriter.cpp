@@ -22,7 +22,10 @@ QByteArray QtText(const QJsonObject& root)
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-// A device's data of n conversations, large enough to come in many pieces.
+// Pieces as small as a few records, so a small profile comes in many of them.
+constexpr int kSmallPieceBytes = 512;
+
+// A device's data of n conversations.
 QJsonObject ProfileOf(int nConversations)
 {
     QJsonArray conversations;
@@ -108,19 +111,26 @@ void TestJsonWriter::text_isQtsCompactText()
 
 void TestJsonWriter::pieces_joinToTheSameTextAndStopWhenRefused()
 {
-    const QJsonObject root = ProfileOf(2000);
-    QByteArray joined;
-    int nPieces = 0;
-    QVERIFY(CSimJsonWriter::WriteCompact(root, [&](const QByteArray& piece) {
-        joined.append(piece);
-        ++nPieces;
-        return true;
-    }));
-    QVERIFY2(nPieces > 4, "a profile of megabytes comes in pieces");
-    QCOMPARE(joined, QtText(root));
+    const QJsonObject root = ProfileOf(8);
+    // Pieces of one byte, of an odd size that falls inside strings and numbers, and of a few records.
+    for (const int nPieceBytes : {1, 97, kSmallPieceBytes}) {
+        QByteArray joined;
+        int nPieces = 0;
+        QVERIFY(CSimJsonWriter::WriteCompact(
+            root,
+            [&](const QByteArray& piece) {
+                joined.append(piece);
+                ++nPieces;
+                return true;
+            },
+            nPieceBytes));
+        QVERIFY2(nPieces > 4, "a profile several times the piece size comes in pieces");
+        QCOMPARE(joined, QtText(root));
+    }
 
     int nOffered = 0;
-    QVERIFY(!CSimJsonWriter::WriteCompact(root, [&](const QByteArray&) { return ++nOffered < 2; }));
+    QVERIFY(!CSimJsonWriter::WriteCompact(
+        root, [&](const QByteArray&) { return ++nOffered < 2; }, kSmallPieceBytes));
     QCOMPARE(nOffered, 2);
 }
 
@@ -135,13 +145,14 @@ void TestJsonWriter::save_refusedMidwayKeepsTheFileAsItWas()
     QVERIFY(CSimDeviceFolder::WriteAtomically(path, before, &error));
     QVERIFY(CSimDeviceFolder::WriteAtomically(canary, "stays", &error));
 
-    const QJsonObject root = ProfileOf(2000);
+    const QJsonObject root = ProfileOf(8);
     int nPieces = 0;
     const bool bSaved = CSimDeviceFolder::WriteAtomically(
         path,
         [&](const CSimDeviceFolder::PieceSink& sink) {
             return CSimJsonWriter::WriteCompact(
-                root, [&](const QByteArray& piece) { return ++nPieces < 3 && sink(piece); });
+                root, [&](const QByteArray& piece) { return ++nPieces < 3 && sink(piece); },
+                kSmallPieceBytes);
         },
         &error);
     QVERIFY(!bSaved);
@@ -152,7 +163,9 @@ void TestJsonWriter::save_refusedMidwayKeepsTheFileAsItWas()
 
     QVERIFY(CSimDeviceFolder::WriteAtomically(
         path,
-        [&](const CSimDeviceFolder::PieceSink& sink) { return CSimJsonWriter::WriteCompact(root, sink); },
+        [&](const CSimDeviceFolder::PieceSink& sink) {
+            return CSimJsonWriter::WriteCompact(root, sink, kSmallPieceBytes);
+        },
         &error));
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include "CSimJsonCompare.h"
 #include "CSimPieceParser.h"
 #include "CSimProfile.h"
 
@@ -22,6 +23,17 @@ CSimPieceParser::Options Forced()
 QJsonObject QtObject(const QByteArray& text)
 {
     return QJsonDocument::fromJson(text).object();
+}
+
+QByteArray CompactText(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// Both texts, for a failure message.
+QByteArray Mismatch(const QJsonObject& actual, const QJsonObject& expected)
+{
+    return "\n" + CompactText(actual) + "\nis not\n" + CompactText(expected);
 }
 
 // A device's data whose texts hold what a splitter can trip on: quotes and backslashes in every
@@ -80,6 +92,12 @@ void TestPieceParser::pieces_giveQtsDocument_data()
         << QByteArray(R"({"data":{"m":[{"a":1,"a":2},{"b":[1],"b":{}}]}})");
     QTest::newRow("one list only") << QByteArray(R"({"data":{"m":[[[[[["deep"]]]]],{"x":{"y":{"z":[]}}}]}})");
     QTest::newRow("empty object") << QByteArray("{}");
+    // Qt keeps these as 64-bit integers in its own parse; a value moved into another object is a
+    // double, which reads and writes the same.
+    QTest::newRow("whole numbers past 2^53")
+        << QByteArray(R"({"data":{"m":[9007199254740993,-9007199254740993,12345678901234567,)"
+                      R"(9223372036854775807,-9223372036854775808,{"rid":4611686018427387905}],)"
+                      R"("n":{"size":9007199254740995}},"big":9223372036854775806})");
 }
 
 void TestPieceParser::pieces_giveQtsDocument()
@@ -90,10 +108,9 @@ void TestPieceParser::pieces_giveQtsDocument()
     QCOMPARE(error.error, QJsonParseError::NoError);
     QJsonObject root;
     QVERIFY(CSimPieceParser::Parse(text, Forced(), &root));
-    QCOMPARE(root, expected);
+    QVERIFY2(CSimJsonCompare::SameValue(root, expected), Mismatch(root, expected).constData());
     // Its text too, where the order of keys and the numbers' forms show.
-    QCOMPARE(QJsonDocument(root).toJson(QJsonDocument::Compact),
-             QJsonDocument(expected).toJson(QJsonDocument::Compact));
+    QCOMPARE(CompactText(root), CompactText(expected));
 }
 
 void TestPieceParser::pieces_declineWhatTheyMightReadApart_data()
@@ -127,26 +144,34 @@ void TestPieceParser::pieces_declineWhatTheyMightReadApart()
 
 void TestPieceParser::profile_largeLoadsAsOneParseWould()
 {
-    // Large enough to be parsed in pieces by the default options.
-    const QByteArray text = QJsonDocument(TrickyProfile(30000)).toJson(QJsonDocument::Compact);
-    QVERIFY(text.size() > CSimPieceParser::Options().nSmallest);
+    // Large for the options it is read with: parsed in pieces, as a profile of megabytes is.
+    const QByteArray text = QJsonDocument(TrickyProfile(8)).toJson(QJsonDocument::Compact);
+    CSimPieceParser::Options options;
+    options.nSmallest = 1024;
+    options.nPieces = 4;
+    QVERIFY(text.size() > options.nSmallest);
+    QJsonObject pieces;
+    QVERIFY(CSimPieceParser::Parse(text, options, &pieces));
     CSimProfile profile;
     QString error;
-    QVERIFY2(profile.LoadJson(text, &error), qPrintable(error));
-    QCOMPARE(profile.Root(), QtObject(text));
+    QVERIFY2(profile.LoadJson(text, options, &error), qPrintable(error));
+    QVERIFY2(CSimJsonCompare::SameValue(profile.Root(), QtObject(text)),
+             Mismatch(profile.Root(), QtObject(text)).constData());
 
     // A key twice at the top is left to Qt, which keeps one of them.
     QByteArray twice = text;
     twice.chop(1);
     twice += R"(,"name":"again"})";
-    QVERIFY2(profile.LoadJson(twice, &error), qPrintable(error));
-    QCOMPARE(profile.Root(), QtObject(twice));
+    QVERIFY2(profile.LoadJson(twice, options, &error), qPrintable(error));
+    QVERIFY2(CSimJsonCompare::SameValue(profile.Root(), QtObject(twice)),
+             Mismatch(profile.Root(), QtObject(twice)).constData());
 
     // What the pieces cannot read is refused as before, with where it went wrong.
     QByteArray broken = text;
     const int at = text.indexOf(",\"recipients\"", text.size() / 2);
+    QVERIFY(at > 0);
     broken.insert(at, '}');
-    QVERIFY(!profile.LoadJson(broken, &error));
+    QVERIFY(!profile.LoadJson(broken, options, &error));
     const QString prefix = "not valid JSON at offset ";
     QVERIFY2(error.startsWith(prefix), qPrintable(error));
     QCOMPARE(error.mid(prefix.size()).section(':', 0, 0).toInt(), at + 14);

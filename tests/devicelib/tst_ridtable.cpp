@@ -22,8 +22,9 @@ void TestRidTable::numbers_findTheirOwnObjectAfterGrowing_data()
 {
     QTest::addColumn<std::vector<int64_t>>("numbers");
     QTest::addColumn<bool>("reserved");
+    // Enough numbers for the table to grow from its first 64 cells eight times.
     std::vector<int64_t> counting;
-    for (int64_t n = 1; n <= 100000; ++n)
+    for (int64_t n = 1; n <= 5000; ++n)
         counting.push_back(n);
     std::vector<int64_t> spaced;
     for (int64_t n = 0; n < 5000; ++n)

@@ -170,6 +170,8 @@ private slots:
 
     void connect_reportsTheProfilesState_data();
     void connect_reportsTheProfilesState();
+    void deviceDetail_longNameReadsCutWholeAcrossARestart_data();
+    void deviceDetail_longNameReadsCutWholeAcrossARestart();
     void unplug_reportsTheDisconnectWithItsHandle();
     void queries_followTheLiveState();
     void backupPassword_wrongIsRefusedRightClearsTheEncryption();
@@ -187,6 +189,8 @@ private slots:
     void post_clearsItsOwnCancelBit();
     void cancel_dropsTheTasksQueuedBeforeIt_data();
     void cancel_dropsTheTasksQueuedBeforeIt();
+    void boundTask_runsOnlyOnTheConnectionItWasPostedFor_data();
+    void boundTask_runsOnlyOnTheConnectionItWasPostedFor();
     void faults_reachTheViewsAsTheirCodes_data();
     void faults_reachTheViewsAsTheirCodes();
     void lockPoller_reportsUnlockedOnceWithoutADevice();
@@ -412,6 +416,52 @@ void TestController::connect_reportsTheProfilesState()
     QCOMPARE(detail.nTotalCapacity, quint64(capacity.value("totalBytes").toDouble()));
     QCOMPARE(detail.nFreeCapacity, quint64(capacity.value("freeBytes").toDouble()));
     QCOMPARE(CGlobalData::GetInstance()->GetDeviceDetail().strModelName, QStringLiteral("iPhone 11"));
+}
+
+void TestController::deviceDetail_longNameReadsCutWholeAcrossARestart_data()
+{
+    // The library's text fields hold 259 bytes of UTF-8.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("read");
+    const QString e(QChar(0xe9));
+    QTest::newRow("300 bytes") << QString(300, 'n') << QString(259, 'n');
+    QTest::newRow("two-byte characters across the end") << e.repeated(150) << e.repeated(129);
+    QTest::newRow("four-byte characters")
+        << QString("\U0001F600").repeated(70) << QString("\U0001F600").repeated(64);
+}
+
+// A name too long for the device record reads as its longest whole-character beginning, on
+// connect and again when the device is back from its restart; the texts beside it stay intact.
+void TestController::deviceDetail_longNameReadsCutWholeAcrossARestart()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, read);
+    QJsonObject profile = SimDeviceFixture::Profile(NextKey());
+    QJsonObject identity = profile.value("identity").toObject();
+    identity.insert("name", name);
+    profile.insert("identity", identity);
+    IBaseDevice* device = Plug(profile);
+    QVERIFY(device);
+    CController* controller = CController::GetInstance();
+    Spies spies;
+    const auto checkDetail = [&] {
+        const DeviceDetailInfo& detail = controller->GetIOSDeviceDetailInfo();
+        QCOMPARE(detail.strDeviceName, read);
+        QCOMPARE(detail.strDeviceKey, identity.value("deviceKey").toString());
+        QCOMPARE(detail.strProductType, QStringLiteral("iPhone12,1"));
+        QCOMPARE(detail.strActivationState, QStringLiteral("Activated"));
+    };
+    QCOMPARE(Connect(), int(eDevConnected));
+    checkDetail();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+
+    controller->PostRestoreDevDataTask(eRestoreAfterEraseAll);
+    QVERIFY(WaitUntil([&] { return HasPair(spies.restore, eNotifyRestoreSuccess, 0); }));
+    QVERIFY(WaitUntil([&] { return spies.detached.count() >= 1 && spies.attached.count() >= 1; }));
+    QCOMPARE(Connect(), int(eDevConnected));
+    checkDetail();
 }
 
 void TestController::unplug_reportsTheDisconnectWithItsHandle()
@@ -921,6 +971,65 @@ void TestController::cancel_dropsTheTasksQueuedBeforeIt()
     CSimDeviceControl::SetTimeScale(0);
     QVERIFY(bDone);
     QCOMPARE(startedJobs(), started);
+}
+
+void TestController::boundTask_runsOnlyOnTheConnectionItWasPostedFor_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<bool>("replugged"); // the device left and came back before the task ran
+    QTest::newRow("erase, same connection") << "messages:EraseDeleted" << false;
+    QTest::newRow("erase, plugged again") << "messages:EraseDeleted" << true;
+    QTest::newRow("app sizes, plugged again") << "apps.scan" << true;
+}
+
+void TestController::boundTask_runsOnlyOnTheConnectionItWasPostedFor()
+{
+    QFETCH(QString, task);
+    QFETCH(bool, replugged);
+    const QJsonObject profile = SimDeviceFixture::Profile(NextKey());
+    IBaseDevice* device = Plug(profile);
+    QVERIFY(device);
+    CController* controller = CController::GetInstance();
+    // The backup holds the worker while the bound task waits behind it; at its first progress
+    // report the device leaves and, seen by the engine, comes back.
+    std::atomic<bool> bHooked{false};
+    std::atomic<bool> bReplugged{false};
+    std::atomic<IBaseDevice*> again{nullptr};
+    const std::string json = SimDeviceFixture::ToJson(profile).toStdString();
+    if (replugged) {
+        Hook(&CTaskCallback::signalBackupDevData, [&](int type, int) {
+            if (type != eNotifyBackupProgress || bHooked.exchange(true)) {
+                return;
+            }
+            CSimDeviceControl::Unplug(device);
+            CSimDeviceControl::WaitForHotPlugIdle(kWaitMs);
+            again = CSimDeviceControl::PlugJson(json);
+            CSimDeviceControl::WaitForHotPlugIdle(kWaitMs);
+            bReplugged = true;
+        });
+    }
+    controller->PostBackupDevDataTask();
+    if (task == "apps.scan") {
+        controller->PostLoadAppSizeTask({QStringLiteral("WhatsApp")});
+    } else {
+        controller->PostEraseSMSDataTask(eEraseDeletedRecords, {});
+    }
+    if (replugged) {
+        // The worker's hook uses this function's locals and waits twice for the library: the test
+        // goes on once it has returned.
+        QVERIFY(WaitUntil([&] { return bReplugged.load(); }, 3 * kWaitMs));
+        QCOMPARE(again.load(), device); // the library's handle of the device stays the same
+    }
+    // A connect behind both: once it has answered, the bound task has run or been dropped.
+    Settle();
+    QCOMPARE(controller->GetDevManager()->GetDeviceFromList(0).pIBaseDevice, device);
+    QStringList started;
+    for (const CSimLogEntry& entry : CSimDeviceControl::JobLog()) {
+        if (entry.nKind == CSimLogEntry::eJobStarted) {
+            started << QString::fromStdString(entry.strJob);
+        }
+    }
+    QCOMPARE(started.contains(task), !replugged);
 }
 
 void TestController::faults_reachTheViewsAsTheirCodes_data()

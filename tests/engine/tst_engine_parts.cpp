@@ -20,7 +20,9 @@
 #include "CtrlDevConnNotifyCallback.h"
 #include "CtrlDevManager.h"
 #include "CtrlEraseAllCallback.h"
+#include "CtrlEraseDataCallback.h"
 #include "CtrlFillDataCallback.h"
+#include "CtrlOneKeyClearCallback.h"
 #include "CtrlRestoreDevDataCallback.h"
 #include "CtrlThread.h"
 #include "LoaderText.h"
@@ -93,6 +95,13 @@ void RecordPair(int first, int second)
     g_obLForwarded.push_back({first, second});
 }
 
+int g_nErasesReported = 0;
+
+void CountEraseReport()
+{
+    ++g_nErasesReported;
+}
+
 void RecordConnState(int state, long long device)
 {
     g_obLConnStates.push_back({state, device});
@@ -149,7 +158,9 @@ private slots:
     void backupCallback_answersACancelOnceWithoutForwarding();
     void restoreCallback_forwardsAgainAfterAConsumedCancel();
     void fillCallback_cancelEndsForwarding();
-    void eraseAllCallback_followsTheCancelAllFlagAndClearsItWhenMade();
+    void eraseAllCallback_stopsAfterACancelOfAllThoughTheNextStepClearsTheFlag();
+    void oneKeyClearCallback_stopsAfterACancelOfAllThoughALaterPostClearsTheFlag();
+    void eraseDataCallback_stopsAfterACancelOfAllThoughALaterPostClearsTheFlag();
     void connectCallback_needTrustKeepsTheDevice();
     void connectCallback_failureRemovesTheDeviceItConnected();
     void connectCallback_failureAfterAnUnplugReportsNothing();
@@ -447,23 +458,53 @@ void TestEngineParts::fillCallback_cancelEndsForwarding()
     QCOMPARE(g_obLForwarded[0].second, 25);
 }
 
-void TestEngineParts::eraseAllCallback_followsTheCancelAllFlagAndClearsItWhenMade()
+void TestEngineParts::eraseAllCallback_stopsAfterACancelOfAllThoughTheNextStepClearsTheFlag()
 {
     CCtrlEraseAllCallback first(RecordPair, eEraseTaskStep2);
     QCOMPARE(first.OnStateChange(eNotifyTaskProgress, 50, 100, nullptr), 0);
     CController::GetInstance()->PostCancalAllTask();
     QVERIFY(CProcessTask::s_bCancel);
     QCOMPARE(first.OnStateChange(eNotifyEraseStep2Done, 0, 0, nullptr), -1);
-    // Making the next step's callback lifts the cancel for every step still running.
+    // Making the next step's callback clears the shared flag, as every post does: the step the
+    // cancel met keeps stopping, the step posted after it runs.
     CCtrlEraseAllCallback second(RecordPair, eEraseTaskStep3);
-    QCOMPARE(first.OnStateChange(eNotifyEraseStep2Done, 0, 0, nullptr), 0);
+    QVERIFY(!CCtrlCallback::s_bCancel);
+    QCOMPARE(first.OnStateChange(eNotifyEraseStep2Done, 0, 0, nullptr), -1);
     QCOMPARE(second.OnStateChange(eNotifyEraseStep3Done, 0, 0, nullptr), 0);
-    QCOMPARE(g_obLForwarded.size(), size_t(3));
+    QCOMPARE(g_obLForwarded.size(), size_t(2));
     QCOMPARE(g_obLForwarded[0].first, int(eEraseTaskStep2));
     QCOMPARE(g_obLForwarded[0].second, int(eNotifyTaskProgress));
-    QCOMPARE(g_obLForwarded[1].second, int(eNotifyEraseStep2Done));
-    QCOMPARE(g_obLForwarded[2].first, int(eEraseTaskStep3));
-    QCOMPARE(g_obLForwarded[2].second, int(eNotifyEraseStep3Done));
+    QCOMPARE(g_obLForwarded[1].first, int(eEraseTaskStep3));
+    QCOMPARE(g_obLForwarded[1].second, int(eNotifyEraseStep3Done));
+    CProcessTask::s_bCancel = false;
+}
+
+void TestEngineParts::oneKeyClearCallback_stopsAfterACancelOfAllThoughALaterPostClearsTheFlag()
+{
+    CCtrlOneKeyClearCallback stopped(nullptr, eOneKeyLargeFiles);
+    CController::GetInstance()->PostCancalAllTask();
+    CCtrlOneKeyClearCallback later(nullptr, eOneKeyLargeFiles);
+    QVERIFY(!CCtrlCallback::s_bCancel);
+    QCOMPARE(stopped.OnStateChange(eNotifyTaskProgress, 10, 100, nullptr), int(eStateStop));
+    QCOMPARE(later.OnStateChange(eNotifyTaskProgress, 10, 100, nullptr), int(eStateContinue));
+    CProcessTask::s_bCancel = false;
+}
+
+void TestEngineParts::eraseDataCallback_stopsAfterACancelOfAllThoughALaterPostClearsTheFlag()
+{
+    // An erase of a run that is stopped, and one posted after the Stop, whose callback clears the
+    // shared flag as every post does.
+    g_nErasesReported = 0;
+    CCtrlEraseWhatsAppDataCallback stopped("CCtrlEraseWhatsAppDataCallback", CountEraseReport);
+    CController::GetInstance()->PostCancalAllTask();
+    CCtrlEraseKikDataCallback later("CCtrlEraseKikDataCallback", CountEraseReport);
+    QVERIFY(!CCtrlCallback::s_bCancel);
+    QCOMPARE(stopped.OnStateChange(eNotifyTaskProgress, 0, 100, nullptr), int(eStateStop));
+    QCOMPARE(stopped.OnStateChange(eNotifyTaskSuccess, 100, 100, nullptr), int(eStateStop));
+    QCOMPARE(later.OnStateChange(eNotifyTaskProgress, 0, 100, nullptr), int(eStateContinue));
+    QCOMPARE(later.OnStateChange(eNotifyTaskSuccess, 100, 100, nullptr), int(eStateContinue));
+    // The stopped job's success, had it come all the same, is told too: its records are gone.
+    QCOMPARE(g_nErasesReported, 2);
     CProcessTask::s_bCancel = false;
 }
 

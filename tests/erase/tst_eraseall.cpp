@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +25,7 @@
 #include "BRTabControlWidget.h"
 #include "CSimDeviceControl.h"
 #include "CallBackType.h"
+#include "CommonTools.h"
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
 #include "EraseAllDataProcessView.h"
@@ -38,12 +38,16 @@
 #include "ModalAnswerer.h"
 #include "PageRecorder.h"
 #include "SafeLevelFile.h"
+#include "ScopedJobHold.h"
 #include "ScopedScreenTimeScale.h"
 #include "ScreenTimeScale.h"
+#include "ScreenTimerWait.h"
 #include "SimDeviceFixture.h"
 #include "SimJobLog.h"
+#include "SkinPicture.h"
 #include "TaskCallback.h"
 #include "WaitUntil.h"
+#include "WorkerQueueWait.h"
 
 namespace
 {
@@ -81,6 +85,7 @@ private slots:
     void unplug_endsTheWipeOnTheFailurePageOfItsStage();
     void stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage();
     void stop_oldTimerDoesNotCancelNewRun();
+    void stop_sequenceOfAWipeAnUnplugEndedChangesNothing();
     void stop_fillStopCancelsFillAndShowsStoppedPage();
     void wipe_afterPasswordTellsOnceToTurnEncryptionOnAgain();
     void exit_duringRunSaysItWillNotFinishAndStopsIt_data();
@@ -109,6 +114,9 @@ private:
         return EraseConfirmDriver(Page(ePageEraseAllConfirm), m_pAnswerer, "pushButton_erase");
     }
     void StartWipe(int nLevel);
+    // Stops a wipe, begins a new one on another device and lets the stopped one's sequence come
+    // due while the new backup runs; bShown false when the new run began too late to show it.
+    void RunAcrossTheOldStopSequence(double dScale, bool& bShown);
     // Whether the profile file the device saves into still holds records.
     bool SavedHasRecords() const;
     bool AllTabsEnabled() const { return m_fixture.AllTabsEnabled(); }
@@ -122,6 +130,8 @@ private:
 
 void TestEraseAll::initTestCase()
 {
+    // The pages take their pictures from the built skin when the window builds them.
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     QVERIFY(m_fixture.SetUp());
 }
 
@@ -281,9 +291,9 @@ void TestEraseAll::wipe_fillPercentSpreadsTwoPasses()
     pModule->SetSwitchPage(ePageEraseAllFill);
     auto* pPercent = On<QLabel>(ePageEraseAllFill, "label_percent");
     CTaskCallback::OnFillDataTask(18, 37);
-    QTRY_COMPARE(pPercent->text(), QString("68 %"));
+    QTRY_COMPARE_WITH_TIMEOUT(pPercent->text(), QString("68 %"), kFlowTimeoutMs);
     CTaskCallback::OnFillDataTask(18, 100);
-    QTRY_COMPARE(pPercent->text(), QString("99 %"));
+    QTRY_COMPARE_WITH_TIMEOUT(pPercent->text(), QString("99 %"), kFlowTimeoutMs);
     // Not acted on while another page is current.
     pModule->SetSwitchPage(ePageEraseAllStart);
     pModule->SetSwitchPage(ePageEraseAllFill);
@@ -291,7 +301,7 @@ void TestEraseAll::wipe_fillPercentSpreadsTwoPasses()
     pModule->SetSwitchPage(ePageEraseAllFillFailed);
     CTaskCallback::OnFillDataTask(18, 20);
     CTaskCallback::OnFillDataTask(14, 100);
-    QCoreApplication::processEvents();
+    QVERIFY(WaitForPostedEvents());
     QCOMPARE(pPercent->text(), QString("99 %"));
     QCOMPARE(CurrentPage(), int(ePageEraseAllFillFailed));
     pModule->SetSwitchPage(ePageEraseAllStart);
@@ -314,7 +324,7 @@ void TestEraseAll::backupFailure_showsTextOfCode()
     QCOMPARE(box.strTitle, QString("Data Analysis Failed"));
     QCOMPARE(box.strText, text);
     QCOMPARE(box.nButtons, int(eMsgBoxOk));
-    QTRY_COMPARE(m_pAnswerer->PendingAnswers(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->PendingAnswers(), 0, kFlowTimeoutMs);
     QCOMPARE(CurrentPage(), int(ePageEraseAllStart));
     QVERIFY(AllTabsEnabled());
     QCOMPARE(SimJobLog::JobsNamed("erase1"), 0);
@@ -346,7 +356,7 @@ void TestEraseAll::restoreFailure_showsBoxAndReturnsToStart()
     QCOMPARE(box.strText,
              QString("It failed to erasing data for unknown error. Please restart this program and try "
                      "it again. (Error code: -7)"));
-    QTRY_COMPARE(CurrentPage(), ePageEraseAllStart);
+    QTRY_COMPARE_WITH_TIMEOUT(CurrentPage(), ePageEraseAllStart, kFlowTimeoutMs);
     QVERIFY(AllTabsEnabled());
     QVERIFY(!MainView::m_bIsRestarting);
     QCOMPARE(SimJobLog::JobsNamed("fill"), 0);
@@ -358,7 +368,12 @@ void TestEraseAll::fillFailure_showsFillFailedPage()
     StartWipe(eSafeLevelMedium);
     QVERIFY(WaitForPage(Stack(), ePageEraseAllFillFailed));
     QVERIFY(AllTabsEnabled());
-    QCOMPARE(On<QLabel>(ePageEraseAllFillFailed, "label_title")->text(), QString("Completed"));
+    // The data is erased, the filling is not: the page does not call the wipe complete.
+    QCOMPARE(On<QLabel>(ePageEraseAllFillFailed, "label_title")->text(), QString("Operation error"));
+    QVERIFY(
+        ShowsSkinPicture(On<QLabel>(ePageEraseAllFillFailed, "label_image1"), "data_deletion_success.png"));
+    QVERIFY(On<QLabel>(ePageEraseAllFillFailed, "label_5")->isHidden());
+    QVERIFY(!On<QLabel>(ePageEraseAllFillFailed, "label_warnning3")->isHidden());
     QVERIFY(!On<QLabel>(ePageEraseAllFillFailed, "label_link")->isHidden());
     QCOMPARE(SimJobLog::JobsNamed("fill"), 1);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
@@ -370,7 +385,9 @@ void TestEraseAll::eraseStepStopped_endsOnFailedPageWithoutRestore()
     StartWipe(eSafeLevelLow);
     QVERIFY(WaitForPage(Stack(), ePageEraseAllFailed));
     QVERIFY(AllTabsEnabled());
-    QTest::qWait(50);
+    // Whatever the step still sent has arrived, and the worker has nothing of the wipe left.
+    QVERIFY(WaitForPostedEvents());
+    QVERIFY(WaitForTheWorkerToPassItsQueue());
     QCOMPARE(SimJobLog::JobsNamed("erase2"), 1);
     QCOMPARE(SimJobLog::JobsNamed("erase3"), 0);
     QCOMPARE(SimJobLog::JobsNamed("restore"), 0);
@@ -383,13 +400,18 @@ void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage_data()
     QTest::addColumn<QString>("job");
     QTest::addColumn<int>("failurePage");
     QTest::addColumn<QStringList>("jobsRun");
-    QTest::newRow("backup") << "backup" << int(ePageEraseAllFailed) << QStringList{"backup"};
+    QTest::addColumn<bool>("erased"); // the last erase step ended before the unplug
+    QTest::addColumn<bool>("replug"); // the device comes back while the page shows
+    const QStringList erase{"backup", "erase1", "erase2", "erase3", "erase4"};
+    QTest::newRow("backup") << "backup" << int(ePageEraseAllFailed) << QStringList{"backup"} << false << true;
     QTest::newRow("erase step") << "erase2" << int(ePageEraseAllFailed)
-                                << QStringList{"backup", "erase1", "erase2"};
-    QTest::newRow("restore") << "restore" << int(ePageEraseAllFailed)
-                             << QStringList{"backup", "erase1", "erase2", "erase3", "erase4", "restore"};
-    QTest::newRow("fill") << "fill" << int(ePageEraseAllFillFailed)
-                          << QStringList{"backup", "erase1", "erase2", "erase3", "erase4", "restore", "fill"};
+                                << QStringList{"backup", "erase1", "erase2"} << false << true;
+    QTest::newRow("restore") << "restore" << int(ePageEraseAllFailed) << erase + QStringList{"restore"}
+                             << true << true;
+    QTest::newRow("fill") << "fill" << int(ePageEraseAllFillFailed) << erase + QStringList{"restore", "fill"}
+                          << true << true;
+    QTest::newRow("fill, Home without a device")
+        << "fill" << int(ePageEraseAllFillFailed) << erase + QStringList{"restore", "fill"} << true << false;
 }
 
 void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage()
@@ -397,13 +419,20 @@ void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage()
     QFETCH(QString, job);
     QFETCH(int, failurePage);
     QFETCH(QStringList, jobsRun);
+    QFETCH(bool, erased);
+    QFETCH(bool, replug);
     QVERIFY(Plug("WIPE-UNPLUG", QJsonObject(), QJsonObject(),
                  QJsonArray{Fault(job.toLatin1().constData(), "unplug", 0, 50)}));
     PageRecorder pages(Stack());
+    QSignalSpy departures(CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC);
     StartWipe(eSafeLevelMedium);
     const int nConfirmBoxes = m_pAnswerer->Boxes().size();
     QVERIFY(WaitForPage(Stack(), failurePage));
-    QTest::qWait(300);
+    // The window has had the device's departure too (after a restore that ended, its restart's
+    // departure came first).
+    const int nDepartures = jobsRun.contains("fill") ? 2 : 1;
+    QVERIFY(WaitUntil([&]() { return departures.count() == nDepartures; }, kFlowTimeoutMs));
+    QVERIFY(WaitForPostedEvents());
     // The wipe's own failure page tells it, in place of the no-device page: no box, no success.
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseAllDataModel));
     QCOMPARE(CurrentPage(), failurePage);
@@ -411,15 +440,37 @@ void TestEraseAll::unplug_endsTheWipeOnTheFailurePageOfItsStage()
     QCOMPARE(m_pAnswerer->Boxes().size(), nConfirmBoxes);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QVERIFY(!m_fixture.TabEnabled(eOneKeyClearModel));
+    QCOMPARE(m_fixture.LitTabs(), QList<int>{eEraseAllDataModel});
     // No job of the wipe started after the one the unplug cut.
     QStringList order = SimJobLog::JobOrder();
     order.removeAll("connect");
     QCOMPARE(order, jobsRun);
+    // The page says the device left, and its marks follow what the device holds.
+    QCOMPARE(SavedHasRecords(), !erased);
+    QCOMPARE(On<QLabel>(failurePage, "label_title")->text(), QString("The device was disconnected"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(failurePage, "label_image1"),
+                             erased ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QCOMPARE(!On<QLabel>(failurePage, "label_5")->isHidden(), !erased);
     QVERIFY(!On<QLabel>(failurePage, "label_warnning3")->isHidden());
-    // Home leads to the no-device page.
+
+    if (!replug) {
+        // Home leads to the no-device page.
+        On<QPushButton>(failurePage, "pushButton_home")->click();
+        QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        QCOMPARE(m_fixture.StackOf(eDeviceConnectModel)->currentIndex(), 0);
+        return;
+    }
+    // The device comes back: it connects behind the page, which stays until the user leaves it.
+    QVERIFY(m_fixture.PlugFileBehindPage(m_strProfilePath));
+    QTest::qWait(100);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseAllDataModel));
+    QCOMPARE(CurrentPage(), failurePage);
+    QCOMPARE(m_fixture.LitTabs(), QList<int>{eEraseAllDataModel});
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     On<QPushButton>(failurePage, "pushButton_home")->click();
-    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
-    QCOMPARE(m_fixture.StackOf(eDeviceConnectModel)->currentIndex(), 0);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseAllDataModel));
+    QCOMPARE(CurrentPage(), int(ePageEraseAllStart));
+    QVERIFY(AllTabsEnabled());
 }
 
 void TestEraseAll::stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage()
@@ -451,38 +502,97 @@ void TestEraseAll::stop_afterBackupPostsNothingMoreAndLandsOnStoppedPage()
             return std::find(answers.begin(), answers.end(), -1) != answers.end();
         },
         kFlowTimeoutMs));
-    QTest::qWait(100);
+    QVERIFY(WaitForPostedEvents());
+    QVERIFY(WaitForTheWorkerToPassItsQueue());
     QCOMPARE(SimJobLog::JobsNamed("erase2"), 0);
     QCOMPARE(SimJobLog::JobsNamed("restore"), 0);
     QCOMPARE(CurrentPage(), int(ePageEraseAllBackupStopped));
 }
 
+void TestEraseAll::RunAcrossTheOldStopSequence(double dScale, bool& bShown)
+{
+    bShown = false;
+    ScopedScreenTimeScale slower(dScale);
+    CSimDeviceControl::SetTimeScale(1);
+    IBaseDevice* pOld = Plug("STOP-OLD", QJsonObject(), QJsonObject{{"eraseStepMs", 4000}});
+    QVERIFY(pOld);
+    StartWipe(eSafeLevelLow);
+    QVERIFY(WaitUntil([]() { return SimJobLog::JobsNamed("erase1") == 1; }, kFlowTimeoutMs));
+    // Armed just before and just after the Stop arms its own timer of the same wait: the first
+    // fires no later than that timer, the second no earlier (a long timer may be a twentieth off).
+    const int nWait = ScreenTimeScale::Ms(EraseAllDataProcessView::kStopSequenceMs);
+    QObject context;
+    bool bOldSequenceDue = false;
+    bool bOldSequenceOver = false;
+    QTimer::singleShot(nWait - nWait / 10 - 1, Qt::PreciseTimer, &context,
+                       [&bOldSequenceDue]() { bOldSequenceDue = true; });
+    m_pAnswerer->ClickButton(eMsgBoxOk);
+    On<QPushButton>(ePageEraseAllBackup, "pushButton_stop")->click();
+    QTimer::singleShot(nWait + nWait / 10 + 1, Qt::PreciseTimer, &context,
+                       [&bOldSequenceOver]() { bOldSequenceOver = true; });
+    QVERIFY(m_fixture.Unplug(pOld));
+
+    // The new run's backup waits at its start until the old sequence is over.
+    ScopedJobHold hold("backup");
+    IBaseDevice* pNew = Plug("STOP-NEW");
+    QVERIFY(pNew);
+    CSimDeviceControl::ClearJobLog();
+    bool bBegunInTime = false;
+    PageRecorder pages(Stack(), [&](int nPage) {
+        if (nPage == ePageEraseAllBackup) {
+            bBegunInTime = !bOldSequenceDue;
+        }
+    });
+    StartWipe(eSafeLevelLow);
+    QVERIFY(WaitUntil([]() { return SimJobLog::JobsStarted().contains("backup"); }, kFlowTimeoutMs));
+    QVERIFY(WaitUntil([&bOldSequenceOver]() { return bOldSequenceOver; }, nWait + kFlowTimeoutMs));
+    hold.Release();
+    QVERIFY(WaitForPage(Stack(), ePageEraseAllFinished));
+    if (bBegunInTime) {
+        QVERIFY(!pages.Saw(ePageEraseAllBackupStopped));
+        const std::vector<int> answers = SimDeviceFixture::AnswersOf("backup");
+        QVERIFY(std::find(answers.begin(), answers.end(), -1) == answers.end());
+        QCOMPARE(SimJobLog::JobsNamed("restore"), 1);
+        QCOMPARE(CurrentPage(), int(ePageEraseAllFinished));
+    }
+    On<QPushButton>(ePageEraseAllFinished, "pushButton_done")->click();
+    QVERIFY(m_fixture.Unplug(pNew));
+    bShown = bBegunInTime;
+}
+
 void TestEraseAll::stop_oldTimerDoesNotCancelNewRun()
 {
-    // 15 s become 1.5 s; the second backup runs across the moment the old sequence ends.
-    ScopedScreenTimeScale slower(0.1);
+    // The new run has to begin before the old Stop's sequence comes due: a machine too busy to
+    // begin it within the wait gets a longer one (15 s become 1.5 s at first).
+    for (double dScale = 0.1; dScale < 10; dScale *= 4) {
+        bool bShown = false;
+        RunAcrossTheOldStopSequence(dScale, bShown);
+        if (QTest::currentTestFailed() || bShown) {
+            return;
+        }
+        qInfo("the new run began after the old sequence came due; again with a longer wait");
+    }
+    QFAIL("the new run never began before the old sequence came due");
+}
+
+void TestEraseAll::stop_sequenceOfAWipeAnUnplugEndedChangesNothing()
+{
     CSimDeviceControl::SetTimeScale(1);
-    QVERIFY(Plug("STOP-OLD", QJsonObject(), QJsonObject{{"eraseStepMs", 4000}}));
+    IBaseDevice* pDevice = Plug("STOP-CUT", QJsonObject(), QJsonObject{{"eraseStepMs", 4000}});
+    QVERIFY(pDevice);
     StartWipe(eSafeLevelLow);
     QVERIFY(WaitUntil([]() { return SimJobLog::JobsNamed("erase1") == 1; }, kFlowTimeoutMs));
     m_pAnswerer->ClickButton(eMsgBoxOk);
     On<QPushButton>(ePageEraseAllBackup, "pushButton_stop")->click();
-    QElapsedTimer sinceStop;
-    sinceStop.start();
-    QVERIFY(m_fixture.Unplug(m_fixture.Device()));
-    QVERIFY(Plug("STOP-NEW", QJsonObject(), QJsonObject{{"backupMs", 3000}}));
-    CSimDeviceControl::ClearJobLog();
+    QVERIFY(m_fixture.Unplug(pDevice));
+    QCOMPARE(CurrentPage(), int(ePageEraseAllStart));
     PageRecorder pages(Stack());
-    StartWipe(eSafeLevelLow);
-    QVERIFY2(sinceStop.elapsed() < 1500, "the new run must start before the old sequence ends");
-    QVERIFY(WaitForPage(Stack(), ePageEraseAllFinished));
-    QVERIFY(sinceStop.elapsed() > 1500);
-    QVERIFY(!pages.Saw(ePageEraseAllBackupStopped));
-    const std::vector<int> answers = SimDeviceFixture::AnswersOf("backup");
-    QVERIFY(std::find(answers.begin(), answers.end(), -1) == answers.end());
-    QCOMPARE(SimJobLog::JobsNamed("restore"), 1);
-    QTest::qWait(100);
-    QCOMPARE(CurrentPage(), int(ePageEraseAllFinished));
+    // The stopped wipe's sequence comes due after the unplug has ended it: no page of it shows.
+    QVERIFY(WaitOutScreenTimer(EraseAllDataProcessView::kStopSequenceMs));
+    QCOMPARE(pages.Pages(), QList<int>());
+    QCOMPARE(CurrentPage(), int(ePageEraseAllStart));
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 
 void TestEraseAll::stop_fillStopCancelsFillAndShowsStoppedPage()
@@ -510,7 +620,8 @@ void TestEraseAll::stop_fillStopCancelsFillAndShowsStoppedPage()
             return std::find(answers.begin(), answers.end(), -1) != answers.end();
         },
         kFlowTimeoutMs));
-    QTest::qWait(100);
+    QVERIFY(WaitForPostedEvents());
+    QVERIFY(WaitForTheWorkerToPassItsQueue());
     QCOMPARE(CurrentPage(), int(ePageEraseAllFillStopped));
     QCOMPARE(SimJobLog::JobsNamed("fill"), 1);
 }
@@ -534,14 +645,15 @@ void TestEraseAll::wipe_afterPasswordTellsOnceToTurnEncryptionOnAgain()
     StartWipe(eSafeLevelLow);
     m_pAnswerer->ClickButton(eMsgBoxOk);
     QVERIFY(WaitForPage(Stack(), ePageEraseAllFinished));
-    QTRY_COMPARE(notices(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(notices(), 1, kFlowTimeoutMs);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 
     // The next run of the same device found no encryption to open: nothing more to tell.
     On<QPushButton>(ePageEraseAllFinished, "pushButton_done")->click();
     StartWipe(eSafeLevelLow);
     QVERIFY(WaitForPage(Stack(), ePageEraseAllFinished));
-    QTest::qWait(100);
+    // The notice would come right after the page switch.
+    QVERIFY(WaitOutScreenTimer(0));
     QCOMPARE(notices(), 1);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
@@ -604,8 +716,23 @@ void TestEraseAll::exit_duringRunSaysItWillNotFinishAndStopsIt()
     QCOMPARE(m_fixture.Launcher().m_vOpened.size(), size_t(1));
 
     // The run goes no further: none of its steps, restores or fills starts after the exit, also once
-    // the job that was running would have ended.
-    QTest::qWait(kStageMs + 1000);
+    // the job that was running has been told to stop (or the device is back from its restart) and
+    // the worker has passed what was queued.
+    if (stage == "restart") {
+        QVERIFY(
+            WaitUntil([nJobsAtExit]() { return SimJobLog::JobOrder().mid(nJobsAtExit).contains("connect"); },
+                      kFlowTimeoutMs));
+    } else if (!stage.isEmpty()) {
+        const std::string strStage = stage.toStdString();
+        QVERIFY(WaitUntil(
+            [&strStage]() {
+                const std::vector<int> answers = SimDeviceFixture::AnswersOf(strStage);
+                return std::find(answers.begin(), answers.end(), -1) != answers.end();
+            },
+            kFlowTimeoutMs));
+    }
+    QVERIFY(WaitForPostedEvents());
+    QVERIFY(WaitForTheWorkerToPassItsQueue());
     const QStringList later = SimJobLog::JobOrder().mid(nJobsAtExit);
     for (const QString& strJob : later) {
         QVERIFY2(!strJob.startsWith("erase") && strJob != "restore" && strJob != "fill" && strJob != "backup",
@@ -651,7 +778,7 @@ void TestEraseAll::stop_confirmedAfterRunEndedChangesNothing()
     On<QPushButton>(stopPage, "pushButton_stop")->click();
     QVERIFY(bEndedFirst);
     QVERIFY(On<QLabel>(ePageEraseAllBackup, "labelInfo_2")->text() != "Cancelling, please wait a moment ...");
-    QTest::qWait(300);
+    QVERIFY(WaitOutScreenTimer(EraseAllDataProcessView::kStopSequenceMs));
     QCOMPARE(CurrentPage(), int(ePageEraseAllFinished));
     QCOMPARE(pages.Pages().last(), int(ePageEraseAllFinished));
     QVERIFY(AllTabsEnabled());
@@ -698,6 +825,11 @@ void TestEraseAll::stop_endsTheWipeWhereItIs()
     QFETCH(int, stopPage);
     QFETCH(int, endPage);
     const QStringList wipe{"backup", "erase1", "erase2", "erase3", "erase4", "restore", "fill", "fill"};
+    const QStringList expected = wipe.mid(0, ran);
+    const QString strRunning = expected.last();
+    // The running job waits at its start until the Stop is answered, so the Stop comes before its
+    // first step however slowly the threads run; the restore that ends first is not held.
+    ScopedJobHold hold(restarted ? QString() : strRunning);
     CSimDeviceControl::SetTimeScale(1);
     QVERIFY(Plug("STOP-STAGE", QJsonObject(),
                  QJsonObject{{"backupMs", 800},
@@ -709,9 +841,14 @@ void TestEraseAll::stop_endsTheWipeWhereItIs()
     QVERIFY(SavedHasRecords());
     CSimDeviceControl::ClearJobLog();
     StartWipe(eSafeLevelHigh);
-    const QStringList expected = wipe.mid(0, ran);
     // The question stays open until the row's job runs (and, for one row, the restore has ended).
     m_pAnswerer->Run([&](QWidget* pBox) {
+        if (!restarted && expected.count(strRunning) > 1) {
+            // The second fill pass: the first goes on once it has started.
+            QVERIFY(
+                WaitUntil([&]() { return SimJobLog::JobsStarted().count(strRunning) == 1; }, kFlowTimeoutMs));
+            hold.PassHeldJobs();
+        }
         QVERIFY(
             WaitUntil([&]() { return SimJobLog::JobsStartedBesidesConnects() == expected; }, kFlowTimeoutMs));
         if (restarted) {
@@ -724,21 +861,34 @@ void TestEraseAll::stop_endsTheWipeWhereItIs()
     }
     const int nConnects = SimJobLog::JobsNamed("connect");
     On<QPushButton>(stopPage, "pushButton_stop")->click();
+    hold.Release();
     QVERIFY(WaitForPage(Stack(), endPage));
     QCOMPARE(On<QLabel>(endPage, "label_title")->text(), QString("Operation stopped by user"));
     if (restarted) {
         // The device restarts and comes back; the wipe does not go on to the fill.
         QVERIFY(WaitUntil([&]() { return SimJobLog::JobsNamed("connect") > nConnects; }, kFlowTimeoutMs));
         QVERIFY(WaitUntil([]() { return !MainView::m_bRestartOfStoppedRun; }, kFlowTimeoutMs));
+    } else {
+        // The running job asks before its next step and is told to stop.
+        const std::string strJob = strRunning.toStdString();
+        QVERIFY(WaitUntil(
+            [&strJob]() {
+                const std::vector<int> answers = SimDeviceFixture::AnswersOf(strJob);
+                return std::find(answers.begin(), answers.end(), -1) != answers.end();
+            },
+            kFlowTimeoutMs));
     }
-    QTest::qWait(1200);
+    // The stop's own timers have had their turn and the worker has passed every job the wipe had
+    // queued (its measure adds the last job below).
+    QVERIFY(WaitOutScreenTimer(EraseAllDataProcessView::kStopSequenceMs));
+    QVERIFY(WaitForTheWorkerToPassItsQueue());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseAllDataModel));
     QCOMPARE(CurrentPage(), endPage);
     QVERIFY(AllTabsEnabled());
     // No job after the running one started, and the device lost its data only once the last
     // erase step had ended.
-    QCOMPARE(SimJobLog::JobsStartedBesidesConnects(), expected);
+    QCOMPARE(SimJobLog::JobsStartedBesidesConnects(), expected + QStringList("apps.scan"));
     if (ran == 6 && !restarted) {
         // The restore was told to stop before it restarted the device.
         QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
@@ -746,6 +896,13 @@ void TestEraseAll::stop_endsTheWipeWhereItIs()
     }
     QCOMPARE(SimJobLog::JobsNamed("connect"), nConnects + (restarted ? 1 : 0));
     QCOMPARE(SavedHasRecords(), ran <= 5);
+    // The marks follow what the device holds: once its data is gone only the filling is undone.
+    const bool bErased = !SavedHasRecords();
+    QVERIFY(ShowsSkinPicture(On<QLabel>(endPage, "label_image1"),
+                             bErased ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(endPage, "label_image2"), "data_erasure_failed.png"));
+    QCOMPARE(!On<QLabel>(endPage, "label_5")->isHidden(), !bErased);
+    QVERIFY(!On<QLabel>(endPage, "label_warnning3")->isHidden());
 }
 
 void TestEraseAll::restartPage_timeoutWarnsOnceWhileShown()
@@ -759,14 +916,14 @@ void TestEraseAll::restartPage_timeoutWarnsOnceWhileShown()
     pModule->m_pRestartView->SetRestartTimerStart();
     QCOMPARE(pTimer->interval(), ScreenTimeScale::Ms(300000));
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 1, pTimer->interval() + kFlowTimeoutMs);
     QCOMPARE(m_pAnswerer->Boxes().first().strTitle, QString("Warning"));
     QCOMPARE(
         m_pAnswerer->Boxes().first().strText,
         QString(
             "Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and "
             "click \"OK\" to continue."));
-    QTRY_VERIFY(!pTimer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!pTimer->isActive(), kFlowTimeoutMs);
     QCOMPARE(CurrentPage(), int(ePageEraseAllRestart));
     // Leaving the page stops the time-out and ends the expected restart.
     pModule->m_pRestartView->SetRestartTimerStart();
@@ -775,7 +932,7 @@ void TestEraseAll::restartPage_timeoutWarnsOnceWhileShown()
     QVERIFY(!MainView::m_bIsRestarting);
     // A time-out while the page is not shown warns nobody.
     pModule->m_pRestartView->SetRestartTimerStart();
-    QTRY_VERIFY_WITH_TIMEOUT(!pTimer->isActive(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pTimer->isActive(), pTimer->interval() + kFlowTimeoutMs);
     QCOMPARE(m_pAnswerer->Boxes().size(), 1);
 }
 

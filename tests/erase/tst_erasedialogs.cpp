@@ -1,6 +1,8 @@
 // The shared erase dialogs and pages: security level, tip, password, failure and finished pages.
 #include <memory>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -35,8 +37,10 @@
 #include "SafeLevel.h"
 #include "SafeLevelFile.h"
 #include "SafeLevelSettingDialog.h"
+#include "SkinPicture.h"
 #include "ScopedScreenTimeScale.h"
 #include "ScreenTimeScale.h"
+#include "SettingsFile.h"
 #include "TempBundle.h"
 
 namespace
@@ -44,9 +48,11 @@ namespace
 
 const QByteArray kMissing = "<missing>";
 const QByteArray kUnreadable = "<unreadable>";
+const QByteArray kFifo = "<fifo>";
+const QByteArray kHuge = "<200 MB>";
 
-// Puts the Level file into the row's state: missing, a folder (cannot be read or written), or
-// the content.
+// Puts the Level file into the row's state: missing, a folder (cannot be read or written), a FIFO
+// nobody writes to, a sparse file of 200 MB, or the content.
 bool PrepareLevel(TempBundle& bundle, const QByteArray& content)
 {
     bundle.Remove("MacOS/Level");
@@ -56,13 +62,29 @@ bool PrepareLevel(TempBundle& bundle, const QByteArray& content)
     if (content == kUnreadable) {
         return bundle.MakeFolder("MacOS/Level");
     }
+    if (content == kFifo) {
+        return mkfifo(QFile::encodeName(SafeLevelFile::Path()).constData(), 0600) == 0;
+    }
+    if (content == kHuge) {
+        QFile file(SafeLevelFile::Path());
+        return file.open(QIODevice::WriteOnly) && file.write("2") == 1 && file.resize(200 * 1024 * 1024);
+    }
     return bundle.WriteFile("MacOS/Level", content);
 }
 
+// What stands under the name now; a FIFO or a huge file is told by its marker, never read.
 QByteArray LevelContent()
 {
-    QFile file(SafeLevelFile::Path());
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(SafeLevelFile::Path());
+    struct stat entry;
+    if (stat(QFile::encodeName(info.filePath()).constData(), &entry) == 0 && S_ISFIFO(entry.st_mode)) {
+        return kFifo;
+    }
+    if (info.isFile() && info.size() > PlatformSystem::kMaxSettingsFileBytes) {
+        return kHuge;
+    }
+    QFile file(info.filePath());
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         return kMissing;
     }
     return file.readAll();
@@ -125,6 +147,7 @@ void TestEraseDialogs::initTestCase()
     QVERIFY(m_bundle.CopyFile(SourceFile("Resources/Contents/Resources/conf/linktable.key"),
                               "Resources/conf/linktable.key"));
     BRUIFramework::BRApplicationInfo::InitSkin(true, QString());
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
 }
 
 void TestEraseDialogs::cleanup()
@@ -149,6 +172,9 @@ void TestEraseDialogs::levelFile_readByStartPageAndDialog_data()
     QTest::newRow("7") << QByteArray("7") << "Medium" << 1 << 1 << QByteArray("7");
     QTest::newRow("empty") << QByteArray() << "High" << 2 << 1 << QByteArray();
     QTest::newRow("unreadable") << kUnreadable << "Medium" << 1 << 1 << kMissing;
+    // Neither blocks the readers nor is read whole: the default level, the entry left as it was.
+    QTest::newRow("fifo") << kFifo << "Medium" << 1 << 1 << kFifo;
+    QTest::newRow("larger than a settings file") << kHuge << "Medium" << 1 << 1 << kHuge;
 }
 
 void TestEraseDialogs::levelFile_readByStartPageAndDialog()
@@ -191,6 +217,7 @@ void TestEraseDialogs::levelDialog_writesOnlyOnOk_data()
     QTest::newRow("cancel") << QByteArray("2") << -1 << QByteArray("2") << -1;
     QTest::newRow("title bar") << kMissing << -2 << kMissing << -1;
     QTest::newRow("unwritable") << kUnreadable << int(eSafeLevelLow) << kMissing << -1;
+    QTest::newRow("fifo, not blocked on") << kFifo << int(eSafeLevelLow) << kFifo << -1;
 }
 
 void TestEraseDialogs::levelDialog_writesOnlyOnOk()
@@ -467,11 +494,15 @@ void TestEraseDialogs::failurePage_statesSetTitlePictureLinkAndFillLine_data()
     QTest::addColumn<bool>("withFill");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("linkShown");
-    QTest::newRow("as built") << -1 << true << "Operation error" << true;
-    QTest::newRow("erase failed") << 0 << false << "Operation error" << true;
-    QTest::newRow("fill failed") << 1 << true << "Completed" << true;
-    QTest::newRow("erase stopped") << 2 << true << "Operation stopped by user" << false;
-    QTest::newRow("fill stopped") << 3 << false << "Operation stopped by user" << false;
+    QTest::addColumn<bool>("erased"); // the erase ended: only the filling is left undone
+    QTest::newRow("as built") << -1 << true << "Operation error" << true << false;
+    QTest::newRow("erase failed") << 0 << false << "Operation error" << true << false;
+    // A failed fill leaves the run unfinished: no "Completed", and the erase is not listed as undone.
+    QTest::newRow("fill failed") << 1 << true << "Operation error" << true << true;
+    QTest::newRow("erase stopped") << 2 << true << "Operation stopped by user" << false << false;
+    QTest::newRow("fill stopped") << 3 << true << "Operation stopped by user" << false << true;
+    QTest::newRow("fill stopped, no fill chosen")
+        << 3 << false << "Operation stopped by user" << false << true;
 }
 
 void TestEraseDialogs::failurePage_statesSetTitlePictureLinkAndFillLine()
@@ -480,6 +511,7 @@ void TestEraseDialogs::failurePage_statesSetTitlePictureLinkAndFillLine()
     QFETCH(bool, withFill);
     QFETCH(QString, title);
     QFETCH(bool, linkShown);
+    QFETCH(bool, erased);
     EraseAllDataFailureView page;
     switch (state) {
     case -1:
@@ -501,13 +533,20 @@ void TestEraseDialogs::failurePage_statesSetTitlePictureLinkAndFillLine()
     }
     QCOMPARE(page.findChild<QLabel*>("label_title")->text(), title);
     QCOMPARE(!page.findChild<QLabel*>("label_link")->isHidden(), linkShown);
+    QVERIFY(ShowsSkinPicture(page.findChild<QLabel*>("label_image1"),
+                             erased ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(page.findChild<QLabel*>("label_image2"), "data_erasure_failed.png"));
+    // What is left undone: the erase while it did not end, the filling when one was chosen.
     QCOMPARE(!page.findChild<QLabel*>("label_warnning3")->isHidden(), withFill);
-    QVERIFY(!page.findChild<QLabel*>("label_3")->isHidden());
-    QVERIFY(!page.findChild<QLabel*>("label_5")->isHidden());
+    QCOMPARE(!page.findChild<QLabel*>("label_5")->isHidden(), !erased);
+    QCOMPARE(!page.findChild<QLabel*>("label_3")->isHidden(), withFill || !erased);
     // A failure state after a stopped one keeps the link hidden.
     page.initEraseStopView(true);
     page.initEraseFailureView(true);
     QVERIFY(page.findChild<QLabel*>("label_link")->isHidden());
+    // A device that left is named in the title.
+    page.ShowDeviceLost();
+    QCOMPARE(page.findChild<QLabel*>("label_title")->text(), QString("The device was disconnected"));
 }
 
 void TestEraseDialogs::failureAndFinishedPages_linksAndHome()

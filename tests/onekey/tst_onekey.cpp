@@ -340,7 +340,8 @@ private slots:
     void uninstall_removesTheSelectedAppsAndFreesTheirSpace();
     void appSizes_storeTheAskedAppsUnderTheirNamesAndFollowTheDevice();
     void appSizes_lockedDeviceEndsTheMeasureInsteadOfHoldingTheWorker();
-    void cancelledClear_reportsNothing();
+    void cancelledClear_neverStartsAndReportsItsStop();
+    void refusedPicture_warnsOncePerScan();
     void cutClear_endsAsStoppedNotFinished_data();
     void cutClear_endsAsStoppedNotFinished();
 
@@ -686,9 +687,10 @@ void TestOneKey::backupAndDelete_movesTheSelectedFilesToTheBackupFolder()
     const quint64 freeBefore = FreeBytesOf(m_pDevice);
 
     QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(clearFlag), 1);
-    // The selected records leave the list when the task is posted.
-    QCOMPARE(Lists().Count(kind), DeviceCount(kind) - selected.size());
+    // The selected records stay listed until the device reports them removed.
+    QCOMPARE(Lists().Count(kind), DeviceCount(kind));
     QVERIFY(WaitUntil([&] { return m_pRecorder->HasClearEnd(clearFlag); }, kWaitMs));
+    QCOMPARE(Lists().Count(kind), DeviceCount(kind) - selected.size());
 
     QCOMPARE(m_pRecorder->m_obLClears.size(), selected.size() + 1);
     QStringList reportedPaths;
@@ -878,9 +880,10 @@ void TestOneKey::appSizes_lockedDeviceEndsTheMeasureInsteadOfHoldingTheWorker()
     QCOMPARE(m_pRecorder->RespondKinds(), QList<int>{8});
 }
 
-void TestOneKey::cancelledClear_reportsNothing()
+void TestOneKey::cancelledClear_neverStartsAndReportsItsStop()
 {
-    // The locked app scan holds the worker, so the clear task runs only after the cancel.
+    const QJsonArray filesBefore = DataOf(m_pDevice, "oneKeyFiles");
+    // The locked app scan holds the worker, so the clear task comes up only after the cancel.
     SetState("locked=true");
     int page = 0;
     CController* controller = CController::GetInstance();
@@ -889,12 +892,16 @@ void TestOneKey::cancelledClear_reportsNothing()
     QCOMPARE(controller->PostOneKeyClearTask(eOneKeyCrashLogs), 1);
     controller->PostCancalAllTask();
 
-    QVERIFY(WaitUntil([&] { return !AnswersOf("crashLogs.clean", eNotifyTaskStopped).isEmpty(); }, kWaitMs));
-    QCOMPARE(AnswersOf("crashLogs.clean", eNotifyTaskProgress), QList<int>{eStateStop});
-    QCOMPARE(AnswersOf("crashLogs.clean", eNotifyTaskStopped), QList<int>{eStateStop});
+    // Its receiver hears the stop it waits for, and the device is left as it was.
+    QVERIFY(WaitUntil([&] { return !m_pRecorder->m_obLClears.isEmpty(); }, kWaitMs));
     QVERIFY(WaitUntil([&] { return m_pRecorder->m_obLResponds.size() == 1; }, kWaitMs));
     QCoreApplication::processEvents();
-    QVERIFY(m_pRecorder->m_obLClears.isEmpty());
+    QCOMPARE(m_pRecorder->m_obLClears.size(), 1);
+    QCOMPARE(m_pRecorder->m_obLClears.first().nFlag, int(eOneKeyCrashLogs));
+    QCOMPARE(m_pRecorder->m_obLClears.first().nType, eOneKeyClearStopped);
+    QVERIFY(!m_pRecorder->m_obLClears.first().bHasItem);
+    QVERIFY(AnswersOf("crashLogs.clean", eNotifyTaskProgress).isEmpty());
+    QCOMPARE(DataOf(m_pDevice, "oneKeyFiles"), filesBefore);
 }
 
 void TestOneKey::cutClear_endsAsStoppedNotFinished_data()
@@ -924,6 +931,42 @@ void TestOneKey::cutClear_endsAsStoppedNotFinished()
     QCOMPARE(m_pRecorder->m_obLClears.first().nType, int(eNotifyTaskProgress));
     QCOMPARE(m_pRecorder->m_obLClears.last().nType, eOneKeyClearStopped);
     QVERIFY(!m_pRecorder->HasClearEnd(eOneKeyUserStorageFiles));
+    // Only the cleaned file left the list; the other is still listed (and, unless the device left,
+    // on the device).
+    QCOMPARE(Lists().Count(eOneKeyUserStorageFiles), 1);
+    if (action == CSimFault::eFail) {
+        QVERIFY(
+            NamesIn(DataOf(m_pDevice, "oneKeyFiles")).contains(Lists().obLUserStorageFiles.first().strName));
+    }
+}
+
+// A one-key scan warns about a refused picture once; its export, which looks the file up again,
+// warns no more, and the next scan warns again.
+void TestOneKey::refusedPicture_warnsOncePerScan()
+{
+    Unplug();
+    QJsonObject profile = OneKeyProfile(QStringLiteral("onekey-%1").arg(++m_nDevices));
+    QJsonObject data = profile.value("data").toObject();
+    const char* const entry = "../outside/IMG_9.jpg";
+    data.insert("photos", QJsonArray{Photo("IMG_9.JPG", entry, 1000, 0)});
+    profile.insert("data", data);
+    m_pDevice = Plug(profile);
+    QVERIFY(m_pDevice);
+    CMessageRecorder warnings({QtWarningMsg});
+    const auto count = [&warnings, entry] {
+        return warnings.Lines().filter(QStringLiteral("media entry \"%1\" refused").arg(entry)).size();
+    };
+    Scan(4);
+    QCOMPARE(count(), 1);
+    QCOMPARE(Lists().obLPhotoList.size(), 1);
+    Lists().obLPhotoList[0].bIsChecked = true;
+    QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(5120), 1);
+    QVERIFY(WaitUntil([&] { return m_pRecorder->HasClearEnd(5120); }, kWaitMs));
+    QCOMPARE(count(), 1);
+
+    m_pRecorder->Reset();
+    Scan(4);
+    QCOMPARE(count(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestOneKey)

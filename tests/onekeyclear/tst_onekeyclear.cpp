@@ -19,7 +19,9 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -36,6 +38,7 @@
 
 #include "Controller.h"
 #include "CtrlOneKeyScanCallback.h"
+#include "OneKeyComponents.h"
 #include "TaskCallback.h"
 
 #include "AppManagerSubWidget.h"
@@ -66,6 +69,9 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "PageRecorder.h"
+#include "ProgramStyleSheet.h"
+#include "RunCutCheck.h"
+#include "ScopedScreenTimeScale.h"
 #include "SimDeviceFixture.h"
 #include "SimJobLog.h"
 #include "TempBundle.h"
@@ -259,6 +265,52 @@ QString FreeText(double dFreeBytes)
     return QString::number(DeviceInfoWidget::ToGigabytes(quint64(dFreeBytes)), 'f', 2) + "GB Free";
 }
 
+// The junk page's rows: object name, picture stem, kind and the kind's name in the profile.
+struct JunkRowCase
+{
+    const char* pRow;
+    const char* pPicture;
+    int nKind;
+    const char* pProfileKind;
+};
+
+const JunkRowCase kJunkRows[] = {{"wCrashLogs", "crash_logs", eOneKeyCrashLogs, "crashLogs"},
+                                 {"wPhotoCaches", "photo_caches", eOneKeyPhotoCaches, "photoCaches"},
+                                 {"wDownloadedTemp", "download", eOneKeyDownloadTempFiles, "downloadTemp"},
+                                 {"wStorageFiles", "storage_files", eOneKeyUserStorageFiles, "userStorage"},
+                                 {"wiTunesCaches", "itunes_caches", eOneKeyiTunesCaches, "iTunesCaches"}};
+
+// The names and sizes of the one-key files the device holds of a kind ("" for every kind).
+QMap<QString, double> DeviceOneKeyFiles(IBaseDevice* pDevice, const QString& strKind)
+{
+    QJsonArray files;
+    for (const QJsonValue& value : DeviceList(pDevice, "oneKeyFiles")) {
+        if (strKind.isEmpty() || value.toObject().value("kind").toString() == strKind) {
+            files.append(value);
+        }
+    }
+    return SizesByName(files);
+}
+
+// The names of the store's records of a one-key kind, as the pages read them.
+QStringList StoreNames(int nKind)
+{
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    QMutexLocker locker(&pStore->m_mtxOneKey);
+    QStringList names;
+    if (nKind == eOneKeyPhotoList) {
+        for (const PHOTO_INFO& photo : pStore->m_obLScanResult.obLPhotoList) {
+            names << photo.strName;
+        }
+    } else {
+        for (const ScanResultInfo& file : *pStore->m_obLScanResult.FileList(nKind)) {
+            names << file.strName;
+        }
+    }
+    names.sort();
+    return names;
+}
+
 QStringList ShownLargeFiles()
 {
     QStringList shown;
@@ -286,6 +338,8 @@ private slots:
     void quickScan_showsEveryKindTheTotalAndEnablesTheTabs();
     void quickScan_pageEndsOnTheLastItemAndTheExactTotal();
     void quickScan_unpluggedMidScanTellsOnceThatItDidNotFinish();
+    void quickScan_stopOfTheAppStepLeavesOnlyWhileTheDeviceStays_data();
+    void quickScan_stopOfTheAppStepLeavesOnlyWhileTheDeviceStays();
     void junkClean_clearsTickedKindsInOrderAndRecordsTheirSum();
     void stoppedScan_endsOnTheQuickResultOrAtHome_data();
     void stoppedScan_endsOnTheQuickResultOrAtHome();
@@ -308,6 +362,8 @@ private slots:
     void quickResult_freshPageShowsNothingToClean();
     void summaryTile_showsSizesInTwoDecimals_data();
     void summaryTile_showsSizesInTwoDecimals();
+    void junkTiles_drawTheirSkinPicturesAsTheyAre_data();
+    void junkTiles_drawTheirSkinPicturesAsTheyAre();
     void hugeSizes_everyPageShowsTheSaturatedFigure();
     void photoCompression_laterPagesShowTheCompressedSizes();
     void clears_eraseTabsShowTheDevicesNewFreeSpace_data();
@@ -326,6 +382,8 @@ private slots:
     void cutClear_anotherDeviceCountsOnlyItsOwnBytes();
     void cutClear_neverReachesTheDonePage_data();
     void cutClear_neverReachesTheDonePage();
+    void stoppedClear_showsWhatTheDeviceFreedAndListsTheRest_data();
+    void stoppedClear_showsWhatTheDeviceFreedAndListsTheRest();
 
 private:
     IBaseDevice* PlugAndConnect(const QJsonObject& profile);
@@ -1112,6 +1170,55 @@ void TestOneKeyClear::summaryTile_showsSizesInTwoDecimals()
     QVERIFY(pButton->isHidden());
 }
 
+void TestOneKeyClear::junkTiles_drawTheirSkinPicturesAsTheyAre_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("picture"); // the ending of the row's picture for that state
+    QTest::newRow("ticked") << true << true << "_selected.png";
+    QTest::newRow("not ticked") << true << false << "_normal.png";
+    QTest::newRow("nothing to clean") << false << false << "_no_item.png";
+}
+
+void TestOneKeyClear::junkTiles_drawTheirSkinPicturesAsTheyAre()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, checked);
+    QFETCH(QString, picture);
+    // The built skin and the program's style sheets, on a junk page of this test alone.
+    const QString strSkin = QStringLiteral(VOREL_SKIN_IMAGE_DIR);
+    const QString strSheet = ProgramStyleSheet(QStringLiteral(VOREL_SKIN_DIR));
+    const QString strPreviousSkin = CommonTools::GetGSkinImagePath();
+    CommonTools::SetGSkinImagePath(strSkin);
+    JunkCleanScanResultView page;
+    CommonTools::SetGSkinImagePath(strPreviousSkin);
+    QVERIFY(strSheet.contains("QCheckBox::indicator"));
+    page.setStyleSheet(strSheet);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    for (const JunkRowCase& row : kJunkRows) {
+        auto* pBox = page.findChild<QWidget*>(row.pRow)->findChild<QCheckBox*>("checkBox");
+        QVERIFY2(pBox, row.pRow);
+        pBox->setEnabled(enabled);
+        pBox->setChecked(checked);
+        const QImage skin(strSkin + row.pPicture + picture);
+        QVERIFY2(!skin.isNull(), row.pPicture);
+        QStyleOptionButton option;
+        option.initFrom(pBox);
+        QCOMPARE(pBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, pBox),
+                 QRect(QPoint(0, 0), skin.size()));
+        // Drawn as the picture is, on the box's own background (the picture's corners are clear).
+        const QImage shown = pBox->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(shown.pixel(0, 0));
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, skin);
+        painter.end();
+        QVERIFY2(shown == expected, row.pRow);
+    }
+}
+
 void TestOneKeyClear::ScanFrom(const char* pTile, int nResultPage)
 {
     Click(Page(ePageOneKeyHome), pTile);
@@ -1817,6 +1924,122 @@ void TestOneKeyClear::cutClear_neverReachesTheDonePage()
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 
+void TestOneKeyClear::stoppedClear_showsWhatTheDeviceFreedAndListsTheRest_data()
+{
+    QTest::addColumn<int>("kind"); // the store list the clear removes from
+    QTest::newRow("junk, stopped by the user") << int(eOneKeyJunkFiles);
+    QTest::newRow("photo backup, stopped by the device") << int(eOneKeyPhotoList);
+    QTest::newRow("large-file backup, stopped by the device") << int(eOneKeyLargeFiles);
+}
+
+void TestOneKeyClear::stoppedClear_showsWhatTheDeviceFreedAndListsTheRest()
+{
+    QFETCH(int, kind);
+    const bool bJunk = kind == eOneKeyJunkFiles;
+    QJsonObject profile = OneKeyProfile("ONEKEY-FILES", 6 * kMiB);
+    // Two seconds a file: the stop comes between the crash logs' first file and their second.
+    profile.insert("timing", QJsonObject{{"oneKeyCleanMs", 4000}, {"connectMs", 0}});
+    IBaseDevice* pDevice = PlugAndConnect(profile);
+    QVERIFY(pDevice);
+    RunQuickScan();
+    const double dFreeBefore = FreeBytes(pDevice);
+    ExportFolder folder;
+    FolderChooserAnswer chooser(folder.Path());
+    PageRecorder pages(Stack());
+    if (bJunk) {
+        Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetJunkClean"), "pushButton");
+        CSimDeviceControl::SetTimeScale(1);
+        Click(Page(ePageJunkScanResult), "pushButton_clean_junk");
+        QVERIFY(WaitUntil(
+            [] { return !SimJobLog::AnswersTo("crashLogs.clean", eNotifyTaskProgress).isEmpty(); }));
+        Click(Page(ePageJunkCleaning), "pushButton");
+        QCOMPARE(CurrentPage(), int(ePageJunkCleanStopped));
+        // The kind under way ends; the kinds behind it never start.
+        const auto startedCleans = [] {
+            return SimJobLog::JobsStarted().filter(QRegularExpression("\\.clean$"));
+        };
+        QVERIFY(WaitUntil([&] {
+            const QStringList started = startedCleans();
+            const QString strLast = started.isEmpty() ? QString() : started.last();
+            return !SimJobLog::AnswersTo(strLast, eNotifyTaskStopped).isEmpty() ||
+                   !SimJobLog::AnswersTo(strLast, eNotifyTaskSuccess).isEmpty();
+        }));
+        QTest::qWait(kWaitOverMs);
+        CSimDeviceControl::SetTimeScale(0);
+        const QStringList posted = SimJobLog::JobsEndingIn(".clean");
+        const QStringList started = startedCleans();
+        QCOMPARE(posted.size(), 5);
+        QVERIFY2(started.size() < posted.size(), qPrintable(started.join(' ')));
+        QCOMPARE(started, posted.mid(0, started.size()));
+    } else {
+        const bool bPhotos = kind == eOneKeyPhotoList;
+        // The first file is backed up and deleted, then the device stops.
+        CSimDeviceControl::InjectFault(pDevice,
+                                       CSimFault{bPhotos ? "photos.cleanFiles" : "largeFiles.cleanFiles",
+                                                 CSimFault::eFail, eNotifyTaskStopped, 50});
+        if (bPhotos) {
+            Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetImage"), "pushButton");
+            Click(Page(ePagePhotoScanResult), "pushButton_export");
+            Click(Page(ePagePhotoExportBrowse), "pushButton_start");
+        } else {
+            Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetLargeFiles"), "pushButton");
+            QTest::mouseClick(LargeList()->TitleCheckBox(), Qt::LeftButton);
+            Click(Page(ePageLargeFileList), "PushButtonNext");
+        }
+        QVERIFY(WaitForPage(Stack(), ePageJunkCleanStopped, kWaitUntilMs));
+    }
+    QVERIFY(!pages.Saw(ePageJunkCleanDone) && !pages.Saw(ePagePhotoDeleteDone) &&
+            !pages.Saw(ePageLargeFileDeleteDone));
+
+    // The stopped page shows every byte the device freed.
+    const double dFreed = FreeBytes(pDevice) - dFreeBefore;
+    QVERIFY(dFreed > 0);
+    QCOMPARE(LabelText(Page(ePageJunkCleanStopped), "label_compression_size"), Size(quint64(dFreed)));
+
+    // What the device still holds stays listed, in the store and on the pages, without a rescan.
+    Click(Page(ePageJunkCleanStopped), "pushButton_done");
+    QCOMPARE(CurrentPage(), int(ePageQuickScanResult));
+    if (bJunk) {
+        quint64 nJunkLeft = 0;
+        for (const JunkRowCase& row : kJunkRows) {
+            const QMap<QString, double> left = DeviceOneKeyFiles(pDevice, row.pProfileKind);
+            QCOMPARE(StoreNames(row.nKind), left.keys());
+            quint64 nLeft = 0;
+            for (double dSize : left) {
+                nLeft += quint64(dSize);
+            }
+            if (row.nKind == eOneKeyCrashLogs && nLeft < COneKeyComponents::kCrashLogJunkBytes) {
+                nLeft = 0;
+            }
+            QCOMPARE(LabelText(Page(ePageJunkScanResult)->findChild<QWidget*>(row.pRow), "labelSize"),
+                     Size(nLeft));
+            nJunkLeft += nLeft;
+        }
+        QVERIFY(nJunkLeft > 0);
+        QCOMPARE(RowSize("widgetJunkClean"), Size(nJunkLeft));
+        Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetJunkClean"), "pushButton");
+        QCOMPARE(LabelText(Page(ePageJunkScanResult), "label_clean_size"), Size(nJunkLeft));
+    } else {
+        const bool bPhotos = kind == eOneKeyPhotoList;
+        const QMap<QString, double> left =
+            SizesByName(DeviceList(pDevice, bPhotos ? "photos" : "largeFiles"));
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(StoreNames(kind), left.keys());
+        const quint64 nLeft = quint64(left.first());
+        QCOMPARE(RowSize(bPhotos ? "widgetImage" : "widgetLargeFiles"), Size(nLeft));
+        if (bPhotos) {
+            Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetImage"), "pushButton");
+            Click(Page(ePagePhotoScanResult), "pushButton_export");
+            QCOMPARE(LabelText(Page(ePagePhotoExportBrowse), "label_allExpectSize"), Size(nLeft));
+        } else {
+            Click(Page(ePageQuickScanResult)->findChild<QWidget*>("widgetLargeFiles"), "pushButton");
+            QCOMPARE(ShownLargeFiles(), left.keys());
+        }
+    }
+    QVERIFY(folder.CanaryKept());
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+}
+
 void TestOneKeyClear::quickScan_unpluggedMidScanTellsOnceThatItDidNotFinish()
 {
     IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 6 * kMiB));
@@ -1840,6 +2063,54 @@ void TestOneKeyClear::quickScan_unpluggedMidScanTellsOnceThatItDidNotFinish()
     QVERIFY(!pages.Saw(ePageQuickScanResult));
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QVERIFY(!TabEnabled(eOneKeyClearModel));
+}
+
+void TestOneKeyClear::quickScan_stopOfTheAppStepLeavesOnlyWhileTheDeviceStays_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<double>("screenScale");
+    // The device leaves during the app step and the engine hears of it only after the step's stop
+    // report has reached the window; the wait after the report is then longer than the test.
+    QTest::newRow("unplug heard late") << int(CSimFault::eUnplug) << 1000.0;
+    // The device library stops the app step of a device that stays.
+    QTest::newRow("stopped by the device") << int(CSimFault::eFail) << kScreenScale;
+}
+
+void TestOneKeyClear::quickScan_stopOfTheAppStepLeavesOnlyWhileTheDeviceStays()
+{
+    QFETCH(int, action);
+    QFETCH(double, screenScale);
+    const bool bUnplug = action == CSimFault::eUnplug;
+    IBaseDevice* pDevice = PlugAndConnect(OneKeyProfile("ONEKEY-SCAN", 6 * kMiB));
+    QVERIFY(pDevice);
+    CSimFault fault{"apps.scan", static_cast<CSimFault::Action>(action), eNotifyTaskStopped, 50};
+    CSimDeviceControl::InjectFault(pDevice, fault);
+    ScopedScreenTimeScale scale(screenScale);
+    PageRecorder pages(Stack());
+    struct HeldReports
+    {
+        explicit HeldReports(bool bHold) { CSimDeviceControl::HoldHotPlugReports(bHold); }
+        ~HeldReports() { CSimDeviceControl::HoldHotPlugReports(false); }
+    } held(bUnplug);
+    if (bUnplug) {
+        m_pAnswerer->ClickButton(eMsgBoxOk);
+    }
+    Click(Page(ePageOneKeyHome), "pushButton");
+    QVERIFY(WaitUntil([] { return !SimJobLog::AnswersTo("apps.scan", eNotifyTaskStopped).isEmpty(); }));
+    if (!bUnplug) {
+        QVERIFY(WaitForPage(Stack(), ePageQuickScanResult, kWaitUntilMs));
+        QVERIFY(TabEnabled(eEraseAllDataModel));
+        QCOMPARE(m_pAnswerer->Boxes().size(), 0);
+        return;
+    }
+    // The report has long reached the page; the device is still listed.
+    QTest::qWait(kWaitOverMs);
+    QVERIFY(CController::FirstDevice());
+    CSimDeviceControl::HoldHotPlugReports(false);
+    QVERIFY(WaitForTheCutRunToEnd(m_fixture, *m_pAnswerer));
+    QCOMPARE(ToldOnceOfTheCut(*m_pAnswerer), QString());
+    QVERIFY(!pages.Saw(ePageQuickScanResult));
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
 }
 
 QTEST_MAIN(TestOneKeyClear)

@@ -436,11 +436,12 @@ void TestOneKeyPhotoPages::exportPage_backupAndDeleteMovesTheSelectionOffTheDevi
     QCOMPARE(deletes.count(), 1);
     QCOMPARE(deletes.at(0).at(0).toInt(), 19);
     QVERIFY(!OtherTabsEnabled());
-    // The task took the selected records out of the list; the grid let go of them first.
+    // The selected records leave the list as the device removes them; the grid let go of every
+    // record first.
     QCOMPARE(page.ui.graphicsView->groupCount(), 0);
+    QVERIFY(WaitUntil([&] { return m_pReports->Finished(eOneKeyPhotoList + eOneKeyBackupDelete); }, kWaitMs));
     QCOMPARE(Lists().obLPhotoList.size(), 1);
     QCOMPARE(Lists().obLPhotoList.at(0).strName, QString("IMG_2.JPG"));
-    QVERIFY(WaitUntil([&] { return m_pReports->Finished(eOneKeyPhotoList + eOneKeyBackupDelete); }, kWaitMs));
 
     QCOMPARE(QDir(Scratch("backup/Export")).entryList(QDir::Files, QDir::Name),
              QStringList({"IMG_1.JPG", "IMG_3.MOV"}));

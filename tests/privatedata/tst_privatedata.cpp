@@ -211,6 +211,7 @@ private slots:
     void mediaEntries_resolveOnlyInsideTheMediaFolder_data();
     void mediaEntries_resolveOnlyInsideTheMediaFolder();
     void mediaEntries_sharedByRecords_resolveForEachAndAnewEachLoad();
+    void mediaEntries_refusedWarnOncePerScan();
     void demoProfile_showsEveryKindInBothModes_data();
     void demoProfile_showsEveryKindInBothModes();
 
@@ -1371,6 +1372,44 @@ void TestPrivateData::mediaEntries_sharedByRecords_resolveForEachAndAnewEachLoad
     QCOMPARE(pathsByName(), (QMap<QString, QString>{{"P0.JPG", a}, {"P2.JPG", a}}));
     QCOMPARE(warnings.Lines().filter("\"photos/b.jpg\"").size(), 2);
     QCOMPARE(touches.Count(), 0);
+}
+
+// A scan reads the WeChat records once for the source and again for each account: a refused
+// entry is warned about once in the scan all the same, and once more in the next scan. Two
+// records naming the same file are two entries.
+void TestPrivateData::mediaEntries_refusedWarnOncePerScan()
+{
+    QTemporaryDir dir;
+    QJsonArray accounts;
+    QStringList wechatEntries;
+    for (int i = 0; i < 3; ++i) {
+        wechatEntries << QStringLiteral("../outside/chat%1.jpg").arg(i);
+        const QJsonObject message{
+            {"direction", 0}, {"type", 3}, {"date", 700000000 + i}, {"media", wechatEntries.last()}};
+        accounts.append(QJsonObject{{"chats", QJsonArray{QJsonObject{{"chatId", QStringLiteral("c%1").arg(i)},
+                                                                     {"messages", QJsonArray{message}}}}}});
+    }
+    const QString shared = QStringLiteral("../outside/photo.jpg");
+    QJsonObject profile = Fixture(NextKey());
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("wechat", accounts);
+    data.insert("photos", QJsonArray{QJsonObject{{"name", "P1.JPG"}, {"file", shared}, {"date", 700000000}},
+                                     QJsonObject{{"name", "P2.JPG"}, {"file", shared}, {"date", 700000001}}});
+    profile.insert("data", data);
+    QVERIFY(Plug(profile, dir.filePath("device.json")));
+
+    CMessageRecorder warnings({QtWarningMsg});
+    const auto count = [&warnings](const QString& entry) {
+        return warnings.Lines().filter("media entry \"" + entry + "\" refused").size();
+    };
+    for (int scan = 1; scan <= 2; ++scan) {
+        QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
+        QCOMPARE(CGlobalData::GetInstance()->m_obLWeChatAccount.size(), 3);
+        for (const QString& entry : wechatEntries) {
+            QCOMPARE(count(entry), scan);
+        }
+        QCOMPARE(count(shared), 2 * scan);
+    }
 }
 
 void TestPrivateData::demoProfile_showsEveryKindInBothModes_data()

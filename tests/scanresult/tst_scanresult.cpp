@@ -200,11 +200,13 @@ private slots:
     void stop_duringLoadingEndsTheScanWithWhatWasLoaded();
     void unplug_duringTheEndWaitLeavesEraseNowDisabled();
     void unplug_whileAListIsFilteredAsideDropsIt();
+    void unplug_afterTheConfirmationAndBackShowsNoCutBox();
     void boxes_beforeTheScanIsOverChangeNothing();
     void selection_boxesPagesAndEraseNow();
     void private_pagesMirrorIntoBoxesPerAccount();
     void back_withYesDropsTheResult();
     void craftedKeys_openNothing();
+    void tree_rowsKeepTheirKindAndAccountWhateverTheyShow();
     void controls_drawnWholeAtTheirSizes_data();
     void controls_drawnWholeAtTheirSizes();
     void tree_openedRowIsInSightAndHighlighted();
@@ -598,6 +600,23 @@ void TestScanResult::unplug_whileAListIsFilteredAsideDropsIt()
     QCOMPARE(pStore->m_obLSmsSession.size(), 3);
 }
 
+void TestScanResult::unplug_afterTheConfirmationAndBackShowsNoCutBox()
+{
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("CONFIRM-BACK-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    Page(eErasePrivateDataModel)->ui.btnEraseNow->click();
+    QWidget* pConfirm = Stack(eErasePrivateDataModel)->widget(ePageEraseConfirm);
+    QCOMPARE(Stack(eErasePrivateDataModel)->currentWidget(), pConfirm);
+    pConfirm->findChild<QPushButton*>("CancelBtn")->click();
+    QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), int(ePageEraseScanResult));
+    // The confirmation page left the tabs off, yet no run goes on: the unplug cuts nothing.
+    QVERIFY(!TabBarEnabled());
+    QVERIFY(m_fixture.Unplug(m_fixture.Device()));
+    QTest::qWait(200);
+    QCOMPARE(m_pAnswerer->Boxes().size(), 0);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
+}
+
 void TestScanResult::boxes_beforeTheScanIsOverChangeNothing()
 {
     CSimDeviceControl::SetTimeScale(1);
@@ -783,6 +802,40 @@ void TestScanResult::craftedKeys_openNothing()
         pPage->FreshTreeText(pRow, true);
         delete pRow;
     }
+}
+
+void TestScanResult::tree_rowsKeepTheirKindAndAccountWhateverTheyShow()
+{
+    // Chats of the WeChat accounts named like a count and like another row's key.
+    QJsonObject profile = Profile(QString("NAMES-%1").arg(++m_nPlugs));
+    QJsonObject data = profile.value("data").toObject();
+    QJsonArray accounts = data.value("wechat").toArray();
+    const QStringList names{"a (b)", "WeChat Attachment-x", "WeChat-2 (9)"};
+    for (int i = 0; i < accounts.size(); ++i) {
+        QJsonObject account = accounts.at(i).toObject();
+        QJsonArray chats = account.value("chats").toArray();
+        QJsonObject chat = chats.first().toObject();
+        chat.insert("displayName", names.at(i % names.size()));
+        chats.replace(0, chat);
+        account.insert("chats", chats);
+        accounts.replace(i, account);
+    }
+    data.insert("wechat", accounts);
+    profile.insert("data", data);
+    QVERIFY(StartScan(eErasePrivateDataModel, profile));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    BRScanResultView* pPage = Page(eErasePrivateDataModel);
+    QTreeWidget* pTree = pPage->ui.treeWidget_Scan_Type;
+    const QStringList rows = RowsOf(pTree);
+    QCOMPARE(rows.mid(rows.size() - 4),
+             (QStringList{"WeChat = WeChat-1 (3)", "WeChat Attachment = WeChat\nAttachment-1 (2)",
+                          "WeChat-2 = WeChat-2 (1)", "WeChat Attachment-2 = WeChat\nAttachment-2 (1)"}));
+    // Whatever a row shows, a refresh writes its own name and count.
+    for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
+        pTree->topLevelItem(i)->setText(2, "WeChat Attachment-x (a (b)");
+    }
+    pPage->FreshTreeData(true);
+    QCOMPARE(RowsOf(pTree), rows);
 }
 
 void TestScanResult::chatAttachment_showsThePictureOfTheMediaFolder_data()

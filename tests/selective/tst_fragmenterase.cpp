@@ -1,5 +1,6 @@
 // The erase private fragments module through the main window on the simulated device.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <QCheckBox>
@@ -24,9 +25,11 @@
 #include "BRMessageBox.h"
 #include "CSimDeviceControl.h"
 #include "CallBackType.h"
+#include "CommonTools.h"
 #include "DemoDeviceProfile.h"
 #include "EraseConfirmDriver.h"
 #include "DeviceRestartView.h"
+#include "FileSizeLimit.h"
 #include "FragmentPageIndex.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
@@ -35,9 +38,16 @@
 #include "PageRecorder.h"
 #include "RunCutCheck.h"
 #include "SafeLevel.h"
+#include "ScanAnalyzeView.h"
+#include "ScopedJobHold.h"
+#include "ScopedScreenTimeScale.h"
 #include "ScreenTimeScale.h"
+#include "ScreenTimerWait.h"
+#include "SimDeviceFixture.h"
 #include "SimJobLog.h"
+#include "SkinPicture.h"
 #include "WaitUntil.h"
+#include "WorkerQueueWait.h"
 
 namespace
 {
@@ -76,6 +86,15 @@ const AppCase kAppCases[] = {
     {"Tango", nullptr, -1, 0},
     {"Messenger", nullptr, -1, 0},
 };
+
+QJsonObject App(const QString& strName, double dDataSize)
+{
+    return QJsonObject{{"id", "app." + strName},
+                       {"name", strName},
+                       {"version", "1.0"},
+                       {"appSize", 1000},
+                       {"dataSize", dDataSize}};
+}
 
 QString HistoryKeyOf(const QString& strApp)
 {
@@ -138,18 +157,32 @@ private slots:
     void eraseWithoutChatApps_postsRestoreAtOnceOnce();
     void failures_endOnTheirPages_data();
     void failures_endOnTheirPages();
+    void appFailures_endOnTheFailurePageNamingThem_data();
+    void appFailures_endOnTheFailurePageNamingThem();
     void analysisStop_whileMeasuring_postsNoBackup();
+    void unplug_afterAConfirmedStopOfTheAnalysisShowsNoCutBox();
     void stop_endsTheRunWhereItIs_data();
     void stop_endsTheRunWhereItIs();
+    void stop_keepsTheDataOfErasesNotYetRunWhenANewScanFollows();
     void erasingGrid_namesOnlyTheErasedApps();
     void confirm_typedWordAndFindMyIPhoneAndEstimate();
     void restartPage_timeoutBoxOpensOnceAtATime();
     void unplug_duringARunTellsOnceThatItDidNotFinish_data();
     void unplug_duringARunTellsOnceThatItDidNotFinish();
+    void history_isFoundAndWrittenUnderTheKeysGroup_data();
+    void history_isFoundAndWrittenUnderTheKeysGroup();
+    void hugeSizes_giveSaturatedFigures_data();
+    void hugeSizes_giveSaturatedFigures();
 
 private:
     IBaseDevice* Plug(const QJsonObject& state = QJsonObject(), const QJsonObject& timing = QJsonObject(),
                       const QJsonArray& faults = QJsonArray());
+    // A device of that key with the data given (apps and chats) and no waits.
+    IBaseDevice* PlugDevice(const QString& strKey, const QJsonObject& data,
+                            const QJsonObject& state = QJsonObject(),
+                            const QJsonObject& timing = QJsonObject(),
+                            const QJsonArray& faults = QJsonArray());
+    QString TileName(const QString& strApp) const;
     void WriteHistory();
     QStackedWidget* Stack() const { return m_fixture.StackOf(eEraseFragmentDataModel); }
     QWidget* PageAt(int nIndex) const { return Stack()->widget(nIndex); }
@@ -180,6 +213,8 @@ private:
 void TestFragmentErase::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
+    // The pages take their pictures from the built skin when the window builds them.
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     QVERIFY(m_fixture.SetUp());
     m_strHistoryPath = QCoreApplication::applicationDirPath() + "/clean.ini";
     // 5 s become 50 ms, the restart time-out 3 s.
@@ -226,23 +261,10 @@ void TestFragmentErase::WriteHistory()
 IBaseDevice* TestFragmentErase::Plug(const QJsonObject& state, const QJsonObject& timing,
                                      const QJsonArray& faults)
 {
-    QJsonObject profile =
-        WithFlow(DeviceProfileObject(kDeviceKey, "Fragments"), state,
-                 {"connectMs", "backupMs", "restoreMs", "fillMs", "restartLeaveMs", "restartAwayMs",
-                  "unlockAfterRestartMs", "privateEraseMs", "oneKeyScanMs"},
-                 timing, faults);
-    QJsonObject capacity = profile.value("capacity").toObject();
-    capacity.insert("totalBytes", double(64 * kGiB));
-    capacity.insert("freeBytes", double(20 * kGiB));
-    profile.insert("capacity", capacity);
     QJsonArray apps;
     for (const AppCase& app : kAppCases) {
         if (app.nDataSize >= 0) {
-            apps.append(QJsonObject{{"id", QString("app.") + app.pKey},
-                                    {"name", app.pKey},
-                                    {"version", "1.0"},
-                                    {"appSize", 1000},
-                                    {"dataSize", double(app.nDataSize)}});
+            apps.append(App(app.pKey, double(app.nDataSize)));
         }
     }
     QJsonObject data;
@@ -250,9 +272,31 @@ IBaseDevice* TestFragmentErase::Plug(const QJsonObject& state, const QJsonObject
     data.insert("whatsapp", Chats("wa"));
     data.insert("kik", Chats("kik"));
     data.insert("viber", Chats("viber"));
+    return PlugDevice(kDeviceKey, data, state, timing, faults);
+}
+
+IBaseDevice* TestFragmentErase::PlugDevice(const QString& strKey, const QJsonObject& data,
+                                           const QJsonObject& state, const QJsonObject& timing,
+                                           const QJsonArray& faults)
+{
+    QJsonObject profile =
+        WithFlow(DeviceProfileObject(strKey, "Fragments"), state,
+                 {"connectMs", "backupMs", "restoreMs", "fillMs", "restartLeaveMs", "restartAwayMs",
+                  "unlockAfterRestartMs", "privateEraseMs", "oneKeyScanMs"},
+                 timing, faults);
+    QJsonObject capacity = profile.value("capacity").toObject();
+    capacity.insert("totalBytes", double(64 * kGiB));
+    capacity.insert("freeBytes", double(20 * kGiB));
+    profile.insert("capacity", capacity);
     profile.insert("data", data);
     m_strProfilePath = m_scratch.filePath(QString("fragments-%1.json").arg(QTest::currentTestFunction()));
     return m_fixture.PlugProfileFileAndConnect(profile, m_strProfilePath);
+}
+
+QString TestFragmentErase::TileName(const QString& strApp) const
+{
+    auto* pTile = PageAt(ePageFragmentApps)->findChild<AppShowWidget*>("app_" + strApp);
+    return pTile ? pTile->findChild<QLabel*>("lbAppName")->text() : QString("<no tile %1>").arg(strApp);
 }
 
 QString TestFragmentErase::JsonOf(const char* pKind) const
@@ -426,16 +470,20 @@ void TestFragmentErase::failures_endOnTheirPages_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("text"); // the box shown, empty for none
+    QTest::addColumn<bool>("erased");  // the run erased WhatsApp's deleted records before it failed
+    // A failed restore is no stop by the user: it ends on the failure page too.
     QTest::newRow("restore locked")
-        << "restore" << -35 << int(ePageFragmentStopped)
+        << "restore" << -35 << int(ePageFragmentFailed)
         << "Vorel Pro could not erase your device because it's locked with a passcode. You "
            "must enter your passcode on the device before it can be erased. (Error code: "
-           "-35)";
+           "-35)"
+        << true;
     QTest::newRow("restore pc storage")
-        << "restore" << -36 << int(ePageFragmentStopped)
+        << "restore" << -36 << int(ePageFragmentFailed)
         << "Your iDevice doesn't have enough storage to process data. Please free up "
-           "your device space and try it again. (Error code: -36)";
-    QTest::newRow("fill") << "fill" << -40 << int(ePageFragmentFailed) << QString();
+           "your device space and try it again. (Error code: -36)"
+        << true;
+    QTest::newRow("fill") << "fill" << -40 << int(ePageFragmentFailed) << QString() << false;
 }
 
 void TestFragmentErase::failures_endOnTheirPages()
@@ -453,7 +501,8 @@ void TestFragmentErase::failures_endOnTheirPages()
     m_pAnswerer->ClickButton(eMsgBoxOk);
     Confirm().TypeAndErase("delete");
     QVERIFY(WaitForPage(Stack(), page));
-    QTest::qWait(100);
+    // The run's wait for the restart page has had its turn: the page stays.
+    QVERIFY(WaitOutScreenTimer(BREraseFragmentDataModel::kWaitMs));
     QCOMPARE(CurrentPage(), page);
     const QList<ModalAnswerer::Box> boxes = m_pAnswerer->Boxes();
     if (text.isEmpty()) {
@@ -464,6 +513,71 @@ void TestFragmentErase::failures_endOnTheirPages()
     }
     QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
     QCOMPARE(SimJobLog::JobsCreated("restore"), job == "restore" ? 1 : 0);
+    // The page tells what the run did: the fill passes come first, then the erase.
+    QFETCH(bool, erased);
+    QCOMPARE(JsonOf("whatsapp").contains("wa gone"), !erased);
+    QCOMPARE(On<QLabel>(page, "label_title")->text(), QString("Operation error"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(page, "label_image1"),
+                             erased ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(page, "label_image2"),
+                             erased ? "data_erasure_success.png" : "data_erasure_failed.png"));
+    QCOMPARE(!On<QLabel>(page, "label_erased")->isHidden(), erased);
+    QCOMPARE(!On<QLabel>(page, "label_5")->isHidden(), !erased);
+    QCOMPARE(!On<QLabel>(page, "label_warnning3")->isHidden(), !erased);
+    QCOMPARE(On<QLabel>(page, erased ? "label_erased" : "label_5")->text().trimmed(),
+             QString(erased ? "Erased: WhatsApp" : "WhatsApp"));
+}
+
+void TestFragmentErase::appFailures_endOnTheFailurePageNamingThem_data()
+{
+    QTest::addColumn<QString>("failing"); // the app whose erase fails; empty: every save fails
+    QTest::newRow("every save fails") << QString();
+    QTest::newRow("Kik fails") << "kik";
+}
+
+void TestFragmentErase::appFailures_endOnTheFailurePageNamingThem()
+{
+    QFETCH(QString, failing);
+    QJsonArray faults;
+    if (!failing.isEmpty()) {
+        faults.append(
+            QJsonObject{{"job", failing + ":EraseSelectedDeleted"}, {"action", "fail"}, {"atPercent", 100}});
+    }
+    QVERIFY(Plug(QJsonObject(), QJsonObject(), faults));
+    const QString strWhatsApp = JsonOf("whatsapp");
+    const QString strKik = JsonOf("kik");
+    const QMap<QString, QString> history = GroupOf(m_strHistoryPath, kDeviceKey);
+    ToConfirmPage({"WhatsApp", "Kik"}, eSafeLevelLow);
+    PageRecorder pages(Stack());
+    {
+        // The device's folder is full: each erase is asked for, changes nothing and ends failed.
+        std::unique_ptr<FileSizeLimit> pNoRoom(failing.isEmpty() ? new FileSizeLimit : nullptr);
+        Confirm().Erase();
+        QVERIFY(WaitForPage(Stack(), ePageFragmentFailed));
+    }
+    QTest::qWait(200);
+
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(CurrentPage(), int(ePageFragmentFailed));
+    // The restart page may have taken over from the erasing page meanwhile; no restore followed.
+    QVERIFY(!pages.Saw(ePageFragmentFinished));
+    QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
+    QCOMPARE(SimJobLog::JobsCreated("whatsapp:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("kik:Erase"), 1);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
+    // No success is recorded: the history keeps its sizes.
+    QCOMPARE(GroupOf(m_strHistoryPath, kDeviceKey), history);
+    // The page names the apps the profile still holds unerased, and the erased one.
+    const bool bWhatsAppErased = !failing.isEmpty();
+    QCOMPARE(JsonOf("whatsapp") != strWhatsApp, bWhatsAppErased);
+    QCOMPARE(JsonOf("kik"), strKik);
+    QCOMPARE(On<QLabel>(ePageFragmentFailed, "label_5")->text().trimmed(),
+             QString(bWhatsAppErased ? "Kik" : "Kik, WhatsApp"));
+    QCOMPARE(On<QLabel>(ePageFragmentFailed, "label_erased")->isHidden(), !bWhatsAppErased);
+    QCOMPARE(On<QLabel>(ePageFragmentFailed, "label_erased")->text().trimmed(),
+             QString(bWhatsAppErased ? "Erased: WhatsApp" : ""));
+    QVERIFY(On<QLabel>(ePageFragmentFailed, "label_warnning3")->isHidden());
+    QVERIFY(ShowsSkinPicture(On<QLabel>(ePageFragmentFailed, "label_image1"), "data_deletion_failed.png"));
 }
 
 void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
@@ -480,17 +594,41 @@ void TestFragmentErase::analysisStop_whileMeasuring_postsNoBackup()
     QCOMPARE(On<QLabel>(ePageFragmentAnalyze, "labelInfo_2")->text(),
              QString("Cancelling, please wait a moment ..."));
     QVERIFY(WaitForPage(Stack(), ePageFragmentStart));
-    // The measure ends after the stop; its result is not used.
+    // The measure ends after the stop; whatever its end sent the module has arrived, and its
+    // result is not used.
     QVERIFY(WaitUntil(
         []() {
             return !SimJobLog::AnswersTo("apps.scan", 14).isEmpty() ||
                    !SimJobLog::AnswersTo("apps.scan", 2).isEmpty();
         },
         kFlowTimeoutMs));
-    QTest::qWait(200);
+    QVERIFY(WaitForPostedEvents());
     QCOMPARE(SimJobLog::JobsCreated("backup"), 0);
     QCOMPARE(CurrentPage(), int(ePageFragmentStart));
     QVERIFY(m_fixture.Window()->GetTabControl());
+}
+
+void TestFragmentErase::unplug_afterAConfirmedStopOfTheAnalysisShowsNoCutBox()
+{
+    // The stopped analysis takes 5 s to return home, long after the unplug is handled.
+    ScopedScreenTimeScale slower(1);
+    QVERIFY(Plug(QJsonObject(), QJsonObject{{"appScanMs", 1500}}));
+    CSimDeviceControl::SetTimeScale(1);
+    QVERIFY(m_fixture.SwitchToModule(eEraseFragmentDataModel));
+    On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
+    QSignalSpy returned(qobject_cast<ScanAnalyzeView*>(PageAt(ePageFragmentAnalyze)),
+                        &ScanAnalyzeView::SignalSwitchPage);
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    On<QPushButton>(ePageFragmentAnalyze, "pushButton_2")->click();
+    QCOMPARE(On<QLabel>(ePageFragmentAnalyze, "labelInfo_2")->text(),
+             QString("Cancelling, please wait a moment ..."));
+    const int nBoxes = m_pAnswerer->Boxes().size();
+    QVERIFY(m_fixture.Unplug(m_fixture.Device()));
+    QVERIFY(returned.wait(kFlowTimeoutMs));
+    // The user had stopped it: nothing was cut, so no box tells of a cut.
+    QCOMPARE(m_pAnswerer->Boxes().size(), nBoxes);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
 }
 
 void TestFragmentErase::stop_endsTheRunWhereItIs_data()
@@ -523,6 +661,9 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
         "apps.scan", "backup", "fill", "whatsapp:EraseSelectedDeleted", "kik:EraseSelectedDeleted",
         "apps.scan", "restore"};
     const QStringList expected = run.mid(0, ran);
+    // The running job waits at its start until the Stop is answered, so the Stop comes before its
+    // first step however slowly the threads run; the restore that ends first is not held.
+    ScopedJobHold hold(restarted ? QString() : expected.last());
     QVERIFY(Plug(QJsonObject(), QJsonObject{{"backupMs", 800},
                                             {"fillMs", 1000},
                                             {"privateEraseMs", 800},
@@ -551,20 +692,33 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
     });
     const int nConnects = SimJobLog::JobsNamed("connect");
     On<QPushButton>(stopPage, "pushButton_2")->click();
+    hold.Release();
     QVERIFY(WaitForPage(Stack(), endPage));
     if (restarted) {
         // The device restarts and comes back; the run does not go on to the finished page.
         QVERIFY(WaitUntil([&]() { return SimJobLog::JobsNamed("connect") > nConnects; }, kFlowTimeoutMs));
         QVERIFY(WaitUntil([]() { return !MainView::m_bRestartOfStoppedRun; }, kFlowTimeoutMs));
+    } else {
+        // The running job asks before its next step and is told to stop.
+        const std::string strRunning = expected.last().toStdString();
+        QVERIFY(WaitUntil(
+            [&]() {
+                const std::vector<int> answers = SimDeviceFixture::AnswersOf(strRunning);
+                return std::find(answers.begin(), answers.end(), int(eStateStop)) != answers.end();
+            },
+            kFlowTimeoutMs));
     }
-    QTest::qWait(1200);
+    // The stop's own timers have had their turn and the worker has passed every job the run had
+    // queued (its measure adds the last job below).
+    QVERIFY(WaitOutScreenTimer(BREraseFragmentDataModel::kCancelAllMs));
+    QVERIFY(WaitForTheWorkerToPassItsQueue());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eEraseFragmentDataModel));
     QCOMPARE(CurrentPage(), endPage);
     QVERIFY(m_fixture.Window()->GetTabControl()->GetTabBtnPointer(0)->isEnabled());
     // No job after the running one started; an app's deleted messages are gone only when its
     // erase ended before the Stop.
-    QCOMPARE(SimJobLog::JobsStartedBesidesConnects(), expected);
+    QCOMPARE(SimJobLog::JobsStartedBesidesConnects(), expected + QStringList("apps.scan"));
     if (ran == 7 && !restarted) {
         // The restore was told to stop before it restarted the device.
         QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
@@ -573,6 +727,56 @@ void TestFragmentErase::stop_endsTheRunWhereItIs()
     QCOMPARE(SimJobLog::JobsNamed("connect"), nConnects + (restarted ? 1 : 0));
     QCOMPARE(JsonOf("whatsapp") != strWhatsApp, ran >= 5);
     QCOMPARE(JsonOf("kik") != strKik, ran >= 6);
+    if (endPage != ePageFragmentStopped) {
+        return;
+    }
+    // The stopped page names the apps as the profile holds them; the fill passes came first.
+    QStringList erased;
+    QStringList notErased;
+    (JsonOf("kik") != strKik ? erased : notErased) << "Kik";
+    (JsonOf("whatsapp") != strWhatsApp ? erased : notErased) << "WhatsApp";
+    QCOMPARE(On<QLabel>(endPage, "label_erased")->text(),
+             erased.isEmpty() ? QString() : "Erased: " + erased.join(", "));
+    QCOMPARE(On<QLabel>(endPage, "label_not_erased")->text(),
+             notErased.isEmpty() ? QString() : "Not erased: " + notErased.join(", "));
+    QCOMPARE(On<QLabel>(endPage, "label_not_erased")->isHidden(), notErased.isEmpty());
+    QVERIFY(ShowsSkinPicture(On<QLabel>(endPage, "label_4"),
+                             notErased.isEmpty() ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(endPage, "label_3"),
+                             ran > 3 ? "data_erasure_success.png" : "data_erasure_failed.png"));
+}
+
+void TestFragmentErase::stop_keepsTheDataOfErasesNotYetRunWhenANewScanFollows()
+{
+    // The WhatsApp erase has started but taken no step yet, the Kik erase waits behind it; the
+    // user stops the run and scans again before the worker goes on.
+    ScopedJobHold hold("whatsapp:EraseSelectedDeleted");
+    QVERIFY(Plug());
+    const QString strWhatsApp = JsonOf("whatsapp");
+    const QString strKik = JsonOf("kik");
+    ToConfirmPage({"WhatsApp", "Kik"}, eSafeLevelLow);
+    Confirm().Erase();
+    QVERIFY(WaitUntil([]() { return SimJobLog::JobsStarted().contains("whatsapp:EraseSelectedDeleted"); },
+                      kFlowTimeoutMs));
+    QVERIFY(WaitForPage(Stack(), ePageFragmentRestart));
+    m_pAnswerer->ClickButton(eMsgBoxYes);
+    On<QPushButton>(ePageFragmentRestart, "pushButton_2")->click();
+    QVERIFY(WaitForPage(Stack(), ePageFragmentStopped));
+    On<QPushButton>(ePageFragmentStopped, "pushButton")->click();
+    QCOMPARE(CurrentPage(), int(ePageFragmentStart));
+    On<QPushButton>(ePageFragmentStart, "pushButton_scan")->click();
+    QCOMPARE(CurrentPage(), int(ePageFragmentAnalyze));
+    hold.Release();
+
+    // The new scan's measure runs after the stopped erases: by then neither may have changed data.
+    QVERIFY(WaitForPage(Stack(), ePageFragmentApps));
+    QCOMPARE(SimJobLog::AnswersTo("whatsapp:EraseSelectedDeleted", eNotifyTaskProgress),
+             QList<int>{eStateStop});
+    QVERIFY(!SimJobLog::JobsStarted().contains("kik:EraseSelectedDeleted"));
+    QCOMPARE(JsonOf("whatsapp"), strWhatsApp);
+    QCOMPARE(JsonOf("kik"), strKik);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
 }
 
 void TestFragmentErase::erasingGrid_namesOnlyTheErasedApps()
@@ -667,7 +871,7 @@ void TestFragmentErase::restartPage_timeoutBoxOpensOnceAtATime()
         nBoxesWhileOpen = m_pAnswerer->Boxes().size();
         ModalAnswerer::Click(pBox, eMsgBoxOk);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(nBoxesWhileOpen >= 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(nBoxesWhileOpen >= 0, pTimer->interval() + kFlowTimeoutMs);
     QCOMPARE(nBoxesWhileOpen, 1);
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_pAnswerer->Boxes().first().strTitle, QString("Warning"));
@@ -679,7 +883,7 @@ void TestFragmentErase::restartPage_timeoutBoxOpensOnceAtATime()
     // The timer keeps running: the box comes again after the next time-out.
     QVERIFY(pTimer->isActive());
     m_pAnswerer->ClickButton(eMsgBoxOk);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pAnswerer->Boxes().size(), 2, pTimer->interval() + kFlowTimeoutMs);
     pModule->SwitchPage(ePageFragmentStart);
     QVERIFY(!pTimer->isActive());
 }
@@ -729,6 +933,107 @@ void TestFragmentErase::unplug_duringARunTellsOnceThatItDidNotFinish()
     QVERIFY2(started.mid(started.lastIndexOf(job) + 1).isEmpty(), qPrintable(started.join(' ')));
     QCOMPARE(JsonOf("whatsapp") != strWhatsApp, whatsAppErased);
     QCOMPARE(JsonOf("kik"), strKik);
+}
+
+void TestFragmentErase::history_isFoundAndWrittenUnderTheKeysGroup_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("group"); // where the file keeps this device
+    QTest::addColumn<QString>("other"); // another device's group beside it
+    QTest::newRow("slash") << "FRAG/A"
+                           << "FRAG_A"
+                           << "frag_a";
+    QTest::newRow("backslash") << "FRAG\\A"
+                               << "FRAG_A"
+                               << "frag_a";
+    QTest::newRow("letter case counts") << "frag/a"
+                                        << "frag_a"
+                                        << "FRAG_A";
+}
+
+void TestFragmentErase::history_isFoundAndWrittenUnderTheKeysGroup()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, group);
+    QFETCH(QString, other);
+    QFile::remove(m_strHistoryPath);
+    {
+        QSettings settings(m_strHistoryPath, QSettings::IniFormat);
+        settings.setValue(other + "/WhatsAppSpaceSize", "4242");
+        settings.setValue(group + "/WhatsAppSpaceSize", "2000000");
+        settings.setValue(group + "/KikSpaceSize", "77");
+    }
+    const qint64 nWhatsApp = 1000 + 8 * kMiB;
+    QJsonObject data;
+    data.insert("apps", QJsonArray{App("WhatsApp", double(nWhatsApp))});
+    data.insert("whatsapp", Chats("wa"));
+    QVERIFY(PlugDevice(key, data));
+    ScanToAppList();
+    // The figure is the change since this device's own history (no history would give 819,
+    // the other device's 818).
+    QCOMPARE(TileName("WhatsApp"), QString("WhatsApp(%1)").arg((nWhatsApp - 2000000) / 10 / 1024));
+    ChooseOnly({"WhatsApp"});
+    OpenConfirmPage();
+    Confirm().ChooseLevel(eSafeLevelLow);
+    Confirm().Erase();
+    QVERIFY(WaitForPage(Stack(), ePageFragmentFinished));
+
+    // The size measured before the erase went to the device's group, no group was added and
+    // nothing else of the file changed.
+    QSettings settings(m_strHistoryPath, QSettings::IniFormat);
+    QStringList groups = settings.childGroups();
+    groups.sort();
+    QStringList expected{group, other};
+    expected.sort();
+    QCOMPARE(groups, expected);
+    QCOMPARE(settings.value(group + "/WhatsAppSpaceSize").toString(), QString::number(nWhatsApp));
+    QCOMPARE(settings.value(group + "/KikSpaceSize").toString(), QString("77"));
+    QCOMPARE(settings.value(other + "/WhatsAppSpaceSize").toString(), QString("4242"));
+}
+
+void TestFragmentErase::hugeSizes_giveSaturatedFigures_data()
+{
+    // The device library stops every size at the signed maximum; the history holds any text.
+    constexpr double kSignedMax = 9223372036854775807.0;
+    constexpr double kUnsignedMax = 18446744073709551615.0;
+    constexpr int kFigureMax = 2147483647; // the most the tile shows
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<double>("dataSize");
+    QTest::addColumn<QString>("history"); // empty: no key in the file
+    QTest::addColumn<int>("figure");
+    QTest::newRow("2^63-1, nothing measured") << "WhatsApp" << kSignedMax << "-1" << kFigureMax;
+    QTest::newRow("2^64-1, nothing measured") << "WeChat" << kUnsignedMax << "-1" << kFigureMax;
+    QTest::newRow("2^64-1, no key") << "Snapchat" << kUnsignedMax << "" << kFigureMax;
+    QTest::newRow("2^64-1 against 2^63-1 measured") << "Kik" << kUnsignedMax << "9223372036854775807" << 0;
+    QTest::newRow("2^63-1 against 2^64-1 measured") << "Viber" << kSignedMax << "18446744073709551615" << 0;
+    QTest::newRow("Instagram, 2^64-1 measured read unsigned")
+        << "Instagram" << kSignedMax << "18446744073709551615" << 0;
+    QTest::newRow("Instagram, 2^63-1 with nothing measured")
+        << "Instagram" << kSignedMax << "-1" << kFigureMax;
+    // Figures of 2^31 and 2^32 would show negative or wrap to 0 and leave the app unticked.
+    QTest::newRow("figure of 2^31") << "Skype" << double(quint64(1) << 31) * 10240.0 - 1 << "-1"
+                                    << kFigureMax;
+    QTest::newRow("figure of 2^32") << "Chrome" << double(quint64(1) << 32) * 10240.0 - 1 << "-1"
+                                    << kFigureMax;
+}
+
+void TestFragmentErase::hugeSizes_giveSaturatedFigures()
+{
+    QFETCH(QString, app);
+    QFETCH(double, dataSize);
+    QFETCH(QString, history);
+    QFETCH(int, figure);
+    QFile::remove(m_strHistoryPath);
+    if (!history.isEmpty()) {
+        QSettings settings(m_strHistoryPath, QSettings::IniFormat);
+        settings.setValue(QString(kDeviceKey) + "/" + HistoryKeyOf(app), history);
+    }
+    QJsonObject data;
+    data.insert("apps", QJsonArray{App(app, dataSize)});
+    QVERIFY(PlugDevice(kDeviceKey, data));
+    ScanToAppList();
+    QCOMPARE(TileName(app), QString("%1(%2)").arg(app).arg(figure));
+    QCOMPARE(TileBox(app)->isChecked(), figure > 0);
 }
 
 QTEST_MAIN(TestFragmentErase)

@@ -1,5 +1,9 @@
 // The erase-deleted-files and erase-private-data modules end to end through the main window on
 // the simulated device: scan, choose, confirm, erase, restart, fill and a new scan.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,11 +24,13 @@
 #include "CSimDeviceControl.h"
 #include "CallBackType.h"
 #include "CStrangeCheckbox.h"
+#include "CommonTools.h"
 #include "DemoDeviceProfile.h"
 #include "DeviceRestartView.h"
 #include "EraseConfirmDriver.h"
 #include "ErasePageIndex.h"
 #include "EraseSafeConfirm.h"
+#include "FileSizeLimit.h"
 #include "GlobalData.h"
 #include "MainView.h"
 #include "MainWindowFixture.h"
@@ -35,10 +41,14 @@
 #include "RunCutCheck.h"
 #include "SafeLevel.h"
 #include "ScanResultDetailPages.h"
+#include "ScopedJobHold.h"
 #include "ScreenTimeScale.h"
+#include "SimDeviceFixture.h"
 #include "SimJobLog.h"
+#include "SkinPicture.h"
 #include "TaskCallback.h"
 #include "WaitUntil.h"
+#include "WorkerQueueWait.h"
 
 namespace
 {
@@ -183,6 +193,42 @@ const StopKind kStopKinds[] = {
     {"Note", "notes:EraseSelected", "notes"},
 };
 
+// The job that erases the kind in the module: its deleted records, or the chosen ones.
+QString EraseJobOf(const StopKind& kind, int nModule)
+{
+    QString strJob = kind.pJob;
+    return nModule == eEraseDeletedDataModel ? strJob.replace("EraseSelected", "EraseDeleted") : strJob;
+}
+
+// The records as the profile holds them, without the numbers the device adds when it first reads a
+// kind (a save of another kind writes those).
+QJsonValue WithoutNumbers(const QJsonValue& value)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& item : value.toArray()) {
+            array.append(WithoutNumbers(item));
+        }
+        return array;
+    }
+    if (!value.isObject()) {
+        return value;
+    }
+    QJsonObject object = value.toObject();
+    object.remove("rid");
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        it.value() = WithoutNumbers(it.value());
+    }
+    return object;
+}
+
+// The line an end page shows for the kinds, in the grid's order ("Call History" before "Message").
+QString KindsLine(const QString& strHead, QStringList kinds)
+{
+    kinds.sort();
+    return kinds.isEmpty() ? QString() : strHead + kinds.join(", ");
+}
+
 } // namespace
 
 class TestSelectiveErase : public QObject
@@ -201,6 +247,8 @@ private slots:
     void high_showsTheFillFiguresOfTwoPasses();
     void failures_endOnTheFailurePage_data();
     void failures_endOnTheFailurePage();
+    void kindFailures_endOnTheFailurePageNamingThem_data();
+    void kindFailures_endOnTheFailurePageNamingThem();
     void stopOnErasingPage_thenASecondRunPostsItsOwnRestore();
     void stop_endsTheRunWhereItIs_data();
     void stop_endsTheRunWhereItIs();
@@ -261,6 +309,8 @@ private:
 void TestSelectiveErase::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
+    // The pages take their pictures from the built skin when the window builds them.
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
     QVERIFY(m_fixture.SetUp());
     // The restart time-out becomes 3 s, the scan's end wait 10 ms.
     ScreenTimeScale::SetForTests(0.01);
@@ -536,7 +586,8 @@ void TestSelectiveErase::failures_endOnTheFailurePage()
     m_pAnswerer->ClickButton(eMsgBoxOk);
     ConfirmPage().TypeAndErase("delete");
     QVERIFY(WaitForPage(Stack(), ePageEraseFailed));
-    QTest::qWait(100);
+    // Whatever the failed job still sent has arrived.
+    QVERIFY(WaitForPostedEvents());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_pAnswerer->Boxes().last().strTitle, title);
     QCOMPARE(m_pAnswerer->Boxes().last().strText, text);
@@ -548,23 +599,112 @@ void TestSelectiveErase::failures_endOnTheFailurePage()
     QCOMPARE(CurrentPage(), int(ePageEraseStart));
 }
 
+void TestSelectiveErase::kindFailures_endOnTheFailurePageNamingThem_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("failing"); // the kind whose job fails; -1: every save fails
+    for (int nModule : {int(eEraseDeletedDataModel), int(eErasePrivateDataModel)}) {
+        const char* pModule = nModule == eEraseDeletedDataModel ? "deleted files" : "private data";
+        QTest::addRow("%s, every save fails", pModule) << nModule << -1;
+        QTest::addRow("%s, the second kind fails", pModule) << nModule << 1;
+    }
+}
+
+void TestSelectiveErase::kindFailures_endOnTheFailurePageNamingThem()
+{
+    QFETCH(int, module);
+    QFETCH(int, failing);
+    m_nModule = module;
+    QJsonArray faults;
+    if (failing >= 0) {
+        faults.append(QJsonObject{
+            {"job", EraseJobOf(kStopKinds[failing], module)}, {"action", "fail"}, {"atPercent", 100}});
+    }
+    QVERIFY(Plug(QJsonObject(), faults));
+    QStringList kinds;
+    QList<QJsonArray> before;
+    for (const StopKind& kind : kStopKinds) {
+        kinds << kind.pKind;
+        before << WithoutNumbers(Saved(kind.pData)).toArray();
+    }
+    Scan();
+    KeepOnly(kinds);
+    OpenConfirmPage();
+    CSimDeviceControl::ClearJobLog();
+    {
+        // The device's folder is full: each erase is asked for, changes nothing and ends failed.
+        std::unique_ptr<FileSizeLimit> pNoRoom(failing < 0 ? new FileSizeLimit : nullptr);
+        EraseAndWaitFor(ePageEraseFailed);
+    }
+    QTest::qWait(200);
+
+    QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
+    QCOMPARE(CurrentPage(), int(ePageEraseFailed));
+    QCOMPARE(Pages(), (QList<int>{ePageEraseErasing, ePageEraseFailed}));
+    QVERIFY(m_fixture.TabEnabled(0));
+    // Every kind's job ran; nothing of a success followed.
+    QStringList jobs;
+    for (const StopKind& kind : kStopKinds) {
+        jobs << EraseJobOf(kind, module);
+    }
+    QCOMPARE(EraseJobs(), jobs);
+    QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
+    QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
+    if (failing < 0) {
+        // The saves failed after the jobs had been told to go on.
+        QVERIFY(SimJobLog::AnswersTo(jobs.first(), eNotifyTaskProgress).contains(eStateContinue));
+        QCOMPARE(SimJobLog::AnswersTo(jobs.first(), eNotifyTaskStopped).size(), 1);
+    }
+
+    // The page names exactly the kinds the profile still holds, and the others as erased.
+    QStringList erased;
+    QStringList notErased;
+    for (int i = 0; i < before.size(); ++i) {
+        const bool bErased = WithoutNumbers(Saved(kStopKinds[i].pData)) != before.at(i);
+        QCOMPARE(bErased, failing >= 0 && i != failing);
+        (bErased ? erased : notErased) << kStopKinds[i].pKind;
+    }
+    QCOMPARE(On<QLabel>(ePageEraseFailed, "label_title")->text(), QString("Operation error"));
+    QVERIFY(!On<QLabel>(ePageEraseFailed, "label_3")->isHidden());
+    QCOMPARE(On<QLabel>(ePageEraseFailed, "label_5")->text().trimmed(), KindsLine(QString(), notErased));
+    QCOMPARE(On<QLabel>(ePageEraseFailed, "label_erased")->isHidden(), erased.isEmpty());
+    QCOMPARE(On<QLabel>(ePageEraseFailed, "label_erased")->text().trimmed(), KindsLine("Erased: ", erased));
+    QVERIFY(!On<QLabel>(ePageEraseFailed, "label_warnning3")->isHidden());
+    QVERIFY(ShowsSkinPicture(On<QLabel>(ePageEraseFailed, "label_image1"), "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(ePageEraseFailed, "label_image2"), "data_erasure_failed.png"));
+    On<QPushButton>(ePageEraseFailed, "pushButton_home")->click();
+    QCOMPARE(CurrentPage(), int(ePageEraseStart));
+}
+
 void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
 {
     m_nModule = eErasePrivateDataModel;
-    // The erases take long enough to be stopped.
     QVERIFY(Plug(QJsonObject(), QJsonArray(), QJsonObject{{"privateEraseMs", 600}}));
     Scan();
     KeepOnly({"Note"});
     OpenConfirmPage();
+    // The erase has started and waits there until the Stop is answered: while the question is
+    // open it cannot end, so the run cannot post its restore before the Stop.
+    ScopedJobHold hold("notes:EraseSelected");
     EraseAndWaitFor(ePageEraseErasing);
+    QVERIFY(
+        WaitUntil([]() { return SimJobLog::JobsStarted().contains("notes:EraseSelected"); }, kFlowTimeoutMs));
     m_pAnswerer->ClickButton(eMsgBoxYes);
     On<QPushButton>(ePageEraseErasing, "pushButton_2")->click();
+    hold.Release();
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
     QCOMPARE(CurrentPage(), int(ePageEraseStopped));
     QVERIFY(m_fixture.TabEnabled(0));
-    // Whatever the stopped erase still reports, that run posts no restore.
-    QTest::qWait(1200);
+    // Whatever the stopped erase still reports, that run posts no restore: its last answer is the
+    // stop, and what it sent before has arrived.
+    QVERIFY(WaitUntil(
+        []() {
+            const std::vector<int> answers = SimDeviceFixture::AnswersOf("notes:EraseSelected");
+            return std::find(answers.begin(), answers.end(), int(eStateStop)) != answers.end();
+        },
+        kFlowTimeoutMs));
+    QVERIFY(WaitForPostedEvents());
     QCOMPARE(SimJobLog::JobsCreated("restore"), 0);
     QCOMPARE(CurrentPage(), int(ePageEraseStopped));
     On<QPushButton>(ePageEraseStopped, "pushButton")->click();
@@ -616,10 +756,13 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
     KeepOnly(kinds);
     OpenConfirmPage();
     CSimDeviceControl::ClearJobLog();
+    // The running job waits at its start until the Stop is answered, so the Stop comes before its
+    // first step however slowly the threads run; the restore that ends first is not held.
+    const QString strRunning = stage == "erase" ? kStopKinds[running].pJob : "restore";
+    ScopedJobHold hold(stage == "restore ended" ? QString() : strRunning);
     EraseAndWaitFor(ePageEraseErasing);
 
     // The question is answered at the stage of the row, whatever the run did while it was open.
-    const QString strRunning = stage == "erase" ? kStopKinds[running].pJob : "restore";
     m_pAnswerer->Run([&](QWidget* pBox) {
         QVERIFY(WaitUntil([&]() { return SimJobLog::JobsStarted().contains(strRunning); }, kFlowTimeoutMs));
         if (stage == "restore ended") {
@@ -633,6 +776,7 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
     }
     const int nConnects = SimJobLog::JobsNamed("connect");
     On<QPushButton>(nStopPage, "pushButton_2")->click();
+    hold.Release();
     QCOMPARE(m_pAnswerer->Boxes().last().strText,
              QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
     QCOMPARE(CurrentPage(), int(ePageEraseStopped));
@@ -642,8 +786,19 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
         // The device restarts and comes back; the run does not go on.
         QVERIFY(WaitUntil([&]() { return SimJobLog::JobsNamed("connect") > nConnects; }, kFlowTimeoutMs));
         QVERIFY(WaitUntil([]() { return !MainView::m_bRestartOfStoppedRun; }, kFlowTimeoutMs));
+    } else {
+        // The running job asks before its next step and is told to stop.
+        const std::string strJob = strRunning.toStdString();
+        QVERIFY(WaitUntil(
+            [&strJob]() {
+                const std::vector<int> answers = SimDeviceFixture::AnswersOf(strJob);
+                return std::find(answers.begin(), answers.end(), int(eStateStop)) != answers.end();
+            },
+            kFlowTimeoutMs));
     }
-    QTest::qWait(1200);
+    // What the jobs sent has arrived, and the worker has passed every job the run had queued.
+    QVERIFY(WaitForPostedEvents());
+    QVERIFY(WaitForTheWorkerToPassItsQueue());
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), m_nModule);
     QCOMPARE(CurrentPage(), int(ePageEraseStopped));
@@ -661,6 +816,19 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
     }
     QCOMPARE(SimJobLog::JobsStarted().filter(":Erase"), started);
     QCOMPARE(SimJobLog::JobsStarted().count("restore"), stage == "erase" ? 0 : 1);
+    // The stopped page names the kinds as the profile holds them: erased, and not erased.
+    QStringList erased;
+    QStringList notErased;
+    for (int i = 0; i < 3; ++i) {
+        (Saved(kStopKinds[i].pData).size() < before.at(i).size() ? erased : notErased) << kStopKinds[i].pKind;
+    }
+    QCOMPARE(On<QLabel>(ePageEraseStopped, "label_erased")->isHidden(), erased.isEmpty());
+    QCOMPARE(On<QLabel>(ePageEraseStopped, "label_erased")->text(), KindsLine("Erased: ", erased));
+    QCOMPARE(On<QLabel>(ePageEraseStopped, "label_not_erased")->isHidden(), notErased.isEmpty());
+    QCOMPARE(On<QLabel>(ePageEraseStopped, "label_not_erased")->text(), KindsLine("Not erased: ", notErased));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(ePageEraseStopped, "label_4"),
+                             notErased.isEmpty() ? "data_deletion_success.png" : "data_deletion_failed.png"));
+    QVERIFY(ShowsSkinPicture(On<QLabel>(ePageEraseStopped, "label_3"), "data_erasure_failed.png"));
     if (stage == "restore") {
         // The restore was told to stop before it restarted the device.
         QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
@@ -800,8 +968,7 @@ void TestSelectiveErase::confirm_typedWordAndFindMyIPhonePostNothing()
         QCOMPARE(box.strText, shown);
         QVERIFY(box.strTitle != "Attention");
     }
-    QCoreApplication::processEvents();
-    QTest::qWait(50);
+    QVERIFY(WaitForPostedEvents());
     QCOMPARE(SimJobLog::JobOrder(), jobsBefore);
     QCOMPARE(CurrentPage(), int(ePageEraseConfirm));
     QCOMPARE(m_pAnswerer->UnexpectedBoxes(), 0);

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include "BRMessageBox.h"
 #include "BRModel.h"
 #include "BRTabControlWidget.h"
+#include "CScanResultKind.h"
 #include "CSimDeviceControl.h"
 #include "Controller.h"
 #include "DemoDeviceProfile.h"
@@ -26,6 +28,7 @@
 #include "ScreenTimeScale.h"
 #include "SimJobLog.h"
 #include "SelectiveErasePages.h"
+#include "TaskCallback.h"
 
 namespace
 {
@@ -50,6 +53,8 @@ private slots:
     void erase_postsRestoreOnceAndShowsItsFailure();
     void stopOnErasingPage_endsTheRunAndASecondRunPostsItsOwnRestore();
     void fill_twoPassesShowHalvesThenFinish();
+    void erasingPage_awaitsExactlyTheKindsItsModuleErases_data();
+    void erasingPage_awaitsExactlyTheKindsItsModuleErases();
 
 private:
     IBaseDevice* Plug(const QJsonObject& state, const QJsonObject& timing, const QJsonArray& faults);
@@ -226,6 +231,42 @@ void TestSelectivePages::fill_twoPassesShowHalvesThenFinish()
     QCOMPARE(pLabel->text(), QString("99%"));
     QCOMPARE(On<QLabel>(ePageEraseFinished, "label_row1")->text(),
              QString("Selected files have been erased thoroughly."));
+}
+
+void TestSelectivePages::erasingPage_awaitsExactlyTheKindsItsModuleErases_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::newRow("deleted files") << int(eEraseDeletedDataModel);
+    QTest::newRow("private data") << int(eErasePrivateDataModel);
+}
+
+void TestSelectivePages::erasingPage_awaitsExactlyTheKindsItsModuleErases()
+{
+    QFETCH(int, module);
+    // No device: the restore each finished run posts reaches nothing.
+    QVERIFY(m_fixture.SwitchToModule(module));
+    DeviceRestartView page(ModelIndex(module), eEraseStage);
+    QSignalSpy finished(&page, &DeviceRestartView::signEraseFinished);
+    const QList<const CScanResultKind*> erased = CScanResultKind::ErasesOf(ModelIndex(module));
+    QVERIFY(!erased.isEmpty());
+    QMap<QString, bool> kinds;
+    for (const CScanResultKind* pKind : erased) {
+        kinds.insert(pKind->erase.pKey, true);
+    }
+    // Every kind the module posts in turn reports last: the erasing ends then, and only then.
+    CTaskCallback* pCallback = CTaskCallback::GetInstance();
+    for (const CScanResultKind* pLast : erased) {
+        page.ResetData(&kinds);
+        for (const CScanResultKind* pKind : erased) {
+            if (pKind != pLast) {
+                emit(pCallback->*pKind->erase.done)();
+            }
+        }
+        QVERIFY2(finished.isEmpty(), pLast->erase.pKey);
+        emit(pCallback->*pLast->erase.done)();
+        QCOMPARE(finished.count(), 1);
+        finished.clear();
+    }
 }
 
 QTEST_MAIN(TestSelectivePages)

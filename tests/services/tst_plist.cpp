@@ -189,6 +189,45 @@ private slots:
         QCOMPARE(map.value(expected).toString(), expected);
     }
 
+    void parser_keepsBlankStringsWhole_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("spaces") << QByteArray("   ") << QStringLiteral("   ");
+        QTest::newRow("tab and line breaks") << QByteArray("\t\n \r\n") << QStringLiteral("\t\n \n");
+        QTest::newRow("no-break space") << QByteArray("\xC2\xA0") << QString(QChar(0xA0));
+        QTest::newRow("blank CDATA") << QByteArray("<![CDATA[ \t ]]>") << QStringLiteral(" \t ");
+        QTest::newRow("text then blank CDATA") << QByteArray("a<![CDATA[  ]]>") << QStringLiteral("a  ");
+        QTest::newRow("blank CDATA then text") << QByteArray("<![CDATA[ ]]>b ") << QStringLiteral(" b ");
+        QTest::newRow("blanks around CDATA") << QByteArray(" <![CDATA[x]]> ") << QStringLiteral(" x ");
+        QTest::newRow("blanks between CDATA")
+            << QByteArray("<![CDATA[a]]>  <![CDATA[b]]>") << QStringLiteral("a  b");
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+
+    // A string of blanks reads as its blanks, in a dict, in an array and after a round trip
+    // through the writer; the indentation between elements stays out.
+    void parser_keepsBlankStringsWhole()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        const QVariantMap map =
+            Parse(PList("<dict>\n <key>k</key>\n <string>" + content + "</string>\n</dict>")).toMap();
+        QCOMPARE(map.keys(), QStringList{QStringLiteral("k")});
+        QCOMPARE(map.value("k").toString(), text);
+        const QVariantList list =
+            Parse(PList("<array>\n <string>" + content + "</string>\n</array>")).toList();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.at(0).toString(), text);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("blank.plist"));
+        QVERIFY(PListSerializer::WriteRecordPList(QVariantMap{{QStringLiteral("k"), text}}, path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(PListParser::parsePList(&file).toMap().value("k").toString(), text);
+    }
+
     void parser_givesAnEmptyMapForTextThatIsNotXml()
     {
         CMessageRecorder messages;

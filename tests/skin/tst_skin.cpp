@@ -180,23 +180,19 @@ void TstSkin::gifs_areValidMultiFrameAnimations()
 void TstSkin::fillAnimation_keepsThePageFigureReadable_data()
 {
     // The fill pages of erase all and of the selective modules draw their figure over the same
-    // animation; frames are taken where the fill stands at that share of the screen.
+    // animation, which may stand at any frame whatever the figure says.
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("figure");
-    QTest::addColumn<int>("percent");
-    for (const auto& page : {std::make_pair("EraseAllData/FillDataProcessView.ui", "label_percent"),
-                             std::make_pair("CommonModule/CompleteEraseView.ui", "label")}) {
-        for (int nPercent : {0, 25, 50, 75, 100}) {
-            QTest::addRow("%s %d%%", page.first, nPercent) << page.first << page.second << nPercent;
-        }
-    }
+    QTest::newRow("erase all") << "EraseAllData/FillDataProcessView.ui"
+                               << "label_percent";
+    QTest::newRow("selective") << "CommonModule/CompleteEraseView.ui"
+                               << "label";
 }
 
 void TstSkin::fillAnimation_keepsThePageFigureReadable()
 {
     QFETCH(QString, form);
     QFETCH(QString, figure);
-    QFETCH(int, percent);
     const QString strForm = ReadText(kSourceDir + '/' + form);
     const QRect picture = FormRect(strForm, "label_image");
     const QRect label = FormRect(strForm, figure);
@@ -206,27 +202,33 @@ void TstSkin::fillAnimation_keepsThePageFigureReadable()
     QMovie movie(kSkinDir + "/fill_process_gif.gif");
     const int nFrames = movie.frameCount();
     QVERIFY(nFrames > 1);
-    QVERIFY(movie.jumpToFrame(0));
-    for (int i = qRound((nFrames - 1) * percent / 100.0); i > 0; --i) {
-        QVERIFY(movie.jumpToNextFrame());
-    }
-    const QImage frame = movie.currentImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(frame.size(), picture.size());
-    // The label lies over the picture; what shows through it is the frame, over a white page.
-    const QRect under = label.translated(-picture.topLeft()).intersected(frame.rect());
-    QCOMPARE(under, label.translated(-picture.topLeft()));
-    double dWorst = 21;
-    for (int y = under.top(); y <= under.bottom(); ++y) {
-        for (int x = under.left(); x <= under.right(); ++x) {
-            const QColor pixel = QColor::fromRgba(frame.pixel(x, y));
-            const double dAlpha = pixel.alphaF();
-            const QColor shown =
-                QColor::fromRgbF(pixel.redF() * dAlpha + (1 - dAlpha), pixel.greenF() * dAlpha + (1 - dAlpha),
-                                 pixel.blueF() * dAlpha + (1 - dAlpha));
-            dWorst = std::min(dWorst, Contrast(text, shown));
+    // Large text is read at 3:1 and more against every pixel under it.
+    constexpr double kLeast = 3.0;
+    QStringList faults;
+    int nFrame = 0;
+    for (bool bOk = movie.jumpToFrame(0); bOk && nFrame < nFrames; bOk = movie.jumpToNextFrame(), ++nFrame) {
+        const QImage frame = movie.currentImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(frame.size(), picture.size());
+        // The label lies over the picture; what shows through it is the frame, over a white page.
+        const QRect under = label.translated(-picture.topLeft()).intersected(frame.rect());
+        QCOMPARE(under, label.translated(-picture.topLeft()));
+        double dWorst = 21;
+        for (int y = under.top(); y <= under.bottom(); ++y) {
+            for (int x = under.left(); x <= under.right(); ++x) {
+                const QColor pixel = QColor::fromRgba(frame.pixel(x, y));
+                const double dAlpha = pixel.alphaF();
+                const QColor shown = QColor::fromRgbF(pixel.redF() * dAlpha + (1 - dAlpha),
+                                                      pixel.greenF() * dAlpha + (1 - dAlpha),
+                                                      pixel.blueF() * dAlpha + (1 - dAlpha));
+                dWorst = std::min(dWorst, Contrast(text, shown));
+            }
+        }
+        if (dWorst < kLeast) {
+            faults << QString("frame %1: contrast %2").arg(nFrame).arg(dWorst, 0, 'f', 2);
         }
     }
-    QVERIFY2(dWorst >= 2.5, qPrintable(QString("contrast %1").arg(dWorst)));
+    QCOMPARE(nFrame, nFrames);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void TstSkin::styleSheets_existAndNameOnlyDrawnPictures()

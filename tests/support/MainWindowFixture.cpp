@@ -90,6 +90,9 @@ bool MainWindowFixture::EndTest()
     bool bBack = true;
     if (m_pDevice && CSimDeviceControl::IsPlugged(m_pDevice)) {
         bBack = Unplug(m_pDevice);
+    } else if (OnWipeFailurePage()) {
+        // The page of a wipe an unplug cut stays until the user leaves it; so does the test.
+        bBack = LeaveWipeFailurePage();
     }
     m_pAnswerer.reset();
     m_pDevice = nullptr;
@@ -157,6 +160,28 @@ IBaseDevice* MainWindowFixture::PlugProfileFileAndConnect(const QJsonObject& pro
     return PlugFileAndConnect(strPath);
 }
 
+IBaseDevice* MainWindowFixture::PlugFileBehindPage(const QString& strPath)
+{
+    IBaseDevice* pDevice = CSimDeviceControl::PlugFile(strPath.toStdString());
+    if (!pDevice || !QTest::qWaitFor([this]() { return AllTabsEnabled(); }, kConnectTimeoutMs)) {
+        return nullptr;
+    }
+    m_pDevice = pDevice;
+    return pDevice;
+}
+
+QList<int> MainWindowFixture::LitTabs() const
+{
+    QList<int> lit;
+    BRTabControlWidget* pTabs = m_pWindow->GetTabControl();
+    for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i) {
+        if (pTabs->GetTabBtnPointer(i)->GetDrawnState() == BRCustomNOButton::eBtnSelected) {
+            lit << i;
+        }
+    }
+    return lit;
+}
+
 bool MainWindowFixture::Unplug(IBaseDevice* pDevice)
 {
     if (pDevice == m_pDevice) {
@@ -171,28 +196,35 @@ bool MainWindowFixture::Unplug(IBaseDevice* pDevice)
     if (!CSimDeviceControl::Unplug(pDevice)) {
         return false;
     }
-    const auto onConnectionPage = [this]() {
-        return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel &&
-               StackOf(eDeviceConnectModel)->currentIndex() == 0;
-    };
     // A wipe cut by the unplug shows its failure page first; Home leaves it as the user does.
-    const auto onWipeFailurePage = [this]() {
-        const int nPage = StackOf(eEraseAllDataModel)->currentIndex();
-        return m_pWindow->GetCurrentModelIndex() == eEraseAllDataModel &&
-               (nPage == ePageEraseAllFailed || nPage == ePageEraseAllFillFailed);
-    };
-    if (!QTest::qWaitFor([&]() { return onConnectionPage() || onWipeFailurePage(); }, kConnectTimeoutMs)) {
+    if (!QTest::qWaitFor([&]() { return OnConnectionPage() || OnWipeFailurePage(); }, kConnectTimeoutMs)) {
         return false;
     }
-    if (onWipeFailurePage()) {
-        auto* pHome =
-            StackOf(eEraseAllDataModel)->currentWidget()->findChild<QAbstractButton*>("pushButton_home");
-        if (!pHome) {
-            return false;
-        }
-        pHome->click();
+    return OnWipeFailurePage() ? LeaveWipeFailurePage() : true;
+}
+
+bool MainWindowFixture::OnConnectionPage() const
+{
+    return m_pWindow->GetCurrentModelIndex() == eDeviceConnectModel &&
+           StackOf(eDeviceConnectModel)->currentIndex() == 0;
+}
+
+bool MainWindowFixture::OnWipeFailurePage() const
+{
+    const int nPage = StackOf(eEraseAllDataModel)->currentIndex();
+    return m_pWindow->GetCurrentModelIndex() == eEraseAllDataModel &&
+           (nPage == ePageEraseAllFailed || nPage == ePageEraseAllFillFailed);
+}
+
+bool MainWindowFixture::LeaveWipeFailurePage()
+{
+    auto* pHome =
+        StackOf(eEraseAllDataModel)->currentWidget()->findChild<QAbstractButton*>("pushButton_home");
+    if (!pHome) {
+        return false;
     }
-    return QTest::qWaitFor(onConnectionPage, kConnectTimeoutMs);
+    pHome->click();
+    return QTest::qWaitFor([this]() { return OnConnectionPage(); }, kConnectTimeoutMs);
 }
 
 bool MainWindowFixture::SwitchToModule(int nModule)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "RecordingLauncher.h"
@@ -57,8 +58,13 @@ public:
     IBaseDevice* PlugFileAndConnect(const QString& strPath);
     // Writes the profile to the file, which then keeps the device's changes, and plugs that.
     IBaseDevice* PlugProfileFileAndConnect(const QJsonObject& profile, const QString& strPath);
+    // Plugs the file's profile while a page that stays is shown and waits until the device is
+    // connected behind it (every tab enabled); null when that does not happen.
+    IBaseDevice* PlugFileBehindPage(const QString& strPath);
     // Unplugs and waits until the window is back on the connection page.
     bool Unplug(IBaseDevice* pDevice);
+    // The tabs drawn selected.
+    QList<int> LitTabs() const;
     // Clicks the module's tab as the user does; false when the module did not become current.
     bool SwitchToModule(int nModule);
 
@@ -67,6 +73,11 @@ public:
 
 private:
     IBaseDevice* WaitConnected(IBaseDevice* pDevice);
+    bool OnConnectionPage() const;
+    // The failure page of a wipe an unplug cut, which stays in place of the connection page.
+    bool OnWipeFailurePage() const;
+    // Home on it, then the connection page; false when that does not follow.
+    bool LeaveWipeFailurePage();
 
     TempBundle m_bundle;
     std::unique_ptr<RecordingLauncher> m_pLauncher;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMetaObject>
 #include <QThread>
 
 bool WaitUntil(const std::function<bool()>& condition, int nTimeoutMs)
@@ -15,4 +16,15 @@ bool WaitUntil(const std::function<bool()>& condition, int nTimeoutMs)
         QThread::msleep(1);
     }
     return true;
+}
+
+bool WaitForPostedEvents(int nTimeoutMs)
+{
+    // Posted after every event already queued, so it arrives after all of them; a context of its
+    // own, so it is dropped when the wait gives up first.
+    QObject context;
+    bool bArrived = false;
+    QMetaObject::invokeMethod(
+        &context, [&bArrived]() { bArrived = true; }, Qt::QueuedConnection);
+    return WaitUntil([&bArrived]() { return bArrived; }, nTimeoutMs);
 }

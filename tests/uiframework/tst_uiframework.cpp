@@ -15,6 +15,7 @@
 
 #include "BRApplicationInfo.h"
 #include "BRCoreWindow.h"
+#include "CPhraseTranslator.h"
 #include "CSkin.h"
 #include "NestedXml.h"
 #include "OpenedUrlRecorder.h"
@@ -86,6 +87,8 @@ private slots:
     void backupPath_refusesTheBackupCache();
     void backupPath_storedInsideTheCacheFallsBackToDefault();
     void language_keptInThePropertyList();
+    void phrases_joinOnlyWhereTheTranslationMarksNoBreak_data();
+    void phrases_joinOnlyWhereTheTranslationMarksNoBreak();
     void language_fileNestedTooDeeplyGivesTheDefault();
     void fontsAndColours_coverEveryNumberTheScreensUse();
     void feedback_opensOnlyWebAddresses_data();
@@ -443,4 +446,36 @@ void TstUiFramework::highDpiSupport_laysFormFontsOutAt72PerInchUnlessSet()
 }
 
 QTEST_MAIN(TstUiFramework)
+void TstUiFramework::phrases_joinOnlyWhereTheTranslationMarksNoBreak_data()
+{
+    // "|" stands for a break mark (U+200B), "+" for a joiner (U+2060).
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("latin text unchanged") << "Erase %1 files <b>now</b>"
+                                          << "Erase %1 files <b>now</b>";
+    QTest::newRow("phrases joined inside, marks kept") << "消去|しますか？"
+                                                       << "消+去|し+ま+す+か+？";
+    QTest::newRow("a blank and a line break are marks") << "iOS 設定\n完了"
+                                                        << "iOS 設+定\n完+了";
+    QTest::newRow("place markers stay whole") << "可释放%1空间|%12"
+                                              << "可+释+放+%1+空+间|%12";
+    QTest::newRow("tags and entities stay whole") << "<font color='%1'>消去</font>&amp;完了"
+                                                  << "<font color='%1'>消+去</font>+&amp;+完+了";
+    QTest::newRow("a surrogate pair is one character")
+        << QString::fromUtf8("𠀋消") << QString::fromUtf8("𠀋+消");
+}
+
+void TstUiFramework::phrases_joinOnlyWhereTheTranslationMarksNoBreak()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, shown);
+    const auto marked = [](QString strText) {
+        return strText.replace('|', CPhraseTranslator::kBreak).replace('+', CPhraseTranslator::kJoiner);
+    };
+    const QString strJoined = CPhraseTranslator::JoinPhrases(marked(translation));
+    QCOMPARE(strJoined, marked(shown));
+    // The word as typed compares without the marks.
+    QCOMPARE(CPhraseTranslator::Unmarked(strJoined), QString(translation).remove('|'));
+}
+
 #include "tst_uiframework.moc"

@@ -1,17 +1,36 @@
-// The widget kit's check boxes.
+// The widget kit's check boxes, and the skinned check boxes and radio buttons of the screens.
+#include <iterator>
+#include <memory>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmapCache>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "AppShowWidget.h"
 #include "BRCustomCheckBox.h"
 #include "BRDrawLabel.h"
 #include "BRStyleCheckBoxDH.h"
 #include "BRStyleCheckBoxSubImageWidget.h"
 #include "BRStyleTabelWidgetCheckBox.h"
+#include "CPhotoTimeCheckBar.h"
 #include "CStrangeCheckbox.h"
+#include "CheckBoxDelegate.h"
+#include "CommonTools.h"
 #include "KitTestSkin.h"
+#include "ProgramStyleSheet.h"
+#include "SafeLevelSettingDialog.h"
+#include "SkinPicture.h"
+#include "WeChatContentShow.h"
+#include "WeChatRecords.h"
 
 Q_DECLARE_METATYPE(Qt::CheckState)
 
@@ -76,6 +95,129 @@ QString ClickedText(Qt::CheckState after)
 {
     return after == Qt::Checked ? "clicked(true)" : "clicked(false)";
 }
+
+// A skinned check box or radio button of the screens: the widget that holds it, made while the
+// skin image folder is the built skin's, and its indicator as drawn once it is (or, for a radio
+// button, is not) the one checked.
+struct SkinnedIndicator
+{
+    const char* pName;
+    QWidget* (*make)();
+    QImage (*drawn)(QWidget* pMade, bool bChecked);
+};
+
+QImage CheckedAndDrawn(QAbstractButton* pButton, bool bChecked)
+{
+    if (!pButton) {
+        return QImage();
+    }
+    pButton->setChecked(bChecked);
+    return DrawnIndicator(pButton);
+}
+
+template <const char* pName> QImage NamedBoxDrawn(QWidget* pMade, bool bChecked)
+{
+    return CheckedAndDrawn(pMade->findChild<QAbstractButton*>(pName), bChecked);
+}
+
+constexpr char kCheckBox[] = "checkBox";
+constexpr char kDayBox[] = "checkBox_currentDatePhoto";
+
+QWidget* NewDayBar()
+{
+    QString strDate = "2024-05-01";
+    return new CPhotoTimeCheckBar(1, strDate);
+}
+
+QWidget* NewWechatMessage()
+{
+    WeChatSMSPtr pMessage(new WeChatSMSBase);
+    pMessage->nDirection = 1;
+    return new WeChatContentShow(pMessage, nullptr, "chat", nullptr);
+}
+
+// The radio buttons of a group: the other one is checked for "not checked".
+QImage LevelDrawn(QWidget* pMade, bool bChecked)
+{
+    auto* pShown = pMade->findChild<QRadioButton*>("radioButton_1");
+    CheckedAndDrawn(pMade->findChild<QRadioButton*>(bChecked ? "radioButton_1" : "radioButton_0"), true);
+    return DrawnIndicator(pShown);
+}
+
+// The photo list's first column, drawn by its delegate.
+QWidget* NewPhotoTable()
+{
+    auto* pView = new QTableView;
+    auto* pModel = new QStandardItemModel(1, 2, pView);
+    pView->setModel(pModel);
+    pView->setItemDelegate(new CheckBoxDelegate(pView));
+    pView->setColumnWidth(0, 80);
+    pView->setRowHeight(0, 50);
+    return pView;
+}
+
+QImage PhotoCellDrawn(QWidget* pMade, bool bChecked)
+{
+    auto* pView = static_cast<QTableView*>(pMade);
+    const QModelIndex cell = pView->model()->index(0, 0);
+    pView->model()->setData(cell, bChecked ? Qt::Checked : Qt::Unchecked, Qt::UserRole);
+    // The delegate keeps what it drew by state, not by style sheet.
+    QPixmapCache::clear();
+    return pView->viewport()
+        ->grab(CheckBoxDelegate::CheckBoxRect(pView->visualRect(cell)))
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The sheet with the picture of each of its indicator rules replaced by a clear one of the same
+// size, saved in the folder given.
+QString WithClearIndicatorPictures(QString strSheet, const QString& strFolder)
+{
+    static const QRegularExpression kIndicatorPicture(
+        R"((?:QCheckBox|QRadioButton)::indicator[^{]*\{\s*image:\s*url\(([^)]+)\))");
+    QMap<QString, QString> clear;
+    for (QRegularExpressionMatchIterator it = kIndicatorPicture.globalMatch(strSheet); it.hasNext();) {
+        const QString strPicture = it.next().captured(1);
+        if (clear.contains(strPicture)) {
+            continue;
+        }
+        QImage picture(QImage(strPicture).size(), QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        const QString strClear = QString("%1/clear%2.png").arg(strFolder).arg(clear.size());
+        if (picture.save(strClear)) {
+            clear.insert(strPicture, strClear);
+        }
+    }
+    for (auto it = clear.cbegin(); it != clear.cend(); ++it) {
+        strSheet.replace(it.key(), it.value());
+    }
+    return strSheet;
+}
+
+// The box made with the built skin's pictures and shown, its indicator as drawn.
+QImage DrawnSkinned(const SkinnedIndicator& kind, bool bChecked)
+{
+    const QString strPreviousSkin = CommonTools::GetGSkinImagePath();
+    CommonTools::SetGSkinImagePath(VOREL_SKIN_IMAGE_DIR);
+    std::unique_ptr<QWidget> pMade(kind.make());
+    CommonTools::SetGSkinImagePath(strPreviousSkin);
+    pMade->show();
+    return QTest::qWaitForWindowExposed(pMade.get()) ? kind.drawn(pMade.get(), bChecked) : QImage();
+}
+
+const SkinnedIndicator kSkinnedIndicators[] = {
+    {"kit check box", []() -> QWidget* { return new BRCustomCheckBox; },
+     [](QWidget* pMade, bool bChecked) {
+         return CheckedAndDrawn(static_cast<QAbstractButton*>(pMade), bChecked);
+     }},
+    {"category box", []() -> QWidget* { return new CStrangeCheckbox; }, NamedBoxDrawn<kCheckBox>},
+    {"photo day bar", NewDayBar, NamedBoxDrawn<kDayBox>},
+    {"fragment app tile", []() -> QWidget* { return new AppShowWidget(QString(), "App", false, 1, 1); },
+     NamedBoxDrawn<kCheckBox>},
+    {"WeChat message", NewWechatMessage, NamedBoxDrawn<kCheckBox>},
+    {"security level", []() -> QWidget* { return new SafeLevelSettingDialog; }, LevelDrawn},
+    {"photo list cell", NewPhotoTable, PhotoCellDrawn},
+};
 } // namespace
 
 class TestCheckBoxes : public QObject
@@ -317,6 +459,39 @@ private slots:
 
         QPixmap none;
         QVERIFY(BRStyleTabelWidgetCheckBox::PixmapToRound(none).isNull());
+    }
+
+    void skinnedIndicators_showNoProgramPictureOverTheirOwn_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("checked");
+        for (int i = 0; i < int(std::size(kSkinnedIndicators)); ++i) {
+            QTest::addRow("%s, checked", kSkinnedIndicators[i].pName) << i << true;
+            QTest::addRow("%s, not checked", kSkinnedIndicators[i].pName) << i << false;
+        }
+    }
+
+    void skinnedIndicators_showNoProgramPictureOverTheirOwn()
+    {
+        QFETCH(int, box);
+        QFETCH(bool, checked);
+        const SkinnedIndicator& kind = kSkinnedIndicators[box];
+        // Made under the program's style sheet, and under the same sheet whose indicator pictures
+        // are clear: the box draws the same, its own picture alone.
+        QTemporaryDir clearFolder;
+        QVERIFY(clearFolder.isValid());
+        const QString strProgram = ProgramStyleSheet(VOREL_SKIN_DIR);
+        const QString strClear = WithClearIndicatorPictures(strProgram, clearFolder.path());
+        QVERIFY(strClear != strProgram);
+        const QString strPreviousSheet = qApp->styleSheet();
+        qApp->setStyleSheet(strClear);
+        const QImage own = DrawnSkinned(kind, checked);
+        qApp->setStyleSheet(strProgram);
+        const QImage shown = DrawnSkinned(kind, checked);
+        qApp->setStyleSheet(strPreviousSheet);
+        QVERIFY(!own.isNull());
+        QCOMPARE(shown.size(), own.size());
+        QVERIFY(shown == own);
     }
 };
 

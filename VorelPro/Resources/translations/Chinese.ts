@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Remove the selected apps?</source>
-        <translation>移除所选 App？</translation>
+        <translation>移除​所选 App？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
+        <translation>如果​返回，​扫描​结果​将不会​保存。​确定​要返回吗？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -136,31 +136,31 @@
     <name>BREraseAllDataModel</name>
     <message>
         <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
-        <translation>您的 iTunes 可能出现未知错误。请卸载并重新安装 iTunes 进行修复。请确保 iTunes 为最新版本，然后重试。（错误代码：%1）</translation>
+        <translation>您的 iTunes 可能​出现​未知​错误。​请卸载​并重新安装 iTunes 进行​修复。​请确保 iTunes 为最新​版本，​然后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
-        <translation>您的设备储存空间不足，无法处理数据。请释放设备空间后重试。（错误代码：%1）</translation>
+        <translation>您的​设备​储存​空间​不足，​无法​处理​数据。​请释放​设备​空间后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (Error code: %1)</source>
-        <translation>无法分析您的设备。请先设置您的设备，确保可以进入主屏幕后重试。（错误代码：%1）</translation>
+        <translation>无法​分析​您的​设备。​请先​设置​您的​设备，​确保​可以​进入​主屏幕后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (Error code: %1)</source>
-        <translation>您的电脑储存空间不足，无法处理数据。请在可用空间最多的磁盘上释放空间后重试。（错误代码：%1）</translation>
+        <translation>您的​电脑​储存​空间​不足，​无法​处理​数据。​请在​可用​空间​最多的​磁盘上​释放​空间后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Vorel Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
-        <translation>设备已用密码锁定，Vorel Pro 无法抹除。您必须先在设备上输入密码，才能抹除设备。（错误代码：%1）</translation>
+        <translation>设备​已用​密码​锁定，​Vorel Pro 无法​抹除。​您必须​先在​设备上​输入​密码，​才能​抹除​设备。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (Error code: %1)</source>
-        <translation>请解锁设备，并在设备弹出的提示中轻点“信任”后再继续。（错误代码：%1）</translation>
+        <translation>请解锁​设备，​并在​设备​弹出的​提示中​轻点​“信任”后​再继续。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
-        <translation>数据抹除因未知原因失败。请重新启动程序后重试。（错误代码：%1）</translation>
+        <translation>数据​抹除​因未知​原因​失败。​请重新启动​程序后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -168,43 +168,43 @@
     </message>
     <message>
         <source>Erase All Data </source>
-        <translation>抹除所有数据 </translation>
+        <translation>抹除​所有​数据 </translation>
     </message>
     <message>
         <source>Erase all data permanently and keep your private data completely gone.</source>
-        <translation>永久抹除所有数据，让您的隐私数据彻底消失。</translation>
+        <translation>永久​抹除​所有​数据，​让您的​隐私​数据​彻底​消失。</translation>
     </message>
     <message>
         <source>Next Process: Erase Data</source>
-        <translation>下一步：抹除数据</translation>
+        <translation>下一步：​抹除​数据</translation>
     </message>
     <message>
         <source>Next Process: Finish</source>
-        <translation>下一步：完成</translation>
+        <translation>下一步：​完成</translation>
     </message>
     <message>
         <source>All the data has been erased.</source>
-        <translation>所有数据已被抹除。</translation>
+        <translation>所有​数据​已被​抹除。</translation>
     </message>
     <message>
         <source>Next Process: Unrecoverable Erasure</source>
-        <translation>下一步：不可恢复抹除</translation>
+        <translation>下一步：​不可​恢复​抹除</translation>
     </message>
     <message>
         <source>Scanning, please wait...</source>
-        <translation>正在扫描，请稍候...</translation>
+        <translation>正在​扫描，​请稍候...</translation>
     </message>
     <message>
         <source>Data Analysis Failed</source>
-        <translation>数据分析失败</translation>
+        <translation>数据分析​失败</translation>
     </message>
     <message>
         <source>Data Erasing Failed</source>
-        <translation>数据抹除失败</translation>
+        <translation>数据​抹除​失败</translation>
     </message>
     <message>
         <source>It failed to erasing data for unknown error. Please restart this program and try it again. (Error code: %1)</source>
-        <translation>因未知错误，数据抹除失败。请重新启动本程序后重试。（错误代码：%1）</translation>
+        <translation>因未知​错误，​数据​抹除​失败。​请重新启动​本程序后​重试。​（错误代码：​%1）</translation>
     </message>
 </context>
 <context>
@@ -215,31 +215,31 @@
     </message>
     <message>
         <source>Next Process: Analyze Data</source>
-        <translation>下一步：分析数据</translation>
+        <translation>下一步：​分析​数据</translation>
     </message>
     <message>
         <source>Next Process: Restart Device</source>
-        <translation>下一步：重新启动设备</translation>
+        <translation>下一步：​重新启动​设备</translation>
     </message>
     <message>
         <source>Next Process: Finish</source>
-        <translation>下一步：完成</translation>
+        <translation>下一步：​完成</translation>
     </message>
     <message>
         <source>Selected files have been erased thoroughly.</source>
-        <translation>所选文件已被彻底抹除。</translation>
+        <translation>所选​文件​已被​彻底​抹除。</translation>
     </message>
     <message>
         <source>Erase Deleted Files </source>
-        <translation>抹除已删除文件 </translation>
+        <translation>抹除​已删除​文件 </translation>
     </message>
     <message>
         <source>Erase deleted files outright and your secrets are gone forever.</source>
-        <translation>彻底抹除已删除的文件，让您的秘密永远消失。</translation>
+        <translation>彻底​抹除​已删除的​文件，​让您的​秘密​永远​消失。</translation>
     </message>
     <message>
         <source>Erase Deleted Files</source>
-        <translation>抹除已删除文件</translation>
+        <translation>抹除​已删除​文件</translation>
     </message>
 </context>
 <context>
@@ -314,31 +314,31 @@
     </message>
     <message>
         <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
-        <translation>您的 iTunes 可能出现未知错误。请卸载并重新安装 iTunes 进行修复。请确保 iTunes 为最新版本，然后重试。（错误代码：%1）</translation>
+        <translation>您的 iTunes 可能​出现​未知​错误。​请卸载​并重新安装 iTunes 进行​修复。​请确保 iTunes 为最新​版本，​然后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
-        <translation>您的设备储存空间不足，无法处理数据。请释放设备空间后重试。（错误代码：%1）</translation>
+        <translation>您的​设备​储存​空间​不足，​无法​处理​数据。​请释放​设备​空间后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (Error code: %1)</source>
-        <translation>无法分析您的设备。请先设置您的设备，确保可以进入主屏幕后重试。（错误代码：%1）</translation>
+        <translation>无法​分析​您的​设备。​请先​设置​您的​设备，​确保​可以​进入​主屏幕后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (Error code: %1)</source>
-        <translation>您的电脑储存空间不足，无法处理数据。请在可用空间最多的磁盘上释放空间后重试。（错误代码：%1）</translation>
+        <translation>您的​电脑​储存​空间​不足，​无法​处理​数据。​请在​可用​空间​最多的​磁盘上​释放​空间后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Vorel Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
-        <translation>设备已用密码锁定，Vorel Pro 无法抹除。您必须先在设备上输入密码，才能抹除设备。（错误代码：%1）</translation>
+        <translation>设备​已用​密码​锁定，​Vorel Pro 无法​抹除。​您必须​先在​设备上​输入​密码，​才能​抹除​设备。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (Error code: %1)</source>
-        <translation>请解锁设备，并在设备弹出的提示中轻点“信任”后再继续。（错误代码：%1）</translation>
+        <translation>请解锁​设备，​并在​设备​弹出的​提示中​轻点​“信任”后​再继续。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
-        <translation>数据抹除因未知原因失败。请重新启动程序后重试。（错误代码：%1）</translation>
+        <translation>数据​抹除​因未知​原因​失败。​请重新启动​程序后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -346,31 +346,31 @@
     </message>
     <message>
         <source>Erase Incomplete Private Fragments</source>
-        <translation>抹除残留的隐私碎片</translation>
+        <translation>抹除​残留的​隐私​碎片</translation>
     </message>
     <message>
         <source>The most complete and in-depth erasure for third-party apps!</source>
-        <translation>最全面、最深度的第三方 App 抹除！</translation>
+        <translation>最全面、​最深度的​第三方 App 抹除！</translation>
     </message>
     <message>
         <source>Erase Private Fragments</source>
-        <translation>抹除隐私碎片</translation>
+        <translation>抹除​隐私​碎片</translation>
     </message>
     <message>
         <source>Next Process: Analyze Data</source>
-        <translation>下一步：分析数据</translation>
+        <translation>下一步：​分析​数据</translation>
     </message>
     <message>
         <source>Next Process: Erase Data</source>
-        <translation>下一步：抹除数据</translation>
+        <translation>下一步：​抹除​数据</translation>
     </message>
     <message>
         <source>Seleted data have been erased completely.</source>
-        <translation>所选数据已被彻底抹除。</translation>
+        <translation>所选​数据​已被​彻底​抹除。</translation>
     </message>
     <message>
         <source>Data Analysis Failed</source>
-        <translation>数据分析失败</translation>
+        <translation>数据分析​失败</translation>
     </message>
 </context>
 <context>
@@ -381,31 +381,31 @@
     </message>
     <message>
         <source>Next Process: Analyze Data</source>
-        <translation>下一步：分析数据</translation>
+        <translation>下一步：​分析​数据</translation>
     </message>
     <message>
         <source>Next Process: Restart Device</source>
-        <translation>下一步：重新启动设备</translation>
+        <translation>下一步：​重新启动​设备</translation>
     </message>
     <message>
         <source>Next Process: Finish</source>
-        <translation>下一步：完成</translation>
+        <translation>下一步：​完成</translation>
     </message>
     <message>
         <source>Selected files have been erased thoroughly.</source>
-        <translation>所选文件已被彻底抹除。</translation>
+        <translation>所选​文件​已被​彻底​抹除。</translation>
     </message>
     <message>
         <source>Erase Private Data </source>
-        <translation>抹除隐私数据 </translation>
+        <translation>抹除​隐私​数据 </translation>
     </message>
     <message>
         <source>Erase paivate data securely and don&apos;t worry about security breaches.</source>
-        <translation>安全抹除隐私数据，无需担心隐私泄露。</translation>
+        <translation>安全​抹除​隐私​数据，​无需​担心​隐私​泄露。</translation>
     </message>
     <message>
         <source>Erase Private Data</source>
-        <translation>抹除隐私数据</translation>
+        <translation>抹除​隐私​数据</translation>
     </message>
 </context>
 <context>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permanently Erase Private Fragments - Make sure your private data stays safe and is away from privacy leak.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;永久抹除隐私碎片 - 确保您的隐私数据安全，远离隐私泄露。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;永久​抹除​隐私​碎片 - 确保您的​隐私​数据安全，​远离​隐私​泄露。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>background-color: #e6e6e6;</source>
@@ -444,11 +444,11 @@
     </message>
     <message>
         <source>Erase Now</source>
-        <translation>立即抹除</translation>
+        <translation>立即​抹除</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
+        <translation>如果​返回，​扫描​结果​将不会​保存。​确定​要返回吗？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -509,7 +509,7 @@
     <name>BROneKeyClearModel</name>
     <message>
         <source>Congratulations! Cleanup completed.</source>
-        <translation>恭喜！清理完成。</translation>
+        <translation>恭喜！​清理​完成。</translation>
     </message>
     <message>
         <source>has been released!</source>
@@ -517,15 +517,15 @@
     </message>
     <message>
         <source>Congratulations! Compressed successfully.</source>
-        <translation>恭喜！压缩成功。</translation>
+        <translation>恭喜！​压缩​成功。</translation>
     </message>
     <message>
         <source>Cleanup stopped!</source>
-        <translation>清理已停止！</translation>
+        <translation>清理​已停止！</translation>
     </message>
     <message>
         <source>Cleaning failed for some unknown errors. Please try it again.</source>
-        <translation>因未知错误，清理失败。请重试。</translation>
+        <translation>因未知​错误，​清理​失败。​请重试。</translation>
     </message>
 </context>
 <context>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Scanning, please wait...</source>
-        <translation>正在扫描，请稍候...</translation>
+        <translation>正在​扫描，​请稍候...</translation>
     </message>
     <message>
         <source>selection-color: rgb(255, 255, 255);
@@ -581,7 +581,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Deleted Data</source>
-        <translation>已删除数据</translation>
+        <translation>已删除​数据</translation>
     </message>
     <message>
         <source>1</source>
@@ -603,35 +603,35 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Erase Now</source>
-        <translation>立即抹除</translation>
+        <translation>立即​抹除</translation>
     </message>
     <message>
         <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
-        <translation>您的 iTunes 可能出现未知错误。请卸载并重新安装 iTunes 进行修复。请确保 iTunes 为最新版本，然后重试。（错误代码：%1）</translation>
+        <translation>您的 iTunes 可能​出现​未知​错误。​请卸载​并重新安装 iTunes 进行​修复。​请确保 iTunes 为最新​版本，​然后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
-        <translation>您的设备储存空间不足，无法处理数据。请释放设备空间后重试。（错误代码：%1）</translation>
+        <translation>您的​设备​储存​空间​不足，​无法​处理​数据。​请释放​设备​空间后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (Error code: %1)</source>
-        <translation>无法分析您的设备。请先设置您的设备，确保可以进入主屏幕后重试。（错误代码：%1）</translation>
+        <translation>无法​分析​您的​设备。​请先​设置​您的​设备，​确保​可以​进入​主屏幕后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (Error code: %1)</source>
-        <translation>您的电脑储存空间不足，无法处理数据。请在可用空间最多的磁盘上释放空间后重试。（错误代码：%1）</translation>
+        <translation>您的​电脑​储存​空间​不足，​无法​处理​数据。​请在​可用​空间​最多的​磁盘上​释放​空间后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Vorel Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
-        <translation>设备已用密码锁定，Vorel Pro 无法抹除。您必须先在设备上输入密码，才能抹除设备。（错误代码：%1）</translation>
+        <translation>设备​已用​密码​锁定，​Vorel Pro 无法​抹除。​您必须​先在​设备上​输入​密码，​才能​抹除​设备。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (Error code: %1)</source>
-        <translation>请解锁设备，并在设备弹出的提示中轻点“信任”后再继续。（错误代码：%1）</translation>
+        <translation>请解锁​设备，​并在​设备​弹出的​提示中​轻点​“信任”后​再继续。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
-        <translation>数据抹除因未知原因失败。请重新启动程序后重试。（错误代码：%1）</translation>
+        <translation>数据​抹除​因未知​原因​失败。​请重新启动​程序后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Message</source>
@@ -645,7 +645,7 @@ color: rgb(255, 255, 255);</translation>
         <source>Calendar,
 Reminder</source>
         <translation>日历、
-提醒事项</translation>
+提醒​事项</translation>
     </message>
     <message>
         <source>Call History</source>
@@ -671,7 +671,7 @@ Video</source>
     </message>
     <message>
         <source>Voice Memo</source>
-        <translation>语音备忘录</translation>
+        <translation>语音​备忘录</translation>
     </message>
     <message>
         <source>Kik</source>
@@ -733,11 +733,11 @@ Attachment</source>
     </message>
     <message>
         <source>Private Data</source>
-        <translation>隐私数据</translation>
+        <translation>隐私​数据</translation>
     </message>
     <message>
         <source>Loading data, please wait...</source>
-        <translation>正在加载数据，请稍候...</translation>
+        <translation>正在​加载​数据，​请稍候...</translation>
     </message>
     <message>
         <source> (%1)</source>
@@ -759,11 +759,11 @@ Attachment-%1</source>
     </message>
     <message>
         <source>Data Analysis Failed</source>
-        <translation>数据分析失败</translation>
+        <translation>数据分析​失败</translation>
     </message>
     <message>
         <source>records detected.</source>
-        <translation>条记录已检测到。</translation>
+        <translation>条记录​已检测​到。</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -783,15 +783,15 @@ Attachment-%1</source>
     </message>
     <message>
         <source>If you stop scanning, some data won&apos;t be detected. Are you sure to stop?</source>
-        <translation>如果停止扫描，部分数据将无法检测到。确定要停止吗？</translation>
+        <translation>如果​停止​扫描，​部分​数据​将无法​检测​到。​确定​要停止吗？</translation>
     </message>
     <message>
         <source>If you stop analyzing, no data can be scanned. Are you sure you want to stop?</source>
-        <translation>如果停止分析，将无法扫描任何数据。确定要停止吗？</translation>
+        <translation>如果​停止​分析，​将无法​扫描​任何​数据。​确定​要停止吗？</translation>
     </message>
     <message>
         <source>Cancelling, please wait a moment ...</source>
-        <translation>正在取消，请稍候...</translation>
+        <translation>正在​取消，​请稍候...</translation>
     </message>
     <message>
         <source>WeChat-1</source>
@@ -805,7 +805,7 @@ Attachment-1</source>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
+        <translation>如果​返回，​扫描​结果​将不会​保存。​确定​要返回吗？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -858,15 +858,15 @@ Attachment-1</source>
     </message>
     <message>
         <source>Scanning your device. Please do not use the device to avoid any problems.</source>
-        <translation>正在扫描设备。请勿使用设备，以免出现问题。</translation>
+        <translation>正在​扫描​设备。​请勿​使用​设备，​以免​出现​问题。</translation>
     </message>
     <message>
         <source>   more can be freed up</source>
-        <translation>   可进一步释放</translation>
+        <translation>   可​进一步​释放</translation>
     </message>
     <message>
         <source>It failed to access your apps. Please enter your password to unlock your device. Then click &quot;OK&quot; to continue.</source>
-        <translation>无法访问您的 App。请输入密码解锁设备，然后点击“确定”继续。</translation>
+        <translation>无法访问​您的 App。​请输入​密码​解锁​设备，​然后​点击​“确定”​继续。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -878,7 +878,7 @@ Attachment-1</source>
     </message>
     <message>
         <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
-        <translation>如果停止扫描，部分数据将无法检测到。确定要停止吗？</translation>
+        <translation>如果​停止​扫描，​部分​数据​将无法​检测​到。​确定​要停止吗？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -890,7 +890,7 @@ Attachment-1</source>
     </message>
     <message>
         <source>Canceling, please wait a moment...</source>
-        <translation>正在取消，请稍候...</translation>
+        <translation>正在​取消，​请稍候...</translation>
     </message>
 </context>
 <context>
@@ -987,7 +987,7 @@ Attachment-1</source>
     <name>CBackupEncryptionNotice</name>
     <message>
         <source>The backup encryption of your device has been turned off. Please turn it on again on your device.</source>
-        <translation>您设备的备份加密已关闭。请在设备上重新开启。</translation>
+        <translation>您设备的​备份​加密​已关闭。​请在​设备上​重新​开启。</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -998,7 +998,7 @@ Attachment-1</source>
     <name>CBackupFolderPrompt</name>
     <message>
         <source>There is no write permission for this folder, please change to another one.</source>
-        <translation>您没有此文件夹的写入权限，请更换其他文件夹。</translation>
+        <translation>您没有​此文件夹的​写入​权限，​请更换​其他​文件夹。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1010,7 +1010,7 @@ Attachment-1</source>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation>打开目录</translation>
+        <translation>打开​目录</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1021,7 @@ Attachment-1</source>
     </message>
     <message>
         <source>Your iTunes backup had been password-encrypted. Please enter your password here to decrypt it. </source>
-        <translation>您的 iTunes 备份已加密。请在此输入密码进行解密。 </translation>
+        <translation>您的 iTunes 备份​已加密。​请在​此输入​密码​进行​解密。 </translation>
     </message>
     <message>
         <source>border: 0px solid  #c6c6c6;</source>
@@ -1053,7 +1053,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Password can not be empty!</source>
-        <translation>密码不能为空！</translation>
+        <translation>密码​不能​为空！</translation>
     </message>
     <message>
         <source>warning</source>
@@ -1068,15 +1068,15 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Device Not Recognized</source>
-        <translation>无法识别设备</translation>
+        <translation>无法​识别​设备</translation>
     </message>
     <message>
         <source>Unplug and re-plug in your device. Restart the program and connect again.</source>
-        <translation>拔下并重新插入设备。重新启动程序并再次连接。</translation>
+        <translation>拔下​并重新​插入​设备。​重新启动​程序​并再次​连接。</translation>
     </message>
     <message>
         <source>Check the USB connection, try to connect to a different USB interface with your original USB cable.</source>
-        <translation>请检查 USB 连接，使用原装 USB 线连接到其他 USB 接口。</translation>
+        <translation>请检查 USB 连接，​使用​原装 USB 线连接​到其他 USB 接口。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p  style=&quot;color:#787878;&quot;&gt;%1&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1084,7 +1084,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Check if iTunes could recognize your device. Make sure iTunes can recognize it first.</source>
-        <translation>请检查 iTunes 能否识别您的设备。请先确保 iTunes 能够识别设备。</translation>
+        <translation>请检查 iTunes 能否​识别​您的​设备。​请先​确保 iTunes 能够​识别​设备。</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1103,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Warning: To avoid any damage to the device, please don&apos;t disconnect it while erasing.</source>
-        <translation>警告：为避免损坏设备，抹除过程中请勿断开设备连接。</translation>
+        <translation>警告：​为避免​损坏​设备，​抹除​过程中​请勿​断开​设备​连接。</translation>
     </message>
     <message>
         <source>color: rgb(120, 120, 120);</source>
@@ -1111,7 +1111,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erasing the selected data:</source>
-        <translation>正在抹除所选数据：</translation>
+        <translation>正在​抹除​所选​数据：</translation>
     </message>
     <message>
         <source>Bookmark</source>
@@ -1119,7 +1119,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Calendar, Reminder</source>
-        <translation>日历、提醒事项</translation>
+        <translation>日历、​提醒​事项</translation>
     </message>
     <message>
         <source>Call History</source>
@@ -1167,7 +1167,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>MsgAttach</source>
-        <translation>信息附件</translation>
+        <translation>信息​附件</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1175,11 +1175,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>NoteAttach</source>
-        <translation>备忘录附件</translation>
+        <translation>备忘录​附件</translation>
     </message>
     <message>
         <source>Photo &amp; Video</source>
-        <translation>照片和视频</translation>
+        <translation>照片​和视频</translation>
     </message>
     <message>
         <source>Safari Cache</source>
@@ -1223,7 +1223,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Voice Memo</source>
-        <translation>语音备忘录</translation>
+        <translation>语音​备忘录</translation>
     </message>
     <message>
         <source>WeChat</source>
@@ -1247,7 +1247,22 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erasing the selected app fragments:</source>
-        <translation>正在抹除所选 App 碎片：</translation>
+        <translation>正在​抹除​所选 App 碎片：</translation>
+    </message>
+</context>
+<context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>已抹除：%1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>未抹除：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -1284,7 +1299,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Please take a moment to rate it. Thanks for your support!</source>
-        <translation>请花一点时间为它评分。感谢您的支持！</translation>
+        <translation>请花​一点​时间​为它​评分。​感谢您的​支持！</translation>
     </message>
     <message>
         <source>Rate</source>
@@ -1292,11 +1307,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>以后再说</translation>
+        <translation>以后​再说</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation>不再显示</translation>
+        <translation>不再​显示</translation>
     </message>
 </context>
 <context>
@@ -1322,7 +1337,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
-        <translation>正在清除临时文件。请勿使用设备，以免出现问题。</translation>
+        <translation>正在​清除​临时文件。​请勿​使用​设备，​以免​出现​问题。</translation>
     </message>
     <message>
         <source>About %1 Minute(s)</source>
@@ -1330,7 +1345,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
-        <translation>如果停止清除，部分数据将不会被删除。确定要停止吗？</translation>
+        <translation>如果​停止​清除，​部分​数据​将不会​被删除。​确定​要停止吗？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1369,11 +1384,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>incoming facetime missed</source>
-        <translation>FaceTime 未接来电</translation>
+        <translation>FaceTime 未接​来电</translation>
     </message>
     <message>
         <source>incoming missed</source>
-        <translation>未接来电</translation>
+        <translation>未接​来电</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -1465,7 +1480,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Start unrecoverable erasing...               </source>
-        <translation>开始不可恢复抹除...               </translation>
+        <translation>开始​不可​恢复​抹除...               </translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1476,20 +1491,16 @@ color: #c6c6c6;</translation>
         <translation>background-color: rgb(232, 232, 232);</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>1 %</source>
         <translation>1 %</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. You may get the notice &amp;quot;Storage Almost Full&amp;quot; prompt on the device. Please don&apos;t worry, tap &amp;quot;Done&amp;quot; to continue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. 设备上可能会出现&amp;quot;储存空间几乎已满&amp;quot;的提示。请不要担心，轻点&amp;quot;完成&amp;quot;继续。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. 设备上​可能​会出现&amp;quot;储存​空间​几乎​已满&amp;quot;的提示。​请不要​担心，​轻点&amp;quot;完成&amp;quot;继续。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>2. Please don&apos;t disconnect the device.</source>
-        <translation>2. 请勿断开设备连接。</translation>
+        <translation>2. 请勿​断开​设备​连接。</translation>
     </message>
     <message>
         <source>background-color: rgb(230, 230, 230);</source>
@@ -1501,7 +1512,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, Fill failed!(Error code: %1)</source>
-        <translation>抱歉，填充失败！（错误代码：%1）</translation>
+        <translation>抱歉，​填充​失败！​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>warning</source>
@@ -1513,11 +1524,15 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
-        <translation>停止不可恢复抹除过程可能会损坏您的数据或设备。确定要立即停止吗？</translation>
+        <translation>停止​不可​恢复​抹除​过程​可能​会损坏​您的​数据​或设备。​确定​要立即​停止吗？</translation>
     </message>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -1555,7 +1570,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;color:#484848;&quot;&gt;Please Connect Your iOS Device to PC&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;color:#484848;&quot;&gt;请将您的 iOS 设备连接到电脑&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;color:#484848;&quot;&gt;请将​您的 iOS 设备​连接​到电脑&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;text-decoration: none; color:#484848;&quot;&gt;Note:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1563,11 +1578,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;text-decoration: none; color:#787878;&quot;&gt;1. Enter passcode to unlock your device after you connect it to computer.&lt;br&gt;2. Please check the USB connection.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;text-decoration: none; color:#787878;&quot;&gt;1. 连接电脑后，请输入密码解锁设备。&lt;br&gt;2. 请检查 USB 连接。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;text-decoration: none; color:#787878;&quot;&gt;1. 连接​电脑后，​请输入​密码​解锁​设备。&lt;br&gt;2. 请检查 USB 连接。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:15pt; font-weight:100; text-decoration: none; color:#2990ff;&quot;&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:15pt; font-weight:100; text-decoration: none; color:#2990ff;&quot;&gt;无法识别您的设备？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:15pt; font-weight:100; text-decoration: none; color:#2990ff;&quot;&gt;无法​识别​您的​设备？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1578,19 +1593,19 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Release Space in One Click</source>
-        <translation>一键释放空间</translation>
+        <translation>一键​释放​空间</translation>
     </message>
     <message>
         <source>Reclaim Space with Junk File Clean-up and Photo Compression.</source>
-        <translation>通过垃圾文件清理和照片压缩回收空间。</translation>
+        <translation>通过​垃圾文件​清理​和照片​压缩​回收​空间。</translation>
     </message>
     <message>
         <source>Clear up Unused Apps</source>
-        <translation>清理不常用的 App</translation>
+        <translation>清理​不常用的 App</translation>
     </message>
     <message>
         <source>Uninstall unused apps to free up more storage.</source>
-        <translation>卸载不常用的 App，释放更多储存空间。</translation>
+        <translation>卸载​不常用的 App，​释放​更多​储存​空间。</translation>
     </message>
 </context>
 <context>
@@ -1601,7 +1616,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Connecting the device, please wait for a moment...</source>
-        <translation>正在连接设备，请稍候...</translation>
+        <translation>正在连接​设备，​请稍候...</translation>
     </message>
 </context>
 <context>
@@ -1646,7 +1661,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erasing data, please wait...</source>
-        <translation>正在抹除数据，请稍候...</translation>
+        <translation>正在​抹除​数据，​请稍候...</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1662,51 +1677,51 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
-        <translation>您的设备储存空间不足，无法处理数据。请释放设备空间后重试。（错误代码：%1）</translation>
+        <translation>您的​设备​储存​空间​不足，​无法​处理​数据。​请释放​设备​空间后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
-        <translation>您的 iTunes 可能出现未知错误。请卸载并重新安装 iTunes 进行修复。请确保 iTunes 为最新版本，然后重试。（错误代码：%1）</translation>
+        <translation>您的 iTunes 可能​出现​未知​错误。​请卸载​并重新安装 iTunes 进行​修复。​请确保 iTunes 为最新​版本，​然后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Vorel Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
-        <translation>设备已用密码锁定，Vorel Pro 无法抹除。您必须先在设备上输入密码，才能抹除设备。（错误代码：%1）</translation>
+        <translation>设备​已用​密码​锁定，​Vorel Pro 无法​抹除。​您必须​先在​设备上​输入​密码，​才能​抹除​设备。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
-        <translation>数据抹除因未知原因失败。请重新启动程序后重试。（错误代码：%1）</translation>
+        <translation>数据​抹除​因未知​原因​失败。​请重新启动​程序后​重试。​（错误代码：​%1）</translation>
     </message>
     <message>
         <source>Erasing data...</source>
-        <translation>正在抹除数据...</translation>
+        <translation>正在​抹除​数据...</translation>
     </message>
     <message>
         <source>Analyzing data, please wait...</source>
-        <translation>正在分析数据，请稍候...</translation>
+        <translation>正在​分析​数据，​请稍候...</translation>
     </message>
     <message>
         <source>Next Process: Restart Device</source>
-        <translation>下一步：重新启动设备</translation>
+        <translation>下一步：​重新启动​设备</translation>
     </message>
     <message>
         <source>Restarting, please unlock your device after it restarts...</source>
-        <translation>正在重新启动，设备重新启动后请解锁...</translation>
+        <translation>正在​重新启动，​设备​重新启动后​请解锁...</translation>
     </message>
     <message>
         <source>Next Process: Finish</source>
-        <translation>下一步：完成</translation>
+        <translation>下一步：​完成</translation>
     </message>
     <message>
         <source>Next Process: Unrecoverable Erasure</source>
-        <translation>下一步：不可恢复抹除</translation>
+        <translation>下一步：​不可​恢复​抹除</translation>
     </message>
     <message>
         <source>Data Erasing Failed</source>
-        <translation>数据抹除失败</translation>
+        <translation>数据​抹除​失败</translation>
     </message>
     <message>
         <source>Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and click &quot;OK&quot; to continue. </source>
-        <translation>连接超时！请断开设备并重新连接，然后解锁设备并点击“确定”继续。 </translation>
+        <translation>连接​超时！​请断开​设备​并重新​连接，​然后​解锁​设备​并点击​“确定”​继续。 </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1714,7 +1729,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>It may damage your data or device if you stop. Are you sure you want to stop now?</source>
-        <translation>停止可能会损坏您的数据或设备。确定要立即停止吗？</translation>
+        <translation>停止​可能​会损坏​您的​数据​或设备。​确定​要立即​停止吗？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1734,7 +1749,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Cancelling, please wait a moment ...</source>
-        <translation>正在取消，请稍候...</translation>
+        <translation>正在​取消，​请稍候...</translation>
     </message>
 </context>
 <context>
@@ -1749,11 +1764,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Operation error</source>
-        <translation>操作错误</translation>
+        <translation>操作​错误</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#why&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Why failed?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#why&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;为什么失败？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#why&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;为什么​失败？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1761,11 +1776,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Data Deletion</source>
-        <translation>数据删除</translation>
+        <translation>数据​删除</translation>
     </message>
     <message>
         <source>Data Erasure</source>
-        <translation>数据抹除</translation>
+        <translation>数据​抹除</translation>
     </message>
     <message>
         <source>color: rgb(76, 76, 76);</source>
@@ -1773,15 +1788,15 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>        Failed to erase some of the data: </source>
-        <translation>        部分数据抹除失败： </translation>
+        <translation>        部分​数据​抹除​失败： </translation>
     </message>
     <message>
         <source>             Erase private data and system settings</source>
-        <translation>             抹除隐私数据和系统设置</translation>
+        <translation>             抹除​隐私​数据​和系统​设置</translation>
     </message>
     <message>
         <source>             Fill the empty space on the device</source>
-        <translation>             填充设备上的空闲空间</translation>
+        <translation>             填充​设备上的​空闲​空间</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   首页</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>已完成</translation>
+        <source>Operation stopped by user</source>
+        <translation>用户​已停止​操作</translation>
     </message>
     <message>
-        <source>Operation stopped by user</source>
-        <translation>用户已停止操作</translation>
+        <source>The device was disconnected</source>
+        <translation>设备已断开连接</translation>
     </message>
 </context>
 <context>
@@ -1820,7 +1835,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>All the data has been erased.</source>
-        <translation>所有数据已被抹除。</translation>
+        <translation>所有​数据​已被​抹除。</translation>
     </message>
     <message>
         <source>icon</source>
@@ -1828,7 +1843,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Please set up your device to access it.</source>
-        <translation>请设置您的设备以访问设备。</translation>
+        <translation>请设置​您的​设备​以访问​设备。</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);</source>
@@ -1852,7 +1867,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Share it with your friends:</source>
-        <translation>分享给您的朋友：</translation>
+        <translation>分享​给您的​朋友：</translation>
     </message>
 </context>
 <context>
@@ -1867,7 +1882,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scanning, please wait...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;正在扫描，请稍候...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;正在​扫描，​请稍候...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);</source>
@@ -1891,27 +1906,27 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Scanning, please wait...</source>
-        <translation>正在扫描，请稍候...</translation>
+        <translation>正在​扫描，​请稍候...</translation>
     </message>
     <message>
         <source>Restarting, please unlock your device after it restarts...</source>
-        <translation>正在重新启动，设备重新启动后请解锁...</translation>
+        <translation>正在​重新启动，​设备​重新启动后​请解锁...</translation>
     </message>
     <message>
         <source>Erasing, please wait...</source>
-        <translation>正在抹除，请稍候...</translation>
+        <translation>正在​抹除，​请稍候...</translation>
     </message>
     <message>
         <source>Next Process: Restart Device</source>
-        <translation>下一步：重新启动设备</translation>
+        <translation>下一步：​重新启动​设备</translation>
     </message>
     <message>
         <source>It may damage your data or device, if you stop. Are you sure you want to stop now?</source>
-        <translation>停止可能会损坏您的数据或设备。确定要立即停止吗？</translation>
+        <translation>停止​可能​会损坏​您的​数据​或设备。​确定​要立即​停止吗？</translation>
     </message>
     <message>
         <source>It may damage your data or device if you stop. Are you sure you want to stop now?</source>
-        <translation>停止可能会损坏您的数据或设备。确定要立即停止吗？</translation>
+        <translation>停止​可能​会损坏​您的​数据​或设备。​确定​要立即​停止吗？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1935,11 +1950,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Cancelling, please wait a moment ...</source>
-        <translation>正在取消，请稍候...</translation>
+        <translation>正在​取消，​请稍候...</translation>
     </message>
     <message>
         <source>Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and click &quot;OK&quot; to continue.</source>
-        <translation>连接超时！请断开设备并重新连接，然后解锁设备并点击“确定”继续。</translation>
+        <translation>连接​超时！​请断开​设备​并重新​连接，​然后​解锁​设备​并点击​“确定”​继续。</translation>
     </message>
 </context>
 <context>
@@ -1958,7 +1973,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erase All Data</source>
-        <translation>抹除所有数据</translation>
+        <translation>抹除​所有​数据</translation>
     </message>
     <message>
         <source>color: rgb(76, 76, 76);</source>
@@ -1966,15 +1981,15 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
-        <translation>1. 请关闭所有后台 App，如音乐、导航等。</translation>
+        <translation>1. 请关闭​所有​后台 App，​如音乐、​导航​等。</translation>
     </message>
     <message>
         <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
-        <translation>2. 如果设备上有 App 正在更新，请等待更新完成。</translation>
+        <translation>2. 如果​设备上有 App 正在​更新，​请等待​更新​完成。</translation>
     </message>
     <message>
         <source>3. Please make sure you have backed up any needed data.</source>
-        <translation>3. 请确保已备份所有需要的数据。</translation>
+        <translation>3. 请确保​已备份​所有​需要的​数据。</translation>
     </message>
     <message>
         <source>Security Level:</source>
@@ -1990,7 +2005,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>“删除”</translation>
+        <translation>“删除”或“delete”</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -2022,7 +2037,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erase Now</source>
-        <translation>立即抹除</translation>
+        <translation>立即​抹除</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2042,7 +2057,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>抱歉，输入不正确。请重新输入“删除”。</translation>
+        <translation>抱歉，​输入​不正确。​请重新​输入​“删除”​或​“delete”。</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2050,7 +2065,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>This will completely erase all data of your device. Are you sure you want to continue?</source>
-        <translation>此操作将彻底抹除设备上的所有数据。确定要继续吗？</translation>
+        <translation>此操作​将彻底​抹除​设备上的​所有​数据。​确定​要继续吗？</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -2081,7 +2096,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erasing data...</source>
-        <translation>正在抹除数据...</translation>
+        <translation>正在​抹除​数据...</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2097,7 +2112,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>It may damage your data or device if you stop erasing. Are you sure you want to stop now?</source>
-        <translation>停止抹除可能会损坏您的数据或设备。确定要立即停止吗？</translation>
+        <translation>停止​抹除​可能​会损坏​您的​数据​或设备。​确定​要立即​停止吗？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2143,7 +2158,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erase Deleted Files</source>
-        <translation>抹除已删除文件</translation>
+        <translation>抹除​已删除​文件</translation>
     </message>
     <message>
         <source>color: rgb(97, 108, 114);</source>
@@ -2151,7 +2166,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
-        <translation>1. 请关闭所有后台 App，如音乐、导航等。</translation>
+        <translation>1. 请关闭​所有​后台 App，​如音乐、​导航​等。</translation>
     </message>
     <message>
         <source>color: rgb(76, 76, 76);</source>
@@ -2159,11 +2174,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
-        <translation>2. 如果设备上有 App 正在更新，请等待更新完成。</translation>
+        <translation>2. 如果​设备上有 App 正在​更新，​请等待​更新​完成。</translation>
     </message>
     <message>
         <source>3. Please make sure you have backed up any needed data.</source>
-        <translation>3. 请确保已备份所有需要的数据。</translation>
+        <translation>3. 请确保​已备份​所有​需要的​数据。</translation>
     </message>
     <message>
         <source>Security Level:</source>
@@ -2175,7 +2190,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>“删除”</translation>
+        <translation>“删除”或“delete”</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2207,7 +2222,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erase Now</source>
-        <translation>立即抹除</translation>
+        <translation>立即​抹除</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2223,7 +2238,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
-        <translation>抹除数据大约需要 %1 分钟。如果在抹除过程中停止，可能会损坏您的设备。确定要继续吗？</translation>
+        <translation>抹除​数据​大约​需要 %1 分钟。​如果​在抹除​过程中​停止，​可能​会损坏​您的​设备。​确定​要继续吗？</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -2243,7 +2258,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>抱歉，输入不正确。请重新输入“删除”。</translation>
+        <translation>抱歉，​输入​不正确。​请重新​输入​“删除”​或​“delete”。</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2274,7 +2289,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>For iOS 11.4.1 and later device, please enable “USB Accessories” in “Settings &gt; Touch ID &amp; Passcode” to ensure successful erasure.</source>
-        <translation>对于 iOS 11.4.1 及更高版本的设备，请在“设置 &gt; 触控 ID 与密码”中启用“USB 配件”，以确保抹除成功。</translation>
+        <translation>对于 iOS 11.4.1 及更​高版本的​设备，​请在​“设置 &gt; 触控 ID 与密码”中​启用​“USB 配件”，​以确保​抹除​成功。</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);</source>
@@ -2290,23 +2305,23 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Note: To permanently erase iPhone data, please disable Find My iPhone first.</source>
-        <translation>注意：要永久抹除 iPhone 数据，请先关闭“查找我的 iPhone”。</translation>
+        <translation>注意：​要永久​抹除 iPhone 数据，​请先​关闭​“查找​我的 iPhone”。</translation>
     </message>
     <message>
         <source>Note: To permanently erase iPhone data, please &lt; a href = &quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;disable Find My iPhone&lt;/span&gt;&lt;/a&gt; first.</source>
-        <translation>注意：要永久抹除 iPhone 数据，请先&lt; a href = &quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;关闭“查找我的 iPhone”&lt;/span&gt;&lt;/a&gt;。</translation>
+        <translation>注意：​要永久​抹除 iPhone 数据，​请先&lt; a href = &quot;​%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;关闭​“查找​我的 iPhone”&lt;/span&gt;&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>Password is not correct!</source>
-        <translation>密码不正确！</translation>
+        <translation>密码​不正确！</translation>
     </message>
     <message>
         <source>your device has not been activated,please set your device!</source>
-        <translation>您的设备尚未激活，请设置您的设备！</translation>
+        <translation>您的​设备​尚未​激活，​请设置​您的​设备！</translation>
     </message>
     <message>
         <source>Please set up and activate your device first before you use any other function.</source>
-        <translation>使用其他功能前，请先设置并激活您的设备。</translation>
+        <translation>使用​其他​功能​前，​请先​设置​并激活​您的​设备。</translation>
     </message>
 </context>
 <context>
@@ -2365,11 +2380,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Your backup files had been password-encrypted. Please remove your encryption from iTunes and try it again.</source>
-        <translation>您的备份文件已加密。请在 iTunes 中取消加密后重试。</translation>
+        <translation>您的​备份文件​已加密。​请在 iTunes 中​取消​加密后​重试。</translation>
     </message>
     <message>
         <source>How to remove your backup encryption?</source>
-        <translation>如何取消备份加密？</translation>
+        <translation>如何​取消​备份​加密？</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2377,23 +2392,23 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Please disable &quot;Find My iPhone&quot; on your device before you continue.</source>
-        <translation>继续之前，请在设备上关闭“查找我的 iPhone”。</translation>
+        <translation>继续​之前，​请在​设备上​关闭​“查找​我的 iPhone”。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/articles/turn-off-find-my-iphone.html&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;How do I turn off &quot;Find My iPhone&quot;?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/articles/turn-off-find-my-iphone.html&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;如何关闭“查找我的 iPhone”？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/articles/turn-off-find-my-iphone.html&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;如何​关闭​“查找​我的 iPhone”？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/vorel-pro/support.html#faq2&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;This popup still appears even when &quot;Find My iPhone&quot; has been disabled?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/vorel-pro/support.html#faq2&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;已关闭“查找我的 iPhone”，但仍出现此弹窗？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/vorel-pro/support.html#faq2&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;已关闭​“查找​我的 iPhone”，​但仍​出现​此弹窗？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If you can&apos;t turn off &quot;Find My iPhone&quot;, plesae try &lt;a href=&quot;https://%1/latchfree/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Brintor Latchfree&lt;/span&gt;&lt;/a&gt; to remove it.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;如果无法关闭“查找我的 iPhone”，请尝试使用 &lt;a href=&quot;https://%1/latchfree/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Brintor Latchfree&lt;/span&gt;&lt;/a&gt; 将其移除。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;如果​无法​关闭​“查找​我的 iPhone”，​请尝试​使用 &lt;a href=&quot;https://%1/latchfree/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Brintor Latchfree&lt;/span&gt;&lt;/a&gt; 将​其移除。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You must enter your password to unlock your device before continuing with Brintor Vorel Pro.</source>
-        <translation>继续使用 Brintor Vorel Pro 之前，您必须输入密码解锁设备。</translation>
+        <translation>继续​使用 Brintor Vorel Pro 之前，​您必须​输入​密码​解锁​设备。</translation>
     </message>
 </context>
 <context>
@@ -2408,7 +2423,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Stopped by user</source>
-        <translation>用户已停止</translation>
+        <translation>用户​已停止</translation>
     </message>
     <message>
         <source>data unrecovery imge1</source>
@@ -2416,7 +2431,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Data Deletion</source>
-        <translation>数据删除</translation>
+        <translation>数据​删除</translation>
     </message>
     <message>
         <source>data unrecovery imge2</source>
@@ -2424,7 +2439,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Data Erasure</source>
-        <translation>数据抹除</translation>
+        <translation>数据​抹除</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -2447,7 +2462,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Start unrecoverable erasing...               </source>
-        <translation>开始不可恢复抹除...               </translation>
+        <translation>开始​不可​恢复​抹除...               </translation>
     </message>
     <message>
         <source>selection-color: rgb(255, 255, 255);
@@ -2468,20 +2483,16 @@ color: rgb(116, 209, 65);</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>0 %</source>
         <translation>0 %</translation>
     </message>
     <message>
         <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap “Done” to continue.</source>
-        <translation>1. 设备上可能会出现“储存空间几乎已满”的提示。请不要担心，轻点“完成”继续。</translation>
+        <translation>1. 设备上​可能​会出现​“储存​空间​几乎​已满”的​提示。​请不要​担心，​轻点​“完成”​继续。</translation>
     </message>
     <message>
         <source>2. Please don&apos;t disconnect the device.</source>
-        <translation>2. 请勿断开设备连接。</translation>
+        <translation>2. 请勿​断开​设备​连接。</translation>
     </message>
     <message>
         <source>background-color: rgb(230, 230, 230);</source>
@@ -2493,7 +2504,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
-        <translation>停止不可恢复抹除过程可能会损坏您的数据或设备。确定要立即停止吗？</translation>
+        <translation>停止​不可​恢复​抹除​过程​可能​会损坏​您的​数据​或设备。​确定​要立即​停止吗？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2515,6 +2526,10 @@ color: rgb(116, 209, 65);</translation>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionFinshed</name>
@@ -2528,7 +2543,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>has been released by lossless compression</source>
-        <translation>已通过无损压缩释放</translation>
+        <translation>已通过​无损压缩​释放</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2540,15 +2555,15 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Share it with your friends:</source>
-        <translation>分享给您的朋友：</translation>
+        <translation>分享​给您的​朋友：</translation>
     </message>
     <message>
         <source>Congratulations! Cleanup completed.</source>
-        <translation>恭喜！清理完成。</translation>
+        <translation>恭喜！​清理​完成。</translation>
     </message>
     <message>
         <source>Cleanup stopped!</source>
-        <translation>清理已停止！</translation>
+        <translation>清理​已停止！</translation>
     </message>
     <message>
         <source>has been released!</source>
@@ -2560,27 +2575,27 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Congratulations! Exported successfully.</source>
-        <translation>恭喜！导出成功。</translation>
+        <translation>恭喜！​导出​成功。</translation>
     </message>
     <message>
         <source>Congratulations! Deleted successfully.</source>
-        <translation>恭喜！删除成功。</translation>
+        <translation>恭喜！​删除​成功。</translation>
     </message>
     <message>
         <source>Compression stopped!</source>
-        <translation>压缩已停止！</translation>
+        <translation>压缩​已停止！</translation>
     </message>
     <message>
         <source>There is no large file to be deleted on your device.</source>
-        <translation>您的设备上没有可删除的大文件。</translation>
+        <translation>您的​设备上​没有​可删除的​大文件。</translation>
     </message>
     <message>
         <source>All selected apps have been removed.</source>
-        <translation>所选 App 已全部移除。</translation>
+        <translation>所选 App 已全部​移除。</translation>
     </message>
     <message>
         <source>Want to transfer music between iDevice and PC/iTunes,</source>
-        <translation>想在 iOS 设备与电脑/iTunes 之间传输音乐？</translation>
+        <translation>想在 iOS 设备​与电脑/iTunes 之间​传输​音乐？</translation>
     </message>
     <message>
         <source>check Brintor Chordway</source>
@@ -2588,11 +2603,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Open Backup Folder</source>
-        <translation>打开备份文件夹</translation>
+        <translation>打开​备份文件夹</translation>
     </message>
     <message>
         <source>Open Export Folder</source>
-        <translation>打开导出文件夹</translation>
+        <translation>打开​导出​文件夹</translation>
     </message>
 </context>
 <context>
@@ -2610,16 +2625,8 @@ color: rgb(116, 209, 65);</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>Before (26MB)</source>
-        <translation>压缩前 (26MB)</translation>
-    </message>
-    <message>
-        <source>After (1.2MB)</source>
-        <translation>压缩后 (1.2MB)</translation>
-    </message>
-    <message>
         <source>Lossless compression to free up about 75% of your camera&apos;s photo space.</source>
-        <translation>无损压缩，可释放约 75% 的相机照片空间。</translation>
+        <translation>无损压缩，​可释放约 75% 的​相机​照片​空间。</translation>
     </message>
     <message>
         <source>0KB</source>
@@ -2627,15 +2634,15 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Export selected photos to PC and delete them from iOS device to save more space.</source>
-        <translation>将所选照片导出到电脑，并从 iOS 设备中删除，以节省更多空间。</translation>
+        <translation>将所选​照片​导出​到电脑，​并从 iOS 设备中​删除，​以节省​更多​空间。</translation>
     </message>
     <message>
         <source>Backup &amp; Compress</source>
-        <translation>备份并压缩</translation>
+        <translation>备份​并压缩</translation>
     </message>
     <message>
         <source>Export &amp; Delete</source>
-        <translation>导出并删除</translation>
+        <translation>导出​并删除</translation>
     </message>
     <message>
         <source>       Back</source>
@@ -2647,15 +2654,15 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
-        <translation>无损照片压缩可节省 &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; 空间。</translation>
+        <translation>无损​照片​压缩​可节省 &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; 空间。</translation>
     </message>
     <message>
         <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
-        <translation>导出并删除照片最多可帮您节省 &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</translation>
+        <translation>导出​并删除​照片​最多​可帮​您节省 &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
+        <translation>如果​返回，​扫描​结果​将不会​保存。​确定​要返回吗？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2676,6 +2683,14 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Before (%1)</source>
+        <translation>压缩前 (%1)</translation>
+    </message>
+    <message>
+        <source>After (%1)</source>
+        <translation>压缩后 (%1)</translation>
     </message>
 </context>
 <context>
@@ -2701,11 +2716,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Export and deletion of all the photos will save you up to</source>
-        <translation>导出并删除所有照片最多可为您节省</translation>
+        <translation>导出​并删除​所有​照片​最多​可为​您节省</translation>
     </message>
     <message>
         <source>photos selected to save</source>
-        <translation>张照片已选择，可节省</translation>
+        <translation>张照片​已选择，​可节省</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2721,7 +2736,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Backup &amp; Delete</source>
-        <translation>备份并删除</translation>
+        <translation>备份​并删除</translation>
     </message>
 </context>
 <context>
@@ -2732,7 +2747,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Cancel All Selections</source>
-        <translation>取消全选</translation>
+        <translation>取消​全选</translation>
     </message>
 </context>
 <context>
@@ -2781,7 +2796,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
+        <translation>如果​返回，​扫描​结果​将不会​保存。​确定​要返回吗？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2805,35 +2820,35 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Crash Logs</source>
-        <translation>崩溃日志</translation>
+        <translation>崩溃​日志</translation>
     </message>
     <message>
         <source>Clear redundant system usage reports and applications crash log which were generated by iOS.</source>
-        <translation>清除 iOS 生成的多余系统使用报告和应用程序崩溃日志。</translation>
+        <translation>清除 iOS 生成的​多余​系统​使用​报告​和应用程序​崩溃​日志。</translation>
     </message>
     <message>
         <source>Photo Caches</source>
-        <translation>照片缓存</translation>
+        <translation>照片​缓存</translation>
     </message>
     <message>
         <source>Delete Camera Roll, Photo Stream, Photo Library cache files created by third-party apps.</source>
-        <translation>删除第三方 App 创建的相机胶卷、照片流和照片图库缓存文件。</translation>
+        <translation>删除​第三方 App 创建的​相机​胶卷、​照片​流和​照片​图库​缓存​文件。</translation>
     </message>
     <message>
         <source>Downloaded Temp Files</source>
-        <translation>下载临时文件</translation>
+        <translation>下载​临时文件</translation>
     </message>
     <message>
         <source>Remove corrupted files due to interrupted downloads but remain in the temp file folders.</source>
-        <translation>移除因下载中断而损坏、仍留在临时文件夹中的文件。</translation>
+        <translation>移除​因下载​中断​而损坏、​仍留在​临时​文件夹中的​文件。</translation>
     </message>
     <message>
         <source>User Storage Files</source>
-        <translation>用户存储文件</translation>
+        <translation>用户​存储​文件</translation>
     </message>
     <message>
         <source>Eliminate temp files in User Storage Directory that were generated by third-party apps.</source>
-        <translation>清除第三方 App 在用户存储目录中生成的临时文件。</translation>
+        <translation>清除​第三方 App 在用户​存储​目录中​生成的​临时文件。</translation>
     </message>
     <message>
         <source>iTunes Caches</source>
@@ -2841,7 +2856,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Clear up the incomplete files and traces produced when iTunes failed to sync.</source>
-        <translation>清理 iTunes 同步失败时产生的不完整文件和痕迹。</translation>
+        <translation>清理 iTunes 同步​失败时​产生的​不完整​文件​和痕迹。</translation>
     </message>
 </context>
 <context>
@@ -2852,7 +2867,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Please select a language</source>
-        <translation>请选择语言</translation>
+        <translation>请选择​语言</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -2860,7 +2875,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Please restart Vorel Pro to apply your changes.</source>
-        <translation>请重新启动 Vorel Pro 以应用更改。</translation>
+        <translation>请重新启动 Vorel Pro 以应用​更改。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2876,7 +2891,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>The progam will restart to apply your changes. Please wait.</source>
-        <translation>程序将重新启动以应用更改，请稍候。</translation>
+        <translation>程序​将重新启动​以应用​更改，​请稍候。</translation>
     </message>
 </context>
 <context>
@@ -2905,7 +2920,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>File above</source>
-        <translation>文件大于</translation>
+        <translation>文件​大于</translation>
     </message>
     <message>
         <source>MB</source>
@@ -2921,7 +2936,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Back Up &amp; Delete</source>
-        <translation>备份并删除</translation>
+        <translation>备份​并删除</translation>
     </message>
     <message>
         <source>All</source>
@@ -2929,7 +2944,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
+        <translation>如果​返回，​扫描​结果​将不会​保存。​确定​要返回吗？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2960,23 +2975,34 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Deleting large files. Please do not use the device to avoid any problems.</source>
-        <translation>正在删除大文件。请勿使用设备，以免出现问题。</translation>
+        <translation>正在​删除​大文件。​请勿​使用​设备，​以免​出现​问题。</translation>
     </message>
     <message>
         <source>Exporting photos, please do not use the device to avoid any abnormity.</source>
-        <translation>正在导出照片，请勿使用设备，以免出现异常。</translation>
+        <translation>正在​导出​照片，​请勿​使用​设备，​以免​出现异常。</translation>
     </message>
     <message>
         <source>Deleting photos, please do not use the device to avoid any abnormity.</source>
-        <translation>正在删除照片，请勿使用设备，以免出现异常。</translation>
+        <translation>正在​删除​照片，​请勿​使用​设备，​以免​出现异常。</translation>
     </message>
     <message>
         <source>Exporting large files, please do not use the device to avoid any abnormity.</source>
-        <translation>正在导出大文件，请勿使用设备，以免出现异常。</translation>
+        <translation>正在​导出​大文件，​请勿​使用​设备，​以免​出现异常。</translation>
     </message>
     <message>
         <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
-        <translation>正在删除大文件，请勿使用设备，以免出现异常。</translation>
+        <translation>正在​删除​大文件，​请勿​使用​设备，​以免​出现异常。</translation>
+    </message>
+</context>
+<context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>Vorel Pro 无法启动：其锁定文件夹 %1 不是只有您才能打开的文件夹。请删除该文件夹，或将其设为只有您才能打开的个人文件夹，然后重新启动 Vorel Pro。</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>Vorel Pro 无法启动：其锁定被其他用户占用或无法获取（%1）。</translation>
     </message>
 </context>
 <context>
@@ -2985,35 +3011,35 @@ color: rgb(116, 209, 65);</translation>
         <source>1-Click
  Free Up Space</source>
         <translation>一键
-释放空间</translation>
+释放​空间</translation>
     </message>
     <message>
         <source>Erase All Data</source>
-        <translation>抹除所有数据</translation>
+        <translation>抹除​所有​数据</translation>
     </message>
     <message>
         <source>Erase Deleted Files</source>
-        <translation>抹除已删除文件</translation>
+        <translation>抹除​已删除​文件</translation>
     </message>
     <message>
         <source>Erase Private Data</source>
-        <translation>抹除隐私数据</translation>
+        <translation>抹除​隐私​数据</translation>
     </message>
     <message>
         <source>Erase Private Fragments</source>
-        <translation>抹除隐私碎片</translation>
+        <translation>抹除​隐私​碎片</translation>
     </message>
     <message>
         <source>Copyright © Brintor Software. All rights reserved.</source>
-        <translation>版权所有 © Brintor Software。保留所有权利。</translation>
+        <translation>版权所有 © Brintor Software。​保留​所有​权利。</translation>
     </message>
     <message>
         <source>Message Center</source>
-        <translation>消息中心</translation>
+        <translation>消息​中心</translation>
     </message>
     <message>
         <source>If you leave, the scanning result won&apos;t be saved. Are you sure you want to leave?</source>
-        <translation>如果离开，扫描结果将不会保存。确定要离开吗？</translation>
+        <translation>如果​离开，​扫描​结果​将不会​保存。​确定​要离开吗？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3045,7 +3071,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Connection Error! Please disconnect your device and reconnect it. Then unlock your device and wait for it to continue.  </source>
-        <translation>连接错误！请断开设备并重新连接，然后解锁设备并等待继续。  </translation>
+        <translation>连接​错误！​请断开​设备​并重新​连接，​然后​解锁​设备​并等待​继续。  </translation>
     </message>
     <message>
         <source>Notice</source>
@@ -3053,15 +3079,15 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Please unlock your device and trust the connection, then click OK.</source>
-        <translation>请解锁设备并信任此连接，然后点击“确定”。</translation>
+        <translation>请解锁​设备​并信任​此连接，​然后​点击​“确定”。</translation>
     </message>
     <message>
         <source>(Note: If &quot;Trust&quot; option doesn&apos;t appear or it has been accepted but your device is not connected, please reconnect your device.)</source>
-        <translation>（注意：如果未出现“信任”选项，或已信任但设备仍未连接，请重新连接设备。）</translation>
+        <translation>（注意：​如果​未出现​“信任”​选项，​或已​信任​但设备​仍未​连接，​请重新​连接​设备。）</translation>
     </message>
     <message>
         <source>you should trust the device!</source>
-        <translation>您需要信任此设备！</translation>
+        <translation>您需要​信任​此设备！</translation>
     </message>
     <message>
         <source>ok</source>
@@ -3073,23 +3099,23 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Don&apos;t start iTunes and sync files when running the program to avoid data overwriting.</source>
-        <translation>运行本程序时，请勿启动 iTunes 或同步文件，以免数据被覆盖。</translation>
+        <translation>运行​本程序时，​请勿​启动 iTunes 或同步​文件，​以免​数据​被覆盖。</translation>
     </message>
     <message>
         <source>Please kindly note: The program can&apos;t be normally used without installing iTunes on your computer. Therefore, please download and install iTunes on your computer firstly to let the program run successfully.</source>
-        <translation>请注意：电脑未安装 iTunes 时，本程序无法正常使用。请先在电脑上下载并安装 iTunes，以便程序正常运行。</translation>
+        <translation>请注意：​电脑​未安装 iTunes 时，​本程序​无法​正常​使用。​请先​在电脑上​下载​并安装 iTunes，​以便​程序​正常​运行。</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the program?</source>
-        <translation>确定要退出程序吗？</translation>
+        <translation>确定​要退出​程序吗？</translation>
     </message>
     <message>
         <source>The erasing in progress will be stopped and will not finish.</source>
-        <translation>正在进行的擦除将被停止，无法完成。</translation>
+        <translation>正在​进行的​擦除​将被​停止，​无法​完成。</translation>
     </message>
     <message>
         <source>The device was disconnected before the task was completed. Nothing more was erased or cleaned on it. Please reconnect your device and try again.</source>
-        <translation>设备在任务完成前已断开连接。设备上没有再擦除或清理任何内容。请重新连接设备后再试。</translation>
+        <translation>设备​在任务​完成​前已​断开连接。​设备上​没有​再擦除​或清理​任何​内容。​请重新​连接​设备后​再试。</translation>
     </message>
 </context>
 <context>
@@ -3161,11 +3187,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source> More can be freed up.</source>
-        <translation> 可进一步释放。</translation>
+        <translation> 可​进一步​释放。</translation>
     </message>
     <message>
         <source> has been released!</source>
-        <translation> 已释放！</translation>
+        <translation> 已​释放！</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3173,11 +3199,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation>重新扫描</translation>
+        <translation>重新​扫描</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
+        <translation>如果​返回，​扫描​结果​将不会​保存。​确定​要返回吗？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3264,11 +3290,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Quick Scan</source>
-        <translation>快速扫描</translation>
+        <translation>快速​扫描</translation>
     </message>
     <message>
         <source>Last use</source>
-        <translation>上次使用</translation>
+        <translation>上次​使用</translation>
     </message>
     <message>
         <source>Today</source>
@@ -3276,7 +3302,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Total space released</source>
-        <translation>已释放空间总计</translation>
+        <translation>已释放​空间​总计</translation>
     </message>
     <message>
         <source>3.2GB</source>
@@ -3284,11 +3310,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Refresh Your Mobile!</source>
-        <translation>让您的设备焕然一新！</translation>
+        <translation>让您的​设备​焕然一新！</translation>
     </message>
     <message>
         <source>Free up space for your iOS device easily.</source>
-        <translation>轻松为您的 iOS 设备释放空间。</translation>
+        <translation>轻松​为您的 iOS 设备​释放​空间。</translation>
     </message>
     <message>
         <source>None</source>
@@ -3296,7 +3322,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Scan completed! No need for further cleaning.</source>
-        <translation>扫描完成！无需进一步清理。</translation>
+        <translation>扫描​完成！​无需​进一步​清理。</translation>
     </message>
 </context>
 <context>
@@ -3311,11 +3337,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Too few temporary files on your iPhone to clean.</source>
-        <translation>iPhone 上的临时文件太少，无需清理。</translation>
+        <translation>iPhone 上的​临时文件​太少，​无需​清理。</translation>
     </message>
     <message>
         <source>You can save up to </source>
-        <translation>最多可节省 </translation>
+        <translation>最多​可节省 </translation>
     </message>
 </context>
 <context>
@@ -3330,7 +3356,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation>所有文件</translation>
+        <translation>所有​文件</translation>
     </message>
 </context>
 <context>
@@ -3353,7 +3379,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Permanently Erase Your Private Data from iPhone/iPad/iPod touch!</source>
-        <translation>从 iPhone/iPad/iPod touch 永久抹除您的隐私数据！</translation>
+        <translation>从 iPhone/iPad/iPod touch 永久​抹除​您的​隐私​数据！</translation>
     </message>
 </context>
 <context>
@@ -3387,11 +3413,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation>创建时间</translation>
+        <translation>创建​时间</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation>过期时间</translation>
+        <translation>过期​时间</translation>
     </message>
     <message>
         <source>Size</source>
@@ -3429,27 +3455,27 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Low Level (Quick Erasure)</source>
-        <translation>低级（快速抹除）</translation>
+        <translation>低级​（快速​抹除）</translation>
     </message>
     <message>
         <source>It&apos;s the fastest channel to permanently delete your data, twice faster than the others. It will destroy your files and make sure the files are unrecoverable.</source>
-        <translation>这是永久删除数据最快的方式，速度是其他方式的两倍。它会销毁您的文件，并确保文件无法恢复。</translation>
+        <translation>这是​永久​删除​数据​最快的​方式，​速度​是其他​方式的​两倍。​它会​销毁​您的​文件，​并确保​文件​无法​恢复。</translation>
     </message>
     <message>
         <source>Medium Level (1 Time, Recommended)</source>
-        <translation>中级（1 次，推荐）</translation>
+        <translation>中级​（1 次，​推荐）</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brintor Vorel Pro will totally overwrite your private data, ensuring the erased files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brintor Vorel Pro 将完全覆盖您的隐私数据，确保被抹除的文件 100% 无法恢复。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brintor Vorel Pro 将完全​覆盖​您的​隐私​数据，​确保​被抹除的​文件 100% 无法​恢复。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>High Level (2 Times)</source>
-        <translation>高级（2 次）</translation>
+        <translation>高级​（2 次）</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;如果您在设备上保存过任何隐私文件（如银行记录、密码、财务数据等），强烈推荐使用此选项。所采用的安全标准符合美国国防部 DoD 5220.22-M 标准。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;如果​您在​设备上​保存过​任何​隐私​文件​（如​银行​记录、​密码、​财务数据​等），​强烈推荐​使用​此选项。​所采用的​安全​标准​符合​美国国防部 DoD 5220.22-M 标准。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>color: rgb(85, 179, 104);</source>
@@ -3465,7 +3491,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Set security level</source>
-        <translation>设置安全级别</translation>
+        <translation>设置​安全级别</translation>
     </message>
 </context>
 <context>
@@ -3484,7 +3510,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Loading data, please wait...</source>
-        <translation>正在加载数据，请稍候...</translation>
+        <translation>正在​加载​数据，​请稍候...</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3504,7 +3530,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>If you stop analyzing, no data can be scanned. Are you sure you want to stop?</source>
-        <translation>如果停止分析，将无法扫描任何数据。确定要停止吗？</translation>
+        <translation>如果​停止​分析，​将无法​扫描​任何​数据。​确定​要停止吗？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3524,7 +3550,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Cancelling, please wait a moment ...</source>
-        <translation>正在取消，请稍候...</translation>
+        <translation>正在​取消，​请稍候...</translation>
     </message>
 </context>
 <context>
@@ -3561,7 +3587,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>No data scanned</source>
-        <translation>未扫描到数据</translation>
+        <translation>未扫描​到数据</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; color:#787878 &quot;&gt;%1&lt;a href=&quot;feedback&quot;&gt;&lt;span style=&quot; text - decoration: underline; color:#2990ff; &quot;&gt;%2&lt;/span&gt;&lt;/a&gt;%3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -3569,15 +3595,15 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>No data scanned? Please confirm your device can be backed up via Itunes. If so, please </source>
-        <translation>未扫描到数据？请确认您的设备可以通过 iTunes 备份。如果可以，请 </translation>
+        <translation>未扫描​到数据？​请确认​您的​设备​可以​通过 iTunes 备份。​如果​可以，请 </translation>
     </message>
     <message>
         <source>check here</source>
-        <translation>点击此处</translation>
+        <translation>点击​此处</translation>
     </message>
     <message>
         <source> to help us improve.</source>
-        <translation> 反馈，帮助我们改进。</translation>
+        <translation> 反馈，​帮助​我们​改进。</translation>
     </message>
 </context>
 <context>
@@ -3592,15 +3618,15 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Clearing junk files. Please wait. </source>
-        <translation>正在清理垃圾文件，请稍候。 </translation>
+        <translation>正在​清理​垃圾文件，​请稍候。 </translation>
     </message>
     <message>
         <source>Exporting photos </source>
-        <translation>正在导出照片 </translation>
+        <translation>正在​导出​照片 </translation>
     </message>
     <message>
         <source>You are saving </source>
-        <translation>正在为您节省 </translation>
+        <translation>正在​为您​节省 </translation>
     </message>
 </context>
 <context>
@@ -3611,11 +3637,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source> can free up </source>
-        <translation> 可为您释放 </translation>
+        <translation> 可为​您释放 </translation>
     </message>
     <message>
         <source> more space for you.</source>
-        <translation> 更多空间。</translation>
+        <translation> 更​多空间。</translation>
     </message>
 </context>
 <context>
@@ -3653,7 +3679,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation>全部不选</translation>
+        <translation>全部​不选</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,21 @@ color: #c6c6c6;</translation>
     </message>
 </context>
 <context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Gewist: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Niet gewist: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CImageShowWid</name>
     <message>
         <source>CImageShowWid</source>
@@ -1476,10 +1491,6 @@ color: #c6c6c6;</translation>
         <translation>background-color: rgb(232, 232, 232);</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>1 %</source>
         <translation>1 %</translation>
     </message>
@@ -1518,6 +1529,10 @@ color: #c6c6c6;</translation>
     <message>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   Home</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>Voltooid</translation>
-    </message>
-    <message>
         <source>Operation stopped by user</source>
         <translation>Bewerking gestopt door gebruiker</translation>
+    </message>
+    <message>
+        <source>The device was disconnected</source>
+        <translation>Het apparaat is losgekoppeld</translation>
     </message>
 </context>
 <context>
@@ -1990,7 +2005,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;verwijder&apos;</translation>
+        <translation>&apos;verwijder&apos; of &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -2042,7 +2057,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Helaas, de invoer is onjuist. Typ opnieuw &apos;verwijder&apos;.</translation>
+        <translation>Helaas, de invoer is onjuist. Typ opnieuw &apos;verwijder&apos; of &apos;delete&apos;.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2175,7 +2190,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;verwijder&apos;</translation>
+        <translation>&apos;verwijder&apos; of &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2243,7 +2258,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Helaas, de invoer is onjuist. Typ opnieuw &apos;verwijder&apos;.</translation>
+        <translation>Helaas, de invoer is onjuist. Typ opnieuw &apos;verwijder&apos; of &apos;delete&apos;.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2468,10 +2483,6 @@ color: rgb(116, 209, 65);</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>0 %</source>
         <translation>0 %</translation>
     </message>
@@ -2514,6 +2525,10 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleer</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2587,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>There is no large file to be deleted on your device.</source>
-        <translation>Er zijn geen grote bestanden om te verwijderen op je apparaat.</translation>
+        <translation>Geen grote bestanden om te verwijderen.</translation>
     </message>
     <message>
         <source>All selected apps have been removed.</source>
@@ -2608,14 +2623,6 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>Before (26MB)</source>
-        <translation>Voor (26 MB)</translation>
-    </message>
-    <message>
-        <source>After (1.2MB)</source>
-        <translation>Na (1,2 MB)</translation>
     </message>
     <message>
         <source>Lossless compression to free up about 75% of your camera&apos;s photo space.</source>
@@ -2676,6 +2683,14 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleer</translation>
+    </message>
+    <message>
+        <source>Before (%1)</source>
+        <translation>Voor (%1)</translation>
+    </message>
+    <message>
+        <source>After (%1)</source>
+        <translation>Na (%1)</translation>
     </message>
 </context>
 <context>
@@ -2977,6 +2992,17 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
         <translation>Grote bestanden worden verwijderd. Gebruik het apparaat niet om storingen te voorkomen.</translation>
+    </message>
+</context>
+<context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>Vorel Pro kan niet starten: de vergrendelingsmap %1 is geen map die alleen u kunt openen. Verwijder de map of maak er een eigen map van die alleen u kunt openen en start Vorel Pro daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>Vorel Pro kan niet starten: de vergrendeling is in handen van een andere gebruiker of kan niet worden verkregen (%1).</translation>
     </message>
 </context>
 <context>
@@ -3311,7 +3337,7 @@ met 1 klik</translation>
     </message>
     <message>
         <source>Too few temporary files on your iPhone to clean.</source>
-        <translation>Te weinig tijdelijke bestanden op je iPhone om op te schonen.</translation>
+        <translation>Te weinig tijdelijke bestanden om op te schonen.</translation>
     </message>
     <message>
         <source>You can save up to </source>

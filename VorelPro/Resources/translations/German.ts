@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Erase Private Fragments</source>
-        <translation>Private Fragmente löschen</translation>
+        <translation>Privatfragmente löschen</translation>
     </message>
     <message>
         <source>Next Process: Analyze Data</source>
@@ -573,7 +573,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source> Stop</source>
-        <translation> Stoppen</translation>
+        <translation> Stopp</translation>
     </message>
     <message>
         <source>background-color: rgb(230, 230, 230);</source>
@@ -850,7 +850,7 @@ Anhänge-1</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -1251,6 +1251,21 @@ color: #c6c6c6;</translation>
     </message>
 </context>
 <context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Nicht gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CImageShowWid</name>
     <message>
         <source>CImageShowWid</source>
@@ -1318,11 +1333,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
-        <translation>Temporäre Dateien werden gelöscht. Bitte verwenden Sie das Gerät nicht, um Probleme zu vermeiden.</translation>
+        <translation>Temporäre Dateien werden gelöscht. Bitte verwenden Sie das Gerät währenddessen nicht.</translation>
     </message>
     <message>
         <source>About %1 Minute(s)</source>
@@ -1469,15 +1484,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
         <translation>background-color: rgb(232, 232, 232);</translation>
-    </message>
-    <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
     </message>
     <message>
         <source>1 %</source>
@@ -1518,6 +1529,10 @@ color: #c6c6c6;</translation>
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -1650,7 +1665,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   Startseite</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>Abgeschlossen</translation>
-    </message>
-    <message>
         <source>Operation stopped by user</source>
         <translation>Vorgang vom Benutzer gestoppt</translation>
+    </message>
+    <message>
+        <source>The device was disconnected</source>
+        <translation>Das Gerät wurde getrennt</translation>
     </message>
 </context>
 <context>
@@ -1875,7 +1890,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -1990,7 +2005,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;löschen&apos;</translation>
+        <translation>&apos;löschen&apos; oder &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -2042,7 +2057,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Die Eingabe ist leider falsch. Bitte geben Sie erneut „löschen“ ein.</translation>
+        <translation>Die Eingabe ist leider falsch. Bitte geben Sie erneut „löschen“ oder „delete“ ein.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2085,7 +2100,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -2175,7 +2190,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;löschen&apos;</translation>
+        <translation>&apos;löschen&apos; oder &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2243,7 +2258,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Die Eingabe ist leider falsch. Bitte geben Sie erneut „löschen“ ein.</translation>
+        <translation>Die Eingabe ist leider falsch. Bitte geben Sie erneut „löschen“ oder „delete“ ein.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2457,7 +2472,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -2466,10 +2481,6 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
     </message>
     <message>
         <source>0 %</source>
@@ -2514,6 +2525,10 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2587,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>There is no large file to be deleted on your device.</source>
-        <translation>Auf deinem Gerät gibt es keine großen Dateien zum Löschen.</translation>
+        <translation>Keine großen Dateien zum Löschen vorhanden.</translation>
     </message>
     <message>
         <source>All selected apps have been removed.</source>
@@ -2610,14 +2625,6 @@ color: rgb(116, 209, 65);</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>Before (26MB)</source>
-        <translation>Vorher (26 MB)</translation>
-    </message>
-    <message>
-        <source>After (1.2MB)</source>
-        <translation>Nachher (1,2 MB)</translation>
-    </message>
-    <message>
         <source>Lossless compression to free up about 75% of your camera&apos;s photo space.</source>
         <translation>Verlustfreie Komprimierung gibt etwa 75 % des Speichers Ihrer Kamerafotos frei.</translation>
     </message>
@@ -2647,7 +2654,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
-        <translation>Durch verlustfreie Fotokomprimierung können &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; Speicher gespart werden.</translation>
+        <translation>Verlustfreie Fotokomprimierung spart &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; Speicher.</translation>
     </message>
     <message>
         <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
@@ -2676,6 +2683,14 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Before (%1)</source>
+        <translation>Vorher (%1)</translation>
+    </message>
+    <message>
+        <source>After (%1)</source>
+        <translation>Nachher (%1)</translation>
     </message>
 </context>
 <context>
@@ -2980,6 +2995,17 @@ color: rgb(116, 209, 65);</translation>
     </message>
 </context>
 <context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>Vorel Pro kann nicht starten: Der Sperrordner %1 ist kein Ordner, den nur Sie öffnen können. Entfernen Sie ihn oder machen Sie ihn zu Ihrem eigenen Ordner, den nur Sie öffnen können, und starten Sie Vorel Pro dann erneut.</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>Vorel Pro kann nicht starten: Die Sperre wird von einem anderen Benutzer gehalten oder kann nicht gesetzt werden (%1).</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>1-Click
@@ -3001,7 +3027,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Erase Private Fragments</source>
-        <translation>Private Fragmente löschen</translation>
+        <translation>Privatfragmente löschen</translation>
     </message>
     <message>
         <source>Copyright © Brintor Software. All rights reserved.</source>
@@ -3311,7 +3337,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Too few temporary files on your iPhone to clean.</source>
-        <translation>Zu wenige temporäre Dateien auf Ihrem iPhone zum Bereinigen.</translation>
+        <translation>Zu wenige temporäre Dateien zum Bereinigen.</translation>
     </message>
     <message>
         <source>You can save up to </source>
@@ -3488,7 +3514,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -3588,7 +3614,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Clearing junk files. Please wait. </source>

@@ -573,7 +573,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source> Stop</source>
-        <translation> Interrompi</translation>
+        <translation> Ferma</translation>
     </message>
     <message>
         <source>background-color: rgb(230, 230, 230);</source>
@@ -850,7 +850,7 @@ WeChat-1</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Interrompi</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -1251,6 +1251,21 @@ color: #c6c6c6;</translation>
     </message>
 </context>
 <context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Cancellati: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Non cancellati: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CImageShowWid</name>
     <message>
         <source>CImageShowWid</source>
@@ -1318,7 +1333,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Interrompi</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
@@ -1469,15 +1484,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Interrompi</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
         <translation>background-color: rgb(232, 232, 232);</translation>
-    </message>
-    <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
     </message>
     <message>
         <source>1 %</source>
@@ -1518,6 +1529,10 @@ color: #c6c6c6;</translation>
     <message>
         <source>Warning</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -1650,7 +1665,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Interrompi</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   Home</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>Completato</translation>
-    </message>
-    <message>
         <source>Operation stopped by user</source>
         <translation>Operazione interrotta dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>The device was disconnected</source>
+        <translation>Il dispositivo è stato scollegato</translation>
     </message>
 </context>
 <context>
@@ -1875,7 +1890,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Interrompi</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -1990,7 +2005,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;elimina&apos;</translation>
+        <translation>&apos;elimina&apos; o &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -2042,7 +2057,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Spiacenti, il testo inserito non è corretto. Digita di nuovo &quot;elimina&quot;.</translation>
+        <translation>Spiacenti, il testo inserito non è corretto. Digita di nuovo &quot;elimina&quot; o &quot;delete&quot;.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2085,7 +2100,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Interrompi</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -2175,7 +2190,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;elimina&apos;</translation>
+        <translation>&apos;elimina&apos; o &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2243,7 +2258,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Spiacenti, il testo inserito non è corretto. Digita di nuovo &quot;elimina&quot;.</translation>
+        <translation>Spiacenti, il testo inserito non è corretto. Digita di nuovo &quot;elimina&quot; o &quot;delete&quot;.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2457,7 +2472,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Interrompi</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -2466,10 +2481,6 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
     </message>
     <message>
         <source>0 %</source>
@@ -2514,6 +2525,10 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2587,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>There is no large file to be deleted on your device.</source>
-        <translation>Sul dispositivo non ci sono file di grandi dimensioni da eliminare.</translation>
+        <translation>Nessun file di grandi dimensioni da eliminare.</translation>
     </message>
     <message>
         <source>All selected apps have been removed.</source>
@@ -2610,14 +2625,6 @@ color: rgb(116, 209, 65);</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>Before (26MB)</source>
-        <translation>Prima (26 MB)</translation>
-    </message>
-    <message>
-        <source>After (1.2MB)</source>
-        <translation>Dopo (1,2 MB)</translation>
-    </message>
-    <message>
         <source>Lossless compression to free up about 75% of your camera&apos;s photo space.</source>
         <translation>Compressione senza perdita per liberare circa il 75% dello spazio delle foto della fotocamera.</translation>
     </message>
@@ -2647,7 +2654,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
-        <translation>Con la compressione delle foto senza perdita puoi risparmiare &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; di spazio.</translation>
+        <translation>La compressione senza perdita può liberare &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; di spazio.</translation>
     </message>
     <message>
         <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
@@ -2676,6 +2683,14 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Before (%1)</source>
+        <translation>Prima (%1)</translation>
+    </message>
+    <message>
+        <source>After (%1)</source>
+        <translation>Dopo (%1)</translation>
     </message>
 </context>
 <context>
@@ -2977,6 +2992,17 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
         <translation>Eliminazione dei file di grandi dimensioni, non usare il dispositivo per evitare anomalie.</translation>
+    </message>
+</context>
+<context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>Vorel Pro non può avviarsi: la cartella di blocco %1 non è una cartella che solo tu puoi aprire. Rimuovila o rendila una tua cartella che solo tu puoi aprire, quindi avvia di nuovo Vorel Pro.</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>Vorel Pro non può avviarsi: il blocco è tenuto da un altro utente o non può essere ottenuto (%1).</translation>
     </message>
 </context>
 <context>
@@ -3488,7 +3514,7 @@ con 1 clic</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Interrompi</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -3588,7 +3614,7 @@ con 1 clic</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Interrompi</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Clearing junk files. Please wait. </source>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Remove the selected apps?</source>
-        <translation>選択した App を削除しますか？</translation>
+        <translation>選択した App を​削除しますか？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>戻ると、スキャン結果は保存されません。戻りますか？</translation>
+        <translation>戻ると、​スキャン結果は​保存されません。​戻りますか？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Security Level</source>
-        <translation>セキュリティレベル</translation>
+        <translation>セキュリティ​レベル</translation>
     </message>
     <message>
         <source>Feedback</source>
@@ -136,31 +136,31 @@
     <name>BREraseAllDataModel</name>
     <message>
         <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
-        <translation>iTunes に不明なエラーが発生している可能性があります。iTunes をアンインストールして再インストールしてください。iTunes が最新バージョンであることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>iTunes に​不明な​エラーが​発生している​可能性が​あります。​iTunes を​アンインストールして​再インストールしてください。​iTunes が​最新バージョンであることを​確認してから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
-        <translation>デバイスのストレージが不足しているため、データを処理できません。デバイスの空き領域を増やしてから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>デバイスの​ストレージが​不足しているため、​データを​処理できません。​デバイスの​空き領域を​増やしてから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (Error code: %1)</source>
-        <translation>デバイスを分析できませんでした。まずデバイスを設定し、ホーム画面にアクセスできることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>デバイスを​分析できませんでした。​まず​デバイスを​設定し、​ホーム画面に​アクセスできることを​確認してから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (Error code: %1)</source>
-        <translation>PC のストレージが不足しているため、データを処理できません。空き容量が最も多いディスクの空き領域を増やしてから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>PC の​ストレージが​不足しているため、​データを​処理できません。​空き容量が​最も多い​ディスクの​空き領域を​増やしてから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Vorel Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
-        <translation>デバイスがパスコードでロックされているため、Vorel Pro はデバイスを消去できませんでした。消去する前に、デバイスでパスコードを入力する必要があります。（エラーコード：%1）</translation>
+        <translation>デバイスが​パスコードで​ロックされているため、​Vorel Pro は​デバイスを​消去できませんでした。​消去する​前に、​デバイスで​パスコードを​入力する​必要が​あります。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (Error code: %1)</source>
-        <translation>続行する前に、デバイスのロックを解除し、デバイスに表示されるポップアップで「信頼」をタップしてください。（エラーコード：%1）</translation>
+        <translation>続行する​前に、​デバイスの​ロックを​解除し、​デバイスに​表示される​ポップアップで​「信頼」を​タップしてください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
-        <translation>不明な理由でデータの消去に失敗しました。プログラムを再起動して、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>不明な​理由で​データの​消去に​失敗しました。​プログラムを​再起動して、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -168,43 +168,43 @@
     </message>
     <message>
         <source>Erase All Data </source>
-        <translation>すべてのデータを消去 </translation>
+        <translation>すべての​データを​消去 </translation>
     </message>
     <message>
         <source>Erase all data permanently and keep your private data completely gone.</source>
-        <translation>すべてのデータを完全に消去し、プライベートデータを跡形もなく削除します。</translation>
+        <translation>すべての​データを​完全に​消去し、​プライベート​データを​跡形も​なく​削除します。</translation>
     </message>
     <message>
         <source>Next Process: Erase Data</source>
-        <translation>次の処理：データを消去</translation>
+        <translation>次の​処理：​データを​消去</translation>
     </message>
     <message>
         <source>Next Process: Finish</source>
-        <translation>次の処理：完了</translation>
+        <translation>次の​処理：​完了</translation>
     </message>
     <message>
         <source>All the data has been erased.</source>
-        <translation>すべてのデータが消去されました。</translation>
+        <translation>すべての​データが​消去されました。</translation>
     </message>
     <message>
         <source>Next Process: Unrecoverable Erasure</source>
-        <translation>次の処理：復元不可能な消去</translation>
+        <translation>次の​処理：​復元不可能な​消去</translation>
     </message>
     <message>
         <source>Scanning, please wait...</source>
-        <translation>スキャン中です。お待ちください...</translation>
+        <translation>スキャン中です。​お待ちください​...</translation>
     </message>
     <message>
         <source>Data Analysis Failed</source>
-        <translation>データの分析に失敗しました</translation>
+        <translation>データの​分析に​失敗しました</translation>
     </message>
     <message>
         <source>Data Erasing Failed</source>
-        <translation>データの消去に失敗しました</translation>
+        <translation>データの​消去に​失敗しました</translation>
     </message>
     <message>
         <source>It failed to erasing data for unknown error. Please restart this program and try it again. (Error code: %1)</source>
-        <translation>不明なエラーによりデータの消去に失敗しました。本プログラムを再起動して、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>不明な​エラーにより​データの​消去に​失敗しました。​本プログラムを​再起動して、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
 </context>
 <context>
@@ -215,31 +215,31 @@
     </message>
     <message>
         <source>Next Process: Analyze Data</source>
-        <translation>次の処理：データを分析</translation>
+        <translation>次の​処理：​データを​分析</translation>
     </message>
     <message>
         <source>Next Process: Restart Device</source>
-        <translation>次の処理：デバイスを再起動</translation>
+        <translation>次の​処理：​デバイスを​再起動</translation>
     </message>
     <message>
         <source>Next Process: Finish</source>
-        <translation>次の処理：完了</translation>
+        <translation>次の​処理：​完了</translation>
     </message>
     <message>
         <source>Selected files have been erased thoroughly.</source>
-        <translation>選択したファイルを完全に消去しました。</translation>
+        <translation>選択した​ファイルを​完全に​消去しました。</translation>
     </message>
     <message>
         <source>Erase Deleted Files </source>
-        <translation>削除済みファイルを消去 </translation>
+        <translation>削除済み​ファイルを​消去 </translation>
     </message>
     <message>
         <source>Erase deleted files outright and your secrets are gone forever.</source>
-        <translation>削除済みファイルを完全に消去し、秘密を永久に葬ります。</translation>
+        <translation>削除済みファイルを​完全に​消去し、​秘密を​永久に​葬ります。</translation>
     </message>
     <message>
         <source>Erase Deleted Files</source>
-        <translation>削除済みファイルを消去</translation>
+        <translation>削除済み​ファイルを​消去</translation>
     </message>
 </context>
 <context>
@@ -314,31 +314,31 @@
     </message>
     <message>
         <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
-        <translation>iTunes に不明なエラーが発生している可能性があります。iTunes をアンインストールして再インストールしてください。iTunes が最新バージョンであることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>iTunes に​不明な​エラーが​発生している​可能性が​あります。​iTunes を​アンインストールして​再インストールしてください。​iTunes が​最新バージョンであることを​確認してから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
-        <translation>デバイスのストレージが不足しているため、データを処理できません。デバイスの空き領域を増やしてから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>デバイスの​ストレージが​不足しているため、​データを​処理できません。​デバイスの​空き領域を​増やしてから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (Error code: %1)</source>
-        <translation>デバイスを分析できませんでした。まずデバイスを設定し、ホーム画面にアクセスできることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>デバイスを​分析できませんでした。​まず​デバイスを​設定し、​ホーム画面に​アクセスできることを​確認してから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (Error code: %1)</source>
-        <translation>PC のストレージが不足しているため、データを処理できません。空き容量が最も多いディスクの空き領域を増やしてから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>PC の​ストレージが​不足しているため、​データを​処理できません。​空き容量が​最も多い​ディスクの​空き領域を​増やしてから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Vorel Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
-        <translation>デバイスがパスコードでロックされているため、Vorel Pro はデバイスを消去できませんでした。消去する前に、デバイスでパスコードを入力する必要があります。（エラーコード：%1）</translation>
+        <translation>デバイスが​パスコードで​ロックされているため、​Vorel Pro は​デバイスを​消去できませんでした。​消去する​前に、​デバイスで​パスコードを​入力する​必要が​あります。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (Error code: %1)</source>
-        <translation>続行する前に、デバイスのロックを解除し、デバイスに表示されるポップアップで「信頼」をタップしてください。（エラーコード：%1）</translation>
+        <translation>続行する​前に、​デバイスの​ロックを​解除し、​デバイスに​表示される​ポップアップで​「信頼」を​タップしてください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
-        <translation>不明な理由でデータの消去に失敗しました。プログラムを再起動して、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>不明な​理由で​データの​消去に​失敗しました。​プログラムを​再起動して、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -346,31 +346,31 @@
     </message>
     <message>
         <source>Erase Incomplete Private Fragments</source>
-        <translation>残存するプライベートな断片を消去</translation>
+        <translation>残存する​プライベートな​断片を​消去</translation>
     </message>
     <message>
         <source>The most complete and in-depth erasure for third-party apps!</source>
-        <translation>サードパーティ製 App を最も完全かつ徹底的に消去！</translation>
+        <translation>サードパーティ製 App を​最も​完全かつ徹底的に​消去！</translation>
     </message>
     <message>
         <source>Erase Private Fragments</source>
-        <translation>プライベートな断片を消去</translation>
+        <translation>プライベートな​断片を​消去</translation>
     </message>
     <message>
         <source>Next Process: Analyze Data</source>
-        <translation>次の処理：データを分析</translation>
+        <translation>次の​処理：​データを​分析</translation>
     </message>
     <message>
         <source>Next Process: Erase Data</source>
-        <translation>次の処理：データを消去</translation>
+        <translation>次の​処理：​データを​消去</translation>
     </message>
     <message>
         <source>Seleted data have been erased completely.</source>
-        <translation>選択したデータは完全に消去されました。</translation>
+        <translation>選択した​データは​完全に​消去されました。</translation>
     </message>
     <message>
         <source>Data Analysis Failed</source>
-        <translation>データの分析に失敗しました</translation>
+        <translation>データの​分析に​失敗しました</translation>
     </message>
 </context>
 <context>
@@ -381,31 +381,31 @@
     </message>
     <message>
         <source>Next Process: Analyze Data</source>
-        <translation>次の処理：データを分析</translation>
+        <translation>次の​処理：​データを​分析</translation>
     </message>
     <message>
         <source>Next Process: Restart Device</source>
-        <translation>次の処理：デバイスを再起動</translation>
+        <translation>次の​処理：​デバイスを​再起動</translation>
     </message>
     <message>
         <source>Next Process: Finish</source>
-        <translation>次の処理：完了</translation>
+        <translation>次の​処理：​完了</translation>
     </message>
     <message>
         <source>Selected files have been erased thoroughly.</source>
-        <translation>選択したファイルを完全に消去しました。</translation>
+        <translation>選択した​ファイルを​完全に​消去しました。</translation>
     </message>
     <message>
         <source>Erase Private Data </source>
-        <translation>プライベートデータを消去 </translation>
+        <translation>プライベート​データを​消去 </translation>
     </message>
     <message>
         <source>Erase paivate data securely and don&apos;t worry about security breaches.</source>
-        <translation>プライベートデータを安全に消去し、情報漏えいの心配をなくします。</translation>
+        <translation>プライベート​データを​安全に​消去し、​情報漏えいの​心配を​なくします。</translation>
     </message>
     <message>
         <source>Erase Private Data</source>
-        <translation>プライベートデータを消去</translation>
+        <translation>プライベート​データを​消去</translation>
     </message>
 </context>
 <context>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permanently Erase Private Fragments - Make sure your private data stays safe and is away from privacy leak.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;プライベートな断片を完全に消去 - プライベートデータを安全に保ち、プライバシーの漏えいを防ぎます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;プライベートな​断片を​完全に​消去 - プライベート​データを​安全に​保ち、​プライバシーの​漏えいを​防ぎます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>background-color: #e6e6e6;</source>
@@ -444,11 +444,11 @@
     </message>
     <message>
         <source>Erase Now</source>
-        <translation>今すぐ消去</translation>
+        <translation>今すぐ​消去</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>戻ると、スキャン結果は保存されません。戻りますか？</translation>
+        <translation>戻ると、​スキャン結果は​保存されません。​戻りますか？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -509,23 +509,23 @@
     <name>BROneKeyClearModel</name>
     <message>
         <source>Congratulations! Cleanup completed.</source>
-        <translation>おめでとうございます！クリーンアップが完了しました。</translation>
+        <translation>おめでとうございます！​クリーンアップ完了。</translation>
     </message>
     <message>
         <source>has been released!</source>
-        <translation>を解放しました！</translation>
+        <translation>を​解放しました！</translation>
     </message>
     <message>
         <source>Congratulations! Compressed successfully.</source>
-        <translation>おめでとうございます！圧縮が完了しました。</translation>
+        <translation>おめでとうございます！​圧縮が​完了しました。</translation>
     </message>
     <message>
         <source>Cleanup stopped!</source>
-        <translation>クリーンアップを停止しました！</translation>
+        <translation>クリーンアップを​停止しました！</translation>
     </message>
     <message>
         <source>Cleaning failed for some unknown errors. Please try it again.</source>
-        <translation>不明なエラーによりクリーンアップに失敗しました。もう一度お試しください。</translation>
+        <translation>不明な​エラーにより​クリーンアップに​失敗しました。​もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Scanning, please wait...</source>
-        <translation>スキャン中です。お待ちください...</translation>
+        <translation>スキャン中です。​お待ちください​...</translation>
     </message>
     <message>
         <source>selection-color: rgb(255, 255, 255);
@@ -603,35 +603,35 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Erase Now</source>
-        <translation>今すぐ消去</translation>
+        <translation>今すぐ​消去</translation>
     </message>
     <message>
         <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
-        <translation>iTunes に不明なエラーが発生している可能性があります。iTunes をアンインストールして再インストールしてください。iTunes が最新バージョンであることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>iTunes に​不明な​エラーが​発生している​可能性が​あります。​iTunes を​アンインストールして​再インストールしてください。​iTunes が​最新バージョンであることを​確認してから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
-        <translation>デバイスのストレージが不足しているため、データを処理できません。デバイスの空き領域を増やしてから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>デバイスの​ストレージが​不足しているため、​データを​処理できません。​デバイスの​空き領域を​増やしてから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (Error code: %1)</source>
-        <translation>デバイスを分析できませんでした。まずデバイスを設定し、ホーム画面にアクセスできることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>デバイスを​分析できませんでした。​まず​デバイスを​設定し、​ホーム画面に​アクセスできることを​確認してから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (Error code: %1)</source>
-        <translation>PC のストレージが不足しているため、データを処理できません。空き容量が最も多いディスクの空き領域を増やしてから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>PC の​ストレージが​不足しているため、​データを​処理できません。​空き容量が​最も多い​ディスクの​空き領域を​増やしてから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Vorel Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
-        <translation>デバイスがパスコードでロックされているため、Vorel Pro はデバイスを消去できませんでした。消去する前に、デバイスでパスコードを入力する必要があります。（エラーコード：%1）</translation>
+        <translation>デバイスが​パスコードで​ロックされているため、​Vorel Pro は​デバイスを​消去できませんでした。​消去する​前に、​デバイスで​パスコードを​入力する​必要が​あります。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (Error code: %1)</source>
-        <translation>続行する前に、デバイスのロックを解除し、デバイスに表示されるポップアップで「信頼」をタップしてください。（エラーコード：%1）</translation>
+        <translation>続行する​前に、​デバイスの​ロックを​解除し、​デバイスに​表示される​ポップアップで​「信頼」を​タップしてください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
-        <translation>不明な理由でデータの消去に失敗しました。プログラムを再起動して、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>不明な​理由で​データの​消去に​失敗しました。​プログラムを​再起動して、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Message</source>
@@ -699,7 +699,7 @@ Video</source>
     </message>
     <message>
         <source>Safari Cache</source>
-        <translation>Safari のキャッシュ</translation>
+        <translation>Safari の​キャッシュ</translation>
     </message>
     <message>
         <source>Message 
@@ -733,11 +733,11 @@ Attachment</source>
     </message>
     <message>
         <source>Private Data</source>
-        <translation>プライベートデータ</translation>
+        <translation>プライベート​データ</translation>
     </message>
     <message>
         <source>Loading data, please wait...</source>
-        <translation>データを読み込み中です。お待ちください...</translation>
+        <translation>データを​読み込み中です。​お待ちください​...</translation>
     </message>
     <message>
         <source> (%1)</source>
@@ -751,19 +751,19 @@ Attachment</source>
         <source>WeChat
 Attachment-%1</source>
         <translation>WeChat の
-添付ファイル-%1</translation>
+添付ファイル-​%1</translation>
     </message>
     <message>
         <source>WeChat Attachment-%1</source>
-        <translation>WeChat の添付ファイル-%1</translation>
+        <translation>WeChat の​添付ファイル-​%1</translation>
     </message>
     <message>
         <source>Data Analysis Failed</source>
-        <translation>データの分析に失敗しました</translation>
+        <translation>データの​分析に​失敗しました</translation>
     </message>
     <message>
         <source>records detected.</source>
-        <translation>件のレコードが検出されました。</translation>
+        <translation>件の​レコードが​検出されました。</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -783,15 +783,15 @@ Attachment-%1</source>
     </message>
     <message>
         <source>If you stop scanning, some data won&apos;t be detected. Are you sure to stop?</source>
-        <translation>スキャンを停止すると、一部のデータが検出されません。停止しますか？</translation>
+        <translation>スキャンを​停止すると、​一部の​データが​検出されません。​停止しますか？</translation>
     </message>
     <message>
         <source>If you stop analyzing, no data can be scanned. Are you sure you want to stop?</source>
-        <translation>分析を停止すると、データをスキャンできません。停止しますか？</translation>
+        <translation>分析を​停止すると、​データを​スキャンできません。​停止しますか？</translation>
     </message>
     <message>
         <source>Cancelling, please wait a moment ...</source>
-        <translation>キャンセル中です。しばらくお待ちください...</translation>
+        <translation>キャンセル中です。​しばらく​お待ちください​...</translation>
     </message>
     <message>
         <source>WeChat-1</source>
@@ -805,7 +805,7 @@ Attachment-1</source>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>戻ると、スキャン結果は保存されません。戻りますか？</translation>
+        <translation>戻ると、​スキャン結果は​保存されません。​戻りますか？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -854,19 +854,19 @@ Attachment-1</source>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation>お待ちください...</translation>
+        <translation>お待ちください​...</translation>
     </message>
     <message>
         <source>Scanning your device. Please do not use the device to avoid any problems.</source>
-        <translation>デバイスをスキャン中です。問題を避けるため、デバイスを使用しないでください。</translation>
+        <translation>デバイスを​スキャン中です。​問題を​避けるため、​デバイスを​使用しないでください。</translation>
     </message>
     <message>
         <source>   more can be freed up</source>
-        <translation>   をさらに解放できます</translation>
+        <translation>   を​さらに​解放できます</translation>
     </message>
     <message>
         <source>It failed to access your apps. Please enter your password to unlock your device. Then click &quot;OK&quot; to continue.</source>
-        <translation>App にアクセスできませんでした。パスコードを入力してデバイスのロックを解除し、「OK」をクリックして続行してください。</translation>
+        <translation>App に​アクセスできませんでした。​パスコードを​入力して​デバイスの​ロックを​解除し、​「OK」を​クリックして​続行してください。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -878,7 +878,7 @@ Attachment-1</source>
     </message>
     <message>
         <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
-        <translation>スキャンを停止すると、一部のデータが検出されません。停止しますか？</translation>
+        <translation>スキャンを​停止すると、​一部の​データが​検出されません。​停止しますか？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -890,7 +890,7 @@ Attachment-1</source>
     </message>
     <message>
         <source>Canceling, please wait a moment...</source>
-        <translation>キャンセル中です。しばらくお待ちください...</translation>
+        <translation>キャンセル中です。​しばらく​お待ちください​...</translation>
     </message>
 </context>
 <context>
@@ -987,7 +987,7 @@ Attachment-1</source>
     <name>CBackupEncryptionNotice</name>
     <message>
         <source>The backup encryption of your device has been turned off. Please turn it on again on your device.</source>
-        <translation>デバイスのバックアップの暗号化がオフになりました。デバイスで再度オンにしてください。</translation>
+        <translation>デバイスの​バックアップの​暗号化が​オフに​なりました。​デバイスで​再度​オンに​してください。</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -998,7 +998,7 @@ Attachment-1</source>
     <name>CBackupFolderPrompt</name>
     <message>
         <source>There is no write permission for this folder, please change to another one.</source>
-        <translation>このフォルダへの書き込み権限がありません。別のフォルダを選択してください。</translation>
+        <translation>この​フォルダへの​書き込み権限が​ありません。​別の​フォルダを​選択してください。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1010,7 +1010,7 @@ Attachment-1</source>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation>ディレクトリを開く</translation>
+        <translation>ディレクトリを​開く</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1021,7 @@ Attachment-1</source>
     </message>
     <message>
         <source>Your iTunes backup had been password-encrypted. Please enter your password here to decrypt it. </source>
-        <translation>iTunes バックアップはパスワードで暗号化されています。復号するにはパスワードを入力してください。 </translation>
+        <translation>iTunes バックアップは​パスワードで​暗号化されています。​復号するには​パスワードを​入力してください。 </translation>
     </message>
     <message>
         <source>border: 0px solid  #c6c6c6;</source>
@@ -1053,7 +1053,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Password can not be empty!</source>
-        <translation>パスワードを入力してください！</translation>
+        <translation>パスワードを​入力してください！</translation>
     </message>
     <message>
         <source>warning</source>
@@ -1068,15 +1068,15 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Device Not Recognized</source>
-        <translation>デバイスが認識されません</translation>
+        <translation>デバイスが​認識されません</translation>
     </message>
     <message>
         <source>Unplug and re-plug in your device. Restart the program and connect again.</source>
-        <translation>デバイスを取り外して再接続してください。プログラムを再起動して、もう一度接続してください。</translation>
+        <translation>デバイスを​取り外して​再接続してください。​プログラムを​再起動して、​もう一度​接続してください。</translation>
     </message>
     <message>
         <source>Check the USB connection, try to connect to a different USB interface with your original USB cable.</source>
-        <translation>USB 接続を確認し、純正の USB ケーブルで別の USB ポートに接続してみてください。</translation>
+        <translation>USB 接続を​確認し、​純正の USB ケーブルで​別の USB ポートに​接続してみてください。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p  style=&quot;color:#787878;&quot;&gt;%1&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1084,7 +1084,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Check if iTunes could recognize your device. Make sure iTunes can recognize it first.</source>
-        <translation>iTunes がデバイスを認識できるか確認してください。まず iTunes で認識されることを確認してください。</translation>
+        <translation>iTunes が​デバイスを​認識できるか​確認してください。​まず iTunes で​認識されることを​確認してください。</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1103,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Warning: To avoid any damage to the device, please don&apos;t disconnect it while erasing.</source>
-        <translation>警告：デバイスの損傷を防ぐため、消去中はデバイスを取り外さないでください。</translation>
+        <translation>警告：​デバイスの​損傷を​防ぐため、​消去中は​デバイスを​取り外さないでください。</translation>
     </message>
     <message>
         <source>color: rgb(120, 120, 120);</source>
@@ -1111,7 +1111,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erasing the selected data:</source>
-        <translation>選択したデータを消去中：</translation>
+        <translation>選択した​データを​消去中：</translation>
     </message>
     <message>
         <source>Bookmark</source>
@@ -1119,7 +1119,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Calendar, Reminder</source>
-        <translation>カレンダー、リマインダー</translation>
+        <translation>カレンダー、​リマインダー</translation>
     </message>
     <message>
         <source>Call History</source>
@@ -1151,7 +1151,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Kik Attachment</source>
-        <translation>Kik の添付ファイル</translation>
+        <translation>Kik の​添付ファイル</translation>
     </message>
     <message>
         <source>LINE</source>
@@ -1167,7 +1167,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>MsgAttach</source>
-        <translation>メッセージの添付ファイル</translation>
+        <translation>メッセージの​添付ファイル</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1175,15 +1175,15 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>NoteAttach</source>
-        <translation>メモの添付ファイル</translation>
+        <translation>メモの​添付ファイル</translation>
     </message>
     <message>
         <source>Photo &amp; Video</source>
-        <translation>写真とビデオ</translation>
+        <translation>写真と​ビデオ</translation>
     </message>
     <message>
         <source>Safari Cache</source>
-        <translation>Safari のキャッシュ</translation>
+        <translation>Safari の​キャッシュ</translation>
     </message>
     <message>
         <source>Safari Cookie</source>
@@ -1231,7 +1231,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>WeChat Attachment</source>
-        <translation>WeChat の添付ファイル</translation>
+        <translation>WeChat の​添付ファイル</translation>
     </message>
     <message>
         <source>WhatsApp</source>
@@ -1239,7 +1239,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Whats AppAttach</source>
-        <translation>WhatsApp の添付ファイル</translation>
+        <translation>WhatsApp の​添付ファイル</translation>
     </message>
     <message>
         <source>YouTube</source>
@@ -1247,7 +1247,22 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erasing the selected app fragments:</source>
-        <translation>選択した App の断片を消去中：</translation>
+        <translation>選択した App の​断片を​消去中：</translation>
+    </message>
+</context>
+<context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>消去済み：%1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>未消去：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -1273,18 +1288,18 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>photos</source>
-        <translation>枚の写真</translation>
+        <translation>枚の​写真</translation>
     </message>
 </context>
 <context>
     <name>CReviewDialog</name>
     <message>
         <source>Enjoying %1?</source>
-        <translation>%1 を気に入っていただけましたか？</translation>
+        <translation>%1 を​気に入って​いただけましたか？</translation>
     </message>
     <message>
         <source>Please take a moment to rate it. Thanks for your support!</source>
-        <translation>評価にご協力ください。ご支援ありがとうございます！</translation>
+        <translation>評価に​ご協力ください。​ご支援ありがとうございます！</translation>
     </message>
     <message>
         <source>Rate</source>
@@ -1322,7 +1337,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
-        <translation>一時ファイルを削除中です。問題を避けるため、デバイスを使用しないでください。</translation>
+        <translation>一時ファイルを​削除中です。​問題を​避けるため、​デバイスを​使用しないでください。</translation>
     </message>
     <message>
         <source>About %1 Minute(s)</source>
@@ -1330,7 +1345,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
-        <translation>削除を停止すると、一部のデータは削除されません。停止しますか？</translation>
+        <translation>削除を​停止すると、​一部の​データは​削除されません。​停止しますか？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1465,7 +1480,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Start unrecoverable erasing...               </source>
-        <translation>復元不可能な消去を開始しています...               </translation>
+        <translation>復元不可能な​消去を​開始しています​...               </translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1476,20 +1491,16 @@ color: #c6c6c6;</translation>
         <translation>background-color: rgb(232, 232, 232);</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>1 %</source>
         <translation>1 %</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. You may get the notice &amp;quot;Storage Almost Full&amp;quot; prompt on the device. Please don&apos;t worry, tap &amp;quot;Done&amp;quot; to continue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. デバイスに&amp;quot;ストレージの空き領域がほとんどありません&amp;quot;と表示される場合がありますが、ご心配なく。&amp;quot;完了&amp;quot;をタップして続行してください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. デバイスに&amp;quot;ストレージの​空き領域が​ほとんどありません&amp;quot;と​表示される​場合が​ありますが、​ご心配なく。&amp;quot;完了&amp;quot;を​タップして​続行してください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>2. Please don&apos;t disconnect the device.</source>
-        <translation>2. デバイスを取り外さないでください。</translation>
+        <translation>2. デバイスを​取り外さないでください。</translation>
     </message>
     <message>
         <source>background-color: rgb(230, 230, 230);</source>
@@ -1501,7 +1512,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, Fill failed!(Error code: %1)</source>
-        <translation>申し訳ありません。書き込みに失敗しました！（エラーコード：%1）</translation>
+        <translation>申し訳ありません。​書き込みに​失敗しました！​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>warning</source>
@@ -1513,11 +1524,15 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
-        <translation>復元不可能な消去を途中で停止すると、データやデバイスが損傷する可能性があります。今すぐ停止しますか？</translation>
+        <translation>復元不可能な​消去を​途中で​停止すると、​データや​デバイスが​損傷する​可能性が​あります。​今すぐ​停止しますか？</translation>
     </message>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -1555,7 +1570,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;color:#484848;&quot;&gt;Please Connect Your iOS Device to PC&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;color:#484848;&quot;&gt;iOS デバイスを PC に接続してください&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;color:#484848;&quot;&gt;iOS デバイスを PC に​接続してください&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;text-decoration: none; color:#484848;&quot;&gt;Note:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1563,11 +1578,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;text-decoration: none; color:#787878;&quot;&gt;1. Enter passcode to unlock your device after you connect it to computer.&lt;br&gt;2. Please check the USB connection.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;text-decoration: none; color:#787878;&quot;&gt;1. コンピュータに接続したら、パスコードを入力してデバイスのロックを解除してください。&lt;br&gt;2. USB 接続を確認してください。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;text-decoration: none; color:#787878;&quot;&gt;1. コンピュータに​接続したら、​パスコードを​入力して​デバイスの​ロックを​解除してください。&lt;br&gt;2. USB 接続を​確認してください。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:15pt; font-weight:100; text-decoration: none; color:#2990ff;&quot;&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:15pt; font-weight:100; text-decoration: none; color:#2990ff;&quot;&gt;デバイスが認識されませんか？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:15pt; font-weight:100; text-decoration: none; color:#2990ff;&quot;&gt;デバイスが​認識されませんか？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1578,19 +1593,19 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Release Space in One Click</source>
-        <translation>ワンクリックで空き領域を確保</translation>
+        <translation>ワンクリックで​空き領域を​確保</translation>
     </message>
     <message>
         <source>Reclaim Space with Junk File Clean-up and Photo Compression.</source>
-        <translation>ジャンクファイルの削除と写真の圧縮で空き領域を確保します。</translation>
+        <translation>ジャンク​ファイルの​削除と​写真の​圧縮で​空き領域を​確保します。</translation>
     </message>
     <message>
         <source>Clear up Unused Apps</source>
-        <translation>使っていない App を整理</translation>
+        <translation>使っていない App を​整理</translation>
     </message>
     <message>
         <source>Uninstall unused apps to free up more storage.</source>
-        <translation>使っていない App をアンインストールして、ストレージの空き領域を増やします。</translation>
+        <translation>使っていない App を​アンインストールして、​ストレージの​空き領域を​増やします。</translation>
     </message>
 </context>
 <context>
@@ -1601,7 +1616,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Connecting the device, please wait for a moment...</source>
-        <translation>デバイスに接続中です。しばらくお待ちください...</translation>
+        <translation>デバイスに​接続中です。​しばらく​お待ちください​...</translation>
     </message>
 </context>
 <context>
@@ -1646,7 +1661,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erasing data, please wait...</source>
-        <translation>データを消去中です。お待ちください...</translation>
+        <translation>データを​消去中です。​お待ちください​...</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1662,51 +1677,51 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
-        <translation>デバイスのストレージが不足しているため、データを処理できません。デバイスの空き領域を増やしてから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>デバイスの​ストレージが​不足しているため、​データを​処理できません。​デバイスの​空き領域を​増やしてから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
-        <translation>iTunes に不明なエラーが発生している可能性があります。iTunes をアンインストールして再インストールしてください。iTunes が最新バージョンであることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>iTunes に​不明な​エラーが​発生している​可能性が​あります。​iTunes を​アンインストールして​再インストールしてください。​iTunes が​最新バージョンであることを​確認してから、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Vorel Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
-        <translation>デバイスがパスコードでロックされているため、Vorel Pro はデバイスを消去できませんでした。消去する前に、デバイスでパスコードを入力する必要があります。（エラーコード：%1）</translation>
+        <translation>デバイスが​パスコードで​ロックされているため、​Vorel Pro は​デバイスを​消去できませんでした。​消去する​前に、​デバイスで​パスコードを​入力する​必要が​あります。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
-        <translation>不明な理由でデータの消去に失敗しました。プログラムを再起動して、もう一度お試しください。（エラーコード：%1）</translation>
+        <translation>不明な​理由で​データの​消去に​失敗しました。​プログラムを​再起動して、​もう一度お試しください。​（エラーコード：​%1）</translation>
     </message>
     <message>
         <source>Erasing data...</source>
-        <translation>データを消去中...</translation>
+        <translation>データを​消去中...</translation>
     </message>
     <message>
         <source>Analyzing data, please wait...</source>
-        <translation>データを分析中です。お待ちください...</translation>
+        <translation>データを​分析中です。​お待ちください​...</translation>
     </message>
     <message>
         <source>Next Process: Restart Device</source>
-        <translation>次の処理：デバイスを再起動</translation>
+        <translation>次の​処理：​デバイスを​再起動</translation>
     </message>
     <message>
         <source>Restarting, please unlock your device after it restarts...</source>
-        <translation>再起動中です。再起動後にデバイスのロックを解除してください...</translation>
+        <translation>再起動中です。​再起動後に​デバイスの​ロックを​解除してください​...</translation>
     </message>
     <message>
         <source>Next Process: Finish</source>
-        <translation>次の処理：完了</translation>
+        <translation>次の​処理：​完了</translation>
     </message>
     <message>
         <source>Next Process: Unrecoverable Erasure</source>
-        <translation>次の処理：復元不可能な消去</translation>
+        <translation>次の​処理：​復元不可能な​消去</translation>
     </message>
     <message>
         <source>Data Erasing Failed</source>
-        <translation>データの消去に失敗しました</translation>
+        <translation>データの​消去に​失敗しました</translation>
     </message>
     <message>
         <source>Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and click &quot;OK&quot; to continue. </source>
-        <translation>接続がタイムアウトしました！デバイスを取り外して再接続し、ロックを解除してから「OK」をクリックして続行してください。 </translation>
+        <translation>接続が​タイムアウトしました！​デバイスを​取り外して​再接続し、​ロックを​解除してから​「OK」を​クリックして​続行してください。 </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1714,7 +1729,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>It may damage your data or device if you stop. Are you sure you want to stop now?</source>
-        <translation>停止すると、データやデバイスが損傷する可能性があります。今すぐ停止しますか？</translation>
+        <translation>停止すると、​データや​デバイスが​損傷する​可能性が​あります。​今すぐ​停止しますか？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1734,7 +1749,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Cancelling, please wait a moment ...</source>
-        <translation>キャンセル中です。しばらくお待ちください...</translation>
+        <translation>キャンセル中です。​しばらく​お待ちください​...</translation>
     </message>
 </context>
 <context>
@@ -1753,7 +1768,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#why&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Why failed?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#why&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;失敗した理由&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#why&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;失敗した​理由&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1773,15 +1788,15 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>        Failed to erase some of the data: </source>
-        <translation>        一部のデータを消去できませんでした： </translation>
+        <translation>        一部の​データを​消去できませんでした： </translation>
     </message>
     <message>
         <source>             Erase private data and system settings</source>
-        <translation>             プライベートデータとシステム設定を消去</translation>
+        <translation>             プライベート​データと​システム設定を​消去</translation>
     </message>
     <message>
         <source>             Fill the empty space on the device</source>
-        <translation>             デバイスの空き領域を埋める</translation>
+        <translation>             デバイスの​空き領域を​埋める</translation>
     </message>
     <message>
         <source>background-color: rgb(232, 232, 232);</source>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   ホーム</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>完了</translation>
+        <source>Operation stopped by user</source>
+        <translation>ユーザーにより​操作が​停止されました</translation>
     </message>
     <message>
-        <source>Operation stopped by user</source>
-        <translation>ユーザーにより操作が停止されました</translation>
+        <source>The device was disconnected</source>
+        <translation>デバイスの接続が切断されました</translation>
     </message>
 </context>
 <context>
@@ -1820,7 +1835,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>All the data has been erased.</source>
-        <translation>すべてのデータが消去されました。</translation>
+        <translation>すべての​データが​消去されました。</translation>
     </message>
     <message>
         <source>icon</source>
@@ -1828,7 +1843,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Please set up your device to access it.</source>
-        <translation>デバイスにアクセスするには、デバイスを設定してください。</translation>
+        <translation>デバイスに​アクセスするには、​デバイスを​設定してください。</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);</source>
@@ -1852,7 +1867,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Share it with your friends:</source>
-        <translation>友達と共有：</translation>
+        <translation>友達と​共有：</translation>
     </message>
 </context>
 <context>
@@ -1867,7 +1882,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scanning, please wait...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スキャン中です。お待ちください...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スキャン中です。​お待ちください​...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);</source>
@@ -1891,27 +1906,27 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Scanning, please wait...</source>
-        <translation>スキャン中です。お待ちください...</translation>
+        <translation>スキャン中です。​お待ちください​...</translation>
     </message>
     <message>
         <source>Restarting, please unlock your device after it restarts...</source>
-        <translation>再起動中です。再起動後にデバイスのロックを解除してください...</translation>
+        <translation>再起動中です。​再起動後に​デバイスの​ロックを​解除してください​...</translation>
     </message>
     <message>
         <source>Erasing, please wait...</source>
-        <translation>消去中です。お待ちください...</translation>
+        <translation>消去中です。​お待ちください​...</translation>
     </message>
     <message>
         <source>Next Process: Restart Device</source>
-        <translation>次の処理：デバイスを再起動</translation>
+        <translation>次の​処理：​デバイスを​再起動</translation>
     </message>
     <message>
         <source>It may damage your data or device, if you stop. Are you sure you want to stop now?</source>
-        <translation>停止すると、データやデバイスが損傷する可能性があります。今すぐ停止しますか？</translation>
+        <translation>停止すると、​データや​デバイスが​損傷する​可能性が​あります。​今すぐ​停止しますか？</translation>
     </message>
     <message>
         <source>It may damage your data or device if you stop. Are you sure you want to stop now?</source>
-        <translation>停止すると、データやデバイスが損傷する可能性があります。今すぐ停止しますか？</translation>
+        <translation>停止すると、​データや​デバイスが​損傷する​可能性が​あります。​今すぐ​停止しますか？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1935,11 +1950,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Cancelling, please wait a moment ...</source>
-        <translation>キャンセル中です。しばらくお待ちください...</translation>
+        <translation>キャンセル中です。​しばらく​お待ちください​...</translation>
     </message>
     <message>
         <source>Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and click &quot;OK&quot; to continue.</source>
-        <translation>接続がタイムアウトしました！デバイスを取り外して再接続し、ロックを解除してから「OK」をクリックして続行してください。</translation>
+        <translation>接続が​タイムアウトしました！​デバイスを​取り外して​再接続し、​ロックを​解除してから​「OK」を​クリックして​続行してください。</translation>
     </message>
 </context>
 <context>
@@ -1958,7 +1973,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erase All Data</source>
-        <translation>すべてのデータを消去</translation>
+        <translation>すべての​データを​消去</translation>
     </message>
     <message>
         <source>color: rgb(76, 76, 76);</source>
@@ -1966,19 +1981,19 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
-        <translation>1. ミュージックやナビなど、バックグラウンドの App をすべて閉じてください。</translation>
+        <translation>1. ミュージックや​ナビなど、​バックグラウンドの App を​すべて閉じてください。</translation>
     </message>
     <message>
         <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
-        <translation>2. デバイスでアップデート中の App がある場合は、完了するまでお待ちください。</translation>
+        <translation>2. デバイスで​アップデート中の App が​ある​場合は、​完了するまで​お待ちください。</translation>
     </message>
     <message>
         <source>3. Please make sure you have backed up any needed data.</source>
-        <translation>3. 必要なデータがすべてバックアップされていることを確認してください。</translation>
+        <translation>3. 必要な​データが​すべてバックアップされていることを​確認してください。</translation>
     </message>
     <message>
         <source>Security Level:</source>
-        <translation>セキュリティレベル：</translation>
+        <translation>セキュリティ​レベル：</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -1990,7 +2005,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>「削除」</translation>
+        <translation>「削除」か「delete」</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -1998,7 +2013,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>to confirm.</source>
-        <translation>と入力してください。</translation>
+        <translation>と​入力してください。</translation>
     </message>
     <message>
         <source>background-color: rgb(255, 255, 255);</source>
@@ -2022,7 +2037,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erase Now</source>
-        <translation>今すぐ消去</translation>
+        <translation>今すぐ​消去</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2042,7 +2057,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>入力が正しくありません。もう一度「削除」と入力してください。</translation>
+        <translation>入力が​正しくありません。​もう一度​「削除」か​「delete」と​入力してください。</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2050,7 +2065,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>This will completely erase all data of your device. Are you sure you want to continue?</source>
-        <translation>デバイスのすべてのデータが完全に消去されます。続行しますか？</translation>
+        <translation>デバイスの​すべての​データが​完全に​消去されます。​続行しますか？</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -2081,7 +2096,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erasing data...</source>
-        <translation>データを消去中...</translation>
+        <translation>データを​消去中...</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2097,7 +2112,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>It may damage your data or device if you stop erasing. Are you sure you want to stop now?</source>
-        <translation>消去を停止すると、データやデバイスが損傷する可能性があります。今すぐ停止しますか？</translation>
+        <translation>消去を​停止すると、​データや​デバイスが​損傷する​可能性が​あります。​今すぐ​停止しますか？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2143,7 +2158,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erase Deleted Files</source>
-        <translation>削除済みファイルを消去</translation>
+        <translation>削除済み​ファイルを​消去</translation>
     </message>
     <message>
         <source>color: rgb(97, 108, 114);</source>
@@ -2151,7 +2166,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
-        <translation>1. ミュージックやナビなど、バックグラウンドの App をすべて閉じてください。</translation>
+        <translation>1. ミュージックや​ナビなど、​バックグラウンドの App を​すべて閉じてください。</translation>
     </message>
     <message>
         <source>color: rgb(76, 76, 76);</source>
@@ -2159,15 +2174,15 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
-        <translation>2. デバイスでアップデート中の App がある場合は、完了するまでお待ちください。</translation>
+        <translation>2. デバイスで​アップデート中の App が​ある​場合は、​完了するまで​お待ちください。</translation>
     </message>
     <message>
         <source>3. Please make sure you have backed up any needed data.</source>
-        <translation>3. 必要なデータがすべてバックアップされていることを確認してください。</translation>
+        <translation>3. 必要な​データが​すべてバックアップされていることを​確認してください。</translation>
     </message>
     <message>
         <source>Security Level:</source>
-        <translation>セキュリティレベル：</translation>
+        <translation>セキュリティ​レベル：</translation>
     </message>
     <message>
         <source>Please type</source>
@@ -2175,7 +2190,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>「削除」</translation>
+        <translation>「削除」か「delete」</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2183,7 +2198,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>to confirm.</source>
-        <translation>と入力してください。</translation>
+        <translation>と​入力してください。</translation>
     </message>
     <message>
         <source>background-color: rgb(255, 255, 255);</source>
@@ -2207,7 +2222,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Erase Now</source>
-        <translation>今すぐ消去</translation>
+        <translation>今すぐ​消去</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2223,7 +2238,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
-        <translation>データの消去には約 %1 分かかります。消去中に停止すると、デバイスが損傷する可能性があります。続行しますか？</translation>
+        <translation>データの​消去には​約 %1 分かかります。​消去中に​停止すると、​デバイスが​損傷する​可能性が​あります。​続行しますか？</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -2243,7 +2258,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>入力が正しくありません。もう一度「削除」と入力してください。</translation>
+        <translation>入力が​正しくありません。​もう一度​「削除」か​「delete」と​入力してください。</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2274,7 +2289,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>For iOS 11.4.1 and later device, please enable “USB Accessories” in “Settings &gt; Touch ID &amp; Passcode” to ensure successful erasure.</source>
-        <translation>iOS 11.4.1 以降のデバイスでは、消去を確実に行うため、「設定 &gt; Touch ID とパスコード」で「USB アクセサリ」をオンにしてください。</translation>
+        <translation>iOS 11.4.1 以降の​デバイスでは、​消去を​確実に​行うため、​「設定 &gt; Touch ID と​パスコード」で​「USB アクセサリ」を​オンに​してください。</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);</source>
@@ -2290,23 +2305,23 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Note: To permanently erase iPhone data, please disable Find My iPhone first.</source>
-        <translation>注意：iPhone のデータを完全に消去するには、まず「iPhone を探す」をオフにしてください。</translation>
+        <translation>注意：​iPhone の​データを​完全に​消去するには、​まず​「iPhone を​探す」を​オフに​してください。</translation>
     </message>
     <message>
         <source>Note: To permanently erase iPhone data, please &lt; a href = &quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;disable Find My iPhone&lt;/span&gt;&lt;/a&gt; first.</source>
-        <translation>注意：iPhone のデータを完全に消去するには、まず&lt; a href = &quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;「iPhone を探す」をオフ&lt;/span&gt;&lt;/a&gt;にしてください。</translation>
+        <translation>注意：​iPhone の​データを​完全に​消去するには、​まず​&lt; a href = &quot;​%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;「iPhone を​探す」を​オフ&lt;/span&gt;&lt;/a&gt;に​してください。</translation>
     </message>
     <message>
         <source>Password is not correct!</source>
-        <translation>パスワードが正しくありません！</translation>
+        <translation>パスワードが​正しくありません！</translation>
     </message>
     <message>
         <source>your device has not been activated,please set your device!</source>
-        <translation>デバイスがアクティベートされていません。デバイスを設定してください！</translation>
+        <translation>デバイスが​アクティベートされていません。​デバイスを​設定してください！</translation>
     </message>
     <message>
         <source>Please set up and activate your device first before you use any other function.</source>
-        <translation>他の機能を使用する前に、まずデバイスを設定してアクティベートしてください。</translation>
+        <translation>他の​機能を​使用する​前に、​まず​デバイスを​設定して​アクティベートしてください。</translation>
     </message>
 </context>
 <context>
@@ -2365,11 +2380,11 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Your backup files had been password-encrypted. Please remove your encryption from iTunes and try it again.</source>
-        <translation>バックアップファイルはパスワードで暗号化されています。iTunes で暗号化を解除してから、もう一度お試しください。</translation>
+        <translation>バックアップファイルは​パスワードで​暗号化されています。​iTunes で​暗号化を​解除してから、​もう一度お試しください。</translation>
     </message>
     <message>
         <source>How to remove your backup encryption?</source>
-        <translation>バックアップの暗号化を解除するには？</translation>
+        <translation>バックアップの​暗号化を​解除するには？</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2377,23 +2392,23 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Please disable &quot;Find My iPhone&quot; on your device before you continue.</source>
-        <translation>続行する前に、デバイスで「iPhone を探す」をオフにしてください。</translation>
+        <translation>続行する​前に、​デバイスで​「iPhone を​探す」を​オフに​してください。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/articles/turn-off-find-my-iphone.html&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;How do I turn off &quot;Find My iPhone&quot;?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/articles/turn-off-find-my-iphone.html&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;「iPhone を探す」をオフにするには？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/articles/turn-off-find-my-iphone.html&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;「iPhone を​探す」を​オフに​するには？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/vorel-pro/support.html#faq2&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;This popup still appears even when &quot;Find My iPhone&quot; has been disabled?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/vorel-pro/support.html#faq2&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;「iPhone を探す」をオフにしても、このポップアップが表示されますか？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/vorel-pro/support.html#faq2&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;「iPhone を​探す」を​オフに​しても、​この​ポップアップが​表示されますか？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If you can&apos;t turn off &quot;Find My iPhone&quot;, plesae try &lt;a href=&quot;https://%1/latchfree/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Brintor Latchfree&lt;/span&gt;&lt;/a&gt; to remove it.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;「iPhone を探す」をオフにできない場合は、&lt;a href=&quot;https://%1/latchfree/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Brintor Latchfree&lt;/span&gt;&lt;/a&gt; で解除してみてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;「iPhone を​探す」を​オフに​できない​場合は、&lt;a href=&quot;https://%1/latchfree/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Brintor Latchfree&lt;/span&gt;&lt;/a&gt; で解除してみてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You must enter your password to unlock your device before continuing with Brintor Vorel Pro.</source>
-        <translation>Brintor Vorel Pro で続行する前に、パスコードを入力してデバイスのロックを解除する必要があります。</translation>
+        <translation>Brintor Vorel Pro で​続行する​前に、​パスコードを​入力して​デバイスの​ロックを​解除する​必要が​あります。</translation>
     </message>
 </context>
 <context>
@@ -2408,7 +2423,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Stopped by user</source>
-        <translation>ユーザーにより停止されました</translation>
+        <translation>ユーザーにより​停止されました</translation>
     </message>
     <message>
         <source>data unrecovery imge1</source>
@@ -2447,7 +2462,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Start unrecoverable erasing...               </source>
-        <translation>復元不可能な消去を開始しています...               </translation>
+        <translation>復元不可能な​消去を​開始しています​...               </translation>
     </message>
     <message>
         <source>selection-color: rgb(255, 255, 255);
@@ -2468,20 +2483,16 @@ color: rgb(116, 209, 65);</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>0 %</source>
         <translation>0 %</translation>
     </message>
     <message>
         <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap “Done” to continue.</source>
-        <translation>1. デバイスに「ストレージの空き領域がほとんどありません」と表示される場合がありますが、ご心配なく。「完了」をタップして続行してください。</translation>
+        <translation>1. デバイスに​「ストレージの​空き領域が​ほとんどありません」と​表示される​場合が​ありますが、​ご心配なく。​「完了」を​タップして​続行してください。</translation>
     </message>
     <message>
         <source>2. Please don&apos;t disconnect the device.</source>
-        <translation>2. デバイスを取り外さないでください。</translation>
+        <translation>2. デバイスを​取り外さないでください。</translation>
     </message>
     <message>
         <source>background-color: rgb(230, 230, 230);</source>
@@ -2493,7 +2504,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
-        <translation>復元不可能な消去を途中で停止すると、データやデバイスが損傷する可能性があります。今すぐ停止しますか？</translation>
+        <translation>復元不可能な​消去を​途中で​停止すると、​データや​デバイスが​損傷する​可能性が​あります。​今すぐ​停止しますか？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2515,6 +2526,10 @@ color: rgb(116, 209, 65);</translation>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionFinshed</name>
@@ -2528,7 +2543,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>has been released by lossless compression</source>
-        <translation>をロスレス圧縮で解放しました</translation>
+        <translation>を​ロスレス圧縮で​解放しました</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2540,59 +2555,59 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Share it with your friends:</source>
-        <translation>友達と共有：</translation>
+        <translation>友達と​共有：</translation>
     </message>
     <message>
         <source>Congratulations! Cleanup completed.</source>
-        <translation>おめでとうございます！クリーンアップが完了しました。</translation>
+        <translation>おめでとうございます！​クリーンアップ完了。</translation>
     </message>
     <message>
         <source>Cleanup stopped!</source>
-        <translation>クリーンアップを停止しました！</translation>
+        <translation>クリーンアップを​停止しました！</translation>
     </message>
     <message>
         <source>has been released!</source>
-        <translation>を解放しました！</translation>
+        <translation>を​解放しました！</translation>
     </message>
     <message>
         <source>has been released.</source>
-        <translation>を解放しました。</translation>
+        <translation>を​解放しました。</translation>
     </message>
     <message>
         <source>Congratulations! Exported successfully.</source>
-        <translation>おめでとうございます！書き出しが完了しました。</translation>
+        <translation>おめでとうございます！​書き出しが​完了しました。</translation>
     </message>
     <message>
         <source>Congratulations! Deleted successfully.</source>
-        <translation>おめでとうございます！削除が完了しました。</translation>
+        <translation>おめでとうございます！​削除が​完了しました。</translation>
     </message>
     <message>
         <source>Compression stopped!</source>
-        <translation>圧縮を停止しました！</translation>
+        <translation>圧縮を​停止しました！</translation>
     </message>
     <message>
         <source>There is no large file to be deleted on your device.</source>
-        <translation>デバイスに削除できる大きいファイルはありません。</translation>
+        <translation>デバイスに​削除できる大きい​ファイルは​ありません。</translation>
     </message>
     <message>
         <source>All selected apps have been removed.</source>
-        <translation>選択したAppをすべて削除しました。</translation>
+        <translation>選択した​Appを​すべて削除しました。</translation>
     </message>
     <message>
         <source>Want to transfer music between iDevice and PC/iTunes,</source>
-        <translation>iOS デバイスと PC/iTunes の間で音楽を転送したいなら、</translation>
+        <translation>iOS デバイスと PC/iTunes の​間で​音楽を​転送したいなら、</translation>
     </message>
     <message>
         <source>check Brintor Chordway</source>
-        <translation>Brintor Chordway をお試しください</translation>
+        <translation>Brintor Chordway を​お試しください</translation>
     </message>
     <message>
         <source>Open Backup Folder</source>
-        <translation>バックアップフォルダを開く</translation>
+        <translation>バックアップフォルダを​開く</translation>
     </message>
     <message>
         <source>Open Export Folder</source>
-        <translation>書き出しフォルダを開く</translation>
+        <translation>書き出しフォルダを​開く</translation>
     </message>
 </context>
 <context>
@@ -2610,16 +2625,8 @@ color: rgb(116, 209, 65);</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>Before (26MB)</source>
-        <translation>圧縮前 (26MB)</translation>
-    </message>
-    <message>
-        <source>After (1.2MB)</source>
-        <translation>圧縮後 (1.2MB)</translation>
-    </message>
-    <message>
         <source>Lossless compression to free up about 75% of your camera&apos;s photo space.</source>
-        <translation>ロスレス圧縮で、カメラの写真が使う容量を約 75% 削減できます。</translation>
+        <translation>ロスレス圧縮で、​カメラの​写真が​使う​容量を​約 75% 削減できます。</translation>
     </message>
     <message>
         <source>0KB</source>
@@ -2627,15 +2634,15 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Export selected photos to PC and delete them from iOS device to save more space.</source>
-        <translation>選択した写真を PC に書き出して iOS デバイスから削除し、さらに空き領域を増やします。</translation>
+        <translation>選択した​写真を PC に​書き出して iOS デバイスから​削除し、​さらに​空き領域を​増やします。</translation>
     </message>
     <message>
         <source>Backup &amp; Compress</source>
-        <translation>バックアップして圧縮</translation>
+        <translation>バックアップして​圧縮</translation>
     </message>
     <message>
         <source>Export &amp; Delete</source>
-        <translation>書き出して削除</translation>
+        <translation>書き出して​削除</translation>
     </message>
     <message>
         <source>       Back</source>
@@ -2647,15 +2654,15 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
-        <translation>写真のロスレス圧縮で &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; の空き領域を確保できます。</translation>
+        <translation>写真の​ロスレス圧縮で &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; の​空き領域を​確保できます。</translation>
     </message>
     <message>
         <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
-        <translation>写真を書き出して削除すると、最大 &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; を節約できます</translation>
+        <translation>写真を​書き出して​削除すると、​最大 &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; を​節約できます</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>戻ると、スキャン結果は保存されません。戻りますか？</translation>
+        <translation>戻ると、​スキャン結果は​保存されません。​戻りますか？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2676,6 +2683,14 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Before (%1)</source>
+        <translation>圧縮前 (%1)</translation>
+    </message>
+    <message>
+        <source>After (%1)</source>
+        <translation>圧縮後 (%1)</translation>
     </message>
 </context>
 <context>
@@ -2701,11 +2716,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Export and deletion of all the photos will save you up to</source>
-        <translation>すべての写真を書き出して削除すると、節約できる容量は最大</translation>
+        <translation>すべての​写真を​書き出して​削除すると、​節約できる​容量は​最大</translation>
     </message>
     <message>
         <source>photos selected to save</source>
-        <translation>枚の写真を選択、節約できる容量</translation>
+        <translation>枚の​写真を​選択、​節約できる​容量</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2721,7 +2736,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Backup &amp; Delete</source>
-        <translation>バックアップして削除</translation>
+        <translation>バックアップして​削除</translation>
     </message>
 </context>
 <context>
@@ -2732,7 +2747,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Cancel All Selections</source>
-        <translation>すべての選択を解除</translation>
+        <translation>すべての​選択を​解除</translation>
     </message>
 </context>
 <context>
@@ -2751,7 +2766,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>%1 photos</source>
-        <translation>%1 枚の写真</translation>
+        <translation>%1 枚の​写真</translation>
     </message>
 </context>
 <context>
@@ -2769,7 +2784,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>can be released.</source>
-        <translation>を解放できます。</translation>
+        <translation>を​解放できます。</translation>
     </message>
     <message>
         <source>      Back</source>
@@ -2781,7 +2796,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>戻ると、スキャン結果は保存されません。戻りますか？</translation>
+        <translation>戻ると、​スキャン結果は​保存されません。​戻りますか？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2809,7 +2824,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Clear redundant system usage reports and applications crash log which were generated by iOS.</source>
-        <translation>iOSが生成した不要なシステム使用状況レポートとAppのクラッシュログを消去します。</translation>
+        <translation>iOSが​生成した​不要な​システム使用状況レポートと​Appの​クラッシュログを​消去します。</translation>
     </message>
     <message>
         <source>Photo Caches</source>
@@ -2817,7 +2832,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Delete Camera Roll, Photo Stream, Photo Library cache files created by third-party apps.</source>
-        <translation>他社製Appが作成したカメラロール、マイフォトストリーム、写真ライブラリのキャッシュファイルを削除します。</translation>
+        <translation>他社製Appが​作成した​カメラロール、​マイフォトストリーム、​写真ライブラリの​キャッシュ​ファイルを​削除します。</translation>
     </message>
     <message>
         <source>Downloaded Temp Files</source>
@@ -2825,7 +2840,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Remove corrupted files due to interrupted downloads but remain in the temp file folders.</source>
-        <translation>ダウンロードの中断で破損し、一時フォルダに残ったファイルを削除します。</translation>
+        <translation>ダウンロードの​中断で​破損し、​一時フォルダに​残った​ファイルを​削除します。</translation>
     </message>
     <message>
         <source>User Storage Files</source>
@@ -2833,7 +2848,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Eliminate temp files in User Storage Directory that were generated by third-party apps.</source>
-        <translation>他社製Appがユーザストレージに作成した一時ファイルを削除します。</translation>
+        <translation>他社製Appが​ユーザストレージに​作成した​一時ファイルを​削除します。</translation>
     </message>
     <message>
         <source>iTunes Caches</source>
@@ -2841,7 +2856,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Clear up the incomplete files and traces produced when iTunes failed to sync.</source>
-        <translation>iTunesの同期失敗時に残った不完全なファイルと痕跡を消去します。</translation>
+        <translation>iTunesの​同期失敗時に​残った​不完全な​ファイルと​痕跡を​消去します。</translation>
     </message>
 </context>
 <context>
@@ -2852,7 +2867,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Please select a language</source>
-        <translation>言語を選択してください</translation>
+        <translation>言語を​選択してください</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -2860,7 +2875,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Please restart Vorel Pro to apply your changes.</source>
-        <translation>変更を適用するには、Vorel Pro を再起動してください。</translation>
+        <translation>変更を​適用するには、​Vorel Pro を​再起動してください。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2876,7 +2891,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>The progam will restart to apply your changes. Please wait.</source>
-        <translation>変更を適用するため、プログラムを再起動します。しばらくお待ちください。</translation>
+        <translation>変更を​適用するため、​プログラムを​再起動します。​しばらく​お待ちください。</translation>
     </message>
 </context>
 <context>
@@ -2905,7 +2920,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>File above</source>
-        <translation>次より大きいファイル</translation>
+        <translation>次より​大きい​ファイル</translation>
     </message>
     <message>
         <source>MB</source>
@@ -2921,7 +2936,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Back Up &amp; Delete</source>
-        <translation>バックアップして削除</translation>
+        <translation>バックアップして​削除</translation>
     </message>
     <message>
         <source>All</source>
@@ -2929,7 +2944,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>戻ると、スキャン結果は保存されません。戻りますか？</translation>
+        <translation>戻ると、​スキャン結果は​保存されません。​戻りますか？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2960,23 +2975,34 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Deleting large files. Please do not use the device to avoid any problems.</source>
-        <translation>大きいファイルを削除中です。問題を避けるため、デバイスを使用しないでください。</translation>
+        <translation>大きい​ファイルを​削除中です。​問題を​避けるため、​デバイスを​使用しないでください。</translation>
     </message>
     <message>
         <source>Exporting photos, please do not use the device to avoid any abnormity.</source>
-        <translation>写真を書き出し中です。異常を避けるため、デバイスを使用しないでください。</translation>
+        <translation>写真を​書き出し中です。​異常を​避けるため、​デバイスを​使用しないでください。</translation>
     </message>
     <message>
         <source>Deleting photos, please do not use the device to avoid any abnormity.</source>
-        <translation>写真を削除中です。異常を避けるため、デバイスを使用しないでください。</translation>
+        <translation>写真を​削除中です。​異常を​避けるため、​デバイスを​使用しないでください。</translation>
     </message>
     <message>
         <source>Exporting large files, please do not use the device to avoid any abnormity.</source>
-        <translation>大きいファイルを書き出し中です。異常を避けるため、デバイスを使用しないでください。</translation>
+        <translation>大きい​ファイルを​書き出し中です。​異常を​避けるため、​デバイスを​使用しないでください。</translation>
     </message>
     <message>
         <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
-        <translation>大きいファイルを削除中です。異常を避けるため、デバイスを使用しないでください。</translation>
+        <translation>大きい​ファイルを​削除中です。​異常を​避けるため、​デバイスを​使用しないでください。</translation>
+    </message>
+</context>
+<context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>Vorel Pro を起動できません：ロックフォルダ %1 は、あなただけが開けるフォルダではありません。このフォルダを削除するか、あなただけが開ける自分のフォルダにしてから、Vorel Pro をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>Vorel Pro を起動できません：ロックはほかのユーザが保持しているか、取得できません（%1）。</translation>
     </message>
 </context>
 <context>
@@ -2985,23 +3011,23 @@ color: rgb(116, 209, 65);</translation>
         <source>1-Click
  Free Up Space</source>
         <translation>ワンクリックで
-空き領域を確保</translation>
+空き領域を​確保</translation>
     </message>
     <message>
         <source>Erase All Data</source>
-        <translation>すべてのデータを消去</translation>
+        <translation>すべての​データを​消去</translation>
     </message>
     <message>
         <source>Erase Deleted Files</source>
-        <translation>削除済みファイルを消去</translation>
+        <translation>削除済み​ファイルを​消去</translation>
     </message>
     <message>
         <source>Erase Private Data</source>
-        <translation>プライベートデータを消去</translation>
+        <translation>プライベート​データを​消去</translation>
     </message>
     <message>
         <source>Erase Private Fragments</source>
-        <translation>プライベートな断片を消去</translation>
+        <translation>プライベートな​断片を​消去</translation>
     </message>
     <message>
         <source>Copyright © Brintor Software. All rights reserved.</source>
@@ -3009,11 +3035,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Message Center</source>
-        <translation>メッセージセンター</translation>
+        <translation>メッセージ​センター</translation>
     </message>
     <message>
         <source>If you leave, the scanning result won&apos;t be saved. Are you sure you want to leave?</source>
-        <translation>移動すると、スキャン結果は保存されません。移動しますか？</translation>
+        <translation>移動すると、​スキャン結果は​保存されません。​移動しますか？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3045,7 +3071,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Connection Error! Please disconnect your device and reconnect it. Then unlock your device and wait for it to continue.  </source>
-        <translation>接続エラー！デバイスを取り外して再接続し、ロックを解除してからそのままお待ちください。  </translation>
+        <translation>接続エラー！​デバイスを​取り外して​再接続し、​ロックを​解除してから​そのまま​お待ちください。  </translation>
     </message>
     <message>
         <source>Notice</source>
@@ -3053,15 +3079,15 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Please unlock your device and trust the connection, then click OK.</source>
-        <translation>デバイスのロックを解除して接続を信頼してから、「OK」をクリックしてください。</translation>
+        <translation>デバイスの​ロックを​解除して​接続を​信頼してから、​「OK」を​クリックしてください。</translation>
     </message>
     <message>
         <source>(Note: If &quot;Trust&quot; option doesn&apos;t appear or it has been accepted but your device is not connected, please reconnect your device.)</source>
-        <translation>（注意：「信頼」が表示されない場合、または信頼したのにデバイスが接続されない場合は、デバイスを再接続してください。）</translation>
+        <translation>（注意：​「信頼」が​表示されない​場合、​または信頼したのに​デバイスが​接続されない​場合は、​デバイスを​再接続してください。）</translation>
     </message>
     <message>
         <source>you should trust the device!</source>
-        <translation>デバイスを信頼してください！</translation>
+        <translation>デバイスを​信頼してください！</translation>
     </message>
     <message>
         <source>ok</source>
@@ -3073,23 +3099,23 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Don&apos;t start iTunes and sync files when running the program to avoid data overwriting.</source>
-        <translation>データの上書きを防ぐため、本プログラムの実行中は iTunes を起動したりファイルを同期したりしないでください。</translation>
+        <translation>データの​上書きを​防ぐため、​本プログラムの​実行中は iTunes を​起動したり​ファイルを​同期したり​しないでください。</translation>
     </message>
     <message>
         <source>Please kindly note: The program can&apos;t be normally used without installing iTunes on your computer. Therefore, please download and install iTunes on your computer firstly to let the program run successfully.</source>
-        <translation>ご注意：コンピュータに iTunes がインストールされていないと、本プログラムは正常に動作しません。まず iTunes をダウンロードしてコンピュータにインストールしてください。</translation>
+        <translation>ご注意：​コンピュータに iTunes が​インストールされていないと、​本プログラムは​正常に​動作しません。​まず iTunes を​ダウンロードして​コンピュータに​インストールしてください。</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the program?</source>
-        <translation>プログラムを終了しますか？</translation>
+        <translation>プログラムを​終了しますか？</translation>
     </message>
     <message>
         <source>The erasing in progress will be stopped and will not finish.</source>
-        <translation>実行中の消去は停止され、完了しません。</translation>
+        <translation>実行中の​消去は​停止され、​完了しません。</translation>
     </message>
     <message>
         <source>The device was disconnected before the task was completed. Nothing more was erased or cleaned on it. Please reconnect your device and try again.</source>
-        <translation>タスクの完了前にデバイスの接続が切断されました。これ以上デバイス上のデータは消去もクリーンアップもされていません。デバイスを再接続して、もう一度お試しください。</translation>
+        <translation>タスクの​完了前に​デバイスの​接続が​切断されました。​これ以上デバイス上の​データは​消去も​クリーンアップも​されていません。​デバイスを​再接続して、​もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -3104,7 +3130,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Text Message</source>
-        <translation>テキストメッセージ</translation>
+        <translation>テキスト​メッセージ</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3116,7 +3142,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Text Messages</source>
-        <translation>テキストメッセージ</translation>
+        <translation>テキスト​メッセージ</translation>
     </message>
 </context>
 <context>
@@ -3161,11 +3187,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source> More can be freed up.</source>
-        <translation> をさらに解放できます。</translation>
+        <translation> を​さらに​解放できます。</translation>
     </message>
     <message>
         <source> has been released!</source>
-        <translation> を解放しました！</translation>
+        <translation> を​解放しました！</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3177,7 +3203,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>戻ると、スキャン結果は保存されません。戻りますか？</translation>
+        <translation>戻ると、​スキャン結果は​保存されません。​戻りますか？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3201,7 +3227,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Junk Files:</source>
-        <translation>ジャンクファイル：</translation>
+        <translation>ジャンク​ファイル：</translation>
     </message>
     <message>
         <source>Temporary Files:</source>
@@ -3213,7 +3239,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Large Files:</source>
-        <translation>大きいファイル：</translation>
+        <translation>大きい​ファイル：</translation>
     </message>
     <message>
         <source>Apps:</source>
@@ -3244,7 +3270,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Junk Files</source>
-        <translation>ジャンクファイル</translation>
+        <translation>ジャンク​ファイル</translation>
     </message>
     <message>
         <source>Temp Files</source>
@@ -3256,7 +3282,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Large Files</source>
-        <translation>大きいファイル</translation>
+        <translation>大きい​ファイル</translation>
     </message>
     <message>
         <source>Apps</source>
@@ -3268,7 +3294,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Last use</source>
-        <translation>前回の使用</translation>
+        <translation>前回の​使用</translation>
     </message>
     <message>
         <source>Today</source>
@@ -3276,7 +3302,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Total space released</source>
-        <translation>解放した容量の合計</translation>
+        <translation>解放した​容量の​合計</translation>
     </message>
     <message>
         <source>3.2GB</source>
@@ -3284,11 +3310,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Refresh Your Mobile!</source>
-        <translation>デバイスをリフレッシュ！</translation>
+        <translation>デバイスを​リフレッシュ！</translation>
     </message>
     <message>
         <source>Free up space for your iOS device easily.</source>
-        <translation>iOS デバイスの空き領域を簡単に確保できます。</translation>
+        <translation>iOS デバイスの​空き領域を​簡単に​確保できます。</translation>
     </message>
     <message>
         <source>None</source>
@@ -3296,7 +3322,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Scan completed! No need for further cleaning.</source>
-        <translation>スキャン完了！これ以上のクリーンアップは不要です。</translation>
+        <translation>スキャン完了！​これ以上の​クリーンアップは​不要です。</translation>
     </message>
 </context>
 <context>
@@ -3311,7 +3337,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Too few temporary files on your iPhone to clean.</source>
-        <translation>iPhone の一時ファイルが少ないため、クリーンアップは不要です。</translation>
+        <translation>iPhone の​一時ファイルが​少ないため、​クリーンアップは​不要です。</translation>
     </message>
     <message>
         <source>You can save up to </source>
@@ -3330,7 +3356,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation>すべてのファイル</translation>
+        <translation>すべての​ファイル</translation>
     </message>
 </context>
 <context>
@@ -3353,7 +3379,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Permanently Erase Your Private Data from iPhone/iPad/iPod touch!</source>
-        <translation>iPhone/iPad/iPod touch からプライベートデータを完全に消去！</translation>
+        <translation>iPhone/iPad/iPod touch から​プライベート​データを​完全に​消去！</translation>
     </message>
 </context>
 <context>
@@ -3429,27 +3455,27 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Low Level (Quick Erasure)</source>
-        <translation>低レベル（クイック消去）</translation>
+        <translation>低レベル​（クイック消去）</translation>
     </message>
     <message>
         <source>It&apos;s the fastest channel to permanently delete your data, twice faster than the others. It will destroy your files and make sure the files are unrecoverable.</source>
-        <translation>データを完全に削除する最も速い方法で、他の方法の 2 倍の速さです。ファイルを破壊し、復元できないようにします。</translation>
+        <translation>データを​完全に​削除する最も速い​方法で、​他の​方法の 2 倍の​速さです。​ファイルを​破壊し、​復元できないように​します。</translation>
     </message>
     <message>
         <source>Medium Level (1 Time, Recommended)</source>
-        <translation>中レベル（1 回、推奨）</translation>
+        <translation>中レベル​（1 回、​推奨）</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brintor Vorel Pro will totally overwrite your private data, ensuring the erased files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brintor Vorel Pro がプライベートデータを完全に上書きし、消去したファイルを 100% 復元不可能にします。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brintor Vorel Pro が​プライベート​データを​完全に​上書きし、​消去した​ファイルを 100% 復元不可能に​します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>High Level (2 Times)</source>
-        <translation>高レベル（2 回）</translation>
+        <translation>高レベル​（2 回）</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;デバイスにプライベートなファイル（銀行の記録、パスワード、財務データなど）を保存していた場合は、このオプションを強くおすすめします。適用されるセキュリティ基準は米国国防総省の DoD 5220.22-M に準拠しています。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;デバイスに​プライベートな​ファイル​（銀行の​記録、​パスワード、​財務データなど）を​保存していた​場合は、​この​オプションを​強く​おすすめします。​適用される​セキュリティ基準は​米国国防総省の DoD 5220.22-M に​準拠しています。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>color: rgb(85, 179, 104);</source>
@@ -3465,7 +3491,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Set security level</source>
-        <translation>セキュリティレベルの設定</translation>
+        <translation>セキュリティ​レベルの​設定</translation>
     </message>
 </context>
 <context>
@@ -3484,7 +3510,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Loading data, please wait...</source>
-        <translation>データを読み込み中です。お待ちください...</translation>
+        <translation>データを​読み込み中です。​お待ちください​...</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3504,7 +3530,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>If you stop analyzing, no data can be scanned. Are you sure you want to stop?</source>
-        <translation>分析を停止すると、データをスキャンできません。停止しますか？</translation>
+        <translation>分析を​停止すると、​データを​スキャンできません。​停止しますか？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3524,7 +3550,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Cancelling, please wait a moment ...</source>
-        <translation>キャンセル中です。しばらくお待ちください...</translation>
+        <translation>キャンセル中です。​しばらく​お待ちください​...</translation>
     </message>
 </context>
 <context>
@@ -3535,7 +3561,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>You can save</source>
-        <translation>節約可能な容量</translation>
+        <translation>節約可能な​容量</translation>
     </message>
 </context>
 <context>
@@ -3546,7 +3572,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>You can save</source>
-        <translation>節約可能な容量</translation>
+        <translation>節約可能な​容量</translation>
     </message>
     <message>
         <source>Clean</source>
@@ -3561,7 +3587,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>No data scanned</source>
-        <translation>スキャンされたデータはありません</translation>
+        <translation>スキャンされた​データは​ありません</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; color:#787878 &quot;&gt;%1&lt;a href=&quot;feedback&quot;&gt;&lt;span style=&quot; text - decoration: underline; color:#2990ff; &quot;&gt;%2&lt;/span&gt;&lt;/a&gt;%3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -3569,7 +3595,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>No data scanned? Please confirm your device can be backed up via Itunes. If so, please </source>
-        <translation>データがスキャンされませんか？デバイスが iTunes でバックアップできることを確認してください。バックアップできる場合は、 </translation>
+        <translation>データが​スキャンされませんか？​デバイスが iTunes で​バックアップできることを​確認してください。​バックアップできる​場合は、 </translation>
     </message>
     <message>
         <source>check here</source>
@@ -3577,7 +3603,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source> to help us improve.</source>
-        <translation> からご報告いただき、改善にご協力ください。</translation>
+        <translation> から​ご報告いただき、​改善に​ご協力ください。</translation>
     </message>
 </context>
 <context>
@@ -3592,11 +3618,11 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Clearing junk files. Please wait. </source>
-        <translation>ジャンクファイルを削除中です。お待ちください。 </translation>
+        <translation>ジャンク​ファイルを​削除中です。​お待ちください。 </translation>
     </message>
     <message>
         <source>Exporting photos </source>
-        <translation>写真を書き出し中 </translation>
+        <translation>写真を​書き出し中 </translation>
     </message>
     <message>
         <source>You are saving </source>
@@ -3615,7 +3641,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source> more space for you.</source>
-        <translation> の空き領域を解放できます。</translation>
+        <translation> の​空き領域を​解放できます。</translation>
     </message>
 </context>
 <context>
@@ -3653,7 +3679,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation>すべてのチェックを外す</translation>
+        <translation>すべての​チェックを​外す</translation>
     </message>
 </context>
 <context>

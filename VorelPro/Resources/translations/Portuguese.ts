@@ -1251,6 +1251,21 @@ color: #c6c6c6;</translation>
     </message>
 </context>
 <context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Apagados: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Não apagados: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CImageShowWid</name>
     <message>
         <source>CImageShowWid</source>
@@ -1476,10 +1491,6 @@ color: #c6c6c6;</translation>
         <translation>background-color: rgb(232, 232, 232);</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>1 %</source>
         <translation>1 %</translation>
     </message>
@@ -1518,6 +1529,10 @@ color: #c6c6c6;</translation>
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   Início</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>Concluído</translation>
-    </message>
-    <message>
         <source>Operation stopped by user</source>
         <translation>Operação interrompida pelo usuário</translation>
+    </message>
+    <message>
+        <source>The device was disconnected</source>
+        <translation>O dispositivo foi desconectado</translation>
     </message>
 </context>
 <context>
@@ -1990,7 +2005,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;excluir&apos;</translation>
+        <translation>&apos;excluir&apos; ou &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -2042,7 +2057,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>A entrada não está correta. Digite &quot;excluir&quot; novamente.</translation>
+        <translation>A entrada não está correta. Digite &quot;excluir&quot; ou &quot;delete&quot; novamente.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2175,7 +2190,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;excluir&apos;</translation>
+        <translation>&apos;excluir&apos; ou &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2223,7 +2238,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
-        <translation>O apagamento dos dados levará cerca de %1 minutos. Se você parar durante o apagamento, o dispositivo poderá ser danificado. Tem certeza de que deseja continuar?</translation>
+        <translation>O apagamento levará cerca de %1 minutos. Parar durante o apagamento pode danificar o dispositivo. Deseja continuar?</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -2243,7 +2258,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>A entrada não está correta. Digite &quot;excluir&quot; novamente.</translation>
+        <translation>A entrada não está correta. Digite &quot;excluir&quot; ou &quot;delete&quot; novamente.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2468,10 +2483,6 @@ color: rgb(116, 209, 65);</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>0 %</source>
         <translation>0 %</translation>
     </message>
@@ -2514,6 +2525,10 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2587,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>There is no large file to be deleted on your device.</source>
-        <translation>Não há arquivos grandes para excluir no seu dispositivo.</translation>
+        <translation>Não há arquivos grandes para excluir.</translation>
     </message>
     <message>
         <source>All selected apps have been removed.</source>
@@ -2608,14 +2623,6 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>Before (26MB)</source>
-        <translation>Antes (26MB)</translation>
-    </message>
-    <message>
-        <source>After (1.2MB)</source>
-        <translation>Depois (1.2MB)</translation>
     </message>
     <message>
         <source>Lossless compression to free up about 75% of your camera&apos;s photo space.</source>
@@ -2676,6 +2683,14 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Before (%1)</source>
+        <translation>Antes (%1)</translation>
+    </message>
+    <message>
+        <source>After (%1)</source>
+        <translation>Depois (%1)</translation>
     </message>
 </context>
 <context>
@@ -2977,6 +2992,17 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
         <translation>Excluindo arquivos grandes. Não use o dispositivo para evitar falhas.</translation>
+    </message>
+</context>
+<context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>O Vorel Pro não pode ser iniciado: a pasta de bloqueio %1 não é uma pasta que só você pode abrir. Remova-a ou torne-a uma pasta sua que só você pode abrir e inicie o Vorel Pro novamente.</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>O Vorel Pro não pode ser iniciado: o bloqueio pertence a outro usuário ou não pode ser obtido (%1).</translation>
     </message>
 </context>
 <context>

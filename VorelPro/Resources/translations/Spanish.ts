@@ -573,7 +573,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source> Stop</source>
-        <translation> Detener</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>background-color: rgb(230, 230, 230);</source>
@@ -1251,6 +1251,21 @@ color: #c6c6c6;</translation>
     </message>
 </context>
 <context>
+    <name>CEraseRunReport</name>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Borrado: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>No borrado: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CImageShowWid</name>
     <message>
         <source>CImageShowWid</source>
@@ -1476,10 +1491,6 @@ color: #c6c6c6;</translation>
         <translation>background-color: rgb(232, 232, 232);</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>1 %</source>
         <translation>1 %</translation>
     </message>
@@ -1518,6 +1529,10 @@ color: #c6c6c6;</translation>
     <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -1796,12 +1811,12 @@ color: #c6c6c6;</translation>
         <translation>   Inicio</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>Completado</translation>
-    </message>
-    <message>
         <source>Operation stopped by user</source>
         <translation>Operación detenida por el usuario</translation>
+    </message>
+    <message>
+        <source>The device was disconnected</source>
+        <translation>El dispositivo se ha desconectado</translation>
     </message>
 </context>
 <context>
@@ -1990,7 +2005,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;eliminar&apos;</translation>
+        <translation>&apos;eliminar&apos; o &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: #2990ff;</source>
@@ -2042,7 +2057,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Lo sentimos, el texto no es correcto. Vuelve a escribir &quot;eliminar&quot;.</translation>
+        <translation>Lo sentimos, el texto no es correcto. Vuelve a escribir &quot;eliminar&quot; o &quot;delete&quot;.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2175,7 +2190,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>&apos;delete&apos;</source>
-        <translation>&apos;eliminar&apos;</translation>
+        <translation>&apos;eliminar&apos; o &apos;delete&apos;</translation>
     </message>
     <message>
         <source>color: rgb(65, 153, 248);</source>
@@ -2243,7 +2258,7 @@ color: #c6c6c6;</translation>
     </message>
     <message>
         <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
-        <translation>Lo sentimos, el texto no es correcto. Vuelve a escribir &quot;eliminar&quot;.</translation>
+        <translation>Lo sentimos, el texto no es correcto. Vuelve a escribir &quot;eliminar&quot; o &quot;delete&quot;.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2468,10 +2483,6 @@ color: rgb(116, 209, 65);</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>color: rgb(41, 144, 255);</source>
-        <translation>color: rgb(41, 144, 255);</translation>
-    </message>
-    <message>
         <source>0 %</source>
         <translation>0 %</translation>
     </message>
@@ -2514,6 +2525,10 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>color: rgb(31, 132, 240);</source>
+        <translation>color: rgb(31, 132, 240);</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2587,7 @@ color: rgb(116, 209, 65);</translation>
     </message>
     <message>
         <source>There is no large file to be deleted on your device.</source>
-        <translation>No hay archivos grandes que eliminar en tu dispositivo.</translation>
+        <translation>No hay archivos grandes que eliminar.</translation>
     </message>
     <message>
         <source>All selected apps have been removed.</source>
@@ -2608,14 +2623,6 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>Before (26MB)</source>
-        <translation>Antes (26MB)</translation>
-    </message>
-    <message>
-        <source>After (1.2MB)</source>
-        <translation>Después (1.2MB)</translation>
     </message>
     <message>
         <source>Lossless compression to free up about 75% of your camera&apos;s photo space.</source>
@@ -2676,6 +2683,14 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Before (%1)</source>
+        <translation>Antes (%1)</translation>
+    </message>
+    <message>
+        <source>After (%1)</source>
+        <translation>Después (%1)</translation>
     </message>
 </context>
 <context>
@@ -2977,6 +2992,17 @@ color: rgb(116, 209, 65);</translation>
     <message>
         <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
         <translation>Eliminando archivos grandes. No uses el dispositivo para evitar anomalías.</translation>
+    </message>
+</context>
+<context>
+    <name>LockSingtonRun</name>
+    <message>
+        <source>Vorel Pro cannot start: its lock folder %1 is not a folder that only you can open. Remove it or make it a folder of your own that only you can open, then start Vorel Pro again.</source>
+        <translation>Vorel Pro no puede iniciarse: su carpeta de bloqueo %1 no es una carpeta que solo usted pueda abrir. Elimínela o conviértala en una carpeta propia que solo usted pueda abrir y vuelva a iniciar Vorel Pro.</translation>
+    </message>
+    <message>
+        <source>Vorel Pro cannot start: its lock is held by another user or cannot be taken (%1).</source>
+        <translation>Vorel Pro no puede iniciarse: su bloqueo lo tiene otro usuario o no se puede obtener (%1).</translation>
     </message>
 </context>
 <context>
@@ -3311,7 +3337,7 @@ con 1 clic</translation>
     </message>
     <message>
         <source>Too few temporary files on your iPhone to clean.</source>
-        <translation>Hay muy pocos archivos temporales en el iPhone para limpiar.</translation>
+        <translation>Muy pocos archivos temporales para limpiar.</translation>
     </message>
     <message>
         <source>You can save up to </source>

@@ -7,6 +7,7 @@
 #include "CSimDeviceManager.h"
 #include "CSimProfile.h"
 #include "CSimRuntime.h"
+#include "CSimSideBySide.h"
 
 namespace
 {
@@ -44,6 +45,11 @@ void CSimDeviceControl::SetTimeScale(double dScale)
 double CSimDeviceControl::TimeScale()
 {
     return CSimRuntime::TimeScale();
+}
+
+void CSimDeviceControl::SetSideBySideScale(double dScale)
+{
+    CSimSideBySide::SetRunScale(dScale);
 }
 
 IBaseDevice* CSimDeviceControl::PlugFile(const std::string& strPath, std::string* pError)
@@ -132,9 +138,19 @@ void CSimDeviceControl::ClearJobLog()
     CSimRuntime::ClearLog();
 }
 
+void CSimDeviceControl::HoldJobs(const std::string& strJob, bool bHold)
+{
+    CSimRuntime::HoldJobs(strJob, bHold);
+}
+
 bool CSimDeviceControl::WaitForHotPlugIdle(int nTimeoutMs)
 {
     return CSimDeviceManager::Instance().WaitUntilIdle(nTimeoutMs);
+}
+
+bool CSimDeviceControl::WaitForFolderLooks(int nLooks, int nTimeoutMs)
+{
+    return CSimDeviceManager::Instance().WaitFolderLooks(nLooks, nTimeoutMs);
 }
 
 void CSimDeviceControl::HoldHotPlugReports(bool bHold)

@@ -64,6 +64,11 @@ public:
     static void SetTimeScale(double dScale);
     static double TimeScale();
 
+    // Every amount of work below which the library works on one thread (records numbered or
+    // scanned, messages read) is multiplied by this (1 at start, at most 1): a test lowers it to
+    // have a small device's records worked on side by side.
+    static void SetSideBySideScale(double dScale);
+
     // Plugs a device. A profile plugged from a file saves its changes back to that file; one
     // plugged from JSON text keeps them in memory. Null on an unreadable profile or a device key
     // that is already plugged.
@@ -89,9 +94,19 @@ public:
     static std::vector<CSimLogEntry> JobLog();
     static void ClearJobLog();
 
+    // While a job name is held, a job of that name that starts waits there until the name is
+    // released (holding the name again does not catch it again), its device leaves or the library
+    // shuts down. A job is held or not at the moment its start is logged, so a test that sees the
+    // start knows; it can act while the job has taken no step yet, however the threads run.
+    static void HoldJobs(const std::string& strJob, bool bHold);
+
     // Waits until every hot-plug report queued so far (restart returns included) has been
     // delivered; false on time-out.
     static bool WaitForHotPlugIdle(int nTimeoutMs);
+    // Waits until the library has looked at the device folder nLooks times, each look begun after
+    // the call (a look that found the folder busy does not count); false on time-out or while the
+    // folder is not watched.
+    static bool WaitForFolderLooks(int nLooks, int nTimeoutMs);
     // While held, hot-plug reports are queued but not delivered (WaitForHotPlugIdle then times
     // out); lets a test line up a registration against a report still on its way.
     static void HoldHotPlugReports(bool bHold);

@@ -1,5 +1,7 @@
 #pragma once
 
+// The calendar's events: a private-data source, under the rules of IPrivateDataManager.h.
+
 #include <cstdint>
 #include <string>
 #include <vector>

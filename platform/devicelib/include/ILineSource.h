@@ -1,5 +1,7 @@
 #pragma once
 
+// The LINE chats and their messages: a private-data source, under the rules of IPrivateDataManager.h.
+
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The notes and their attachments: a private-data source, under the rules of IPrivateDataManager.h.
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ struct CMemo
     uint32_t nDeleted = 0;
 };
 
+// EraseAttachments: a note also loses the attachment's placeholder in its body.
 class INoteSource
 {
 public:

@@ -14,9 +14,18 @@ class IPrivateDataManager;
 class IRestoreData;
 class ITask;
 
-// The working interface of one device. The order of the operations is binding. Getters fill one
-// out pointer (the caller nulls it first) and leave it null when the device offers no such
-// component; what they hand out belongs to the library.
+// The working interface of one device. The order of the operations is binding; the getters of
+// the components and of the device record follow brdriver.h. What differs at a call:
+// - Connect (0) makes the connect job, which sends one notification: 14 when the device can be
+//   worked with, 21 when it must be trusted or unlocked first, 2 (or another failure code) when
+//   it cannot.
+// - GetDeviceInfo (2) and GetDeviceDetailInfo (12) hand out the device's identity and capacity at
+//   the call, in a record that is never changed once handed out (a later call may hand out a
+//   newer one).
+// - findMyiPhoneIsOpen, IsBackupEncrypted and needInputPassword (9 to 11) tell the device's state
+//   at the call; false while the device is away.
+// - DecryptBackup (25) gives non-zero when the device takes the password as its backup's; it then
+//   turns its backup encryption off. The password is not kept.
 class IPhoneWipecore
 {
 public:

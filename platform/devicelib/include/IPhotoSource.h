@@ -1,5 +1,8 @@
 #pragma once
 
+// The camera roll's photos and videos, deleted ones included: a private-data source, under the
+// rules of IPrivateDataManager.h.
+
 #include <vector>
 
 #include "CScanFileInfo.h"
@@ -7,7 +10,7 @@
 class CCallBack;
 class ITask;
 
-// Photos and videos of the camera roll, deleted ones included.
+// GetItem fills out with the photo at the index, null outside the list; 0, or -1 with null.
 class IPhotoSource
 {
 public:

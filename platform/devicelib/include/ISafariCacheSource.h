@@ -1,5 +1,8 @@
 #pragma once
 
+// The browser's cache, one group of cached resources per site: a private-data source, under the
+// rules of IPrivateDataManager.h.
+
 #include <cstdint>
 #include <string>
 #include <vector>

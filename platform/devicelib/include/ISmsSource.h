@@ -1,5 +1,8 @@
 #pragma once
 
+// The text messages (conversations, their messages and the messages' attachments): a private-data
+// source, under the rules of IPrivateDataManager.h.
+
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,11 +1,12 @@
 #pragma once
 
-// One device job. Run() works to the job's end on the calling thread and reports through the
-// CCallBack the job was created with. Jobs belong to the library and are never released.
+// One device job, made by the call that names its work; it reports through the CCallBack it was
+// made with (brdriver.h).
 class ITask
 {
 public:
-    // Runs the job to its end on the calling thread; 0 when it ran, -1 when it had run before.
+    // Runs the job to its end on the calling thread; 0 when it ran, -1 (reporting nothing) when it
+    // had run before.
     virtual int Run() = 0;
 
 protected:

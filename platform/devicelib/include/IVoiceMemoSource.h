@@ -1,5 +1,7 @@
 #pragma once
 
+// The voice memos: a private-data source, under the rules of IPrivateDataManager.h.
+
 #include <cstdint>
 #include <string>
 

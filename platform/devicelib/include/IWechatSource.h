@@ -1,5 +1,8 @@
 #pragma once
 
+// The WeChat accounts, each with its chats and their messages: a private-data source, under the
+// rules of IPrivateDataManager.h.
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,7 +31,9 @@ struct CWechatMessage
     int32_t nDeleted = 0;
     std::string strMediaPath;  // local copy of a picture, video or voice file
     std::string strMediaExtra; // thumbnail file
-    int32_t nSelected = 1;     // chosen for erase; the application writes it
+    // Chosen for erase: the device's own value until the application writes it, which it may do
+    // while no WeChat job runs; loads keep what it wrote.
+    int32_t nSelected = 1;
     std::string strExtra2;
     std::string strExtra3;
     std::string strEmojiPath;
@@ -56,9 +61,11 @@ protected:
     ~IWechatThread() = default;
 };
 
-// One account. EraseAttachments takes message keys: CWechatMessage objects carried as IWechat
-// pointers; the library only compares them with its live messages and never reads through one
-// it does not own.
+// One account. Its load and erase jobs are jobs of the WeChat kind: each may rewrite every WeChat
+// record, and its erases change this account's chats only. EraseSelected erases the messages of
+// the given chats whose nSelected is not 0, and chats it leaves without messages.
+// EraseAttachments takes message keys: CWechatMessage objects carried as IWechat pointers; the
+// library only compares them with its live messages and never reads through one it does not own.
 class IWechat
 {
 public:

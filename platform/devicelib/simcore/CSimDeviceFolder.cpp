@@ -18,6 +18,16 @@ const char kFolderName[] = "vorel-simdevices";
 const char kDemoName[] = "demo.json";
 // Written bytes are handed to the disk in steps of this size.
 constexpr qint64 kWritebackBytes = 1024 * 1024;
+
+CSimDeviceFolder::Stamp StampFrom(const struct stat& info)
+{
+    CSimDeviceFolder::Stamp stamp;
+    stamp.nDevice = static_cast<quint64>(info.st_dev);
+    stamp.nInode = static_cast<quint64>(info.st_ino);
+    stamp.nModifiedNs = static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    stamp.nSize = static_cast<qint64>(info.st_size);
+    return stamp;
+}
 } // namespace
 
 QString CSimDeviceFolder::Path()
@@ -131,19 +141,25 @@ bool CSimDeviceFolder::WriteAtomically(const QString& strTarget, const PieceWrit
     return true;
 }
 
-bool CSimDeviceFolder::ReadRegularFile(const QString& strPath, QByteArray* pBytes, QString* pError)
+bool CSimDeviceFolder::ReadRegularFile(const QString& strPath, QByteArray* pBytes, QString* pError,
+                                       Stamp* pStamp)
 {
     const auto fail = [&](const QString& strWhy) {
         if (pError)
             *pError = QString("cannot read %1: %2").arg(strPath, strWhy);
         return false;
     };
+    if (pStamp)
+        *pStamp = Stamp();
     const QByteArray path = QFile::encodeName(strPath);
     const int nFd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (nFd < 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     struct stat info;
-    if (::fstat(nFd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const bool bStated = ::fstat(nFd, &info) == 0;
+    if (bStated && pStamp)
+        *pStamp = StampFrom(info);
+    if (!bStated || !S_ISREG(info.st_mode)) {
         ::close(nFd);
         return fail("not a plain file");
     }
@@ -179,15 +195,10 @@ bool CSimDeviceFolder::ReadRegularFile(const QString& strPath, QByteArray* pByte
 
 CSimDeviceFolder::Stamp CSimDeviceFolder::StampOf(const QString& strPath)
 {
-    Stamp stamp;
     struct stat info;
     if (::stat(QFile::encodeName(strPath).constData(), &info) != 0)
-        return stamp;
-    stamp.nDevice = static_cast<quint64>(info.st_dev);
-    stamp.nInode = static_cast<quint64>(info.st_ino);
-    stamp.nModifiedNs = static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
-    stamp.nSize = static_cast<qint64>(info.st_size);
-    return stamp;
+        return Stamp();
+    return StampFrom(info);
 }
 
 bool CSimDeviceFolder::IsRegularFile(const QString& strPath)

@@ -59,7 +59,10 @@ public:
 
     // The bytes of a plain file of at most kMaxProfileBytes, read without ever blocking: a FIFO,
     // a device, a folder or anything a link leads to that is not a plain file is refused.
-    static bool ReadRegularFile(const QString& strPath, QByteArray* pBytes, QString* pError);
+    // pStamp, when given, gets the version that was opened (no file when none could be), read or
+    // refused.
+    static bool ReadRegularFile(const QString& strPath, QByteArray* pBytes, QString* pError,
+                                Stamp* pStamp = nullptr);
     static bool IsRegularFile(const QString& strPath);
     static constexpr qint64 kMaxProfileBytes = 256LL * 1024 * 1024;
 

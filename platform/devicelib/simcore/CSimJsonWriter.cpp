@@ -1,5 +1,6 @@
 #include "CSimJsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,8 +11,6 @@
 
 namespace
 {
-// A piece is handed on once it holds this much.
-constexpr int kPieceBytes = 256 * 1024;
 // Whole numbers below this are written as integers; a double holds them exactly.
 constexpr double kExactWhole = 9007199254740992.0;     // 2^53
 constexpr double kUnsigned64 = 18446744073709551616.0; // 2^64
@@ -24,7 +23,10 @@ char HexDigit(unsigned nValue)
 class CPieces
 {
 public:
-    explicit CPieces(const CSimJsonWriter::Sink& sink) : m_sink(sink) { m_buffer.resize(2 * kPieceBytes); }
+    CPieces(const CSimJsonWriter::Sink& sink, int nPieceBytes) : m_sink(sink), m_nPieceBytes(nPieceBytes)
+    {
+        m_buffer.resize(2 * nPieceBytes);
+    }
 
     // Room for nBytes more at the cursor.
     char* Reserve(int nBytes)
@@ -41,7 +43,7 @@ public:
     bool Commit(const char* pEnd)
     {
         m_nUsed = static_cast<int>(pEnd - m_buffer.constData());
-        return m_nUsed < kPieceBytes || Flush();
+        return m_nUsed < m_nPieceBytes || Flush();
     }
     bool Append(const char* pData, int nSize)
     {
@@ -64,6 +66,7 @@ public:
 
 private:
     const CSimJsonWriter::Sink& m_sink;
+    const int m_nPieceBytes;
     QByteArray m_buffer;
     int m_nUsed = 0;
     bool m_bRefused = false;
@@ -207,9 +210,9 @@ bool WriteValue(const QJsonValue& value, CPieces& pieces)
 }
 } // namespace
 
-bool CSimJsonWriter::WriteCompact(const QJsonObject& root, const Sink& sink)
+bool CSimJsonWriter::WriteCompact(const QJsonObject& root, const Sink& sink, int nPieceBytes)
 {
-    CPieces pieces(sink);
+    CPieces pieces(sink, std::max(1, nPieceBytes));
     return WriteObject(root, pieces) && pieces.Flush();
 }
 

@@ -13,10 +13,12 @@
 class CSimJsonWriter
 {
 public:
+    // A piece is handed on once it holds this much.
+    static constexpr int kPieceBytes = 256 * 1024;
     // A piece of the text; false stops the writing.
     using Sink = std::function<bool(const QByteArray& piece)>;
-    // False when the sink refused a piece.
-    static bool WriteCompact(const QJsonObject& root, const Sink& sink);
+    // False when the sink refused a piece. Tests make the pieces small.
+    static bool WriteCompact(const QJsonObject& root, const Sink& sink, int nPieceBytes = kPieceBytes);
     // The whole text at once (small documents, tests).
     static QByteArray CompactText(const QJsonObject& root);
 };

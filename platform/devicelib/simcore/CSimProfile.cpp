@@ -56,6 +56,11 @@ bool CSimProfile::LoadFile(const QString& strPath, QString* pError)
 
 bool CSimProfile::LoadJson(const QByteArray& json, QString* pError)
 {
+    return LoadJson(json, CSimPieceParser::Options(), pError);
+}
+
+bool CSimProfile::LoadJson(const QByteArray& json, const CSimPieceParser::Options& pieces, QString* pError)
+{
     qint64 nOffset = 0;
     QString why;
     // The strict check runs beside the parse (after it when no thread is to be had); what it
@@ -70,7 +75,7 @@ bool CSimProfile::LoadJson(const QByteArray& json, QString* pError)
             return;
         }
         // A large profile is parsed in pieces side by side; Qt parses it whole when that declines.
-        bObject = CSimPieceParser::Parse(json, &root);
+        bObject = CSimPieceParser::Parse(json, pieces, &root);
         if (!bObject) {
             const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
             bObject = doc.isObject();

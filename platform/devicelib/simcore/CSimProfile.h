@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "CSimPieceParser.h"
+
 // One simulated device as its JSON profile describes it: identity and capacity, state, timing,
 // faults and the device's data. Plain value; the owner guards it.
 class CSimProfile
@@ -10,6 +12,8 @@ class CSimProfile
 public:
     bool LoadFile(const QString& strPath, QString* pError);
     bool LoadJson(const QByteArray& json, QString* pError);
+    // The same with the piece-wise parse's options (tests split small profiles).
+    bool LoadJson(const QByteArray& json, const CSimPieceParser::Options& pieces, QString* pError);
     // Written to a temporary file beside the target and renamed over it.
     bool SaveFile(const QString& strPath, QString* pError) const;
     QByteArray ToJson() const;

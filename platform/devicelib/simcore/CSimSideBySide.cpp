@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -32,12 +33,24 @@ void ReturnFreedMemory()
         mallopt(M_MXFAST, 0);
     });
 }
+
+std::atomic<double> s_dRunScale{1.0};
 } // namespace
 
 int CSimSideBySide::Threads(int nWanted, int nMost)
 {
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return std::clamp(nWanted, 1, std::max(1, std::min({nMost, nCores, kMostThreads})));
+}
+
+int64_t CSimSideBySide::SmallestRun(int64_t nAmount)
+{
+    return std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(nAmount) * s_dRunScale));
+}
+
+void CSimSideBySide::SetRunScale(double dScale)
+{
+    s_dRunScale = std::clamp(dScale, 0.0, 1.0);
 }
 
 void CSimSideBySide::Run(int nPieces, const std::function<void(int nPiece)>& piece)

@@ -13,6 +13,10 @@ public:
     // How many threads a job of `nWanted` pieces should use on this machine: at least one, at
     // most a small fixed number.
     static int Threads(int nWanted, int nMost);
+    // The least work (records, messages) worth a run of its own: nAmount times the run scale, at
+    // least 1. The scale is 1 unless a test lowers it to have small devices worked on side by side.
+    static int64_t SmallestRun(int64_t nAmount);
+    static void SetRunScale(double dScale);
     static void Run(int nPieces, const std::function<void(int nPiece)>& piece);
     // Where nRuns runs of items of about equal weight begin, and the count of items last;
     // weightBefore[i] is the weight of the items before item i, the whole weight last.

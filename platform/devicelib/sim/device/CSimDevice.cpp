@@ -60,10 +60,16 @@ bool LockedButTrusted(const CSimProfile& profile)
            profile.Flag("state", "locked", false);
 }
 
+// The text as UTF-8 in a field of nSize bytes, always terminated: a text too long for it is cut
+// before the character that would not fit whole, so a reader never meets half a character.
 void CopyText(char* target, size_t nSize, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    const size_t nCount = std::min(nSize - 1, static_cast<size_t>(bytes.size()));
+    size_t nCount = std::min(nSize - 1, static_cast<size_t>(bytes.size()));
+    // The first byte left out continues a character begun inside the field: that one goes too.
+    while (nCount > 0 && nCount < static_cast<size_t>(bytes.size()) &&
+           (static_cast<unsigned char>(bytes.at(static_cast<int>(nCount))) & 0xC0) == 0x80)
+        --nCount;
     std::memcpy(target, bytes.constData(), nCount);
     target[nCount] = '\0';
 }

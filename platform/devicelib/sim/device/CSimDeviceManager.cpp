@@ -98,6 +98,7 @@ void CSimDeviceManager::SetFolderWatching(bool bOn)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bWatchFolder = bOn;
     m_cvWake.notify_all();
+    m_cvIdle.notify_all();
 }
 
 void CSimDeviceManager::StopAtExit()
@@ -221,6 +222,18 @@ bool CSimDeviceManager::WaitUntilIdle(int nTimeoutMs)
                              [this] { return m_mapEvents.empty() && !m_bDelivering; });
 }
 
+bool CSimDeviceManager::WaitFolderLooks(int nLooks, int nTimeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (!m_bStarted || !m_bWatchFolder)
+        return false;
+    // A look under way began before the call.
+    const uint64_t nTarget = m_nFolderLooks + static_cast<uint64_t>(nLooks) + (m_bLooking ? 1 : 0);
+    return m_cvIdle.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [this, nTarget] {
+        return m_nFolderLooks >= nTarget || m_bStopping || !m_bWatchFolder;
+    }) && m_nFolderLooks >= nTarget;
+}
+
 void CSimDeviceManager::WaitRemovalReported(const CSimDevice* pDevice, int nTimeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -288,9 +301,14 @@ void CSimDeviceManager::ThreadMain()
             continue;
         }
         if (m_bWatchFolder && now >= nextPoll) {
+            m_bLooking = true;
             lock.unlock();
-            PollFolder();
+            const bool bLooked = PollFolder();
             lock.lock();
+            m_bLooking = false;
+            if (bLooked)
+                ++m_nFolderLooks;
+            m_cvIdle.notify_all();
             nextPoll = Clock::now() + std::chrono::milliseconds(kFolderPollMs);
             continue;
         }
@@ -361,11 +379,11 @@ bool CSimDeviceManager::ListFolder(QMap<QString, FileStamp>* pCurrent)
     return true;
 }
 
-void CSimDeviceManager::PollFolder()
+bool CSimDeviceManager::PollFolder()
 {
     QMap<QString, FileStamp> current;
     if (!ListFolder(&current))
-        return;
+        return false;
 
     QMap<QString, FileStamp> known;
     QMap<QString, QString> keys;
@@ -395,17 +413,19 @@ void CSimDeviceManager::PollFolder()
             m_mapOwnWrites.remove(path);
         ownWrites = m_mapOwnWrites;
     }
-    for (auto it = current.cbegin(); it != current.cend(); ++it)
-        LookAt(it.key(), it.value(), known, ownWrites, &keys);
+    for (auto it = current.begin(); it != current.end(); ++it)
+        LookAt(it.key(), &it.value(), known, ownWrites, &keys);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_mapFolderFiles = current;
     m_mapFolderKeys = keys;
+    return true;
 }
 
-void CSimDeviceManager::LookAt(const QString& strPath, const FileStamp& stamp,
+void CSimDeviceManager::LookAt(const QString& strPath, FileStamp* pStamp,
                                const QMap<QString, FileStamp>& known,
                                const QMap<QString, FileStamp>& ownWrites, QMap<QString, QString>* pKeys)
 {
+    const FileStamp stamp = *pStamp;
     CSimDevice* pDevice = pKeys->contains(strPath) ? Find(pKeys->value(strPath)) : nullptr;
     const bool bPluggedHere =
         pDevice && pDevice->GetPresence() != CSimDevice::eAbsent && pDevice->ProfilePath() == strPath;
@@ -416,15 +436,22 @@ void CSimDeviceManager::LookAt(const QString& strPath, const FileStamp& stamp,
     // a device unplugged while its file stayed.
     if (!bPluggedHere && bUnchanged)
         return;
+    // Kept as the version read: a file that changed or came back since is read again.
+    QByteArray bytes;
     CSimProfile profile;
     QString error;
-    if (!profile.LoadFile(strPath, &error)) {
+    if (!CSimDeviceFolder::ReadRegularFile(strPath, &bytes, &error, pStamp) ||
+        !profile.LoadJson(bytes, &error)) {
         qWarning("simulated device %s: %s", qPrintable(strPath), qPrintable(error));
         pKeys->remove(strPath);
+        // A device whose profile can no longer be read (cut short while it is edited, gone since
+        // the listing) leaves, as it does when its file goes; it plugs again once the file reads.
+        if (bPluggedHere)
+            Unplug(pDevice);
         return;
     }
     if (bPluggedHere) {
-        pDevice->AdoptExternalState(profile, stamp);
+        pDevice->AdoptExternalState(profile, *pStamp);
         return;
     }
     if (CSimDevice* pPlugged = Plug(std::move(profile), strPath, &error)) {

@@ -46,6 +46,9 @@ public:
     void UnplugGone(CSimDevice* pDevice, const QString& strPath);
     void NoteOwnWrite(const QString& strPath);
     bool WaitUntilIdle(int nTimeoutMs);
+    // Waits for nLooks looks at the folder begun after the call; false on time-out or while the
+    // folder is not watched.
+    bool WaitFolderLooks(int nLooks, int nTimeoutMs);
     // Waits, at most the time given, until a removal of the device queued so far has been
     // reported; at once while no report can be delivered (thread not running, reports held).
     void WaitRemovalReported(const CSimDevice* pDevice, int nTimeoutMs);
@@ -87,9 +90,11 @@ private:
     void QueueReplayLocked(CSimDevice* pDevice, const Registration& target);
     void ThreadMain();
     void Deliver(const Event& event);
-    void PollFolder();
+    // False when the folder was busy and is looked at next time.
+    bool PollFolder();
     bool ListFolder(QMap<QString, FileStamp>* pCurrent);
-    void LookAt(const QString& strPath, const FileStamp& stamp, const QMap<QString, FileStamp>& known,
+    // Plugs, updates or unplugs the device of one listed file; *pStamp is what is kept for the file.
+    void LookAt(const QString& strPath, FileStamp* pStamp, const QMap<QString, FileStamp>& known,
                 const QMap<QString, FileStamp>& ownWrites, QMap<QString, QString>* pKeys);
     void StopAtExit();
     static QString MediaPathFor(const CSimProfile& profile, const QString& strProfilePath);
@@ -104,6 +109,8 @@ private:
     bool m_bDelivering = false;
     const CSimDevice* m_pDelivering = nullptr;
     bool m_bHeld = false;
+    bool m_bLooking = false;     // a look at the folder is under way
+    uint64_t m_nFolderLooks = 0; // looks at the folder done
     std::vector<Registration> m_obLRegistrations;
     std::multimap<Clock::time_point, Event> m_mapEvents;
     QMap<QString, CSimDevice*> m_mapDevices;

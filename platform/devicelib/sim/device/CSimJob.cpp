@@ -44,7 +44,13 @@ int CSimJob::Run()
     entry.nJobId = m_nJobId;
     entry.strJob = m_strName;
     entry.strDeviceKey = m_pDevice->Key();
-    CSimRuntime::Log(entry);
+    uint64_t nRelease = 0;
+    if (CSimRuntime::LogStart(entry, nRelease)) {
+        CSimDevice* pDevice = m_pDevice;
+        CSimRuntime::WaitUntil([this, pDevice, nRelease] {
+            return CSimRuntime::IsReleased(m_strName, nRelease) || !pDevice->IsPresent();
+        });
+    }
     m_body(*this);
     // The job stays for the process; what its body holds (the ids of an erase) goes now.
     Body().swap(m_body);

@@ -4,7 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace
@@ -21,6 +23,20 @@ struct JobLog
     std::mutex mutex;
     std::vector<CSimLogEntry> entries;
 };
+
+struct HeldJobs
+{
+    std::mutex mutex;
+    std::set<std::string> names;
+    std::map<std::string, uint64_t> releases; // releases of each name so far
+};
+
+HeldJobs& TheHeldJobs()
+{
+    // Never destroyed, like the log: a held job may still ask while the process ends.
+    static HeldJobs* pHeld = new HeldJobs;
+    return *pHeld;
+}
 
 JobLog& TheLog()
 {
@@ -73,6 +89,33 @@ void CSimRuntime::BeginShutdown()
 bool CSimRuntime::IsShuttingDown()
 {
     return s_bShuttingDown;
+}
+
+void CSimRuntime::HoldJobs(const std::string& strJob, bool bHold)
+{
+    HeldJobs& held = TheHeldJobs();
+    std::lock_guard<std::mutex> lock(held.mutex);
+    if (bHold) {
+        held.names.insert(strJob);
+    } else if (held.names.erase(strJob) != 0) {
+        ++held.releases[strJob];
+    }
+}
+
+bool CSimRuntime::LogStart(const CSimLogEntry& entry, uint64_t& nRelease)
+{
+    HeldJobs& held = TheHeldJobs();
+    std::lock_guard<std::mutex> lock(held.mutex);
+    Log(entry);
+    nRelease = held.releases[entry.strJob];
+    return held.names.count(entry.strJob) != 0;
+}
+
+bool CSimRuntime::IsReleased(const std::string& strJob, uint64_t nRelease)
+{
+    HeldJobs& held = TheHeldJobs();
+    std::lock_guard<std::mutex> lock(held.mutex);
+    return held.releases[strJob] != nRelease;
 }
 
 uint64_t CSimRuntime::NextJobId()

@@ -25,6 +25,12 @@ public:
     static void BeginShutdown();
     static bool IsShuttingDown();
 
+    // The job names a test holds at their start (see CSimDeviceControl::HoldJobs).
+    static void HoldJobs(const std::string& strJob, bool bHold);
+    // Logs a job's start; true when the job is held, with the release it waits for in nRelease.
+    static bool LogStart(const CSimLogEntry& entry, uint64_t& nRelease);
+    static bool IsReleased(const std::string& strJob, uint64_t nRelease);
+
     static uint64_t NextJobId();
     static void Log(const CSimLogEntry& entry);
     static std::vector<CSimLogEntry> LogCopy();

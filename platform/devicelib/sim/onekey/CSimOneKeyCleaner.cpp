@@ -18,8 +18,9 @@ int PercentOf(size_t nIndex, size_t nCount)
 }
 } // namespace
 
-CSimOneKeyCleaner::CSimOneKeyCleaner(CSimDevice* pDevice, CSimOneKeyFiles::Kind nKind)
-    : m_pDevice(pDevice), m_nKind(nKind)
+CSimOneKeyCleaner::CSimOneKeyCleaner(CSimDevice* pDevice, CSimOneKeyFiles::Kind nKind,
+                                     CSimMedia::ScanWarnings& warnings)
+    : m_pDevice(pDevice), m_nKind(nKind), m_warnings(warnings)
 {
 }
 
@@ -86,6 +87,8 @@ CSimOneKeyCleaner::Batch CSimOneKeyCleaner::TakeBatch()
 
 void CSimOneKeyCleaner::RunScan(CSimJob& job)
 {
+    m_warnings.BeginScanOf(m_nKind);
+    const CSimMedia::WarningScope warnings(m_warnings);
     const std::vector<CScanFileInfo> files =
         CSimOneKeyFiles::Files(m_pDevice->Profile(), m_pDevice->MediaPath(), m_nKind);
     const int nStepMs = CSimJobSteps::StepMs(m_pDevice->TimingMs("oneKeyScanMs", kScanMs), int(files.size()));
@@ -105,6 +108,7 @@ void CSimOneKeyCleaner::RunScan(CSimJob& job)
 
 void CSimOneKeyCleaner::RunClean(CSimJob& job)
 {
+    const CSimMedia::WarningScope warnings(m_warnings);
     const std::vector<CScanFileInfo> files =
         CSimOneKeyFiles::Files(m_pDevice->Profile(), m_pDevice->MediaPath(), m_nKind);
     const int nStepMs =
@@ -167,6 +171,7 @@ bool CSimOneKeyCleaner::Export(const Batch& batch, const CScanFileInfo& file) co
 
 void CSimOneKeyCleaner::RunFiles(CSimJob& job, const Batch& batch, bool bDelete)
 {
+    const CSimMedia::WarningScope warnings(m_warnings);
     const std::vector<CScanFileInfo> files = LiveFiles(batch);
     const int nStepMs =
         CSimJobSteps::StepMs(m_pDevice->TimingMs("oneKeyCleanMs", kCleanMs), int(files.size()));
@@ -184,6 +189,7 @@ void CSimOneKeyCleaner::RunFiles(CSimJob& job, const Batch& batch, bool bDelete)
 // the size it had, which the saving is counted from.
 void CSimOneKeyCleaner::RunCompress(CSimJob& job, const Batch& batch)
 {
+    const CSimMedia::WarningScope warnings(m_warnings);
     const std::vector<CScanFileInfo> files = LiveFiles(batch);
     const size_t nSteps = files.size() * 2;
     const int nStepMs = CSimJobSteps::StepMs(m_pDevice->TimingMs("oneKeyCleanMs", kCleanMs), int(nSteps));

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "CSimMedia.h"
 #include "CSimOneKeyFiles.h"
 #include "IOneKeyCleaner.h"
 
@@ -24,7 +25,9 @@ class CSimJob;
 class CSimOneKeyCleaner final : public IOneKeyCleaner
 {
 public:
-    CSimOneKeyCleaner(CSimDevice* pDevice, CSimOneKeyFiles::Kind nKind);
+    // `warnings` is shared by the device's one-key components: a photo two of them list is one
+    // entry of the scan.
+    CSimOneKeyCleaner(CSimDevice* pDevice, CSimOneKeyFiles::Kind nKind, CSimMedia::ScanWarnings& warnings);
 
     ITask* Scan(CCallBack* callback) override;
     ITask* Clean(CCallBack* callback) override;
@@ -73,4 +76,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_obLAdded;
     std::string m_strBackupPath;
+    // A scan warns about a refused media entry once, also when its files are looked up again for
+    // a clean or an export.
+    CSimMedia::ScanWarnings& m_warnings;
 };

@@ -19,6 +19,7 @@ public:
     CSimAppManager* AppManager() { return &m_appManager; }
 
 private:
+    CSimMedia::ScanWarnings m_warnings;
     std::array<std::unique_ptr<CSimOneKeyCleaner>, CSimOneKeyFiles::eKindCount> m_obLCleaners;
     CSimAppManager m_appManager;
 };

@@ -81,12 +81,19 @@ bool Belongs(const QJsonObject& item, CSimOneKeyFiles::Kind nKind)
            (CSimNumbers::IntOf(item.value("kind")) == 0 && !item.value("compressed").toBool());
 }
 
+// The item's device path and the key tell a media entry apart for the scan's warnings.
+QString EntryOf(const QJsonObject& item, CSimOneKeyFiles::Kind nKind, const char* key)
+{
+    return DevicePathOf(item, nKind) + "." + QLatin1String(key);
+}
+
 // The picture a view shows for the file: a photo itself, else its thumbnail.
 QString LocalFileOf(const QJsonObject& item, CSimOneKeyFiles::Kind nKind, const QString& strMediaPath)
 {
     const bool bStill = IsPhotoKind(nKind) && CSimNumbers::IntOf(item.value("kind")) == 0;
-    const QString file = item.value(bStill ? "file" : "thumbnail").toString();
-    return CSimMedia::Provide(strMediaPath, file, CSimNumbers::ToInt64(item.value("size").toDouble()));
+    const char* key = bStill ? "file" : "thumbnail";
+    return CSimMedia::Provide(strMediaPath, item.value(key).toString(),
+                              CSimNumbers::ToInt64(item.value("size").toDouble()), EntryOf(item, nKind, key));
 }
 
 CScanFileInfo RecordOf(const QJsonObject& item, CSimOneKeyFiles::Kind nKind, const QString& strMediaPath)
@@ -213,7 +220,8 @@ QString CSimOneKeyFiles::SourceFile(const CSimProfile& profile, const QString& s
         if (DevicePathOf(item, nKind) != path)
             return false;
         source = CSimMedia::Provide(strMediaPath, item.value("file").toString(),
-                                    CSimNumbers::ToInt64(item.value("size").toDouble()));
+                                    CSimNumbers::ToInt64(item.value("size").toDouble()),
+                                    EntryOf(item, nKind, "file"));
         return true;
     });
     return source;

@@ -1,6 +1,7 @@
 #include "CSimPrivateData.h"
 
 #include <algorithm>
+#include <cstring>
 #include <future>
 
 #include <QJsonObject>
@@ -192,8 +193,9 @@ CSimKindSource* CSimPrivateData::SourceOf(CSimDataKinds::Kind nKind) const
 
 ITask* CSimPrivateData::MakeLoadJob(CSimDataKinds::Kind nKind, const char* name)
 {
+    const bool bNewScan = std::strcmp(name, "Load") == 0;
     return CSimJob::Create(m_pDevice, std::string(CSimDataKinds::Name(nKind)) + ":" + name, &s_silentCallback,
-                           [this, nKind](CSimJob& job) { Rebuild(nKind, true, job); });
+                           [this, nKind, bNewScan](CSimJob& job) { Rebuild(nKind, bNewScan, job); });
 }
 
 ITask* CSimPrivateData::MakeEraseJob(CSimDataKinds::Kind nKind, const char* operation, CCallBack* callback,
@@ -247,6 +249,7 @@ void CSimPrivateData::BuildLocked(CSimKindSource* pSource, const QString& strKin
                                   const QString& strMedia)
 {
     const CSimMedia::FolderScope media(strMedia);
+    const CSimMedia::WarningScope warnings(m_mapWarnings[strKind]);
     pSource->BuildLocked(records, strMedia);
     m_mapBuilt[strKind] = {records, strMedia};
 }
@@ -259,21 +262,20 @@ bool CSimPrivateData::IsBuiltFromLocked(const QString& strKind, const QJsonArray
            built->second.obLRecords == records;
 }
 
-void CSimPrivateData::Rebuild(CSimDataKinds::Kind nKind, bool bWaitWhileLocked, CSimJob& job)
+void CSimPrivateData::Rebuild(CSimDataKinds::Kind nKind, bool bNewScan, CSimJob& job)
 {
     job.StrikeAt(0);
     // Reading waits while the device is locked, as long as it stays plugged in and the library
     // is not shutting down.
-    if (bWaitWhileLocked && !CSimRuntime::WaitUntil([this] {
-            return !m_pDevice->IsPresent() || !m_pDevice->needInputPassword();
-        }))
+    if (!CSimRuntime::WaitUntil(
+            [this] { return !m_pDevice->IsPresent() || !m_pDevice->needInputPassword(); }))
         return;
     if (!job.Wait(m_pDevice->TimingMs("privateLoadMs", 300)) && CSimRuntime::IsShuttingDown())
         return;
-    RebuildFromProfile(nKind);
+    RebuildFromProfile(nKind, bNewScan);
 }
 
-void CSimPrivateData::RebuildFromProfile(CSimDataKinds::Kind nKind)
+void CSimPrivateData::RebuildFromProfile(CSimDataKinds::Kind nKind, bool bNewScan)
 {
     const QString strMedia = m_pDevice->MediaPath();
     m_pDevice->ChangeProfileUnsaved([&](CSimProfile& profile) {
@@ -283,6 +285,8 @@ void CSimPrivateData::RebuildFromProfile(CSimDataKinds::Kind nKind)
                                        ? QJsonArray()
                                        : NumberedRecordsLocked(profile, strKind);
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (bNewScan)
+            m_mapWarnings[strKind].BeginScanOf(nKind);
         if (CSimKindSource* pSource = SourceOf(nKind))
             BuildLocked(pSource, strKind, records, strMedia);
     });

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "CSimDataKinds.h"
+#include "CSimMedia.h"
 #include "IPrivateDataManager.h"
 
 class CCallBack;
@@ -100,8 +101,10 @@ public:
 
 private:
     template <typename Interface, typename Source> int HandOut(Source* pSource, Interface** out);
-    void Rebuild(CSimDataKinds::Kind nKind, bool bWaitWhileLocked, CSimJob& job);
-    void RebuildFromProfile(CSimDataKinds::Kind nKind);
+    // bNewScan: the kind's own load, with which a scan of the kind begins (an account's load is
+    // part of its source's).
+    void Rebuild(CSimDataKinds::Kind nKind, bool bNewScan, CSimJob& job);
+    void RebuildFromProfile(CSimDataKinds::Kind nKind, bool bNewScan = false);
     // The kind's records, each with a record number of its own (kept in the profile). Under the
     // device's profile lock.
     QJsonArray NumberedRecordsLocked(CSimProfile& profile, const QString& strKind);
@@ -129,6 +132,9 @@ private:
         QString strMedia;
     };
     std::map<QString, BuiltKind> m_mapBuilt;
+    // Each kind's scan warns about a refused media entry once, however often it reads the kind;
+    // under m_mutex.
+    std::map<QString, CSimMedia::ScanWarnings> m_mapWarnings;
 
     std::unique_ptr<CSimSmsSource> m_pSms;
     std::unique_ptr<CSimContactSource> m_pContacts;

@@ -149,7 +149,9 @@ std::vector<CThreadRow> ReadThreads(const QJsonArray& records, size_t* pMessages
                                  CSimRecordJson::Children(threadValue.toObject(), "messages").size());
     *pMessages = static_cast<size_t>(messagesBefore.back());
     const int nRuns = CSimSideBySide::Threads(
-        int(std::min<int64_t>(messagesBefore.back() / kMessagesPerRun, kMostRuns)), kMostRuns);
+        int(std::min<int64_t>(messagesBefore.back() / CSimSideBySide::SmallestRun(kMessagesPerRun),
+                              kMostRuns)),
+        kMostRuns);
     const std::vector<int> bounds = CSimSideBySide::EvenRuns(messagesBefore, nRuns);
     std::vector<CThreadRow> rows(static_cast<size_t>(records.size()));
     CSimSideBySide::Run(nRuns, [&](int run) {

@@ -19,6 +19,7 @@
 namespace
 {
 thread_local CSimMedia::FolderScope* t_pScope = nullptr;
+thread_local CSimMedia::ScanWarnings* t_pWarnings = nullptr;
 
 constexpr qint64 kMaxFillerBytes = 256 * 1024;
 const char* const kFileKeys[] = {"file", "thumbnail"};
@@ -183,17 +184,48 @@ void MakeOne(const QString& path, qint64 nSize)
         qWarning("simulated device: cannot make %s", qPrintable(path));
 }
 
-// The entry's file, with a warning naming the entry when it is refused.
-QString ResolveAndWarn(const QString& strMediaPath, const QString& strFile, bool* pThere)
+// The entry's file, with a warning naming the entry when it is refused (once in a scan).
+QString ResolveAndWarn(const QString& strMediaPath, const QString& strFile, const QString& strEntry,
+                       bool* pThere)
 {
     QString why;
     const QString path = InsideMediaFolder(strMediaPath, strFile, &why, pThere);
-    if (!why.isEmpty())
+    if (!why.isEmpty() && (!t_pWarnings || t_pWarnings->IsFirst(strEntry + "\n" + strFile, why)))
         qWarning("simulated device: media entry \"%s\" refused: %s", qPrintable(strFile), qPrintable(why));
     return path;
 }
 
 } // namespace
+
+void CSimMedia::ScanWarnings::BeginScanOf(int nPart)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_setParts.contains(nPart)) {
+        m_setParts.clear();
+        m_setWarned.clear();
+    }
+    m_setParts.insert(nPart);
+}
+
+bool CSimMedia::ScanWarnings::IsFirst(const QString& strEntry, const QString& strWhy)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const QString key = strEntry + "\n" + strWhy;
+    if (m_setWarned.contains(key))
+        return false;
+    m_setWarned.insert(key);
+    return true;
+}
+
+CSimMedia::WarningScope::WarningScope(ScanWarnings& warnings) : m_pOuter(t_pWarnings)
+{
+    t_pWarnings = &warnings;
+}
+
+CSimMedia::WarningScope::~WarningScope()
+{
+    t_pWarnings = m_pOuter;
+}
 
 CSimMedia::FolderScope::FolderScope(const QString& strMediaPath)
     : m_strMediaPath(strMediaPath), m_strRoot(QDir::cleanPath(strMediaPath)), m_pOuter(t_pScope)
@@ -254,19 +286,20 @@ bool CSimMedia::IsMadeKey(const char* key)
     return false;
 }
 
-QString CSimMedia::Provide(const QString& strMediaPath, const QString& strFile, qint64 nSize)
+QString CSimMedia::Provide(const QString& strMediaPath, const QString& strFile, qint64 nSize,
+                           const QString& strEntry)
 {
-    // A refused entry is warned about once, here, and never made. Whether the file is there is
-    // looked at on every read, so a file removed since is made again.
+    // A refused entry is warned about here and never made. Whether the file is there is looked
+    // at on every read, so a file removed since is made again.
     bool bThere = false;
-    const QString path = ResolveAndWarn(strMediaPath, strFile, &bThere);
+    const QString path = ResolveAndWarn(strMediaPath, strFile, strEntry, &bThere);
     if (!path.isEmpty() && !bThere)
         MakeOne(path, nSize);
     return path;
 }
 
-QString CSimMedia::Resolve(const QString& strMediaPath, const QString& strFile)
+QString CSimMedia::Resolve(const QString& strMediaPath, const QString& strFile, const QString& strEntry)
 {
     bool bThere = false;
-    return ResolveAndWarn(strMediaPath, strFile, &bThere);
+    return ResolveAndWarn(strMediaPath, strFile, strEntry, &bThere);
 }

@@ -96,10 +96,12 @@ std::string CSimRecordJson::DecimalText(const QJsonObject& entry, const char* ke
 std::string CSimRecordJson::LocalFile(const QString& strMediaPath, const QJsonObject& entry, const char* key)
 {
     const QString file = entry.value(QLatin1String(key)).toString();
+    // The record's number and the key tell the entry apart from others naming the same file.
+    const QString strEntry = QString::number(Rid(entry)) + "." + QLatin1String(key);
     if (!CSimMedia::IsMadeKey(key))
-        return Utf8(CSimMedia::Resolve(strMediaPath, file));
+        return Utf8(CSimMedia::Resolve(strMediaPath, file, strEntry));
     const qint64 nSize = CSimNumbers::ToInt64(entry.value(QLatin1String("size")).toDouble());
-    return Utf8(CSimMedia::Provide(strMediaPath, file, nSize));
+    return Utf8(CSimMedia::Provide(strMediaPath, file, nSize, strEntry));
 }
 
 qint64 CSimRecordJson::Bytes(const QJsonValue& value)
@@ -271,7 +273,9 @@ void Join(RidScan& scan, const RidScan& later)
 RidScan ScanList(const QJsonArray& array, std::vector<int64_t>& recordsBefore)
 {
     const int nItems = array.size();
-    const int nRuns = CSimSideBySide::Threads(nItems / kItemsPerScanRun, kMostThreads);
+    const int nRuns = CSimSideBySide::Threads(
+        int(std::min<int64_t>(nItems / CSimSideBySide::SmallestRun(kItemsPerScanRun), kMostThreads)),
+        kMostThreads);
     std::vector<RidScan> scans(static_cast<size_t>(nRuns));
     std::vector<int64_t> itemRecords(static_cast<size_t>(nItems), 0);
     CSimSideBySide::Run(nRuns, [&](int run) {
@@ -306,8 +310,8 @@ void NumberFreshList(QJsonValue& value, const std::vector<int64_t>& recordsBefor
         array[i] = QJsonValue();
     }
     const int64_t nRecords = recordsBefore.back();
-    const int nThreads =
-        CSimSideBySide::Threads(int(std::min<int64_t>(nRecords / kRecordsPerThread, 64)), kMostThreads);
+    const int nThreads = CSimSideBySide::Threads(
+        int(std::min<int64_t>(nRecords / CSimSideBySide::SmallestRun(kRecordsPerThread), 64)), kMostThreads);
     const auto numberRun = [&](int nBegin, int nEnd) {
         RidNumbering numbering;
         numbering.bAnyValid = false;
