@@ -14,9 +14,10 @@ namespace
 // Large blocks are mapped of their own and freed memory at the top of an arena goes back past
 // this size.
 constexpr int kReturnBytes = 128 * 1024;
-// However many cores there are: more threads growing their memory at once only wait on the
-// process's memory map for each other, and on a busy machine take time from everyone.
-constexpr int kMostThreads = 4;
+// However many cores there are, a fixed few: each helper allocates in an arena of its own, so
+// they do not wait on each other's heap; with four, the plug and the message loader took half
+// as long again, loaded machine or quiet.
+constexpr int kMostThreads = 8;
 
 // Every helper thread allocates in an arena of its own, and only the main arena is ever
 // trimmed of what is free at its top unless a free reaches it there. With the allocator's
