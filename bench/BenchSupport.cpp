@@ -76,6 +76,11 @@ qint64 BenchSupport::ResidentKiB()
     return StatusKiB("VmRSS");
 }
 
+qint64 BenchSupport::AnonymousKiB()
+{
+    return StatusKiB("RssAnon");
+}
+
 QProcessEnvironment BenchSupport::FreshHome(const QString& folder)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

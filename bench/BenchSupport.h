@@ -28,6 +28,8 @@ public:
     static qint64 PeakKiB();
     // The process's resident size now (VmRSS), in KiB; -1 when unknown.
     static qint64 ResidentKiB();
+    // The part of it no file backs (RssAnon), in KiB; -1 when unknown.
+    static qint64 AnonymousKiB();
 
     // The environment with HOME, the XDG folders and TMPDIR inside the folder (made here), so a
     // run sees no settings or devices of another.

@@ -329,6 +329,7 @@ int WindowChild(int argc, char** argv, const QString& strProfile, const QString&
     // The window as a user sees it before the plug: shown, painted, its pages polished.
     Settle(fixture.Window());
     const double dBefore = TrimmedResidentKiB();
+    const double dAnonymousBefore = double(BenchSupport::AnonymousKiB());
     CPass pass(fixture);
     // The moment the last loader ends, taken on its own thread as it signals.
     std::atomic<qint64> lastLoadEndNs{0};
@@ -375,6 +376,8 @@ int WindowChild(int argc, char** argv, const QString& strProfile, const QString&
     Report("unplug", unplug);
     Figure("rss_before_plug_kib", dBefore);
     Figure("rss_after_unplug_kib", TrimmedResidentKiB());
+    Figure("anon_before_plug_kib", dAnonymousBefore);
+    Figure("anon_after_unplug_kib", double(BenchSupport::AnonymousKiB()));
     fixture.TearDown();
     return 0;
 }
@@ -532,6 +535,11 @@ void ReportSize(const SizeFigures& figures)
                             .arg(f.value("rss_after_unplug_kib") / 1024, 0, 'f', 1)
                             .arg(BenchSupport::Ratio(f.value("rss_after_unplug_kib"), dBefore))
                             .arg(f.value("peak_kib") / 1024, 0, 'f', 1));
+    // Pages of code and fonts the window touched stay mapped from their files; the rest is
+    // what the process itself holds.
+    BenchSupport::Print(QStringLiteral("      of which not backed by files: %1 MiB before, %2 MiB after")
+                            .arg(f.value("anon_before_plug_kib") / 1024, 0, 'f', 1)
+                            .arg(f.value("anon_after_unplug_kib") / 1024, 0, 'f', 1));
     QStringList cycles;
     for (int cycle = 1; cycle <= kCycles; cycle *= 2) {
         cycles << QStringLiteral("%1: %2 MiB")
