@@ -19,7 +19,9 @@ public:
     {
         auto pTaken = std::make_shared<T>(std::move(value));
         value = T();
-        Run([pTaken]() mutable { pTaken.reset(); });
+        // The work holds the only reference: were the caller to keep one until it returned, a
+        // pool thread done first would leave the freeing to the caller.
+        Run([pTaken = std::move(pTaken)]() mutable { pTaken.reset(); });
     }
     // Runs the work on the pool; without an application object, at once.
     static void Run(std::function<void()> work);
