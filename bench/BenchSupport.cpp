@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,6 +45,27 @@ double BenchSupport::BestSeconds(int rounds, const std::function<void()>& work)
     return best;
 }
 
+double BenchSupport::Median(std::vector<double> values)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const size_t nMiddle = values.size() / 2;
+    return values.size() % 2 ? values[nMiddle] : (values[nMiddle - 1] + values[nMiddle]) / 2;
+}
+
+double BenchSupport::MachineLoad()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : -1;
+}
+
+int BenchSupport::Cores()
+{
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 qint64 BenchSupport::PeakKiB()
 {
     return StatusKiB("VmHWM");
@@ -52,6 +74,11 @@ qint64 BenchSupport::PeakKiB()
 qint64 BenchSupport::ResidentKiB()
 {
     return StatusKiB("VmRSS");
+}
+
+qint64 BenchSupport::AnonymousKiB()
+{
+    return StatusKiB("RssAnon");
 }
 
 QProcessEnvironment BenchSupport::FreshHome(const QString& folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QByteArray>
 #include <QMap>
@@ -17,10 +18,18 @@ public:
     static double Seconds(const std::function<void()>& work);
     // The fastest of the given number of runs, so one slow run (a cold cache) does not count.
     static double BestSeconds(int rounds, const std::function<void()>& work);
+    // The middle value (the mean of the two middle ones for an even count); 0 for none.
+    static double Median(std::vector<double> values);
+    // The machine's load average over the last minute, and its number of processors: the
+    // figures of a run are read beside them.
+    static double MachineLoad();
+    static int Cores();
     // The process's peak resident size so far (VmHWM), in KiB; -1 when unknown.
     static qint64 PeakKiB();
     // The process's resident size now (VmRSS), in KiB; -1 when unknown.
     static qint64 ResidentKiB();
+    // The part of it no file backs (RssAnon), in KiB; -1 when unknown.
+    static qint64 AnonymousKiB();
 
     // The environment with HOME, the XDG folders and TMPDIR inside the folder (made here), so a
     // run sees no settings or devices of another.

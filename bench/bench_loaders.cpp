@@ -36,6 +36,7 @@
 #include "GlobalData.h"
 #include "TaskCallback.h"
 
+#include "BenchDevice.h"
 #include "BenchSupport.h"
 #include "EngineStarter.h"
 #include "SimDeviceFixture.h"
@@ -45,142 +46,10 @@
 namespace
 {
 constexpr quint32 kFirstDate = 600000000; // 2020-01-06
-constexpr int kLoadRuns = 9;              // children per size, the sizes taking turns
+// Children per size, the sizes taking turns; the plug and loaders are told by their median.
+constexpr int kLoadRuns = 7;
 
-struct DeviceSize
-{
-    int nMessages;
-    int nConversations;
-    int nContacts;
-    int nPhotos;
-    int nCalls;
-    int Records() const { return nMessages + nConversations + nContacts + nPhotos + nCalls; }
-};
-
-DeviceSize SizeAt(double scale)
-{
-    return {int(100000 * scale), int(2000 * scale), int(2000 * scale), int(20000 * scale),
-            int(10000 * scale)};
-}
-
-// The ways a device writes one number; the contacts' numbers are cleaned when loaded, the
-// conversations' and calls' are looked up as written.
-QString NumberText(int n, int style)
-{
-    const QString digits =
-        QStringLiteral("%1").arg(5550000000LL + n * 7919LL % 4000000000LL, 10, 10, QLatin1Char('0'));
-    switch (style % 4) {
-    case 0:
-        return "+1" + digits;
-    case 1:
-        return QStringLiteral("+1 %1-%2-%3").arg(digits.left(3), digits.mid(3, 3), digits.mid(6));
-    case 2:
-        return digits;
-    default:
-        return QStringLiteral("(%1) %2 %3").arg(digits.left(3), digits.mid(3, 3), digits.mid(6));
-    }
-}
-
-QJsonArray Contacts(const DeviceSize& size)
-{
-    QJsonArray contacts;
-    for (int i = 0; i < size.nContacts; ++i) {
-        QJsonArray numbers{NumberText(i, i)};
-        if (i % 3 == 0) {
-            numbers.append(NumberText(i + size.nContacts, i + 1));
-        }
-        contacts.append(
-            QJsonObject{{"firstName", QStringLiteral("First%1").arg(i)},
-                        {"lastName", QStringLiteral("Last%1").arg(i)},
-                        {"organization", i % 5 == 0 ? QStringLiteral("Company %1").arg(i) : QString()},
-                        {"numbers", numbers},
-                        {"deleted", i % 50 == 49}});
-    }
-    return contacts;
-}
-
-// Every third conversation is with a stranger, every tenth a group.
-QString Recipients(int conversation, const DeviceSize& size)
-{
-    const int contact = conversation * 7 % std::max(1, size.nContacts);
-    const QString first = conversation % 3 == 2 ? NumberText(conversation + 5 * size.nContacts, conversation)
-                                                : NumberText(contact, conversation + 2);
-    return conversation % 10 == 9 ? first + ',' + NumberText(contact + 1, conversation) : first;
-}
-
-QJsonArray Conversations(const DeviceSize& size)
-{
-    QJsonArray conversations;
-    const int perConversation = size.nMessages / std::max(1, size.nConversations);
-    for (int c = 0; c < size.nConversations; ++c) {
-        QJsonArray messages;
-        for (int m = 0; m < perConversation; ++m) {
-            const int n = c * perConversation + m;
-            QJsonObject message{
-                {"date", double(kFirstDate + quint32(n) * 97u % 90000000u)},
-                {"sent", m % 2 == 0},
-                {"text", QStringLiteral("Message %1 of conversation %2, see you then").arg(m).arg(c)},
-                {"deleted", n % 20 == 7}};
-            if (n % 50 == 3) {
-                message.insert("text", QStringLiteral("\ufffc photo"));
-                const QJsonObject file{{"name", QStringLiteral("IMG_%1.JPG").arg(n)},
-                                       {"file", QStringLiteral("bench/attachment.jpg")},
-                                       {"mime", "image/jpeg"},
-                                       {"size", 200000}};
-                message.insert("attachments", QJsonArray{QJsonObject{{"date", message.value("date")},
-                                                                     {"name", file.value("name")},
-                                                                     {"files", QJsonArray{file}}}});
-            }
-            messages.append(message);
-        }
-        conversations.append(QJsonObject{{"recipients", Recipients(c, size)}, {"messages", messages}});
-    }
-    return conversations;
-}
-
-QJsonArray Calls(const DeviceSize& size)
-{
-    QJsonArray calls;
-    for (int i = 0; i < size.nCalls; ++i) {
-        const int contact = i * 13 % std::max(1, size.nContacts);
-        const QString number =
-            i % 4 == 3 ? NumberText(i + 7 * size.nContacts, i) : NumberText(contact, i + 1);
-        calls.append(QJsonObject{{"number", number},
-                                 {"date", double(kFirstDate + quint32(i) * 7919u % 90000000u)},
-                                 {"duration", i % 3700},
-                                 {"type", i % 3},
-                                 {"deleted", i % 25 == 0}});
-    }
-    return calls;
-}
-
-QJsonArray Photos(const DeviceSize& size)
-{
-    QJsonArray photos;
-    for (int i = 0; i < size.nPhotos; ++i) {
-        const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
-        photos.append(QJsonObject{{"name", name},
-                                  // One picture in the media folder serves every photo.
-                                  {"file", "bench/photo.jpg"},
-                                  {"date", double(kFirstDate + quint32(i) * 4099u % 90000000u)},
-                                  {"size", 1000000 + i},
-                                  {"kind", i % 10 == 0 ? 1 : 0},
-                                  {"deleted", i % 30 == 0}});
-    }
-    return photos;
-}
-
-QByteArray Profile(const DeviceSize& size)
-{
-    QJsonObject profile = SimDeviceFixture::Profile(QStringLiteral("bench-loaders"));
-    QJsonObject timing{{"privateLoadMs", 0}, {"privateEraseMs", 0}, {"connectMs", 0}};
-    profile.insert("timing", timing);
-    profile.insert("data", QJsonObject{{"contacts", Contacts(size)},
-                                       {"messages", Conversations(size)},
-                                       {"calls", Calls(size)},
-                                       {"photos", Photos(size)}});
-    return SimDeviceFixture::ToJson(profile);
-}
+using DeviceSize = BenchDevice::Size;
 
 // A loader as the engine runs it: how it is posted, the signal that ends it and its records.
 struct Loader
@@ -482,7 +351,19 @@ struct SizeFigures
     QString path; // of its profile
     QMap<QString, double> json;
     QMap<QString, double> loads;
+    // Each run's plug and loaders over its own parse, the two children run back to back.
+    std::vector<double> plugAndLoadRatios;
+    std::vector<double> machineLoads; // the load average as each run ended
 };
+
+double LoadersSeconds(const QMap<QString, double>& loads)
+{
+    double total = 0;
+    for (const Loader& loader : kLoaders) {
+        total += loads.value(QStringLiteral("%1_s").arg(loader.szName));
+    }
+    return total;
+}
 
 QString Micro(double seconds, int records)
 {
@@ -494,19 +375,8 @@ void Report(const SizeFigures& small, const SizeFigures& full)
     BenchSupport::Print(
         QStringLiteral("Loaders through the engine, against a QJsonDocument parse of the profile"));
     for (const SizeFigures* figures : {&small, &full}) {
-        BenchSupport::Print(
-            QStringLiteral("  device of %1 records (%2 messages in %3 conversations, %4 contacts, "
-                           "%5 photos, %6 calls)")
-                .arg(figures->size.Records())
-                .arg(figures->size.nMessages)
-                .arg(figures->size.nConversations)
-                .arg(figures->size.nContacts)
-                .arg(figures->size.nPhotos)
-                .arg(figures->size.nCalls));
-        double total = 0;
-        for (const Loader& loader : kLoaders) {
-            total += figures->loads.value(QStringLiteral("%1_s").arg(loader.szName));
-        }
+        BenchSupport::Print("  " + BenchDevice::Describe(figures->size));
+        const double total = LoadersSeconds(figures->loads);
         const double json = figures->json.value("json_s");
         const double rise = figures->loads.value("peak_rise_kib");
         BenchSupport::Print(QStringLiteral("    JSON parse (anchor) %1 s, %2 per record")
@@ -521,9 +391,16 @@ void Report(const SizeFigures& small, const SizeFigures& full)
         BenchSupport::Print(QStringLiteral("    plug-in to listed   %1 s, %2 of the parse")
                                 .arg(plug, 0, 'f', 3)
                                 .arg(BenchSupport::Ratio(plug, json)));
-        BenchSupport::Print(QStringLiteral("    plug-in and loaders %1 s, %2 of the parse (target 3x)")
+        BenchSupport::Print(QStringLiteral("    plug-in and loaders %1 s, %2 of the parse")
                                 .arg(plug + total, 0, 'f', 3)
                                 .arg(BenchSupport::Ratio(plug + total, json)));
+        BenchSupport::Print(
+            QStringLiteral("    plug-in and loaders %1x of the parse, median of %2 runs side by side "
+                           "(target 3x; load %3 on %4 cores)")
+                .arg(BenchSupport::Median(figures->plugAndLoadRatios), 0, 'f', 2)
+                .arg(figures->plugAndLoadRatios.size())
+                .arg(BenchSupport::Median(figures->machineLoads), 0, 'f', 1)
+                .arg(BenchSupport::Cores()));
         BenchSupport::Print(
             QStringLiteral("    longest GUI stall   %1 ms while the loaders ran (target under 50 ms)")
                 .arg(figures->loads.value("load_stall_ms"), 0, 'f', 1));
@@ -552,12 +429,6 @@ void Report(const SizeFigures& small, const SizeFigures& full)
                 .arg(Micro(perSmall, 1), Micro(perFull, 1), BenchSupport::Ratio(perFull, perSmall))
                 .arg(full.loads.value(key), 0, 'f', 3));
     }
-}
-
-bool WriteProfile(const QString& path, const DeviceSize& size)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(Profile(size)) >= 0;
 }
 
 // The engine's debug lines would be timed too.
@@ -644,19 +515,26 @@ void ReportCyclesAndErase(const QString& scratch, const SizeFigures& full)
 
 bool PrepareSize(double scale, const QString& scratch, SizeFigures& figures)
 {
-    figures.size = SizeAt(scale);
+    figures.size = BenchDevice::SizeAt(scale);
     figures.path = QStringLiteral("%1/profile-%2.json").arg(scratch).arg(figures.size.Records());
-    return WriteProfile(figures.path, figures.size);
+    return BenchDevice::Write(figures.path, figures.size);
 }
 
 void MeasureOnce(const QString& scratch, SizeFigures& figures)
 {
     const QString self = QCoreApplication::applicationFilePath();
-    KeepBest(figures.json, BenchSupport::Figures(BenchSupport::Run(self, {"--json", figures.path},
-                                                                   QuietHome(scratch + "/json-home"))));
+    const QMap<QString, double> json = BenchSupport::Figures(
+        BenchSupport::Run(self, {"--json", figures.path}, QuietHome(scratch + "/json-home")));
     QTemporaryDir home(scratch + "/load-home-XXXXXX");
-    KeepBest(figures.loads, BenchSupport::Figures(
-                                BenchSupport::Run(self, {"--load", figures.path}, QuietHome(home.path()))));
+    const QMap<QString, double> loads =
+        BenchSupport::Figures(BenchSupport::Run(self, {"--load", figures.path}, QuietHome(home.path())));
+    KeepBest(figures.json, json);
+    KeepBest(figures.loads, loads);
+    if (json.value("json_s") > 0 && loads.contains("plug_s")) {
+        figures.plugAndLoadRatios.push_back((loads.value("plug_s") + LoadersSeconds(loads)) /
+                                            json.value("json_s"));
+        figures.machineLoads.push_back(BenchSupport::MachineLoad());
+    }
 }
 
 bool Measured(const SizeFigures& figures)
@@ -687,7 +565,10 @@ int main(int argc, char** argv)
         return EraseChild(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
     if (argc > 2 && QByteArray(argv[1]) == "--write") {
-        return WriteProfile(QString::fromLocal8Bit(argv[2]), SizeAt(argc > 3 ? atof(argv[3]) : 1.0)) ? 0 : 1;
+        return BenchDevice::Write(QString::fromLocal8Bit(argv[2]),
+                                  BenchDevice::SizeAt(argc > 3 ? atof(argv[3]) : 1.0))
+                   ? 0
+                   : 1;
     }
     QCoreApplication app(argc, argv);
     const double scale = app.arguments().value(1, "1").toDouble();

@@ -1,16 +1,20 @@
 // The photo list page of the erase scans (the grid of the photo category) with 5 000 and
 // 20 000 photos, against a plain JSON parse of the same photos: opening to the first paint and
-// to the last tile made, the cost per photo at both sizes, select-all and one day's box, and the longest
-// stall of the GUI thread while the page opens.
-//   bench_photogrid [photos]       (the larger size; the smaller is a quarter of it)
+// to the last tile made, the cost per photo at both sizes, scrolling, select-all, one day's box
+// and the page's deletion, each with the longest stall of the GUI thread.
+//   bench_photogrid [photos]       (the larger size; the smaller is a quarter of it; 200000 is
+//                                   the photo list of the device of a million messages)
 
 #include <algorithm>
+#include <functional>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "CImageShowWid.h"
 #include "CPhotoDateMap.h"
@@ -72,6 +76,12 @@ struct SizeFigures
     double dPaint = 1e30;   // of the opening: showing and painting
     double dScroll = 1e30;  // scrolling down a page and painting
     double dAllMade = 1e30; // from the opening to the last tile made, the window running meanwhile
+    double dClose = 1e30;   // deleting the page, to the window idle again
+    // The longest stall of each later step, from its start until the window is idle again.
+    double dSelectAllStallMs = 0;
+    double dScrollStallMs = 0;
+    double dDayBoxStallMs = 0;
+    double dCloseStallMs = 0;
     int nSelectedAfter = -1;
 };
 
@@ -100,6 +110,48 @@ QString BusiestDay(const QList<PHOTO_INFO>& records)
     return busiest;
 }
 
+// Runs events for the time given, and until the condition holds (at most a minute).
+void RunEvents(
+    int nMs, const std::function<bool()>& done = [] { return true; })
+{
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < nMs || (!done() && settle.elapsed() < 60000)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// A step started from the event loop, as a click is: the seconds of its own call and the longest
+// stall until the window has run 100 ms with the step's work done.
+struct Timed
+{
+    double dSeconds = 0;
+    double dStallMs = 0;
+};
+
+Timed Step(
+    const std::function<void()>& work, const std::function<bool()>& done = [] { return true; })
+{
+    Timed timed;
+    bool bRan = false;
+    StallMeter stall;
+    stall.Start();
+    QTimer::singleShot(0, [&] {
+        timed.dSeconds = BenchSupport::Seconds(work);
+        bRan = true;
+    });
+    RunEvents(100, [&] { return bRan && done(); });
+    stall.Stop();
+    timed.dStallMs = stall.LongestMs();
+    return timed;
+}
+
+void Keep(double& dBest, double& dWorstStallMs, const Timed& timed)
+{
+    dBest = std::min(dBest, timed.dSeconds);
+    dWorstStallMs = std::max(dWorstStallMs, timed.dStallMs);
+}
+
 void MeasureRound(QList<PHOTO_INFO>& records, const QString& day, SizeFigures& figures)
 {
     QWidget host;
@@ -125,15 +177,13 @@ void MeasureRound(QList<PHOTO_INFO>& records, const QString& day, SizeFigures& f
             });
         });
     });
-    QElapsedTimer settle;
-    settle.start();
     double dAllMade = -1;
-    while (settle.elapsed() < 300) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    RunEvents(300, [&] {
         if (dAllMade < 0 && page && !page->ui.graphicsView->loadPending()) {
             dAllMade = sinceOpen.nsecsElapsed() / 1e9;
         }
-    }
+        return dAllMade >= 0;
+    });
     stall.Stop();
     figures.dOpen = std::min(figures.dOpen, dOpen);
     figures.dFill = std::min(figures.dFill, dFill);
@@ -141,24 +191,28 @@ void MeasureRound(QList<PHOTO_INFO>& records, const QString& day, SizeFigures& f
     figures.dAllMade = std::min(figures.dAllMade, dAllMade < 0 ? 1e30 : dAllMade);
     figures.dStallMs = std::max(figures.dStallMs, stall.LongestMs());
 
-    figures.dSelectAll = std::min(figures.dSelectAll, BenchSupport::Seconds([&] {
-                                                          page->slotCheckBoxSelectAll(false);
-                                                          page->slotCheckBoxSelectAll(true);
-                                                      }) / 2);
+    Timed selectAll = Step([&] {
+        page->slotCheckBoxSelectAll(false);
+        page->slotCheckBoxSelectAll(true);
+    });
+    selectAll.dSeconds /= 2;
+    Keep(figures.dSelectAll, figures.dSelectAllStallMs, selectAll);
     auto* grid = page->findChild<ImageListGraphicsView*>();
-    figures.dScroll =
-        std::min(figures.dScroll, BenchSupport::Seconds([&] {
-                     grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->value() + 400);
-                     grid->viewport()->grab();
-                 }));
-    figures.dDayBox = std::min(figures.dDayBox, BenchSupport::Seconds([&] {
-                                                    grid->selectGroup(day, false);
-                                                    grid->selectGroup(day, true);
-                                                }) / 2);
+    Keep(figures.dScroll, figures.dScrollStallMs, Step([&] {
+             grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->value() + 400);
+             grid->viewport()->grab();
+         }));
+    Timed dayBox = Step([&] {
+        grid->selectGroup(day, false);
+        grid->selectGroup(day, true);
+    });
+    dayBox.dSeconds /= 2;
+    Keep(figures.dDayBox, figures.dDayBoxStallMs, dayBox);
     grid->selectGroup(day, false);
     figures.nSelectedAfter = std::count_if(records.cbegin(), records.cend(),
                                            [](const PHOTO_INFO& record) { return record.bIsChecked; });
-    delete page;
+    // The scan result deletes the page when the result is dropped (a new scan, an unplug).
+    Keep(figures.dClose, figures.dCloseStallMs, Step([&] { delete page; }));
 }
 
 SizeFigures Measure(int nPhotos)
@@ -197,13 +251,19 @@ void Report(const SizeFigures& small, const SizeFigures& large)
                                 .arg(Ms(figures->dFill), Ms(figures->dPaint)));
         BenchSupport::Print(QStringLiteral("    every tile made      %1   (in slices, the window running)")
                                 .arg(Ms(figures->dAllMade)));
-        BenchSupport::Print(QStringLiteral("    a page scrolled      %1").arg(Ms(figures->dScroll)));
-        BenchSupport::Print(QStringLiteral("    select-all           %1   (target under 50 ms)")
-                                .arg(Ms(figures->dSelectAll)));
         BenchSupport::Print(
-            QStringLiteral("    a day's box          %1   (target under 50 ms)").arg(Ms(figures->dDayBox)));
-        BenchSupport::Print(QStringLiteral("    longest GUI stall    %1 ms (target under 50 ms)")
-                                .arg(figures->dStallMs, 0, 'f', 1));
+            QStringLiteral("    longest GUI stall    %1 ms while it opened (target under 50 ms)")
+                .arg(figures->dStallMs, 0, 'f', 1));
+        const auto step = [](const char* name, double dSeconds, double dStallMs) {
+            BenchSupport::Print(QStringLiteral("    %1 %2   longest GUI stall %3 ms (target under 50 ms)")
+                                    .arg(QString(name), -20)
+                                    .arg(Ms(dSeconds))
+                                    .arg(dStallMs, 0, 'f', 1));
+        };
+        step("a page scrolled", figures->dScroll, figures->dScrollStallMs);
+        step("select-all", figures->dSelectAll, figures->dSelectAllStallMs);
+        step("a day's box", figures->dDayBox, figures->dDayBoxStallMs);
+        step("the page deleted", figures->dClose, figures->dCloseStallMs);
         BenchSupport::Print(
             QStringLiteral("    selected after clearing the busiest day: %1").arg(figures->nSelectedAfter));
     }

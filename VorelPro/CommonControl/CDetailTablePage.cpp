@@ -85,9 +85,19 @@ bool CDetailTablePage::ContinueFirstLoad(int nRows)
     if (!m_bFirstLoadPending)
         return false;
     const int wanted = std::min(nRows, kBatchRows - m_nFirstLoadBuilt);
-    const int built = BuildMissingRows(wanted);
+    // A few rows at least, then more while the turn has time: a row of widgets can take
+    // milliseconds on a busy machine.
+    int built = 0;
+    bool bRowsLeft = true;
+    while (built < wanted && (built < kRowsBeforeLooking || m_firstLoad.InTime())) {
+        if (BuildMissingRows(1) == 0) {
+            bRowsLeft = false;
+            break;
+        }
+        ++built;
+    }
     m_nFirstLoadBuilt += built;
-    if (built == wanted && m_nFirstLoadBuilt < kBatchRows)
+    if (bRowsLeft && m_nFirstLoadBuilt < kBatchRows)
         return true;
     m_bFirstLoadPending = false;
     FirstBatchLoaded();

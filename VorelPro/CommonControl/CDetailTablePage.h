@@ -153,5 +153,6 @@ private:
     // Rows of the first batch built per event-loop turn; a row with its cell widgets costs about
     // a millisecond.
     static constexpr int kFirstLoadSlice = 8;
+    static constexpr int kRowsBeforeLooking = 3;
     CTurnSlices m_firstLoad{kFirstLoadSlice, [this](int nRows) { return ContinueFirstLoad(nRows); }};
 };

@@ -2,12 +2,14 @@
 
 #include "IWechatSource.h"
 
+#include "CDeviceRecordGate.h"
 #include "WeChatRecords.h"
 
 void CWeChatSelection::Write(WeChatSMSBase& message, bool checked)
 {
     message.bIsChecked = checked;
-    // The id is the library's own message object, kept alive for the whole run.
-    if (message.nID != 0)
+    // The id is the library's own message object, there while its device's records are held.
+    const CDeviceRecordGate::Reader reader;
+    if (message.nID != 0 && reader)
         reinterpret_cast<CWechatMessage*>(static_cast<quintptr>(message.nID))->nSelected = checked ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 
 #include "BRApplicationInfo.h"
 #include "BRMessageBox.h"
+#include "CBackgroundWork.h"
 #include "CSkin.h"
 #include "CScanResultKind.h"
 #include "CStrangeCheckbox.h"
@@ -180,6 +182,12 @@ void BRScanResultView::InitData()
         *pFlag = false;
     }
     ScanIsOverFlag = false;
+    // Kinds still waiting for their intake belong to the scan that is dropped.
+    m_intakeTurns.Stop();
+    m_obLIntake.clear();
+    m_nIntakeStep = eIntakeTake;
+    m_nAside = 0;
+    m_bAsideBack = false;
     m_nTotalCount = 0;
     m_nProgress = 0;
     m_pCurrentItem = nullptr;
@@ -620,17 +628,82 @@ void BRScanResultView::OnKindLoaded(DataType eType)
     if (!IsCurrentModel()) {
         return;
     }
-    const CScanResultKind& kind = *CScanResultKind::OfType(eType);
-    // From here on the kind's store list is the screen's: the refresh below may count it.
-    this->*kind.count.pLoaded = true;
-    FinishLoad(kind.load.take(*this));
-    if (m_nScanType == 1 && kind.load.attachment) {
-        const CScanResultKind& attachment = *kind.load.attachment();
-        attachment.page.open(*this, attachment);
+    m_obLIntake.push_back(eType);
+    // The intake runs in the next turns, a step at a time.
+    m_intakeTurns.Run(0);
+}
+
+bool BRScanResultView::RunIntake(int nBudget)
+{
+    if (nBudget == 0) {
+        return !m_obLIntake.empty() && m_nAside == 0;
     }
-    EndLoad();
-    if (kind.load.pTag) {
-        qDebug() << kind.load.pTag << m_nTotalCount;
+    while (!m_obLIntake.empty() && m_intakeTurns.InTime()) {
+        const CScanResultKind& kind = *CScanResultKind::OfType(m_obLIntake.front());
+        if (m_nIntakeStep == eIntakeTake && kind.load.keepAside && !m_bAsideBack) {
+            // The turns go on once the list is back.
+            StartAside(kind);
+            return false;
+        }
+        TakeStep(kind);
+    }
+    return !m_obLIntake.empty();
+}
+
+void BRScanResultView::StartAside(const CScanResultKind& kind)
+{
+    if (m_nAside != 0) {
+        return;
+    }
+    m_nAside = ++m_nAsidesStarted;
+    const CScanResultKind::Aside aside = kind.load.keepAside(*this, m_nScanType == 0);
+    QPointer<BRScanResultView> self(this);
+    const quint64 nAside = m_nAside;
+    CBackgroundWork::Run([aside, self, nAside] {
+        aside.work();
+        QMetaObject::invokeMethod(
+            qApp,
+            [aside, self, nAside] {
+                // A reset since took the list's place: this one goes.
+                if (!self || self->m_nAside != nAside) {
+                    aside.drop();
+                    return;
+                }
+                aside.putBack();
+                self->m_nAside = 0;
+                self->m_bAsideBack = true;
+                self->m_intakeTurns.Run(0);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void BRScanResultView::TakeStep(const CScanResultKind& kind)
+{
+    switch (m_nIntakeStep) {
+    case eIntakeTake:
+        m_bAsideBack = false;
+        // From here on the kind's store list is the screen's: the refresh below may count it.
+        this->*kind.count.pLoaded = true;
+        FinishLoad(kind.load.take(*this));
+        m_nIntakeStep = eIntakePage;
+        break;
+    case eIntakePage:
+        if (m_nScanType == 1 && kind.load.attachment) {
+            const CScanResultKind& attachment = *kind.load.attachment();
+            attachment.page.open(*this, attachment);
+        }
+        m_nIntakeStep = eIntakeEnd;
+        break;
+    case eIntakeEnd:
+        // Taken off the queue first: the end may run a wait in which the next kinds arrive.
+        m_obLIntake.pop_front();
+        m_nIntakeStep = eIntakeTake;
+        EndLoad();
+        if (kind.load.pTag) {
+            qDebug() << kind.load.pTag << m_nTotalCount;
+        }
+        break;
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <deque>
+
 #include <QList>
 #include <QString>
 
 #include "CCustomWidget.h"
+#include "CTurnSlices.h"
 #include "ChatRecords.h"
 #include "ModelIndex.h"
 #include "OneKeyRecords.h"
@@ -86,6 +89,8 @@ public:
     void InitShowEventData() override;
     void InitHideEventData() override;
     bool IsShow() const { return m_bIsShow; }
+    // Whether loaded kinds still wait for their intake (a store list filtered aside holds them).
+    bool IntakePending() const { return !m_obLIntake.empty(); }
     void InitWhileLeave();
 
     void CarveData(bool deleted);
@@ -356,8 +361,16 @@ private:
     void StartScanningPlaceholder();
 
     bool IsCurrentModel() const;
-    // The shared end of every kind's load.
+    // The shared end of every kind's load: its intake is queued.
     void OnKindLoaded(DataType eType);
+    // Takes the queued kinds in the order their loads ended, a step at a time in event-loop
+    // turns (a turn's steps keep to its time); a kind whose store list is filtered aside holds
+    // those after it until the list is back. Whether steps are left.
+    bool RunIntake(int nBudget);
+    void StartAside(const CScanResultKind& kind);
+    // The next step of the front kind's intake: its records taken and counted, its attachment
+    // page made, the end of its load.
+    void TakeStep(const CScanResultKind& kind);
     bool AllLoaded(ModelIndex index) const;
     // The count of records found, once there are any, and the words after it.
     void ShowDetectedCount();
@@ -390,5 +403,17 @@ private:
 
     bool m_bAllAccountEraseFinished = false;
     quint64 m_nResetCount = 0; // counts resets, so a wait can tell one happened
+    enum IntakeStep
+    {
+        eIntakeTake,
+        eIntakePage,
+        eIntakeEnd
+    };
+    std::deque<DataType> m_obLIntake;       // loaded kinds waiting for their intake, oldest first
+    IntakeStep m_nIntakeStep = eIntakeTake; // of the front kind
+    quint64 m_nAside = 0;                   // the filter aside under way (0: none), one number each
+    quint64 m_nAsidesStarted = 0;
+    bool m_bAsideBack = false; // the front kind's list is back from its filter
+    CTurnSlices m_intakeTurns{1, [this](int nBudget) { return RunIntake(nBudget); }};
     int m_nTimerTicks = 0;
 };

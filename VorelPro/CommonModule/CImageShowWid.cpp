@@ -1,5 +1,7 @@
 #include "CImageShowWid.h"
 
+#include <algorithm>
+
 #include <QScrollBar>
 
 #include "BRApplicationInfo.h"
@@ -11,6 +13,8 @@ namespace
 {
 
 constexpr int kFiveColumns = -1;
+// A turn looks at its time between runs of records.
+constexpr int kRecordsBetweenLooks = 500;
 
 } // namespace
 
@@ -67,13 +71,51 @@ QList<PHOTO_DATA*> CImageShowWid::HandlePhotosByDate(QList<PHOTO_INFO>* list, QS
 
 void CImageShowWid::InitData()
 {
-    HandlePhotosDate(m_listDate);
+    m_planSlices.Stop();
+    ui.graphicsView->clear();
+    m_photoMap.Clear();
+    m_planDays.clear();
+    m_setDates = QSet<QString>(m_listDate.cbegin(), m_listDate.cend());
+    m_bSelectedWhilePlanned = false;
+    m_nPlanned = 0;
+    m_planSlices.Run(kFirstPlanRecords);
+}
+
+bool CImageShowWid::ContinuePlan(int nRecords)
+{
+    const int nCount = m_pPhotoList ? m_pPhotoList->size() : 0;
+    const int nEnd = static_cast<int>(std::min<qint64>(nCount, qint64(m_nPlanned) + nRecords));
+    // One pass files each record under its day, the days in the order they first occur.
+    for (; m_nPlanned < nEnd && (m_nPlanned % kRecordsBetweenLooks != 0 || m_planSlices.InTime());
+         ++m_nPlanned) {
+        PHOTO_INFO& record = (*m_pPhotoList)[m_nPlanned];
+        if (!m_setDates.contains(record.strDate)) {
+            m_setDates.insert(record.strDate);
+            m_listDate.append(record.strDate);
+        }
+        m_planDays[record.strDate].append(m_photoMap.AddEntry(record, CPhotoDateMap::ePathLocal));
+    }
+    if (m_nPlanned < nCount) {
+        return true;
+    }
+    LoadPlannedDays();
+    return false;
+}
+
+void CImageShowWid::LoadPlannedDays()
+{
+    m_nPlanned = -1;
     if (!m_listDate.isEmpty()) {
         ui.comboBox->AddItems(m_listDate);
     }
-    ui.graphicsView->clear();
-    m_photoMap.Clear();
-    m_photoMap.AddDays(m_pPhotoList, m_listDate, CPhotoDateMap::ePathLocal);
+    for (const QString& date : qAsConst(m_listDate)) {
+        m_photoMap.SetDay(date, m_planDays.take(date));
+    }
+    m_planDays.clear();
+    m_setDates.clear();
+    if (m_bSelectedWhilePlanned) {
+        m_photoMap.TakeRecordsSelection();
+    }
     ui.graphicsView->setDefaultColumnsVariable(kFiveColumns);
     ui.graphicsView->loadPhotos(m_photoMap.Map());
 }
@@ -93,6 +135,8 @@ void CImageShowWid::slotCheckBoxSelectAll(bool checked)
             record.bIsChecked = checked;
         }
     }
+    // Entries already made while the records are filed take it when the grid is loaded.
+    m_bSelectedWhilePlanned = m_bSelectedWhilePlanned || PlanPending();
     ui.graphicsView->selectAll(checked);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
 #include "CPhotoDateMap.h"
+#include "CTurnSlices.h"
 #include "ui_CImageShowWid.h"
 
 // The scan result's page for the photo and video category: the records in the photo grid, five
@@ -19,7 +22,11 @@ public:
     CImageShowWid(int mode, QList<PHOTO_INFO>* list, QWidget* parent = nullptr);
     ~CImageShowWid() override;
 
+    // Groups the records by day and loads them into the grid. A long list is gone through a
+    // slice of records per event-loop turn, so the window keeps running; the days, the day box
+    // and the grid follow once every record is filed.
     void InitData();
+    bool PlanPending() const { return m_nPlanned >= 0; }
     void RefreshCheckBoxInit(bool checked);
     void HandlePhotosDate(QList<QString>& dates);
     QList<PHOTO_DATA*> HandlePhotosByDate(QList<PHOTO_INFO>* list, QString date);
@@ -37,8 +44,21 @@ public slots:
     void selectionChanged();
 
 private:
+    // Records gone through by InitData itself, then per later turn.
+    static constexpr int kFirstPlanRecords = 4000;
+    static constexpr int kPlanRecords = 20000;
+
+    // Files up to nRecords more records by day; whether records are left.
+    bool ContinuePlan(int nRecords);
+    void LoadPlannedDays();
+
     QList<QString> m_listDate;
     int m_nMode;
     QList<PHOTO_INFO>* m_pPhotoList;
     CPhotoDateMap m_photoMap;
+    int m_nPlanned = -1; // records filed by the plan under way; -1: none
+    QHash<QString, QList<PHOTO_DATA*>> m_planDays;
+    QSet<QString> m_setDates; // m_listDate's days, for the plan
+    bool m_bSelectedWhilePlanned = false;
+    CTurnSlices m_planSlices{kPlanRecords, [this](int nRecords) { return ContinuePlan(nRecords); }};
 };

@@ -1,11 +1,14 @@
 #include "CScanResultKind.h"
 
 #include <algorithm>
+#include <memory>
 #include <type_traits>
 
 #include <QDateTime>
 
 #include "BookMarkView.h"
+#include "CBackgroundWork.h"
+#include "CDeviceRecordGate.h"
 #include "CDetailTablePage.h"
 #include "CImageShowWid.h"
 #include "CStrangeCheckbox.h"
@@ -21,6 +24,7 @@
 #include "SafariCache.h"
 #include "SafariCookie.h"
 #include "SafariHistory.h"
+#include "ScanIsOverFlag.h"
 #include "ScanResultDetailPages.h"
 #include "SelectiveErasePosting.h"
 #include "TaskCallback.h"
@@ -237,25 +241,34 @@ void KeepWechat(View&, bool bDeleted)
     KeepWechatByDeleted(Store()->m_obLWeChatAccount, bDeleted);
 }
 
+// A dropped result's lists are emptied at once and freed beside the GUI thread: a device's
+// million records would hold the window as they went.
 template <auto pList> void ClearStore(View&)
 {
-    (Store()->*pList).clear();
+    CBackgroundWork::Release(Store()->*pList);
 }
 
 template <auto pList> void ClearView(View& view)
 {
-    (view.*pList).clear();
+    CBackgroundWork::Release(view.*pList);
 }
 
 template <auto pStoreList, auto pViewList> void ClearBoth(View& view)
 {
-    (Store()->*pStoreList).clear();
-    (view.*pViewList).clear();
+    CBackgroundWork::Release(Store()->*pStoreList);
+    CBackgroundWork::Release(view.*pViewList);
+}
+
+// The copy taken at the scan's end goes with the store's list.
+void ClearMessages(View& view)
+{
+    ClearStore<&G::m_obLSmsSession>(view);
+    CBackgroundWork::Release(s_obLScanSmsSession);
 }
 
 void ClearContacts(View&)
 {
-    Store()->ChangeContacts([](QList<CONTACT_INFO>& contacts) { contacts.clear(); });
+    Store()->ChangeContacts([](QList<CONTACT_INFO>& contacts) { CBackgroundWork::Release(contacts); });
 }
 
 void ClearFirstWechatAccount(View&)
@@ -268,15 +281,19 @@ void ClearFirstWechatAccount(View&)
 // ---------------------------------------------------------------------------------------------
 // The screen's own lists and the loads' intake
 
+QList<PHOTO_INFO> SmsAttachmentPhotos(const QList<STSmsAccessoryInfo>& attachments)
+{
+    return ToPhotos(attachments, [](const STSmsAccessoryInfo& s, PHOTO_INFO& p) {
+        p.strPath = s.strFilePath;
+        p.strName = s.strDetailText;
+        p.strDate = s.strDate;
+        p.nDate = s.nDate;
+    });
+}
+
 void ConvertSmsAttachments(View& view)
 {
-    view.m_obLMsgAttachPhoto =
-        ToPhotos(Store()->m_obLSmsAccessory, [](const STSmsAccessoryInfo& s, PHOTO_INFO& p) {
-            p.strPath = s.strFilePath;
-            p.strName = s.strDetailText;
-            p.strDate = s.strDate;
-            p.nDate = s.nDate;
-        });
+    view.m_obLMsgAttachPhoto = SmsAttachmentPhotos(Store()->m_obLSmsAccessory);
 }
 
 void ConvertNoteAttachments(View& view)
@@ -323,24 +340,57 @@ void ConvertKik(View& view)
     view.m_obLKikApp = COtherAppChats::FromKik(Store()->m_obLKikSms);
 }
 
-// The store lists that are only filtered by their deleted flag, or only counted.
-template <auto pList> int TakeKept(View& view)
-{
-    KeepByDeleted(Store()->*pList, IsDeletedMode(view));
-    return (Store()->*pList).size();
-}
-
+// The store lists that are only filtered by their deleted flag (aside, before the intake), or
+// only counted.
 template <auto pList> int TakeAll(View&)
 {
     return (Store()->*pList).size();
 }
 
+// The store's list taken out while the filter runs on it beside the GUI thread.
+template <class List, class Filter> Kind::Aside TakenAside(List& storeList, Filter filter)
+{
+    auto pTaken = std::make_shared<List>(std::move(storeList));
+    storeList = List();
+    return {[pTaken, filter] { filter(*pTaken); }, [pTaken, &storeList] { storeList = std::move(*pTaken); },
+            [pTaken] { CBackgroundWork::Release(*pTaken); }};
+}
+
+template <auto pList> Kind::Aside KeepStoreAside(View&, bool bDeleted)
+{
+    return TakenAside(Store()->*pList, [bDeleted](auto& list) { KeepByDeleted(list, bDeleted); });
+}
+
+// The messages of the mode, their contacts (under the contacts' guard) and the attachment
+// photos made from the store's attachments, which stay where they are.
+Kind::Aside KeepMessagesAside(View& view, bool bDeleted)
+{
+    auto pPhotos = std::make_shared<QList<PHOTO_INFO>>();
+    const QList<STSmsAccessoryInfo> attachments = Store()->m_obLSmsAccessory;
+    Kind::Aside aside =
+        TakenAside(Store()->m_obLSmsSession, [bDeleted, pPhotos, attachments](QList<SMS_SESSION>& sessions) {
+            KeepSmsByDeleted(sessions, bDeleted);
+            Store()->ChangeContacts(
+                [bDeleted](QList<CONTACT_INFO>& contacts) { KeepByDeleted(contacts, bDeleted); });
+            *pPhotos = SmsAttachmentPhotos(attachments);
+        });
+    const std::function<void()> putBack = aside.putBack;
+    const std::function<void()> drop = aside.drop;
+    aside.putBack = [putBack, pPhotos, &view] {
+        putBack();
+        view.m_obLMsgAttachPhoto = std::move(*pPhotos);
+    };
+    aside.drop = [drop, pPhotos] {
+        drop();
+        CBackgroundWork::Release(*pPhotos);
+    };
+    return aside;
+}
+
+// Everything of the messages comes aside: here they are counted.
 int TakeMessages(View& view)
 {
     CGlobalData* pStore = Store();
-    KeepMessages(view, IsDeletedMode(view));
-    KeepContacts(view, IsDeletedMode(view));
-    ConvertSmsAttachments(view);
     return pStore->m_obLSmsSession.size() + (IsDeletedMode(view) ? pStore->m_addressBook.m_obLContacts.size()
                                                                  : view.m_obLMsgAttachPhoto.size());
 }
@@ -390,9 +440,12 @@ int TakeWechat(View& view)
     CGlobalData* pStore = Store();
     QList<WeChatAccount>& accounts = pStore->m_obLWeChatAccount;
     KeepWechatByDeleted(accounts, keep);
+    // The attachment items are the library's objects: read while the device's records are held;
+    // a device that left meanwhile leaves none.
+    const CDeviceRecordGate::Reader reader;
     for (WeChatAttachmentAccount& group : pStore->m_obLWeChatAttachment) {
         KeepIf(group.obLAttachments,
-               [keep](IWechat* item) { return IsWechatAttachmentItemKept(item, keep); });
+               [keep, &reader](IWechat* item) { return reader && IsWechatAttachmentItemKept(item, keep); });
     }
     KeepIf(accounts, [](const WeChatAccount& a) { return !a.vWeChatSessions.isEmpty(); });
 
@@ -601,7 +654,7 @@ namespace
 using Posting = SelectiveErasePosting;
 
 constexpr std::array<int, 2> kNowhere = {-1, -1};
-constexpr Kind::Load kNoLoad = {kNowhere, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr Kind::Load kNoLoad = {kNowhere, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 // The engine's task of a kind, with or without the erase type.
 template <void (Ctl::*post)()> void Post(Ctl* pController, ERASE_TYPE)
@@ -629,7 +682,8 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Post<&Ctl::PostLoadSMSDataTask>,
       TakeMessages,
       KindOf<eDataSmsAttachment>,
-      nullptr},
+      nullptr,
+      KeepMessagesAside},
      {"Message",
       QT_TRANSLATE_NOOP("CEraseDataWid", "Message"),
       "erase_scan_message.png",
@@ -638,7 +692,7 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Posting::Ids<&Ctl::PostEraseSMSDataTask, StoreList<&G::m_obLSmsSession>, Posting::kNoIdsWhenDeleted>,
       eEraseKindSMS,
       &CTaskCallback::signalEraseSMSData},
-     ClearStore<&G::m_obLSmsSession>,
+     ClearMessages,
      KeepMessages,
      nullptr},
     {eDataSmsAttachment,
@@ -675,9 +729,10 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &CTaskCallback::signalLoadPhotoAndVideoData,
       &View::SlotScanPhotoFinished,
       Post<&Ctl::PostLoadPhotoAndVideoDataTask>,
-      TakeKept<&G::m_obLPhotoInfo>,
+      TakeAll<&G::m_obLPhotoInfo>,
       nullptr,
-      "photo"},
+      "photo",
+      KeepStoreAside<&G::m_obLPhotoInfo>},
      {"Photo&Videos",
       QT_TRANSLATE_NOOP("CEraseDataWid", "Photo & Video"),
       "erase_scan_photo.png",
@@ -704,9 +759,10 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &CTaskCallback::signalLoadCallLogData,
       &View::SlotScanCallhistoryFinished,
       Post<&Ctl::PostLoadCallLogDataTask>,
-      TakeKept<&G::m_obLCallLogSession>,
+      TakeAll<&G::m_obLCallLogSession>,
       nullptr,
-      "callhistory"},
+      "callhistory",
+      KeepStoreAside<&G::m_obLCallLogSession>},
      {"Call History",
       QT_TRANSLATE_NOOP("CEraseDataWid", "Call History"),
       "erase_scan_call_history.png",
@@ -750,6 +806,7 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Post<&Ctl::PostLoadNoteDataTask>,
       TakeNotes,
       KindOf<eDataNoteAttachment>,
+      nullptr,
       nullptr},
      {"Note",
       QT_TRANSLATE_NOOP("CEraseDataWid", "Note"),
@@ -797,9 +854,10 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &CTaskCallback::signalLoadBookMarkData,
       &View::SlotScanBookmarkFinished,
       Post<&Ctl::PostLoadBookMarkDataTask>,
-      TakeKept<&G::m_obLBookMark>,
+      TakeAll<&G::m_obLBookMark>,
       nullptr,
-      nullptr},
+      nullptr,
+      KeepStoreAside<&G::m_obLBookMark>},
      {"Bookmark",
       QT_TRANSLATE_NOOP("CEraseDataWid", "Bookmark"),
       "erase_scan_bookmark.png",
@@ -824,9 +882,10 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &CTaskCallback::signalLoadSafariHistoryData,
       &View::SlotScanSafariHistoryFinished,
       Post<&Ctl::PostLoadSafariHistoryDataTask>,
-      TakeKept<&G::m_obLSafariHistory>,
+      TakeAll<&G::m_obLSafariHistory>,
       nullptr,
-      "safarihistory"},
+      "safarihistory",
+      KeepStoreAside<&G::m_obLSafariHistory>},
      {"SafariHistory",
       QT_TRANSLATE_NOOP("CEraseDataWid", "Safari History"),
       "erase_scan_safari.png",
@@ -854,9 +913,10 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &CTaskCallback::signalLoadCallendarData,
       &View::SlotScanCalendarFinished,
       Post<&Ctl::PostLoadCallendarDataTask>,
-      TakeKept<&G::m_obLCalendarInfo>,
+      TakeAll<&G::m_obLCalendarInfo>,
       nullptr,
-      nullptr},
+      nullptr,
+      KeepStoreAside<&G::m_obLCalendarInfo>},
      {"Calendar&Reminder",
       QT_TRANSLATE_NOOP("CEraseDataWid", "Calendar, Reminder"),
       "erase_scan_calendar_no_data.png",
@@ -882,7 +942,8 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Post<&Ctl::PostLoadSafariCacheDataTask>,
       TakeAll<&G::m_obLSafariCache>,
       nullptr,
-      "cache"},
+      "cache",
+      nullptr},
      {"SafariCache",
       QT_TRANSLATE_NOOP("CEraseDataWid", "Safari Cache"),
       "erase_scan_safari.png",
@@ -908,7 +969,8 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Post<&Ctl::PostLoadSafariCookieDataTask>,
       TakeAll<&G::m_obLSafariCookie>,
       nullptr,
-      "cookie"},
+      "cookie",
+      nullptr},
      {"SafariCookie",
       QT_TRANSLATE_NOOP("CEraseDataWid", "Safari Cookie"),
       "erase_scan_safari.png",
@@ -931,9 +993,10 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &CTaskCallback::signalLoadVoiceMemosData,
       &View::SlotScanVoiceFinished,
       Post<&Ctl::PostLoadVoiceMemosDataTask>,
-      TakeKept<&G::m_obLVoiceMemo>,
+      TakeAll<&G::m_obLVoiceMemo>,
       nullptr,
-      nullptr},
+      nullptr,
+      KeepStoreAside<&G::m_obLVoiceMemo>},
      {"Voice",
       QT_TRANSLATE_NOOP("CEraseDataWid", "Voice Memo"),
       "erase_scan_voice.png",
@@ -983,7 +1046,8 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       PostTyped<&Ctl::PostLoadWhatsAppDataTask>,
       TakeWhatsApp,
       KindOf<eDataWhatsAppAttachment>,
-      "whatapps==="},
+      "whatapps===",
+      nullptr},
      {"WhatsApp",
       QT_TRANSLATE_NOOP("CEraseDataWid", "WhatsApp"),
       "fragments_whatsapp_mini.png",
@@ -1008,7 +1072,8 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       PostTyped<&Ctl::PostLoadViberDataTask>,
       TakeViber,
       nullptr,
-      "viber Scan_Data_Number "},
+      "viber Scan_Data_Number ",
+      nullptr},
      {"Viber",
       QT_TRANSLATE_NOOP("CEraseDataWid", "Viber"),
       "fragments_viber_mini.png",
@@ -1033,6 +1098,7 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       &View::SlotScanLineFinished,
       PostTyped<&Ctl::PostLoadLineDataTask>,
       TakeLine,
+      nullptr,
       nullptr,
       nullptr},
      {"LINE",
@@ -1060,6 +1126,7 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       PostTyped<&Ctl::PostLoadKikDataTask>,
       TakeKik,
       KindOf<eDataKikAttachment>,
+      nullptr,
       nullptr},
      {"Kik",
       QT_TRANSLATE_NOOP("CEraseDataWid", "Kik"),
@@ -1133,7 +1200,8 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       PostTyped<&Ctl::PostLoadWeChatDataTask>,
       TakeWechat,
       nullptr,
-      "wechat --------- "},
+      "wechat --------- ",
+      nullptr},
      {"WeChat",
       QT_TRANSLATE_NOOP("CEraseDataWid", "WeChat"),
       "fragments_wechat_mini.png",

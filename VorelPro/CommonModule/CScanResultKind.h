@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QList>
 #include <QString>
@@ -79,6 +80,18 @@ struct CScanResultKind
     // (0 deleted files, 1 private data), the engine's finish signal and our slot, the task, the
     // intake (the records it adds) and the attachment kind the private screen then makes a
     // page for. The debug tag is written with the running total; null: none.
+    // A store list the intake filters by the mode, filtered beside the GUI thread first: taken
+    // out of the store, filtered on a pool thread, then put back, or freed when the result was
+    // dropped meanwhile.
+    struct Aside
+    {
+        std::function<void()> work;    // on the pool thread
+        std::function<void()> putBack; // GUI thread
+        std::function<void()> drop;    // GUI thread
+    };
+
+    // ... and, for a kind whose store list is that large, the filter taken aside (null: the
+    // intake filters it itself), given whether the deleted records are kept.
     struct Load
     {
         std::array<int, 2> placeIn;
@@ -88,6 +101,7 @@ struct CScanResultKind
         int (*take)(View&);
         const CScanResultKind* (*attachment)();
         const char* pTag;
+        Aside (*keepAside)(View&, bool bDeleted);
     };
 
     // The kind's erase: the key the erase kind map, the erasing page's grid and the run's report

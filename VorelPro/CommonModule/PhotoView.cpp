@@ -207,7 +207,7 @@ bool PhotoView::ContinueFirstLoad(int nSteps)
     m_bInFirstLoadStep = true;
     // Each day asks for up to kFirstLoad until kFirstLoad are made; a day's request may be made
     // in pieces, since a block goes on from the thumbnails it has.
-    while (m_bFirstLoadDue && nSteps > 0) {
+    while (m_bFirstLoadDue && nSteps > 0 && m_firstLoad.InTime()) {
         const bool bNewDay = m_nFirstLoadDayMade == 0;
         if (m_nFirstLoadDay >= m_listDate.size() || (bNewDay && m_nFirstLoadTotal >= kFirstLoad)) {
             m_bFirstLoadDue = false;
@@ -219,7 +219,8 @@ bool PhotoView::ContinueFirstLoad(int nSteps)
             --nSteps;
         }
         const int nWanted = BatchOf(m_listDateCount.at(m_nFirstLoadDay), kFirstLoad);
-        const int nPiece = std::max(1, std::min(nSteps, nWanted - m_nFirstLoadDayMade));
+        // A few at a time: each tile reads its picture, and a turn looks at its time between.
+        const int nPiece = std::max(1, std::min({nSteps, nWanted - m_nFirstLoadDayMade, kTilesBetweenLooks}));
         const int nMade = std::max(0, block->initData(0, nPiece));
         nSteps -= nMade;
         m_nFirstLoadDayMade += nMade;

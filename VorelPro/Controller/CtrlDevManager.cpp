@@ -2,6 +2,8 @@
 
 #include "brdriver.h"
 
+#include "CDeviceRecordGate.h"
+
 void CCtrlDevManager::SetViewConnectCallback(VIEW_DEVICE_CALLBACK fn, void* context)
 {
     QMutexLocker locker(&m_mtxDevice);
@@ -135,6 +137,10 @@ void CCtrlDevManager::OnDeviceAttached(IBaseDevice* device)
 
 void CCtrlDevManager::OnDeviceDetached(IBaseDevice* device)
 {
+    // The library frees the device's records once this report returns: no one reads them after.
+    IPhoneWipecore* pInterface = nullptr;
+    GetiOSWipecoreDevice(&pInterface, device);
+    CDeviceRecordGate::CloseFor(pInterface);
     {
         QMutexLocker locker(&m_mtxDevice);
         if (m_bClosed) {

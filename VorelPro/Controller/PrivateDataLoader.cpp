@@ -26,6 +26,7 @@ IPrivateDataManager* CPrivateDataLoader::Begin(const char* name, const std::func
     if (!device) {
         return nullptr;
     }
+    CDeviceRecordGate::Hold(device);
     clearLists();
     IPrivateDataManager* manager = nullptr;
     device->GetPrivateDataManager(&manager);

@@ -8,6 +8,7 @@
 
 #include "IPrivateDataManager.h"
 
+#include "CDeviceRecordGate.h"
 #include "ControllerTypes.h"
 #include "ProcessTask.h"
 
@@ -81,7 +82,13 @@ protected:
         if (source && !job) {
             LogIfAny(missing.szNoLoadJob);
         }
-        if (RunLoadJob(job) && read(source)) {
+        if (!RunLoadJob(job)) {
+            return;
+        }
+        // The records are read inside the gate, which a removal report closes before the library
+        // frees them.
+        const CDeviceRecordGate::Reader reader;
+        if (reader && read(source)) {
             Complete();
         }
     }
@@ -97,12 +104,13 @@ protected:
     }
 
     // Hands the items get(0) .. get(count - 1) that are there to the handler; with a cancel
-    // point, false as soon as a cancel came, and the run ends without completion.
+    // point, false as soon as a cancel came, and the run ends without completion. Every loop
+    // ends so as soon as the device whose records it reads has left.
     template <typename Get, typename Handle>
     static bool ForEachIndex(int count, Get get, Handle handle, ECancelPoint cancel = eCancelAtEachItem)
     {
         for (int i = 0; i < count; ++i) {
-            if (cancel == eCancelAtEachItem && IsCancelled()) {
+            if ((cancel == eCancelAtEachItem && IsCancelled()) || CDeviceRecordGate::IsClosing()) {
                 return false;
             }
             if (auto* item = get(i)) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CBackgroundWork.h"
 #include "CSizeSum.h"
 
 namespace
@@ -28,6 +29,11 @@ void CGlobalData::ChangeContacts(const std::function<void(QList<CONTACT_INFO>&)>
 {
     QMutexLocker lock(&m_mtxContacts);
     change(m_addressBook.m_obLContacts);
+    // An index of contacts the store no longer holds (a dropped result's) is of no further use:
+    // it goes now rather than at the next load, which builds one anew.
+    if (m_contactIndex && !m_contactIndex->IsIndexOf(m_addressBook.m_obLContacts)) {
+        CBackgroundWork::Release(m_contactIndex);
+    }
 }
 
 QSharedPointer<const CContactNumberIndex> CGlobalData::ContactIndex()

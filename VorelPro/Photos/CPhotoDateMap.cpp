@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "CBackgroundWork.h"
 #include "LoaderText.h"
 namespace
 {
@@ -64,10 +65,20 @@ void CPhotoDateMap::AddDays(QList<PHOTO_INFO>* list, const QList<QString>& dates
     }
 }
 
+void CPhotoDateMap::TakeRecordsSelection()
+{
+    for (const std::unique_ptr<PHOTO_DATA>& entry : m_vEntries) {
+        if (entry->pPhotoInfo) {
+            entry->bIsChecked = entry->pPhotoInfo->bIsChecked;
+        }
+    }
+}
+
 void CPhotoDateMap::Clear()
 {
-    m_map.clear();
-    m_vEntries.clear();
+    // A photo list of a large device frees hundreds of thousands of entries: beside the GUI thread.
+    CBackgroundWork::Release(m_map);
+    CBackgroundWork::Release(m_vEntries);
 }
 
 QString CPhotoDateMap::DayOf(quint64 nDeviceSeconds)

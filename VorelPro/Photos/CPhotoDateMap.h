@@ -26,6 +26,7 @@ public:
     };
 
     CPhotoDateMap() = default;
+    ~CPhotoDateMap() { Clear(); }
     CPhotoDateMap(const CPhotoDateMap&) = delete;
     CPhotoDateMap& operator=(const CPhotoDateMap&) = delete;
 
@@ -33,9 +34,15 @@ public:
     QList<PHOTO_DATA*> AddDay(QList<PHOTO_INFO>* list, const QString& date, PathSource source);
     // AddDay for each of the dates, in one pass over the list.
     void AddDays(QList<PHOTO_INFO>* list, const QList<QString>& dates, PathSource source);
+    // The same made a piece at a time: a new entry for the record, owned here and filed by the
+    // caller; the day's entries filed under its date once it has them all.
+    PHOTO_DATA* AddEntry(PHOTO_INFO& record, PathSource source) { return NewEntry(record, source); }
+    void SetDay(const QString& date, const QList<PHOTO_DATA*>& entries) { m_map.insert(date, entries); }
+    // Every entry takes its record's selection again (a page changed the records meanwhile).
+    void TakeRecordsSelection();
     const PhotoDateMap& Map() const { return m_map; }
     int EntryCount() const { return static_cast<int>(m_vEntries.size()); }
-    // Frees every entry; the grid must have been cleared first.
+    // Frees every entry (beside the GUI thread); the grid must have been cleared first.
     void Clear();
 
     // The local day of a device date (seconds since 2001-01-01 UTC) as "yyyy-MM-dd", the year

@@ -1,14 +1,17 @@
 #include "ImageListGraphicsView.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QContextMenuEvent>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "CSizeSum.h"
+#include "CTurnDeleter.h"
 
 #include "ImageGraphicsGroup.h"
 #include "ImageGraphicsItem.h"
@@ -26,6 +29,7 @@ constexpr int kItemOffset = 10;
 constexpr int kBaseHeaderWidth = 690;
 // updateLayout keeps six columns whatever the columns variable says.
 constexpr int kLayoutLastColumnX = 595;
+constexpr int kTilesBetweenLooks = 100;
 
 const char kMenuStyle[] = "QMenu{background-color:white;border:1px solid white;}"
                           "QMenu::item{background-color:transparent;padding:4px 10px;margin:2px 2px;"
@@ -35,29 +39,68 @@ const char kMenuStyle[] = "QMenu{background-color:white;border:1px solid white;}
 } // namespace
 
 ImageListGraphicsView::ImageListGraphicsView(QWidget* parent)
-    : QGraphicsView(parent), m_pScene(new QGraphicsScene(this)), m_pLoader(new ImageItemLoader(this))
+    : QGraphicsView(parent), m_pLoader(new ImageItemLoader(this))
 {
-    // The grid is laid out once and only scrolled: a linear look over its items per paint costs
-    // less than indexing tens of thousands of them at the first paint.
-    m_pScene->setItemIndexMethod(QGraphicsScene::NoIndex);
-    setScene(m_pScene);
+    SetFreshScene();
     connect(m_pLoader, &ImageItemLoader::imageLoadFinished, this, [this] { updateViewport(); });
-    connect(m_pScene, &QGraphicsScene::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
     setMouseTracking(true);
 }
 
 ImageListGraphicsView::~ImageListGraphicsView()
 {
     m_pLoader->stop();
-    // Groups delete their own items; the scene must not delete them a second time.
-    for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
-        for (ImageGraphicsItem* item : group->allImages()) {
-            m_pScene->removeItem(item);
-        }
-        m_pScene->removeItem(group);
+    ReleaseTiles();
+}
+
+void ImageListGraphicsView::SetFreshScene()
+{
+    m_pScene = new QGraphicsScene(this);
+    // The grid is laid out once and only scrolled: a linear look over its items per paint costs
+    // less than indexing tens of thousands of them at the first paint.
+    m_pScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setScene(m_pScene);
+    connect(m_pScene, &QGraphicsScene::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
+    // The tiles report to the view through an object of their scene, which goes after them: the
+    // view itself then never holds a connection per tile, whose undoing would hold the window
+    // when the view goes.
+    m_pTileRelay = new QObject(m_pScene);
+}
+
+void ImageListGraphicsView::ReleaseTiles()
+{
+    if (m_obLGroups.isEmpty()) {
+        m_pScene->clear();
+        return;
     }
-    qDeleteAll(m_obLGroups);
-    m_obLGroups.clear();
+    // The view takes a fresh scene at once; the old one, which no view shows, goes a slice of
+    // tiles per turn. The loader holds none of them. Latest first: the scene then takes each off
+    // the end of its lists.
+    QGraphicsScene* pOld = m_pScene;
+    disconnect(pOld, nullptr, this, nullptr);
+    pOld->setParent(nullptr);
+    SetFreshScene();
+    auto pGroups = std::make_shared<QList<ImageGraphicsGroup*>>();
+    pGroups->swap(m_obLGroups);
+    auto pTiles = std::make_shared<QList<ImageGraphicsItem*>>();
+    CTurnDeleter::Add([pOld, pGroups, pTiles](int nBudget) {
+        while (nBudget > 0) {
+            if (!pTiles->isEmpty()) {
+                delete pTiles->takeLast();
+                --nBudget;
+            } else if (!pGroups->isEmpty()) {
+                // The last header gives up its tiles, which go before it.
+                pTiles->swap(pGroups->last()->allImages());
+                if (pTiles->isEmpty()) {
+                    delete pGroups->takeLast();
+                    --nBudget;
+                }
+            } else {
+                delete pOld;
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 void ImageListGraphicsView::ResetLoader()
@@ -108,13 +151,14 @@ int ImageListGraphicsView::ColumnCount() const
 bool ImageListGraphicsView::MakeDays(int nPhotos)
 {
     const quint64 nPlan = m_nPlan;
-    while (loadPending() && nPhotos > 0) {
+    while (loadPending() && nPhotos > 0 && m_slices.InTime()) {
         PlannedDay& day = m_vDays[m_nNextDay];
         if (!day.pGroup) {
             day.pGroup = MakeHeader(day);
         }
         const int nLeft = day.obLPhotos.size() - day.nMade;
-        const int nMade = std::min(nLeft, nPhotos);
+        // A turn looks at its time between runs of tiles.
+        const int nMade = std::min({nLeft, nPhotos, kTilesBetweenLooks});
         MakeTiles(day, nMade);
         nPhotos -= nMade;
         day.pGroup->updateCheckState();
@@ -150,11 +194,16 @@ void ImageListGraphicsView::MakeTiles(PlannedDay& day, int nCount)
 {
     const int nColumns = ColumnCount();
     ImageItemLoader* loader = m_pLoader;
+    const QPointer<ImageListGraphicsView> view(this);
     for (const int nEnd = day.nMade + nCount; day.nMade < nEnd; ++day.nMade) {
         PHOTO_DATA* data = day.obLPhotos.at(day.nMade);
         auto* item = new ImageGraphicsItem(day.pGroup, data);
         item->setStaticForSelected(m_bNoSelection);
-        connect(item, &ImageGraphicsItem::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
+        connect(item, &ImageGraphicsItem::selectionChanged, m_pTileRelay, [view] {
+            if (view) {
+                emit view->selectionChanged();
+            }
+        });
         item->setImageLoadCallback([loader](ImageGraphicsItem* target) { loader->doLoadImageItem(target); });
         day.pGroup->addImage(item);
         // Placed and selected before it joins the scene, so the scene takes it in once. Its
@@ -196,17 +245,9 @@ void ImageListGraphicsView::clear()
     m_nNextDay = 0;
     ++m_nPlan;
     ResetLoader();
-    for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
-        for (ImageGraphicsItem* item : group->allImages()) {
-            m_pScene->removeItem(item);
-        }
-        m_pScene->removeItem(group);
-    }
-    qDeleteAll(m_obLGroups);
-    m_obLGroups.clear();
+    ReleaseTiles();
     m_nSelectedCount = 0;
     m_selectedSize.Clear();
-    m_pScene->clear();
     m_pScene->setSceneRect(0, 0, width() - 5, height() - 5);
 }
 

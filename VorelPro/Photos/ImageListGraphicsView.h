@@ -90,6 +90,10 @@ private:
 
     // Empties the loader's queue and lets its thread finish, so no item is in use by it.
     void ResetLoader();
+    void SetFreshScene();
+    // Every header and tile made goes, a slice per event-loop turn, with the scene they are in;
+    // the view shows a fresh scene at once. The loader must hold none of them.
+    void ReleaseTiles();
     void SetSceneHeight(int nContentHeight);
     int ColumnCount() const;
     // Makes the tiles of up to nPhotos more photos, day by day; whether this plan has more.
@@ -99,7 +103,8 @@ private:
     // The entries of the day without a tile yet take the selection.
     void SelectEntriesToCome(const PlannedDay& day, bool bSelect);
 
-    QGraphicsScene* m_pScene;
+    QGraphicsScene* m_pScene = nullptr;
+    QObject* m_pTileRelay = nullptr; // a child of the scene
     QList<ImageGraphicsGroup*> m_obLGroups;
     ImageItemLoader* m_pLoader;
     int m_nColumnsVariable = 0;

@@ -656,7 +656,17 @@ void TestDeviceLib::decryptBackup_acceptsOnlyTheProfilePassword()
 
 void TestDeviceLib::backup_reportsProgressThenSuccessAndWritesFiles()
 {
-    IBaseDevice* pDevice = Plug(Profile("backup-ok"));
+    // Texts and numbers of every form a writer can get wrong, so the copy must be exact.
+    QJsonObject profile = Profile("backup-ok");
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("notes", QJsonArray{QJsonObject{
+                             {"title", QString::fromUtf8("caf\u00e9 \xf0\x9f\x93\xb7 \"q\" \\ \t\n")},
+                             {"date", 9007199254740993.0},
+                             {"size", -0.125},
+                             {"big", 1.0e300},
+                             {"parts", QJsonArray{QJsonValue(), false, 0}}}});
+    profile.insert("data", data);
+    IBaseDevice* pDevice = Plug(profile);
     IBackupData* pBackup = Get(Wipecore(pDevice), &IPhoneWipecore::GetBackupData);
     QVERIFY(pBackup);
     CScriptedCallBack callback;
@@ -674,9 +684,16 @@ void TestDeviceLib::backup_reportsProgressThenSuccessAndWritesFiles()
     const QString folder = QString::fromStdString(CSimDeviceControl::DeviceFolder()) + "/backups/backup-ok";
     QFile manifest(folder + "/Manifest.json");
     QVERIFY(manifest.open(QIODevice::ReadOnly));
-    const QJsonObject data = QJsonDocument::fromJson(manifest.readAll()).object();
-    QCOMPARE(data.value("contacts").toArray().size(), 1);
-    QVERIFY(QFile::exists(folder + "/Info.json"));
+    // The device's data read back as it is, written compact.
+    const QByteArray text = manifest.readAll();
+    const QJsonObject deviceData = Snapshot(pDevice).value("data").toObject();
+    QCOMPARE(QJsonDocument::fromJson(text).object(), deviceData);
+    QCOMPARE(deviceData.value("notes").toArray().size(), 1);
+    QCOMPARE(text, QJsonDocument(deviceData).toJson(QJsonDocument::Compact));
+    QFile info(folder + "/Info.json");
+    QVERIFY(info.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(info.readAll()).object().value("deviceKey").toString(),
+             QString("backup-ok"));
     CSimDeviceControl::Unplug(pDevice);
 }
 

@@ -115,6 +115,7 @@ private slots:
     void imageShowWid_viewOnlyHidesTheBarsAndMarks();
     void imageShowWid_countsTheSelectionByPhotoDayAndAll();
     void imageShowWid_countsTheSelectionWhileItsDaysAreStillMade();
+    void imageShowWid_filesALongListInSlicesAndKeepsTheSelectionMadeMeanwhile();
     void label_fadesSelectedPicturesAndTogglesOnLeftClick();
     void label_defaultPictureByKind_data();
     void label_defaultPictureByKind();
@@ -676,6 +677,36 @@ void TestErasePhotoPages::imageShowWid_countsTheSelectionWhileItsDaysAreStillMad
     page.slotCheckBoxSelectAll(false);
     expect(0, Qt::Unchecked);
     QCOMPARE(grid->selectedItems().size(), 0);
+}
+
+void TestErasePhotoPages::imageShowWid_filesALongListInSlicesAndKeepsTheSelectionMadeMeanwhile()
+{
+    // One record more than the page files at once: the days come a turn later.
+    QList<PHOTO_INFO> records = DatedDays({2500, 1501});
+    CImageShowWid page(1, &records);
+    Show(page);
+    page.InitData();
+    ImageListGraphicsView* grid = page.ui.graphicsView;
+    QVERIFY(page.PlanPending());
+    QCOMPARE(grid->groupCount(), 0);
+    QCOMPARE(page.ui.comboBox->count(), 0);
+    // The category box clears every record, those filed already and the one still to come.
+    page.slotCheckBoxSelectAll(false);
+    QCOMPARE(CheckedCount(records), 0);
+
+    QTRY_VERIFY(!page.PlanPending());
+    QCOMPARE(page.DateList().size(), 2);
+    QCOMPARE(page.ui.comboBox->count(), 2);
+    QCOMPARE(grid->selectedCount(), 0);
+    QCOMPARE(page.ui.checkBox_selectAll->checkState(), Qt::Unchecked);
+    grid->finishLoading();
+    QCOMPARE(grid->groupCount(), 2);
+    QCOMPARE(grid->groups().at(0)->imageCount(), 2500);
+    QCOMPARE(grid->groups().at(1)->imageCount(), 1501);
+    QCOMPARE(grid->selectedItems().size(), 0);
+    page.slotCheckBoxSelectAll(true);
+    QCOMPARE(CheckedCount(records), 4001);
+    QCOMPARE(grid->selectedCount(), 4001);
 }
 
 void TestErasePhotoPages::label_fadesSelectedPicturesAndTogglesOnLeftClick()

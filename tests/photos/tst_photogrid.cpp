@@ -10,11 +10,13 @@
 #include <QDate>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "CPhotoDateMap.h"
+#include "CTurnDeleter.h"
 #include "CommonTools.h"
 #include "ImageGraphicsGroup.h"
 #include "ImageGraphicsItem.h"
@@ -100,6 +102,7 @@ private slots:
     void contextMenu_opensOnlyOverItemsAndSelects();
     void scrollTo_bringsTheDayToTheTopAndIgnoresUnknownDates();
     void removeSelected_lastItemOfADayTakesItsHeader();
+    void clear_showsAFreshSceneAndDeletesTheTilesInSlices();
 
 private:
     QList<PHOTO_INFO> m_records;
@@ -458,3 +461,33 @@ void TestPhotoGrid::removeSelected_lastItemOfADayTakesItsHeader()
 
 QTEST_MAIN(TestPhotoGrid)
 #include "tst_photogrid.moc"
+
+void TestPhotoGrid::clear_showsAFreshSceneAndDeletesTheTilesInSlices()
+{
+    // One tile more than a turn deletes.
+    QList<PHOTO_INFO> records = Records({{"2021-04-02", CTurnDeleter::kSlice - 10}, {"2021-04-01", 11}});
+    auto grid = std::make_unique<Grid>(records);
+    grid->view.finishLoading();
+    const QPointer<ImageGraphicsItem> first = grid->Item(0, 0);
+    const QPointer<ImageGraphicsItem> last = grid->Item(1, 10);
+    const QGraphicsScene* pOld = grid->view.scene();
+    grid->view.clear();
+    // The view is empty at once; its old tiles have not gone yet, and their entries may.
+    QVERIFY(grid->view.scene() != pOld);
+    QVERIFY(grid->view.scene()->items().isEmpty());
+    QCOMPARE(grid->view.groupCount(), 0);
+    QVERIFY(first && last);
+    QVERIFY(CTurnDeleter::IsBusy());
+    grid->map.Clear();
+    QTRY_VERIFY(!CTurnDeleter::IsBusy());
+    QVERIFY(!first && !last);
+
+    // A grid deleted with its tiles leaves them to the turns as well.
+    grid = std::make_unique<Grid>(records);
+    grid->view.finishLoading();
+    const QPointer<ImageGraphicsItem> kept = grid->Item(1, 0);
+    grid.reset();
+    QVERIFY(kept);
+    QTRY_VERIFY(!CTurnDeleter::IsBusy());
+    QVERIFY(!kept);
+}

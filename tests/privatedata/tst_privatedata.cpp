@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -23,7 +24,13 @@
 
 #include "CSimDeviceControl.h"
 #include "IBaseDevice.h"
+#include "IPhoneWipecore.h"
+#include "IPrivateDataManager.h"
+#include "ISmsSource.h"
 #include "IWechatSource.h"
+#include "brdriver.h"
+
+#include "CDeviceRecordGate.h"
 
 #include "GlobalData.h"
 
@@ -84,6 +91,18 @@ QJsonObject Fixture(const QString& key)
 QJsonObject SnapshotData(IBaseDevice* device)
 {
     return SimDeviceFixture::Snapshot(device).value("data").toObject();
+}
+
+// The device's own conversations, as the library hands them out.
+ISmsSource* SmsSourceOf(IBaseDevice* device)
+{
+    IPhoneWipecore* wipecore = nullptr;
+    IPrivateDataManager* manager = nullptr;
+    ISmsSource* source = nullptr;
+    if (GetiOSWipecoreDevice(&wipecore, device) == 0 && wipecore->GetPrivateDataManager(&manager) == 0) {
+        manager->GetSmsSource(&source);
+    }
+    return source;
 }
 
 double FreeBytes(IBaseDevice* device)
@@ -185,6 +204,7 @@ private slots:
     void wechatErase_signalsOnceOverItsAccounts();
     void erase_showsInTheNextLoadAndAfterAReplug();
     void replug_showsTheSameRecordsUnderTheSameIds();
+    void unplug_freesTheRecordsOnceTheReadersInsideTheGateLeft();
     void deletedErase_removesOnlyDeletedRecordsAndFreesAppData();
     void staleOrZeroIds_eraseNothing();
     void copiesTakenBeforeAReload_stayReadable();
@@ -1089,9 +1109,10 @@ void TestPrivateData::replug_showsTheSameRecordsUnderTheSameIds()
     QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
     const QStringList first = records();
     QVERIFY(first.size() > 3);
-    // The device's records are the same objects again, not new ones made for every plug.
+    // The device's records go with it and come back in the same places: the same ids again.
     for (int cycle = 0; cycle < 2; ++cycle) {
         Unplug(device);
+        QCOMPARE(SmsSourceOf(device)->GetCount(), 0);
         device = Plug(profile);
         QVERIFY(device);
         QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
@@ -1118,6 +1139,36 @@ void TestPrivateData::replug_showsTheSameRecordsUnderTheSameIds()
             QCOMPARE(FreeBytes(device), freeAfter);
         }
     }
+}
+
+void TestPrivateData::unplug_freesTheRecordsOnceTheReadersInsideTheGateLeft()
+{
+    IBaseDevice* device = Plug(Fixture(NextKey()));
+    QVERIFY(device);
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
+    ISmsSource* source = SmsSourceOf(device);
+    QVERIFY(source);
+    const int nConversations = source->GetCount();
+    QVERIFY(nConversations > 1);
+    ISmsThread* thread = source->GetItem(1);
+    const std::string recipients = thread->GetRecipients();
+    auto reader = std::make_unique<CDeviceRecordGate::Reader>();
+    QVERIFY(*reader);
+    QVERIFY(CSimDeviceControl::Unplug(device));
+    // The removal report waits for the reader inside: the records are still there to read.
+    QTRY_VERIFY(CDeviceRecordGate::IsClosing());
+    QVERIFY(!CDeviceRecordGate::Reader());
+    QCOMPARE(thread->GetRecipients(), recipients);
+    QCOMPARE(source->GetCount(), nConversations);
+    reader.reset();
+    QVERIFY(CSimDeviceControl::WaitForHotPlugIdle(kWaitMs));
+    QCOMPARE(source->GetCount(), 0);
+    QVERIFY(!source->GetItem(1));
+    // A loader of the device plugged again opens the gate.
+    QVERIFY(Plug(Fixture(NextKey())));
+    QVERIFY(StoreLoader::LoadEveryKind(eEraseExistingRecords));
+    QVERIFY(!CDeviceRecordGate::IsClosing());
+    QVERIFY(CDeviceRecordGate::Reader());
 }
 
 void TestPrivateData::deletedErase_removesOnlyDeletedRecordsAndFreesAppData()

@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QSemaphore>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTableWidget>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -45,6 +47,7 @@
 #include "BRStyleCheckBoxSubImageWidget.h"
 #include "BRStyleTabelWidgetCheckBox.h"
 #include "BRTabControlWidget.h"
+#include "CBackgroundWork.h"
 #include "CScanResultKind.h"
 #include "CSimDeviceControl.h"
 #include "CStrangeCheckbox.h"
@@ -196,6 +199,7 @@ private slots:
     void stop_duringAnalysisReturnsHomeAndSparesTheNextScan();
     void stop_duringLoadingEndsTheScanWithWhatWasLoaded();
     void unplug_duringTheEndWaitLeavesEraseNowDisabled();
+    void unplug_whileAListIsFilteredAsideDropsIt();
     void unplug_afterTheConfirmationAndBackShowsNoCutBox();
     void boxes_beforeTheScanIsOverChangeNothing();
     void selection_boxesPagesAndEraseNow();
@@ -561,6 +565,39 @@ void TestScanResult::unplug_duringTheEndWaitLeavesEraseNowDisabled()
     QVERIFY(!pPage->m_pCurrentItem);
     QVERIFY(!ScanIsOverFlag);
     QVERIFY(!pPage->IsShow());
+}
+
+void TestScanResult::unplug_whileAListIsFilteredAsideDropsIt()
+{
+    // Every thread of the screens' pool waits, so the messages stay aside until the result is
+    // dropped.
+    QThreadPool* pPool = CBackgroundWork::Pool();
+    QSemaphore go;
+    const int nThreads = pPool->maxThreadCount();
+    for (int i = 0; i < nThreads; ++i) {
+        CBackgroundWork::Run([&go] { go.acquire(); });
+    }
+    BRScanResultView* pPage = Page(eErasePrivateDataModel);
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("ASIDE-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitUntil([&]() { return pPage->IntakePending() && pStore->m_obLSmsSession.isEmpty(); },
+                      kFlowTimeoutMs));
+    QVERIFY(!pPage->m_bMsgLoaded);
+    QVERIFY(m_fixture.Unplug(m_fixture.Device()));
+    QVERIFY(!pPage->IntakePending());
+    go.release(nThreads);
+    QVERIFY(pPool->waitForDone(kFlowTimeoutMs));
+    QTest::qWait(50);
+    // The filtered list went with the dropped result; no later intake took it.
+    QVERIFY(pStore->m_obLSmsSession.isEmpty());
+    QVERIFY(!pPage->m_bMsgLoaded);
+    QCOMPARE(pPage->m_nTotalCount, 0);
+
+    // The next scan takes its messages as ever.
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("ASIDE-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    QCOMPARE(RowWithKey(pPage->ui.treeWidget_Scan_Type, "Message")->text(2), QString("Message (3)"));
+    QCOMPARE(pStore->m_obLSmsSession.size(), 3);
 }
 
 void TestScanResult::unplug_afterTheConfirmationAndBackShowsNoCutBox()

@@ -1,20 +1,47 @@
 #include "CSimSideBySide.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace
 {
-std::atomic<double> s_dRunScale{1.0};
+// Large blocks are mapped of their own and freed memory at the top of an arena goes back past
+// this size.
+constexpr int kReturnBytes = 128 * 1024;
+// However many cores there are, a fixed few: each helper allocates in an arena of its own, so
+// they do not wait on each other's heap; with four, the plug and the message loader took half
+// as long again, loaded machine or quiet.
+constexpr int kMostThreads = 8;
+
+// Every helper thread allocates in an arena of its own, and only the main arena is ever
+// trimmed of what is free at its top unless a free reaches it there. With the allocator's
+// adaptive thresholds and its small blocks kept aside until the next large request, each
+// arena kept tens of megabytes for the life of the process once a parse had come and gone;
+// with fixed thresholds and small blocks merged as they are freed, memory goes back as it is
+// freed, so a device that left leaves nothing behind in them.
+void ReturnFreedMemory()
+{
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        mallopt(M_MMAP_THRESHOLD, kReturnBytes);
+        mallopt(M_TRIM_THRESHOLD, kReturnBytes);
+        mallopt(M_MXFAST, 0);
+    });
 }
+
+std::atomic<double> s_dRunScale{1.0};
+} // namespace
 
 int CSimSideBySide::Threads(int nWanted, int nMost)
 {
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(nWanted, 1, std::max(1, std::min(nMost, nCores)));
+    return std::clamp(nWanted, 1, std::max(1, std::min({nMost, nCores, kMostThreads})));
 }
 
 int64_t CSimSideBySide::SmallestRun(int64_t nAmount)
@@ -29,6 +56,8 @@ void CSimSideBySide::SetRunScale(double dScale)
 
 void CSimSideBySide::Run(int nPieces, const std::function<void(int nPiece)>& piece)
 {
+    if (nPieces > 1)
+        ReturnFreedMemory();
     std::vector<std::thread> helpers;
     std::vector<int> leftOver;
     for (int i = 1; i < nPieces; ++i) {

@@ -10,7 +10,8 @@
 class CSimSideBySide
 {
 public:
-    // How many threads a job of `nWanted` pieces should use on this machine (at least one).
+    // How many threads a job of `nWanted` pieces should use on this machine: at least one, at
+    // most a small fixed number.
     static int Threads(int nWanted, int nMost);
     // The least work (records, messages) worth a run of its own: nAmount times the run scale, at
     // least 1. The scale is 1 unless a test lowers it to have small devices worked on side by side.

@@ -2,21 +2,28 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "CSimDevice.h"
 #include "CSimDeviceFolder.h"
 #include "CSimJob.h"
+#include "CSimJsonWriter.h"
 #include "CallBackType.h"
 
 namespace
 {
 constexpr int kSteps = 20;
 
+// Compact and in pieces, as the profile itself is saved: a device of a million records is never
+// held as text whole, and the disk takes each piece while the next is made.
 bool WriteJson(const QString& strPath, const QJsonObject& object)
 {
-    return CSimDeviceFolder::WriteAtomically(strPath, QJsonDocument(object).toJson(), nullptr);
+    return CSimDeviceFolder::WriteAtomically(
+        strPath,
+        [&object](const CSimDeviceFolder::PieceSink& sink) {
+            return CSimJsonWriter::WriteCompact(object, sink);
+        },
+        nullptr);
 }
 } // namespace
 

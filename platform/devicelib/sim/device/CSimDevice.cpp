@@ -93,6 +93,8 @@ void CSimDevice::Attach(CSimProfile profile, const QString& strProfilePath, cons
         strProfilePath.isEmpty() ? CSimDeviceFolder::Stamp() : CSimDeviceFolder::StampOf(strProfilePath);
     m_obLFaults = FaultsOf(m_profile);
     m_bBackupUnlocked = false;
+    // Records not yet freed serve the new plug again, by their numbers.
+    m_bRecordsLeft = false;
     m_nPresence = ePresent;
 }
 
@@ -101,10 +103,21 @@ void CSimDevice::Detach()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_nPresence = eAbsent;
     m_privateData.ForgetPlugLocked();
-    // Its records stay in its file; a device that left holds none of them in memory.
+    // Its records stay in its file; a device that left holds none of them in memory. The record
+    // objects it handed out stay until its removal report has returned.
     m_profile.TakeData();
     m_strProfilePath.clear();
     m_bBackupUnlocked = false;
+    m_bRecordsLeft = true;
+}
+
+void CSimDevice::ReleaseRecordsOfDeparture()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_nPresence != eAbsent || !m_bRecordsLeft)
+        return;
+    m_bRecordsLeft = false;
+    m_privateData.ReleaseRecordsLocked();
 }
 
 void CSimDevice::LeaveForRestart()

@@ -24,9 +24,10 @@
 class CSimJob;
 
 // One simulated device: the handle the hot-plug reports carry and its working interface. Made
-// the first time its device key is plugged and kept for the life of the process, so handles,
-// jobs and records stay valid; a later plug of the same key reloads its profile. Used from any
-// thread; m_mutex guards the profile, the faults and the info records.
+// the first time its device key is plugged and kept for the life of the process, so handles and
+// jobs stay valid; its records stay while it is plugged and until its removal report returned.
+// A later plug of the same key reloads its profile. Used from any thread; m_mutex guards the
+// profile, the faults and the info records.
 class CSimDevice : public IBaseDevice, public IPhoneWipecore
 {
 public:
@@ -46,6 +47,9 @@ public:
     // read, instead of in a copy.
     void Attach(CSimProfile profile, const QString& strProfilePath, const QString& strMediaPath);
     void Detach();
+    // After the removal report of a detach has returned: the records the device made while it
+    // was plugged are freed, unless it has been plugged again since.
+    void ReleaseRecordsOfDeparture();
     void LeaveForRestart();
     void ReturnFromRestart();
     Presence GetPresence() const { return m_nPresence; }
@@ -165,6 +169,7 @@ private:
     std::vector<std::unique_ptr<IOS_DEVICE_INFO>> m_obLInfoRecords;
     std::atomic<Presence> m_nPresence{eAbsent};
     std::atomic<bool> m_bBackupUnlocked{false};
+    bool m_bRecordsLeft = false; // the records of a departed plug wait to be freed; under m_mutex
 
     CSimBackupData m_backupData;
     CSimRestoreData m_restoreData;

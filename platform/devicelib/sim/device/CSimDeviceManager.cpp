@@ -360,6 +360,9 @@ void CSimDeviceManager::Deliver(const Event& event)
     }
     for (const Registration& target : obLTargets)
         target.pCallback->AppleDevCallback(nConnectType, pDevice, target.pContext);
+    // Every callback has let go of the departed device's records: they are freed.
+    if (event.nKind == eRemoval)
+        pDevice->ReleaseRecordsOfDeparture();
 }
 
 bool CSimDeviceManager::ListFolder(QMap<QString, FileStamp>* pCurrent)

@@ -52,6 +52,8 @@ int CSimJob::Run()
         });
     }
     m_body(*this);
+    // The job stays for the process; what its body holds (the ids of an erase) goes now.
+    Body().swap(m_body);
     return 0;
 }
 

@@ -46,6 +46,11 @@ protected:
     using Base::m_records; // the chats
 
     virtual void BeginBuildLocked() {}
+    void ReleaseLocked() override
+    {
+        Base::ReleaseLocked();
+        m_messages.Release();
+    }
     virtual void FillChat(Thread& thread, const QJsonObject& entry) = 0;
     virtual void FillMessage(Message& message, const QJsonObject& entry, const QString& strMediaPath) = 0;
 

@@ -6,7 +6,7 @@
 #include "CSimFlatSource.h"
 #include "IContactSource.h"
 
-// A contact as the device keeps it: its number entries stay allocated for the process.
+// A contact as the device keeps it: its number entries stay allocated as long as the contact.
 struct CSimContactRecord : CContact
 {
     std::vector<std::unique_ptr<CContactNumber>> obLNumberStore;

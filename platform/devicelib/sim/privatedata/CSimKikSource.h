@@ -34,6 +34,12 @@ private:
         m_attachments.BeginBuild();
         m_obLAttachments.clear();
     }
+    void ReleaseLocked() override
+    {
+        CSimChatSource::ReleaseLocked();
+        m_attachments.Release();
+        std::vector<CKikAttachment*>().swap(m_obLAttachments);
+    }
 
     void FillChat(CSimChatThread<IKikSmsThread, CKikMessage>& thread, const QJsonObject& entry) override
     {

@@ -22,6 +22,7 @@ protected:
     Listed* Item(int nIndex) { return CSimLockedList::Item(m_pOwner, m_records.Items(), nIndex); }
 
     ITask* LoadJob() { return m_pOwner->MakeLoadJob(Kind()); }
+    void ReleaseLocked() override { m_records.Release(); }
 
     template <typename T> ITask* EraseSelectedJob(const std::vector<T*>& chosen, CCallBack* callback)
     {

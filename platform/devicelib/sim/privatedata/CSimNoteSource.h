@@ -21,6 +21,12 @@ public:
     ITask* EraseAttachments(std::vector<NoteAttachment*> attachments, CCallBack* callback) override;
 
     void BuildLocked(const QJsonArray& records, const QString& strMediaPath) override;
+    void ReleaseLocked() override
+    {
+        CSimFlatSource::ReleaseLocked();
+        m_attachments.Release();
+        std::vector<NoteAttachment*>().swap(m_obLAttachments);
+    }
 
 private:
     void Fill(CMemo& record, const QJsonObject& entry, const QString& strMediaPath) override;

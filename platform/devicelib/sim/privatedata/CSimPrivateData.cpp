@@ -237,6 +237,14 @@ void CSimPrivateData::ForgetPlugLocked()
     m_mapBuilt.clear();
 }
 
+void CSimPrivateData::ReleaseRecordsLocked()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& entry : m_mapSources)
+        entry.second->ReleaseLocked();
+    m_mapBuilt.clear();
+}
+
 void CSimPrivateData::BuildLocked(CSimKindSource* pSource, const QString& strKind, const QJsonArray& records,
                                   const QString& strMedia)
 {

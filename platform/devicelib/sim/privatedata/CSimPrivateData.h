@@ -44,6 +44,8 @@ public:
     explicit CSimKindSource(CSimDataKinds::Kind nKind) : m_nKind(nKind) {}
     virtual ~CSimKindSource() = default;
     virtual void BuildLocked(const QJsonArray& records, const QString& strMediaPath) = 0;
+    // Frees every record object the kind made; the lists it hands out are empty after.
+    virtual void ReleaseLocked() = 0;
 
     CSimDataKinds::Kind Kind() const { return m_nKind; }
 
@@ -91,9 +93,11 @@ public:
     ITask* MakeEraseJob(CSimDataKinds::Kind nKind, const char* operation, CCallBack* callback, Change change);
 
     // The device left: its numbered arrays go, and its next plug numbers from 1 again, so the
-    // same records take the same numbers and the record objects made for them serve again
-    // instead of piling up with every plug. Under the device's profile lock.
+    // same records take the same numbers. Under the device's profile lock.
     void ForgetPlugLocked();
+    // Frees the record objects of every kind, once no one may use them any more (the device
+    // left and its removal report returned). Under the device's profile lock.
+    void ReleaseRecordsLocked();
 
 private:
     template <typename Interface, typename Source> int HandOut(Source* pSource, Interface** out);

@@ -26,6 +26,11 @@ public:
         m_items.BeginBuild();
         CSimFlatSource::BuildLocked(records, strMediaPath);
     }
+    void ReleaseLocked() override
+    {
+        CSimFlatSource::ReleaseLocked();
+        m_items.Release();
+    }
 
 private:
     void Fill(CacheGroupsModel& record, const QJsonObject& entry, const QString&) override

@@ -204,3 +204,12 @@ void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMed
         }
     }
 }
+
+void CSimSmsSource::ReleaseLocked()
+{
+    m_threads.Release();
+    m_messages.Release();
+    m_attachments.Release();
+    m_files.Release();
+    std::vector<SMSAttachment*>().swap(m_obLAttachments);
+}

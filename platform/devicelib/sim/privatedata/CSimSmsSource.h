@@ -27,6 +27,7 @@ public:
     ITask* EraseAttachments(std::vector<SMSAttachment*> attachments, CCallBack* callback) override;
 
     void BuildLocked(const QJsonArray& records, const QString& strMediaPath) override;
+    void ReleaseLocked() override;
 
 private:
     class CMessage : public ISmsMessage

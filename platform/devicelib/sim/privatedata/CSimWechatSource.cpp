@@ -171,3 +171,11 @@ void CSimWechatSource::BuildLocked(const QJsonArray& records, const QString& str
         }
     }
 }
+
+void CSimWechatSource::ReleaseLocked()
+{
+    m_accounts.Release();
+    m_threads.Release();
+    m_messages.Release();
+    m_items.Release();
+}

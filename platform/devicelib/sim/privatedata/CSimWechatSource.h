@@ -23,6 +23,7 @@ public:
     IWechat* GetItem(int index) override;
 
     void BuildLocked(const QJsonArray& records, const QString& strMediaPath) override;
+    void ReleaseLocked() override;
 
 private:
     using CThread = CSimChatThread<IWechatThread, CWechatMessage>;

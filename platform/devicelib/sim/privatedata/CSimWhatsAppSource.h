@@ -35,6 +35,12 @@ private:
         m_attachments.BeginBuild();
         m_obLAttachments.clear();
     }
+    void ReleaseLocked() override
+    {
+        CSimChatSource::ReleaseLocked();
+        m_attachments.Release();
+        std::vector<CWhatsAppAttachment*>().swap(m_obLAttachments);
+    }
 
     void FillChat(CSimChatThread<IWhatsAppSmsThread, CWhatsAppMessage>& thread,
                   const QJsonObject& entry) override
