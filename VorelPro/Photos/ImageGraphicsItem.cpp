@@ -75,7 +75,6 @@ bool ImageGraphicsItem::StoreSelection(bool bSelected)
     if (m_pGroup) {
         m_pGroup->addCheckedCount(bSelected ? 1 : -1, fileSize());
     }
-    update();
     return true;
 }
 
@@ -84,6 +83,7 @@ void ImageGraphicsItem::setSelected(bool bSelected)
     if (!StoreSelection(bSelected)) {
         return;
     }
+    update();
     emit selectionChanged();
     if (m_pGroup) {
         m_pGroup->updateCheckState();

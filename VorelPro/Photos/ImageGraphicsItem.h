@@ -35,7 +35,8 @@ public:
     bool isVideo() const { return m_bVideo; }
 
     void setSelected(bool bSelected);
-    // As setSelected without the signal and without the group's recount (whole-day changes).
+    // As setSelected without the signal, the group's recount and the repaint: whole-day changes,
+    // whose caller repaints the view once instead of marking every tile.
     void setSelectedForAll(bool bSelected);
     void setStaticForSelected(bool bStatic);
 

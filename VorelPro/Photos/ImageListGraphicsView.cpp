@@ -1,7 +1,9 @@
 #include "ImageListGraphicsView.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QContextMenuEvent>
 #include <QGraphicsScene>
@@ -16,6 +18,7 @@
 #include "ImageGraphicsGroup.h"
 #include "ImageGraphicsItem.h"
 #include "ImageItemLoader.h"
+#include "ImageTileBand.h"
 #include "QtSignalLocker.h"
 
 namespace
@@ -30,6 +33,8 @@ constexpr int kBaseHeaderWidth = 690;
 // updateLayout keeps six columns whatever the columns variable says.
 constexpr int kLayoutLastColumnX = 595;
 constexpr int kTilesBetweenLooks = 100;
+// The height of a band of tiles: sixteen rows.
+constexpr int kBandHeight = 16 * kRowStep;
 
 const char kMenuStyle[] = "QMenu{background-color:white;border:1px solid white;}"
                           "QMenu::item{background-color:transparent;padding:4px 10px;margin:2px 2px;"
@@ -56,8 +61,10 @@ void ImageListGraphicsView::SetFreshScene()
 {
     m_pScene = new QGraphicsScene(this);
     // The grid is laid out once and only scrolled: a linear look over its items per paint costs
-    // less than indexing tens of thousands of them at the first paint.
+    // less than indexing tens of thousands of them at the first paint. The tiles sit in bands,
+    // so that look meets the headers and bands only.
     m_pScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_vBands.clear();
     setScene(m_pScene);
     connect(m_pScene, &QGraphicsScene::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
     // The tiles report to the view through an object of their scene, which goes after them: the
@@ -70,34 +77,42 @@ void ImageListGraphicsView::ReleaseTiles()
 {
     if (m_obLGroups.isEmpty()) {
         m_pScene->clear();
+        m_vBands.clear();
         return;
     }
     // The view takes a fresh scene at once; the old one, which no view shows, goes a slice of
-    // tiles per turn. The loader holds none of them. Latest first: the scene then takes each off
-    // the end of its lists.
+    // items per turn, the tiles first, then the headers, then the scene with its bands. The
+    // loader holds none of them. The scene keeps its items by address and closes the gap of each
+    // one taken out: the tiles go highest address first, so each leaves from the end.
     QGraphicsScene* pOld = m_pScene;
     disconnect(pOld, nullptr, this, nullptr);
     pOld->setParent(nullptr);
     SetFreshScene();
     auto pGroups = std::make_shared<QList<ImageGraphicsGroup*>>();
     pGroups->swap(m_obLGroups);
-    auto pTiles = std::make_shared<QList<ImageGraphicsItem*>>();
-    CTurnDeleter::Add([pOld, pGroups, pTiles](int nBudget) {
-        while (nBudget > 0) {
-            if (!pTiles->isEmpty()) {
-                delete pTiles->takeLast();
-                --nBudget;
-            } else if (!pGroups->isEmpty()) {
-                // The last header gives up its tiles, which go before it.
-                pTiles->swap(pGroups->last()->allImages());
-                if (pTiles->isEmpty()) {
-                    delete pGroups->takeLast();
-                    --nBudget;
-                }
-            } else {
-                delete pOld;
-                return false;
-            }
+    auto pTiles = std::make_shared<std::vector<ImageGraphicsItem*>>();
+    for (ImageGraphicsGroup* group : qAsConst(*pGroups)) {
+        QList<ImageGraphicsItem*> tiles;
+        tiles.swap(group->allImages());
+        pTiles->insert(pTiles->end(), tiles.cbegin(), tiles.cend());
+    }
+    auto pSorted = std::make_shared<bool>(false);
+    CTurnDeleter::Add([pOld, pGroups, pTiles, pSorted](int nBudget) {
+        if (!*pSorted) {
+            std::sort(pTiles->begin(), pTiles->end(), std::less<ImageGraphicsItem*>());
+            *pSorted = true;
+            return true;
+        }
+        for (; nBudget > 0 && !pTiles->empty(); --nBudget) {
+            delete pTiles->back();
+            pTiles->pop_back();
+        }
+        for (; nBudget > 0 && !pGroups->isEmpty(); --nBudget) {
+            delete pGroups->takeLast();
+        }
+        if (nBudget > 0) {
+            delete pOld;
+            return false;
         }
         return true;
     });
@@ -214,8 +229,23 @@ void ImageListGraphicsView::MakeTiles(PlannedDay& day, int nCount)
             CountSelected(-1, data->nSize);
         }
         item->setSelectedForAll(data->bIsChecked);
-        m_pScene->addItem(item);
+        ImageTileBand* band = BandAt(static_cast<int>(item->y()));
+        band->include(item->mapRectToParent(item->boundingRect()));
+        item->setParentItem(band);
     }
+}
+
+ImageTileBand* ImageListGraphicsView::BandAt(int y)
+{
+    const size_t nBand = static_cast<size_t>(std::max(0, y / kBandHeight));
+    if (nBand >= m_vBands.size()) {
+        m_vBands.resize(nBand + 1, nullptr);
+    }
+    if (!m_vBands[nBand]) {
+        m_vBands[nBand] = new ImageTileBand;
+        m_pScene->addItem(m_vBands[nBand]);
+    }
+    return m_vBands[nBand];
 }
 
 void ImageListGraphicsView::finishLoading()
@@ -395,6 +425,11 @@ void ImageListGraphicsView::updateLayout()
             y += kRowStep;
         }
     }
+    for (ImageTileBand* band : m_vBands) {
+        if (band) {
+            band->fitToTiles();
+        }
+    }
     SetSceneHeight(y);
     emit loadFinished(dates);
 }
@@ -411,7 +446,9 @@ void ImageListGraphicsView::setForNoSelected(bool bNoSelection)
 
 void ImageListGraphicsView::mousePressEvent(QMouseEvent* event)
 {
-    if (itemAt(event->pos())) {
+    // A band is no target: a press beside the tiles does nothing, as on empty space.
+    QGraphicsItem* item = itemAt(event->pos());
+    if (item && !qgraphicsitem_cast<ImageTileBand*>(item)) {
         QGraphicsView::mousePressEvent(event);
     }
 }

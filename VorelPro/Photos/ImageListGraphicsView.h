@@ -13,6 +13,7 @@
 class ImageGraphicsGroup;
 class ImageGraphicsItem;
 class ImageItemLoader;
+class ImageTileBand;
 class QGraphicsScene;
 
 // The photo grid: thumbnails grouped by day under a header per day, newest day first, with
@@ -100,12 +101,15 @@ private:
     bool MakeDays(int nPhotos);
     ImageGraphicsGroup* MakeHeader(const PlannedDay& day);
     void MakeTiles(PlannedDay& day, int nCount);
+    // The band of the scene that holds tiles whose top is at y, made when first asked for.
+    ImageTileBand* BandAt(int y);
     // The entries of the day without a tile yet take the selection.
     void SelectEntriesToCome(const PlannedDay& day, bool bSelect);
 
     QGraphicsScene* m_pScene = nullptr;
     QObject* m_pTileRelay = nullptr; // a child of the scene
     QList<ImageGraphicsGroup*> m_obLGroups;
+    std::vector<ImageTileBand*> m_vBands; // of m_pScene, top to bottom; the scene owns them
     ImageItemLoader* m_pLoader;
     int m_nColumnsVariable = 0;
     int m_nSelectedCount = 0;

@@ -103,6 +103,8 @@ private slots:
     void scrollTo_bringsTheDayToTheTopAndIgnoresUnknownDates();
     void removeSelected_lastItemOfADayTakesItsHeader();
     void clear_showsAFreshSceneAndDeletesTheTilesInSlices();
+    void farTiles_areDrawnAndHitWhereTheyLie_data();
+    void farTiles_areDrawnAndHitWhereTheyLie();
 
 private:
     QList<PHOTO_INFO> m_records;
@@ -490,4 +492,48 @@ void TestPhotoGrid::clear_showsAFreshSceneAndDeletesTheTilesInSlices()
     QVERIFY(kept);
     QTRY_VERIFY(!CTurnDeleter::IsBusy());
     QVERIFY(!kept);
+}
+
+void TestPhotoGrid::farTiles_areDrawnAndHitWhereTheyLie_data()
+{
+    // Photos of one day, how many of the first are removed, then which tile is looked for.
+    QTest::addColumn<int>("photos");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("probe");
+    // Row 55 of 60 is made by the second slice, below the rows of the first.
+    QTest::newRow("made by a later slice") << 360 << 0 << 330;
+    // Rows 16 to 19 move up four rows, to where rows 12 to 15 were.
+    QTest::newRow("moved up by a removal") << 120 << 24 << 95;
+}
+
+void TestPhotoGrid::farTiles_areDrawnAndHitWhereTheyLie()
+{
+    QFETCH(int, photos);
+    QFETCH(int, removed);
+    QFETCH(int, probe);
+    QVERIFY(photos > ImageListGraphicsView::kFirstSlicePhotos || removed > 0);
+    m_records = Records({{"2021-05-06", photos}});
+    Grid grid(m_records);
+    grid.view.finishLoading();
+    if (removed > 0) {
+        for (int i = 0; i < removed; ++i) {
+            grid.Item(0, i)->setSelected(true);
+        }
+        int nCount = photos;
+        unsigned long long nSize = grid.nTotal;
+        grid.view.removeSelectedItems(nCount, nSize);
+        QCOMPARE(nCount, photos - removed);
+    }
+
+    ImageGraphicsItem* item = grid.Item(0, probe);
+    QVERIFY(item);
+    QCOMPARE(item->pos().y(), 30.0 + probe / 6 * 115);
+    grid.view.ensureVisible(item, 0, 0);
+    // Painted where it lies, it asks for its picture, which does not exist.
+    grid.view.viewport()->repaint();
+    QTRY_VERIFY_WITH_TIMEOUT(item->loadFailed(), 10000);
+    QCOMPARE(grid.view.itemAt(grid.ViewportPoint(item, QPointF(60, 60))), item);
+    grid.Click(item, QPointF(60, 60));
+    QVERIFY(item->isSelected());
+    QVERIFY(m_records[removed + probe].bIsChecked);
 }
