@@ -197,6 +197,8 @@ bool ParsePiece(const QByteArray& json, const std::vector<CSpan>& leaves, qsizet
     qsizetype nBytes = 2;
     for (qsizetype i = nFirst; i < nEnd; ++i)
         nBytes += leaves[size_t(i)].nEnd - leaves[size_t(i)].nBegin + 1;
+    // Qt's document of a profile takes about six times the bytes of its text.
+    CSimSideBySide::PrepareArena(size_t(nBytes) * 6);
     QByteArray text;
     text.reserve(nBytes);
     text += '[';

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -34,6 +35,9 @@ void ReturnFreedMemory()
         mallopt(M_MXFAST, 0);
     });
 }
+
+// Below the mmap threshold, so each step comes from the thread's own heap.
+constexpr size_t kArenaStep = kReturnBytes - 8 * 1024;
 
 std::atomic<double> s_dRunScale{1.0};
 } // namespace
@@ -73,6 +77,22 @@ void CSimSideBySide::Run(int nPieces, const std::function<void(int nPiece)>& pie
         piece(i);
     for (std::thread& helper : helpers)
         helper.join();
+}
+
+void CSimSideBySide::PrepareArena(size_t nBytes)
+{
+    std::vector<void*> steps;
+    steps.reserve(nBytes / kArenaStep + 1);
+    for (size_t nMade = 0; nMade < nBytes; nMade += kArenaStep) {
+        void* pStep = std::malloc(kArenaStep);
+        if (!pStep)
+            break;
+        steps.push_back(pStep);
+    }
+    // Freed in the order made, each joins the one before it, and the last all of them to the
+    // heap's free top: given back to the system in one step, while the heap keeps its size.
+    for (void* pStep : steps)
+        std::free(pStep);
 }
 
 std::vector<int> CSimSideBySide::EvenRuns(const std::vector<int64_t>& weightBefore, int nRuns)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -18,6 +19,11 @@ public:
     static int64_t SmallestRun(int64_t nAmount);
     static void SetRunScale(double dScale);
     static void Run(int nPieces, const std::function<void(int nPiece)>& piece);
+    // Readies the calling thread's heap for about nBytes of allocations, in large steps, and
+    // frees them again at once. A fresh heap of a helper thread otherwise grows by the page,
+    // each step a system call that holds the process's memory map, which the other helpers'
+    // first touches of their pages wait for.
+    static void PrepareArena(size_t nBytes);
     // Where nRuns runs of items of about equal weight begin, and the count of items last;
     // weightBefore[i] is the weight of the items before item i, the whole weight last.
     static std::vector<int> EvenRuns(const std::vector<int64_t>& weightBefore, int nRuns);

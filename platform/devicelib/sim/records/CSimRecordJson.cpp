@@ -96,6 +96,13 @@ std::string CSimRecordJson::DecimalText(const QJsonObject& entry, const char* ke
 std::string CSimRecordJson::LocalFile(const QString& strMediaPath, const QJsonObject& entry, const char* key)
 {
     const QString file = entry.value(QLatin1String(key)).toString();
+    // Many entries name no such file (a photo without a still of its own) or one this build
+    // found already: nothing to resolve, and the entry need not be told apart from others.
+    if (file.isEmpty())
+        return std::string();
+    const QString known = CSimMedia::FolderScope::KnownFile(strMediaPath, file);
+    if (!known.isEmpty())
+        return Utf8(known);
     // The record's number and the key tell the entry apart from others naming the same file.
     const QString strEntry = QString::number(Rid(entry)) + "." + QLatin1String(key);
     if (!CSimMedia::IsMadeKey(key))
