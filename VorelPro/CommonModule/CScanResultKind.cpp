@@ -259,10 +259,12 @@ template <auto pStoreList, auto pViewList> void ClearBoth(View& view)
     CBackgroundWork::Release(view.*pViewList);
 }
 
-// The copy taken at the scan's end goes with the store's list.
+// The copy taken at the scan's end and the attachments the same load read go with the store's
+// list.
 void ClearMessages(View& view)
 {
     ClearStore<&G::m_obLSmsSession>(view);
+    ClearStore<&G::m_obLSmsAccessory>(view);
     CBackgroundWork::Release(s_obLScanSmsSession);
 }
 
@@ -271,11 +273,11 @@ void ClearContacts(View&)
     Store()->ChangeContacts([](QList<CONTACT_INFO>& contacts) { CBackgroundWork::Release(contacts); });
 }
 
-void ClearFirstWechatAccount(View&)
+// Every account goes, since the screen's rows of the further accounts go with the result too.
+void ClearWechat(View& view)
 {
-    if (!Store()->m_obLWeChatAccount.isEmpty()) {
-        Store()->m_obLWeChatAccount.first().vWeChatSessions.clear();
-    }
+    ClearStore<&G::m_obLWeChatAccount>(view);
+    ClearStore<&G::m_obLWeChatAttachment>(view);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -840,7 +842,7 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Posting::Ids<&Ctl::PostEraseNoteAttachmentTask, ViewList<&View::m_obLNoteAttachPhoto>>,
       eEraseKindNoteAttachment,
       &CTaskCallback::signalEraseNoteAttachmentData},
-     ClearView<&View::m_obLNoteAttachPhoto>,
+     ClearBoth<&G::m_obLNoteAttachment, &View::m_obLNoteAttachPhoto>,
      nullptr,
      ConvertNoteAttachments},
     {eDataBookmark,
@@ -1030,7 +1032,7 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Posting::Ids<&Ctl::PostEraseWhatsAppAttachmentDataTask, ViewList<&View::m_obLWhatsAppAttachPhoto>>,
       eEraseKindWhatsAppAttachment,
       &CTaskCallback::signalEraseWhatsAppAttachmentData},
-     ClearView<&View::m_obLWhatsAppAttachPhoto>,
+     ClearBoth<&G::m_obLWhatsAppAttachment, &View::m_obLWhatsAppAttachPhoto>,
      nullptr,
      ConvertWhatsAppAttachments},
     {eDataWhatsApp,
@@ -1160,7 +1162,7 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Posting::Ids<&Ctl::PostEraseKikAttachmentDataTask, ViewList<&View::m_obLKikAttachPhoto>>,
       eEraseKindKikAttachment,
       &CTaskCallback::signalEraseKikAttachmentData},
-     ClearView<&View::m_obLKikAttachPhoto>,
+     ClearBoth<&G::m_obLKikAttachment, &View::m_obLKikAttachPhoto>,
      nullptr,
      ConvertKikAttachments},
     // The two WeChat kinds are the first account's; the further accounts' rows are the screen's.
@@ -1210,7 +1212,7 @@ const CScanResultKind CScanResultKind::s_kinds[] = {
       Posting::WechatChats,
       eEraseKindWeChat,
       &CTaskCallback::signalEraseWeChatData},
-     ClearFirstWechatAccount,
+     ClearWechat,
      KeepWechat,
      nullptr},
 };

@@ -177,6 +177,41 @@ QWidget* VisibleDetailPage(BRScanResultView* page)
     return nullptr;
 }
 
+// The names of the store's lists of device records that hold something.
+QStringList FilledStoreLists()
+{
+    const CGlobalData* p = CGlobalData::GetInstance();
+    const QList<QPair<const char*, int>> sizes = {{"messages", p->m_obLSmsSession.size()},
+                                                  {"message attachments", p->m_obLSmsAccessory.size()},
+                                                  {"scanned messages", s_obLScanSmsSession.size()},
+                                                  {"calls", p->m_obLCallLogSession.size()},
+                                                  {"notes", p->m_obLNoteSession.size()},
+                                                  {"note attachments", p->m_obLNoteAttachment.size()},
+                                                  {"history", p->m_obLSafariHistory.size()},
+                                                  {"cookies", p->m_obLSafariCookie.size()},
+                                                  {"cache", p->m_obLSafariCache.size()},
+                                                  {"photos", p->m_obLPhotoInfo.size()},
+                                                  {"whatsapp", p->m_obLWhatsApp.size()},
+                                                  {"whatsapp attachments", p->m_obLWhatsAppAttachment.size()},
+                                                  {"wechat", p->m_obLWeChatAccount.size()},
+                                                  {"wechat attachments", p->m_obLWeChatAttachment.size()},
+                                                  {"viber", p->m_obLViberSms.size()},
+                                                  {"line", p->m_obLLineSms.size()},
+                                                  {"kik", p->m_obLKikSms.size()},
+                                                  {"kik attachments", p->m_obLKikAttachment.size()},
+                                                  {"calendar", p->m_obLCalendarInfo.size()},
+                                                  {"bookmarks", p->m_obLBookMark.size()},
+                                                  {"voice memos", p->m_obLVoiceMemo.size()},
+                                                  {"contacts", p->m_addressBook.m_obLContacts.size()}};
+    QStringList filled;
+    for (const auto& list : sizes) {
+        if (list.second > 0) {
+            filled << list.first;
+        }
+    }
+    return filled;
+}
+
 } // namespace
 
 class TestScanResult : public QObject
@@ -201,6 +236,7 @@ private slots:
     void unplug_duringTheEndWaitLeavesEraseNowDisabled();
     void unplug_whileAListIsFilteredAsideDropsIt();
     void unplug_afterTheConfirmationAndBackShowsNoCutBox();
+    void unplug_afterTheScanEmptiesTheStoreAndTheReplugShowsTheSame();
     void boxes_beforeTheScanIsOverChangeNothing();
     void selection_boxesPagesAndEraseNow();
     void private_pagesMirrorIntoBoxesPerAccount();
@@ -615,6 +651,28 @@ void TestScanResult::unplug_afterTheConfirmationAndBackShowsNoCutBox()
     QTest::qWait(200);
     QCOMPARE(m_pAnswerer->Boxes().size(), 0);
     QCOMPARE(m_fixture.Window()->GetCurrentModelIndex(), int(eDeviceConnectModel));
+}
+
+void TestScanResult::unplug_afterTheScanEmptiesTheStoreAndTheReplugShowsTheSame()
+{
+    const QJsonObject profile = Profile(QString("REPLUG-%1").arg(++m_nPlugs));
+    BRScanResultView* pPage = Page(eErasePrivateDataModel);
+    QVERIFY(StartScan(eErasePrivateDataModel, profile));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    const QStringList rows = RowsOf(pPage->ui.treeWidget_Scan_Type);
+    // Filled by this profile, so the check after the unplug sees them go.
+    for (const char* pList : {"message attachments", "note attachments", "whatsapp attachments", "wechat",
+                              "wechat attachments", "kik attachments"}) {
+        QVERIFY2(FilledStoreLists().contains(pList), pList);
+    }
+
+    QVERIFY(m_fixture.Unplug(m_fixture.Device()));
+    CBackgroundWork::WaitForAll();
+    QCOMPARE(FilledStoreLists().join(", "), QString());
+
+    QVERIFY(StartScan(eErasePrivateDataModel, profile));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    QCOMPARE(RowsOf(pPage->ui.treeWidget_Scan_Type), rows);
 }
 
 void TestScanResult::boxes_beforeTheScanIsOverChangeNothing()
