@@ -25,7 +25,8 @@ constexpr int kMostThreads = 8;
 // adaptive thresholds and its small blocks kept aside until the next large request, each
 // arena kept tens of megabytes for the life of the process once a parse had come and gone;
 // with fixed thresholds and small blocks merged as they are freed, memory goes back as it is
-// freed, so a device that left leaves nothing behind in them.
+// freed, so a device that left leaves nothing behind in them. No spare is kept past the top
+// of a heap either: each of the arenas would keep one for good.
 void ReturnFreedMemory()
 {
     static std::once_flag s_once;
@@ -33,6 +34,7 @@ void ReturnFreedMemory()
         mallopt(M_MMAP_THRESHOLD, kReturnBytes);
         mallopt(M_TRIM_THRESHOLD, kReturnBytes);
         mallopt(M_MXFAST, 0);
+        mallopt(M_TOP_PAD, 0);
     });
 }
 
