@@ -4,6 +4,7 @@
 
 #include <QGraphicsView>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include "CPhotoDateMap.h"
@@ -105,6 +106,8 @@ private:
     ImageTileBand* BandAt(int y);
     // The entries of the day without a tile yet take the selection.
     void SelectEntriesToCome(const PlannedDay& day, bool bSelect);
+    // The entries of the removed tiles leave m_vEntries.
+    void ForgetEntries(const QSet<PHOTO_DATA*>& removed);
 
     QGraphicsScene* m_pScene = nullptr;
     QObject* m_pTileRelay = nullptr; // a child of the scene
@@ -114,6 +117,10 @@ private:
     int m_nColumnsVariable = 0;
     int m_nSelectedCount = 0;
     CSizeTally m_selectedSize;
+    // Every entry of the last loadPhotos still in the grid, with a tile or to come, and the sum
+    // of their sizes: a whole-grid tick writes them and takes the counts from them.
+    std::vector<PHOTO_DATA*> m_vEntries;
+    CSizeTally m_entriesSize;
     std::vector<PlannedDay> m_vDays;
     size_t m_nNextDay = 0; // the first day not complete
     quint64 m_nPlan = 0;   // raised by every clear()

@@ -92,6 +92,8 @@ private slots:
     void layout_emptyMapLeavesAnEmptyScene();
     void selection_isWrittenThroughToTheRecordsAndCountedByTheDay();
     void selectedSize_followsEveryChangeAndStaysExactPastTheMaximum();
+    void wholeGridTick_isWhatClicksCountsAndRemovalsRead_data();
+    void wholeGridTick_isWhatClicksCountsAndRemovalsRead();
     void slices_planTheWholeGridAndTakeSelectionsOfDaysToCome();
     void itemClicks_selectAnywhereButClearOnlyInside_data();
     void itemClicks_selectAnywhereButClearOnlyInside();
@@ -238,6 +240,60 @@ void TestPhotoGrid::selectedSize_followsEveryChangeAndStaysExactPastTheMaximum()
     m_records[1].bIsChecked = false;
     grid = std::make_unique<Grid>(m_records);
     QCOMPARE(grid->view.getSelectedItemsSize(), quint64(1000 + 5 + 7 + 11));
+}
+
+void TestPhotoGrid::wholeGridTick_isWhatClicksCountsAndRemovalsRead_data()
+{
+    QTest::addColumn<bool>("tick");
+    QTest::newRow("ticked") << true;
+    QTest::newRow("cleared") << false;
+}
+
+void TestPhotoGrid::wholeGridTick_isWhatClicksCountsAndRemovalsRead()
+{
+    QFETCH(bool, tick);
+    // Two days; one photo of each starts the other way, so the tick changes a mixed grid.
+    m_records = Records({{"2021-03-04", 3}, {"2021-03-05", 4}});
+    m_records[0].bIsChecked = !tick;
+    m_records[3].bIsChecked = tick;
+    Grid grid(m_records);
+    grid.view.selectAll(tick);
+    for (ImageGraphicsGroup* day : grid.view.groups()) {
+        QCOMPARE(day->checkState(), tick ? 2 : 0);
+        QCOMPARE(day->checkedCount(), tick ? day->imageCount() : 0);
+        for (ImageGraphicsItem* item : day->allImages()) {
+            QCOMPARE(item->isSelected(), tick);
+        }
+    }
+
+    // A click inside a tile turns it the other way from the tick, and every count follows.
+    ImageGraphicsItem* clicked = grid.Item(0, 1);
+    const quint64 nClickedSize = clicked->fileSize();
+    grid.Click(clicked, QPointF(60, 60));
+    QCOMPARE(clicked->isSelected(), !tick);
+    QCOMPARE(clicked->dataPtr()->pPhotoInfo->bIsChecked, !tick);
+    QCOMPARE(grid.view.groups().at(0)->checkState(), 1);
+    QCOMPARE(grid.view.groups().at(0)->checkedCount(), tick ? 3 : 1);
+    const int nSelected = tick ? 6 : 1;
+    QCOMPARE(grid.view.selectedCount(), nSelected);
+    QCOMPARE(grid.view.selectedItems().size(), nSelected);
+    QCOMPARE(grid.view.getSelectedItemsSize(), tick ? grid.nTotal - nClickedSize : nClickedSize);
+    QCOMPARE(int(std::count_if(m_records.cbegin(), m_records.cend(),
+                               [](const PHOTO_INFO& record) { return record.bIsChecked; })),
+             nSelected);
+
+    // Taking the clicked tile out takes its own selection out, and only that.
+    ImageGraphicsItem* other = grid.Item(0, 0);
+    QCOMPARE(other->isSelected(), tick);
+    grid.view.removeItems({clicked});
+    QCOMPARE(grid.view.groups().at(0)->checkedCount(), tick ? 3 : 0);
+    QCOMPARE(grid.view.groups().at(0)->checkState(), tick ? 2 : 0);
+    QCOMPARE(grid.view.selectedCount(), tick ? 6 : 0);
+    // The next tick counts the six left.
+    grid.view.selectAll(true);
+    QCOMPARE(grid.view.selectedCount(), 6);
+    QCOMPARE(grid.view.getSelectedItemsSize(), grid.nTotal - nClickedSize);
+    QCOMPARE(grid.view.selectedItems().size(), 6);
 }
 
 void TestPhotoGrid::slices_planTheWholeGridAndTakeSelectionsOfDaysToCome()
