@@ -93,7 +93,7 @@ void ImageGraphicsGroup::addCheckedCount(int nDelta, quint64 nSize)
     }
 }
 
-void ImageGraphicsGroup::removeImage(ImageGraphicsItem* item)
+void ImageGraphicsGroup::takeImage(ImageGraphicsItem* item)
 {
     if (!m_obLItems.removeOne(item)) {
         return;
@@ -104,10 +104,6 @@ void ImageGraphicsGroup::removeImage(ImageGraphicsItem* item)
             m_pView->CountSelected(-1, item->fileSize());
         }
     }
-    if (item->scene()) {
-        item->scene()->removeItem(item);
-    }
-    delete item;
 }
 
 ImageGraphicsItem* ImageGraphicsGroup::imageItem(int nIndex) const

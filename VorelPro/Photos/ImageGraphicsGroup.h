@@ -24,8 +24,8 @@ public:
 
     // The item's selection joins the day's count; the grid has counted it with its plan.
     void addImage(ImageGraphicsItem* item);
-    // Removes the item with its selection from the scene and the day, and deletes it.
-    void removeImage(ImageGraphicsItem* item);
+    // Takes the item with its selection out of the day; it stays in the scene.
+    void takeImage(ImageGraphicsItem* item);
     ImageGraphicsItem* imageItem(int nIndex) const;
     int imageCount() const { return m_obLItems.size(); }
     bool isEmpty() const { return m_obLItems.isEmpty(); }

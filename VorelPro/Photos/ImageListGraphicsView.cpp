@@ -76,9 +76,10 @@ void ImageListGraphicsView::SetFreshScene()
 
 void ImageListGraphicsView::ReleaseTiles()
 {
-    if (m_obLGroups.isEmpty()) {
+    if (m_obLGroups.isEmpty() && m_vRemovedGroups.empty()) {
         m_pScene->clear();
         m_vBands.clear();
+        m_vRemovedTiles.clear();
         return;
     }
     // The view takes a fresh scene at once; the old one, which no view shows, goes a slice of
@@ -91,7 +92,10 @@ void ImageListGraphicsView::ReleaseTiles()
     SetFreshScene();
     auto pGroups = std::make_shared<QList<ImageGraphicsGroup*>>();
     pGroups->swap(m_obLGroups);
+    pGroups->append(QList<ImageGraphicsGroup*>(m_vRemovedGroups.cbegin(), m_vRemovedGroups.cend()));
+    m_vRemovedGroups.clear();
     auto pTiles = std::make_shared<std::vector<ImageGraphicsItem*>>();
+    pTiles->swap(m_vRemovedTiles);
     for (ImageGraphicsGroup* group : qAsConst(*pGroups)) {
         QList<ImageGraphicsItem*> tiles;
         tiles.swap(group->allImages());
@@ -376,16 +380,14 @@ quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& item
     ResetLoader();
     finishLoading();
     Utils::QtSignalLocker locker(m_pScene);
-    // The scene keeps its items sorted by address and closes the gap of each one taken out:
-    // highest address first, each removal shifts only the items above it that stay.
-    std::vector<ImageGraphicsItem*> sorted(items.cbegin(), items.cend());
-    std::sort(sorted.begin(), sorted.end(), std::greater<ImageGraphicsItem*>());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    // The tiles and emptied headers are hidden and kept for the next release of the scene, which
+    // deletes them all together: taken out one by one, each would shift the scene's list of
+    // items. A tile named twice is no longer in its day the second time.
     const QSet<ImageGraphicsGroup*> ownGroups(m_obLGroups.cbegin(), m_obLGroups.cend());
     QSet<ImageGraphicsGroup*> touched;
     QSet<PHOTO_DATA*> removedEntries;
     quint64 nTotal = 0;
-    for (ImageGraphicsItem* item : sorted) {
+    for (ImageGraphicsItem* item : items) {
         ImageGraphicsGroup* group = item->group();
         if (!group || !ownGroups.contains(group) || !group->allImages().contains(item)) {
             continue;
@@ -395,14 +397,16 @@ quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& item
             removedEntries.insert(item->dataPtr());
             m_entriesSize.Remove(item->fileSize());
         }
-        group->removeImage(item);
+        group->takeImage(item);
+        item->hide();
+        m_vRemovedTiles.push_back(item);
         touched.insert(group);
     }
     ForgetEntries(removedEntries);
-    std::vector<ImageGraphicsGroup*> emptied;
     for (ImageGraphicsGroup* group : qAsConst(touched)) {
         if (group->isEmpty()) {
-            emptied.push_back(group);
+            group->hide();
+            m_vRemovedGroups.push_back(group);
         } else {
             group->updateCheckState();
         }
@@ -412,11 +416,6 @@ quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& item
                                          return group->isEmpty() && touched.contains(group);
                                      }),
                       m_obLGroups.end());
-    std::sort(emptied.begin(), emptied.end(), std::greater<ImageGraphicsGroup*>());
-    for (ImageGraphicsGroup* group : emptied) {
-        m_pScene->removeItem(group);
-        delete group;
-    }
     return nTotal;
 }
 

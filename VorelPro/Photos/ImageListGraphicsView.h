@@ -112,6 +112,10 @@ private:
     QGraphicsScene* m_pScene = nullptr;
     QObject* m_pTileRelay = nullptr; // a child of the scene
     QList<ImageGraphicsGroup*> m_obLGroups;
+    // Removed tiles and headers, hidden in the scene until its items go together: the scene
+    // closes the gap in its list of items for each one taken out alone.
+    std::vector<ImageGraphicsItem*> m_vRemovedTiles;
+    std::vector<ImageGraphicsGroup*> m_vRemovedGroups;
     std::vector<ImageTileBand*> m_vBands; // of m_pScene, top to bottom; the scene owns them
     ImageItemLoader* m_pLoader;
     int m_nColumnsVariable = 0;

@@ -21,6 +21,7 @@
 #include "ImageGraphicsGroup.h"
 #include "ImageGraphicsItem.h"
 #include "ImageListGraphicsView.h"
+#include "ImageTileBand.h"
 
 namespace
 {
@@ -104,6 +105,7 @@ private slots:
     void contextMenu_opensOnlyOverItemsAndSelects();
     void scrollTo_bringsTheDayToTheTopAndIgnoresUnknownDates();
     void removeSelected_lastItemOfADayTakesItsHeader();
+    void removeSelected_tilesAreNeitherDrawnNorHitAndGoWithTheScene();
     void clear_showsAFreshSceneAndDeletesTheTilesInSlices();
     void farTiles_areDrawnAndHitWhereTheyLie_data();
     void farTiles_areDrawnAndHitWhereTheyLie();
@@ -519,6 +521,44 @@ void TestPhotoGrid::removeSelected_lastItemOfADayTakesItsHeader()
 
 QTEST_MAIN(TestPhotoGrid)
 #include "tst_photogrid.moc"
+
+void TestPhotoGrid::removeSelected_tilesAreNeitherDrawnNorHitAndGoWithTheScene()
+{
+    // Eight photos of one day and one of another; the last of the eight and the lone one go.
+    m_records = Records({{"2021-01-01", 1}, {"2021-01-02", 8}});
+    Grid grid(m_records);
+    const QPointer<ImageGraphicsItem> gone = grid.Item(0, 7);
+    const QPointer<ImageGraphicsItem> lone = grid.Item(1, 0);
+    ImageGraphicsGroup* loneDay = grid.view.groups().at(1);
+    const QPoint goneAt = grid.ViewportPoint(gone, QPointF(60, 60));
+    const QPoint loneDayBoxAt = grid.ViewportPoint(loneDay, QPointF(20, 15));
+    gone->setSelected(true);
+    lone->setSelected(true);
+    int nCount = 9;
+    unsigned long long nSize = grid.nTotal;
+    grid.view.removeSelectedItems(nCount, nSize);
+    QCOMPARE(nCount, 7);
+
+    // No tile or header stays where the removed ones were: the seven left take one row and a
+    // tile of the next, and the header below them went.
+    QVERIFY(gone && lone);
+    for (const QPoint& at : {goneAt, loneDayBoxAt}) {
+        QGraphicsItem* hit = grid.view.itemAt(at);
+        QVERIFY(!hit || hit->type() == ImageTileBand::Type);
+    }
+    grid.view.viewport()->repaint();
+    ImageGraphicsItem* kept = grid.Item(0, 6);
+    QTRY_VERIFY_WITH_TIMEOUT(kept->loadFailed(), 10000);
+    QVERIFY(!gone->loadFailed() && !lone->loadFailed());
+    // A click where a removed tile lay changes nothing.
+    QTest::mouseClick(grid.view.viewport(), Qt::LeftButton, Qt::NoModifier, goneAt);
+    QCOMPARE(grid.view.selectedCount(), 0);
+
+    // They go with the scene, with the rest of its tiles.
+    grid.view.clear();
+    QTRY_VERIFY(!CTurnDeleter::IsBusy());
+    QVERIFY(!gone && !lone);
+}
 
 void TestPhotoGrid::clear_showsAFreshSceneAndDeletesTheTilesInSlices()
 {
