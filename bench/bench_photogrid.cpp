@@ -15,8 +15,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QTimer>
 
+#include "CBackgroundWork.h"
 #include "CImageShowWid.h"
 #include "CPhotoDateMap.h"
 #include "CTurnDeleter.h"
@@ -152,6 +154,12 @@ Timed Step(
     return timed;
 }
 
+// Whether what a deleted page left to the turns and to the pool has gone.
+bool FreedAll()
+{
+    return !CTurnDeleter::IsBusy() && CBackgroundWork::Pool()->activeThreadCount() == 0;
+}
+
 void Keep(double& dBest, double& dWorstStallMs, const Timed& timed)
 {
     dBest = std::min(dBest, timed.dSeconds);
@@ -217,8 +225,9 @@ void MeasureRound(QList<PHOTO_INFO>& records, const QString& day, SizeFigures& f
     grid->selectGroup(day, false);
     figures.nSelectedAfter = std::count_if(records.cbegin(), records.cend(),
                                            [](const PHOTO_INFO& record) { return record.bIsChecked; });
-    // The scan result deletes the page when the result is dropped (a new scan, an unplug).
-    Keep(figures.dClose, figures.dCloseStallMs, Step([&] { delete page; }));
+    // The scan result deletes the page when the result is dropped (a new scan, an unplug). The
+    // step lasts until its slices and the pool are done, so none of it falls into the next step.
+    Keep(figures.dClose, figures.dCloseStallMs, Step([&] { delete page; }, FreedAll));
 }
 
 // A page whose grid has made every tile, every photo selected, then every other day cleared:
@@ -243,7 +252,7 @@ void MeasureRemoval(QList<PHOTO_INFO>& records, SizeFigures& figures)
     Keep(figures.dRemove, figures.dRemoveStallMs, Step([&] { grid->removeSelectedItems(nCount, nSize); }));
     figures.nLeftAfterRemove = nCount;
     delete page;
-    RunEvents(0, [] { return !CTurnDeleter::IsBusy(); });
+    RunEvents(0, FreedAll);
 }
 
 SizeFigures Measure(int nPhotos)
