@@ -385,7 +385,7 @@ quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& item
     // items. A tile named twice is no longer in its day the second time.
     const QSet<ImageGraphicsGroup*> ownGroups(m_obLGroups.cbegin(), m_obLGroups.cend());
     QSet<ImageGraphicsGroup*> touched;
-    QSet<PHOTO_DATA*> removedEntries;
+    std::vector<PHOTO_DATA*> removedEntries;
     quint64 nTotal = 0;
     for (ImageGraphicsItem* item : items) {
         ImageGraphicsGroup* group = item->group();
@@ -394,7 +394,7 @@ quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& item
         }
         nTotal = CSizeSum::Add(nTotal, item->fileSize());
         if (item->dataPtr()) {
-            removedEntries.insert(item->dataPtr());
+            removedEntries.push_back(item->dataPtr());
             m_entriesSize.Remove(item->fileSize());
         }
         group->takeImage(item);
@@ -419,13 +419,16 @@ quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& item
     return nTotal;
 }
 
-void ImageListGraphicsView::ForgetEntries(const QSet<PHOTO_DATA*>& removed)
+void ImageListGraphicsView::ForgetEntries(std::vector<PHOTO_DATA*>& removed)
 {
-    if (removed.isEmpty()) {
+    if (removed.empty()) {
         return;
     }
+    std::sort(removed.begin(), removed.end());
     m_vEntries.erase(std::remove_if(m_vEntries.begin(), m_vEntries.end(),
-                                    [&removed](PHOTO_DATA* data) { return removed.contains(data); }),
+                                    [&removed](PHOTO_DATA* data) {
+                                        return std::binary_search(removed.cbegin(), removed.cend(), data);
+                                    }),
                      m_vEntries.end());
 }
 

@@ -4,7 +4,6 @@
 
 #include <QGraphicsView>
 #include <QList>
-#include <QSet>
 #include <QStringList>
 
 #include "CPhotoDateMap.h"
@@ -106,8 +105,8 @@ private:
     ImageTileBand* BandAt(int y);
     // The entries of the day without a tile yet take the selection.
     void SelectEntriesToCome(const PlannedDay& day, bool bSelect);
-    // The entries of the removed tiles leave m_vEntries.
-    void ForgetEntries(const QSet<PHOTO_DATA*>& removed);
+    // The entries of the removed tiles leave m_vEntries (removed is sorted on the way).
+    void ForgetEntries(std::vector<PHOTO_DATA*>& removed);
 
     QGraphicsScene* m_pScene = nullptr;
     QObject* m_pTileRelay = nullptr; // a child of the scene
