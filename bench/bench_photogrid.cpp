@@ -1,7 +1,8 @@
 // The photo list page of the erase scans (the grid of the photo category) with 5 000 and
 // 20 000 photos, against a plain JSON parse of the same photos: opening to the first paint and
 // to the last tile made, the cost per photo at both sizes, scrolling, select-all, one day's box
-// and the page's deletion, each with the longest stall of the GUI thread.
+// the page's deletion, and removing the selected half of a grid, each with the longest stall of
+// the GUI thread.
 //   bench_photogrid [photos]       (the larger size; the smaller is a quarter of it; 200000 is
 //                                   the photo list of the device of a million messages)
 
@@ -14,11 +15,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QTimer>
 
+#include "CBackgroundWork.h"
 #include "CImageShowWid.h"
 #include "CPhotoDateMap.h"
+#include "CTurnDeleter.h"
 #include "CommonTools.h"
+#include "ImageGraphicsGroup.h"
 #include "ImageListGraphicsView.h"
 
 #include "BenchSupport.h"
@@ -77,12 +82,15 @@ struct SizeFigures
     double dScroll = 1e30;  // scrolling down a page and painting
     double dAllMade = 1e30; // from the opening to the last tile made, the window running meanwhile
     double dClose = 1e30;   // deleting the page, to the window idle again
+    double dRemove = 1e30;  // removing the selected photos, every other day's, from a full grid
     // The longest stall of each later step, from its start until the window is idle again.
     double dSelectAllStallMs = 0;
     double dScrollStallMs = 0;
     double dDayBoxStallMs = 0;
     double dCloseStallMs = 0;
+    double dRemoveStallMs = 0;
     int nSelectedAfter = -1;
+    int nLeftAfterRemove = -1;
 };
 
 double ParseSeconds(const QByteArray& profile)
@@ -144,6 +152,12 @@ Timed Step(
     stall.Stop();
     timed.dStallMs = stall.LongestMs();
     return timed;
+}
+
+// Whether what a deleted page left to the turns and to the pool has gone.
+bool FreedAll()
+{
+    return !CTurnDeleter::IsBusy() && CBackgroundWork::Pool()->activeThreadCount() == 0;
 }
 
 void Keep(double& dBest, double& dWorstStallMs, const Timed& timed)
@@ -211,8 +225,34 @@ void MeasureRound(QList<PHOTO_INFO>& records, const QString& day, SizeFigures& f
     grid->selectGroup(day, false);
     figures.nSelectedAfter = std::count_if(records.cbegin(), records.cend(),
                                            [](const PHOTO_INFO& record) { return record.bIsChecked; });
-    // The scan result deletes the page when the result is dropped (a new scan, an unplug).
-    Keep(figures.dClose, figures.dCloseStallMs, Step([&] { delete page; }));
+    // The scan result deletes the page when the result is dropped (a new scan, an unplug). The
+    // step lasts until its slices and the pool are done, so none of it falls into the next step.
+    Keep(figures.dClose, figures.dCloseStallMs, Step([&] { delete page; }, FreedAll));
+}
+
+// A page whose grid has made every tile, every photo selected, then every other day cleared:
+// the selected half lies all over the grid when it is removed.
+void MeasureRemoval(QList<PHOTO_INFO>& records, SizeFigures& figures)
+{
+    QWidget host;
+    host.resize(640, 560);
+    host.show();
+    auto* page = new CImageShowWid(1, &records, &host);
+    page->RefreshCheckBoxInit(true);
+    page->InitData();
+    page->show();
+    ImageListGraphicsView* grid = page->ui.graphicsView;
+    RunEvents(0, [&] { return !page->PlanPending() && !grid->loadPending(); });
+    const QList<ImageGraphicsGroup*> days = grid->groups();
+    for (int i = 1; i < days.size(); i += 2) {
+        grid->selectGroup(days.at(i)->date(), false);
+    }
+    int nCount = records.size();
+    unsigned long long nSize = 0;
+    Keep(figures.dRemove, figures.dRemoveStallMs, Step([&] { grid->removeSelectedItems(nCount, nSize); }));
+    figures.nLeftAfterRemove = nCount;
+    delete page;
+    RunEvents(0, FreedAll);
 }
 
 SizeFigures Measure(int nPhotos)
@@ -228,6 +268,10 @@ SizeFigures Measure(int nPhotos)
             record.bIsChecked = true;
         }
         MeasureRound(records, day, figures);
+        for (PHOTO_INFO& record : records) {
+            record.bIsChecked = true;
+        }
+        MeasureRemoval(records, figures);
     }
     return figures;
 }
@@ -264,6 +308,9 @@ void Report(const SizeFigures& small, const SizeFigures& large)
         step("select-all", figures->dSelectAll, figures->dSelectAllStallMs);
         step("a day's box", figures->dDayBox, figures->dDayBoxStallMs);
         step("the page deleted", figures->dClose, figures->dCloseStallMs);
+        step("selected half removed", figures->dRemove, figures->dRemoveStallMs);
+        BenchSupport::Print(
+            QStringLiteral("    photos left after the removal: %1").arg(figures->nLeftAfterRemove));
         BenchSupport::Print(
             QStringLiteral("    selected after clearing the busiest day: %1").arg(figures->nSelectedAfter));
     }

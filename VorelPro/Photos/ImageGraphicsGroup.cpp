@@ -80,6 +80,9 @@ void ImageGraphicsGroup::setForNoSelected(bool bNoSelection)
 void ImageGraphicsGroup::addImage(ImageGraphicsItem* item)
 {
     m_obLItems.append(item);
+    if (item->isSelected()) {
+        ++m_nCheckedCount;
+    }
 }
 
 void ImageGraphicsGroup::addCheckedCount(int nDelta, quint64 nSize)
@@ -90,19 +93,17 @@ void ImageGraphicsGroup::addCheckedCount(int nDelta, quint64 nSize)
     }
 }
 
-void ImageGraphicsGroup::removeImage(ImageGraphicsItem* item)
+void ImageGraphicsGroup::takeImage(ImageGraphicsItem* item)
 {
     if (!m_obLItems.removeOne(item)) {
         return;
     }
-    if (m_pView && item->isSelected()) {
-        m_pView->CountSelected(-1, item->fileSize());
+    if (item->isSelected()) {
+        --m_nCheckedCount;
+        if (m_pView) {
+            m_pView->CountSelected(-1, item->fileSize());
+        }
     }
-    if (item->scene()) {
-        item->scene()->removeItem(item);
-    }
-    delete item;
-    --m_nCheckedCount;
 }
 
 ImageGraphicsItem* ImageGraphicsGroup::imageItem(int nIndex) const
@@ -145,11 +146,9 @@ void ImageGraphicsGroup::selectAll(bool bSelect)
     }
 }
 
-void ImageGraphicsGroup::selectAllData(bool bSelect)
+void ImageGraphicsGroup::followGridTick(bool bSelect)
 {
-    for (ImageGraphicsItem* item : qAsConst(m_obLItems)) {
-        item->setSelectedForAll(bSelect);
-    }
+    m_nCheckedCount = bSelect ? m_obLItems.size() : 0;
     ForceState(bSelect);
 }
 

@@ -22,9 +22,10 @@ public:
     QString date() const { return m_strDate; }
     void setForNoSelected(bool bNoSelection);
 
+    // The item's selection joins the day's count; the grid has counted it with its plan.
     void addImage(ImageGraphicsItem* item);
-    // Removes the item from the scene and the day and deletes it; used for selected items.
-    void removeImage(ImageGraphicsItem* item);
+    // Takes the item with its selection out of the day; it stays in the scene.
+    void takeImage(ImageGraphicsItem* item);
     ImageGraphicsItem* imageItem(int nIndex) const;
     int imageCount() const { return m_obLItems.size(); }
     bool isEmpty() const { return m_obLItems.isEmpty(); }
@@ -39,8 +40,9 @@ public:
     void updateCheckState();
     // A whole-day change that notifies once, through the last item.
     void selectAll(bool bSelect);
-    // A whole-day change without any notification (the grid's select-all).
-    void selectAllData(bool bSelect);
+    // The grid has ticked or cleared every entry: the day's count and box follow, without any
+    // notification.
+    void followGridTick(bool bSelect);
 
     // Where the badge's count text starts, for a day of n photos.
     static int CountTextX(int nHeaderWidth, int nCount);

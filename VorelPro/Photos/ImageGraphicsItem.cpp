@@ -62,15 +62,16 @@ quint64 ImageGraphicsItem::fileSize() const
 
 bool ImageGraphicsItem::StoreSelection(bool bSelected)
 {
-    if (bSelected == m_bSelected) {
+    if (bSelected == isSelected()) {
         return false;
     }
-    m_bSelected = bSelected;
     if (m_pData) {
         m_pData->bIsChecked = bSelected;
         if (m_pData->pPhotoInfo) {
             m_pData->pPhotoInfo->bIsChecked = bSelected;
         }
+    } else {
+        m_bSelected = bSelected;
     }
     if (m_pGroup) {
         m_pGroup->addCheckedCount(bSelected ? 1 : -1, fileSize());
@@ -178,7 +179,7 @@ void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
                 painter->drawPixmap(kMarkRect, pictures.normal);
             }
         }
-        if (m_bSelected) {
+        if (isSelected()) {
             painter->drawPixmap(kMarkRect, pictures.selected);
         }
     }
@@ -191,7 +192,7 @@ void ImageGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (m_bStatic || event->button() != Qt::LeftButton) {
         return;
     }
-    if (!m_bSelected) {
+    if (!isSelected()) {
         setSelected(true);
     } else if (InInnerArea(event->pos(), 105)) {
         setSelected(false);

@@ -13,8 +13,9 @@
 
 class ImageGraphicsGroup;
 
-// One 115 x 115 thumbnail tile of the photo grid. Its selection is its own and is written
-// through to the PHOTO_DATA entry and the PHOTO_INFO record behind it. It asks for its
+// One 115 x 115 thumbnail tile of the photo grid. Its selection lives in the PHOTO_DATA entry
+// behind it and is written through to the PHOTO_INFO record, so the grid ticks every photo by
+// writing the entries, without touching the tiles. It asks for its
 // thumbnail when painted without one; the loader thread delivers it with setPixmap. Lives on the
 // GUI thread; setPixmap, setLoadFailed and path() are also called on the loader thread.
 class ImageGraphicsItem : public QObject, public QGraphicsItem
@@ -31,7 +32,7 @@ public:
     PHOTO_DATA* dataPtr() const { return m_pData; }
     quint64 fileSize() const;
     QString path() const { return m_strPath; }
-    bool isSelected() const { return m_bSelected; }
+    bool isSelected() const { return m_pData ? m_pData->bIsChecked : m_bSelected; }
     bool isVideo() const { return m_bVideo; }
 
     void setSelected(bool bSelected);
@@ -81,7 +82,7 @@ private:
     PHOTO_DATA* m_pData;
     ImageGraphicsGroup* m_pGroup;
     bool m_bHoverMark = false;
-    bool m_bSelected = false;
+    bool m_bSelected = false; // only for a tile without an entry
     bool m_bStatic = false;
     LoadCallback m_loadCallback;
 };

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 
 #include "CSizeSum.h"
 #include "CTurnDeleter.h"
@@ -75,9 +76,10 @@ void ImageListGraphicsView::SetFreshScene()
 
 void ImageListGraphicsView::ReleaseTiles()
 {
-    if (m_obLGroups.isEmpty()) {
+    if (m_obLGroups.isEmpty() && m_vRemovedGroups.empty()) {
         m_pScene->clear();
         m_vBands.clear();
+        m_vRemovedTiles.clear();
         return;
     }
     // The view takes a fresh scene at once; the old one, which no view shows, goes a slice of
@@ -90,7 +92,10 @@ void ImageListGraphicsView::ReleaseTiles()
     SetFreshScene();
     auto pGroups = std::make_shared<QList<ImageGraphicsGroup*>>();
     pGroups->swap(m_obLGroups);
+    pGroups->append(QList<ImageGraphicsGroup*>(m_vRemovedGroups.cbegin(), m_vRemovedGroups.cend()));
+    m_vRemovedGroups.clear();
     auto pTiles = std::make_shared<std::vector<ImageGraphicsItem*>>();
+    pTiles->swap(m_vRemovedTiles);
     for (ImageGraphicsGroup* group : qAsConst(*pGroups)) {
         QList<ImageGraphicsItem*> tiles;
         tiles.swap(group->allImages());
@@ -143,6 +148,8 @@ quint64 ImageListGraphicsView::loadPhotos(const PhotoDateMap& photos)
         y += kHeaderHeight + (it.value().size() + nColumns - 1) / nColumns * kRowStep;
         for (PHOTO_DATA* data : it.value()) {
             nTotal = CSizeSum::Add(nTotal, data->nSize);
+            m_vEntries.push_back(data);
+            m_entriesSize.Add(data->nSize);
             // Counted from the start, so the pages report the whole selection at once.
             if (data->bIsChecked) {
                 CountSelected(1, data->nSize);
@@ -221,14 +228,9 @@ void ImageListGraphicsView::MakeTiles(PlannedDay& day, int nCount)
         });
         item->setImageLoadCallback([loader](ImageGraphicsItem* target) { loader->doLoadImageItem(target); });
         day.pGroup->addImage(item);
-        // Placed and selected before it joins the scene, so the scene takes it in once. Its
-        // selection was counted with the plan; the item counts it now.
+        // Placed before it joins the scene, so the scene takes it in once.
         item->setPos(kLeft + day.nMade % nColumns * kColumnStep + kItemOffset,
                      day.nTop + kHeaderHeight + day.nMade / nColumns * kRowStep);
-        if (data->bIsChecked) {
-            CountSelected(-1, data->nSize);
-        }
-        item->setSelectedForAll(data->bIsChecked);
         ImageTileBand* band = BandAt(static_cast<int>(item->y()));
         band->include(item->mapRectToParent(item->boundingRect()));
         item->setParentItem(band);
@@ -278,6 +280,8 @@ void ImageListGraphicsView::clear()
     ReleaseTiles();
     m_nSelectedCount = 0;
     m_selectedSize.Clear();
+    m_vEntries.clear();
+    m_entriesSize.Clear();
     m_pScene->setSceneRect(0, 0, width() - 5, height() - 5);
 }
 
@@ -304,15 +308,19 @@ void ImageListGraphicsView::scrollTo(const QString& date)
 
 void ImageListGraphicsView::selectAll(bool bSelect)
 {
-    {
-        Utils::QtSignalLocker locker(m_pScene);
-        for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
-            group->selectAllData(bSelect);
-        }
-        for (size_t i = m_nNextDay; i < m_vDays.size(); ++i) {
-            SelectEntriesToCome(m_vDays[i], bSelect);
+    // The tiles read their selection from their entries: writing the entries ticks made tiles
+    // and those to come alike, and the days and the counts follow from the totals.
+    for (PHOTO_DATA* data : m_vEntries) {
+        data->bIsChecked = bSelect;
+        if (data->pPhotoInfo) {
+            data->pPhotoInfo->bIsChecked = bSelect;
         }
     }
+    for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
+        group->followGridTick(bSelect);
+    }
+    m_nSelectedCount = bSelect ? static_cast<int>(m_vEntries.size()) : 0;
+    m_selectedSize = bSelect ? m_entriesSize : CSizeTally();
     updateViewport();
     emit selectionChanged();
 }
@@ -372,23 +380,56 @@ quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& item
     ResetLoader();
     finishLoading();
     Utils::QtSignalLocker locker(m_pScene);
+    // The tiles and emptied headers are hidden and kept for the next release of the scene, which
+    // deletes them all together: taken out one by one, each would shift the scene's list of
+    // items. A tile named twice is no longer in its day the second time.
+    const QSet<ImageGraphicsGroup*> ownGroups(m_obLGroups.cbegin(), m_obLGroups.cend());
+    QSet<ImageGraphicsGroup*> touched;
+    std::vector<PHOTO_DATA*> removedEntries;
     quint64 nTotal = 0;
     for (ImageGraphicsItem* item : items) {
         ImageGraphicsGroup* group = item->group();
-        if (!group || !m_obLGroups.contains(group) || !group->allImages().contains(item)) {
+        if (!group || !ownGroups.contains(group) || !group->allImages().contains(item)) {
             continue;
         }
         nTotal = CSizeSum::Add(nTotal, item->fileSize());
-        group->removeImage(item);
+        if (item->dataPtr()) {
+            removedEntries.push_back(item->dataPtr());
+            m_entriesSize.Remove(item->fileSize());
+        }
+        group->takeImage(item);
+        item->hide();
+        m_vRemovedTiles.push_back(item);
+        touched.insert(group);
+    }
+    ForgetEntries(removedEntries);
+    for (ImageGraphicsGroup* group : qAsConst(touched)) {
         if (group->isEmpty()) {
-            m_pScene->removeItem(group);
-            m_obLGroups.removeOne(group);
-            delete group;
+            group->hide();
+            m_vRemovedGroups.push_back(group);
         } else {
             group->updateCheckState();
         }
     }
+    m_obLGroups.erase(std::remove_if(m_obLGroups.begin(), m_obLGroups.end(),
+                                     [&touched](ImageGraphicsGroup* group) {
+                                         return group->isEmpty() && touched.contains(group);
+                                     }),
+                      m_obLGroups.end());
     return nTotal;
+}
+
+void ImageListGraphicsView::ForgetEntries(std::vector<PHOTO_DATA*>& removed)
+{
+    if (removed.empty()) {
+        return;
+    }
+    std::sort(removed.begin(), removed.end());
+    m_vEntries.erase(std::remove_if(m_vEntries.begin(), m_vEntries.end(),
+                                    [&removed](PHOTO_DATA* data) {
+                                        return std::binary_search(removed.cbegin(), removed.cend(), data);
+                                    }),
+                     m_vEntries.end());
 }
 
 void ImageListGraphicsView::removeSelectedItems(int& nCount, unsigned long long& nSize)

@@ -105,15 +105,25 @@ private:
     ImageTileBand* BandAt(int y);
     // The entries of the day without a tile yet take the selection.
     void SelectEntriesToCome(const PlannedDay& day, bool bSelect);
+    // The entries of the removed tiles leave m_vEntries (removed is sorted on the way).
+    void ForgetEntries(std::vector<PHOTO_DATA*>& removed);
 
     QGraphicsScene* m_pScene = nullptr;
     QObject* m_pTileRelay = nullptr; // a child of the scene
     QList<ImageGraphicsGroup*> m_obLGroups;
+    // Removed tiles and headers, hidden in the scene until its items go together: the scene
+    // closes the gap in its list of items for each one taken out alone.
+    std::vector<ImageGraphicsItem*> m_vRemovedTiles;
+    std::vector<ImageGraphicsGroup*> m_vRemovedGroups;
     std::vector<ImageTileBand*> m_vBands; // of m_pScene, top to bottom; the scene owns them
     ImageItemLoader* m_pLoader;
     int m_nColumnsVariable = 0;
     int m_nSelectedCount = 0;
     CSizeTally m_selectedSize;
+    // Every entry of the last loadPhotos still in the grid, with a tile or to come, and the sum
+    // of their sizes: a whole-grid tick writes them and takes the counts from them.
+    std::vector<PHOTO_DATA*> m_vEntries;
+    CSizeTally m_entriesSize;
     std::vector<PlannedDay> m_vDays;
     size_t m_nNextDay = 0; // the first day not complete
     quint64 m_nPlan = 0;   // raised by every clear()

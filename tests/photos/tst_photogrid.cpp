@@ -21,6 +21,7 @@
 #include "ImageGraphicsGroup.h"
 #include "ImageGraphicsItem.h"
 #include "ImageListGraphicsView.h"
+#include "ImageTileBand.h"
 
 namespace
 {
@@ -92,6 +93,8 @@ private slots:
     void layout_emptyMapLeavesAnEmptyScene();
     void selection_isWrittenThroughToTheRecordsAndCountedByTheDay();
     void selectedSize_followsEveryChangeAndStaysExactPastTheMaximum();
+    void wholeGridTick_isWhatClicksCountsAndRemovalsRead_data();
+    void wholeGridTick_isWhatClicksCountsAndRemovalsRead();
     void slices_planTheWholeGridAndTakeSelectionsOfDaysToCome();
     void itemClicks_selectAnywhereButClearOnlyInside_data();
     void itemClicks_selectAnywhereButClearOnlyInside();
@@ -102,6 +105,7 @@ private slots:
     void contextMenu_opensOnlyOverItemsAndSelects();
     void scrollTo_bringsTheDayToTheTopAndIgnoresUnknownDates();
     void removeSelected_lastItemOfADayTakesItsHeader();
+    void removeSelected_tilesAreNeitherDrawnNorHitAndGoWithTheScene();
     void clear_showsAFreshSceneAndDeletesTheTilesInSlices();
     void farTiles_areDrawnAndHitWhereTheyLie_data();
     void farTiles_areDrawnAndHitWhereTheyLie();
@@ -238,6 +242,60 @@ void TestPhotoGrid::selectedSize_followsEveryChangeAndStaysExactPastTheMaximum()
     m_records[1].bIsChecked = false;
     grid = std::make_unique<Grid>(m_records);
     QCOMPARE(grid->view.getSelectedItemsSize(), quint64(1000 + 5 + 7 + 11));
+}
+
+void TestPhotoGrid::wholeGridTick_isWhatClicksCountsAndRemovalsRead_data()
+{
+    QTest::addColumn<bool>("tick");
+    QTest::newRow("ticked") << true;
+    QTest::newRow("cleared") << false;
+}
+
+void TestPhotoGrid::wholeGridTick_isWhatClicksCountsAndRemovalsRead()
+{
+    QFETCH(bool, tick);
+    // Two days; one photo of each starts the other way, so the tick changes a mixed grid.
+    m_records = Records({{"2021-03-04", 3}, {"2021-03-05", 4}});
+    m_records[0].bIsChecked = !tick;
+    m_records[3].bIsChecked = tick;
+    Grid grid(m_records);
+    grid.view.selectAll(tick);
+    for (ImageGraphicsGroup* day : grid.view.groups()) {
+        QCOMPARE(day->checkState(), tick ? 2 : 0);
+        QCOMPARE(day->checkedCount(), tick ? day->imageCount() : 0);
+        for (ImageGraphicsItem* item : day->allImages()) {
+            QCOMPARE(item->isSelected(), tick);
+        }
+    }
+
+    // A click inside a tile turns it the other way from the tick, and every count follows.
+    ImageGraphicsItem* clicked = grid.Item(0, 1);
+    const quint64 nClickedSize = clicked->fileSize();
+    grid.Click(clicked, QPointF(60, 60));
+    QCOMPARE(clicked->isSelected(), !tick);
+    QCOMPARE(clicked->dataPtr()->pPhotoInfo->bIsChecked, !tick);
+    QCOMPARE(grid.view.groups().at(0)->checkState(), 1);
+    QCOMPARE(grid.view.groups().at(0)->checkedCount(), tick ? 3 : 1);
+    const int nSelected = tick ? 6 : 1;
+    QCOMPARE(grid.view.selectedCount(), nSelected);
+    QCOMPARE(grid.view.selectedItems().size(), nSelected);
+    QCOMPARE(grid.view.getSelectedItemsSize(), tick ? grid.nTotal - nClickedSize : nClickedSize);
+    QCOMPARE(int(std::count_if(m_records.cbegin(), m_records.cend(),
+                               [](const PHOTO_INFO& record) { return record.bIsChecked; })),
+             nSelected);
+
+    // Taking the clicked tile out takes its own selection out, and only that.
+    ImageGraphicsItem* other = grid.Item(0, 0);
+    QCOMPARE(other->isSelected(), tick);
+    grid.view.removeItems({clicked});
+    QCOMPARE(grid.view.groups().at(0)->checkedCount(), tick ? 3 : 0);
+    QCOMPARE(grid.view.groups().at(0)->checkState(), tick ? 2 : 0);
+    QCOMPARE(grid.view.selectedCount(), tick ? 6 : 0);
+    // The next tick counts the six left.
+    grid.view.selectAll(true);
+    QCOMPARE(grid.view.selectedCount(), 6);
+    QCOMPARE(grid.view.getSelectedItemsSize(), grid.nTotal - nClickedSize);
+    QCOMPARE(grid.view.selectedItems().size(), 6);
 }
 
 void TestPhotoGrid::slices_planTheWholeGridAndTakeSelectionsOfDaysToCome()
@@ -463,6 +521,44 @@ void TestPhotoGrid::removeSelected_lastItemOfADayTakesItsHeader()
 
 QTEST_MAIN(TestPhotoGrid)
 #include "tst_photogrid.moc"
+
+void TestPhotoGrid::removeSelected_tilesAreNeitherDrawnNorHitAndGoWithTheScene()
+{
+    // Eight photos of one day and one of another; the last of the eight and the lone one go.
+    m_records = Records({{"2021-01-01", 1}, {"2021-01-02", 8}});
+    Grid grid(m_records);
+    const QPointer<ImageGraphicsItem> gone = grid.Item(0, 7);
+    const QPointer<ImageGraphicsItem> lone = grid.Item(1, 0);
+    ImageGraphicsGroup* loneDay = grid.view.groups().at(1);
+    const QPoint goneAt = grid.ViewportPoint(gone, QPointF(60, 60));
+    const QPoint loneDayBoxAt = grid.ViewportPoint(loneDay, QPointF(20, 15));
+    gone->setSelected(true);
+    lone->setSelected(true);
+    int nCount = 9;
+    unsigned long long nSize = grid.nTotal;
+    grid.view.removeSelectedItems(nCount, nSize);
+    QCOMPARE(nCount, 7);
+
+    // No tile or header stays where the removed ones were: the seven left take one row and a
+    // tile of the next, and the header below them went.
+    QVERIFY(gone && lone);
+    for (const QPoint& at : {goneAt, loneDayBoxAt}) {
+        QGraphicsItem* hit = grid.view.itemAt(at);
+        QVERIFY(!hit || hit->type() == ImageTileBand::Type);
+    }
+    grid.view.viewport()->repaint();
+    ImageGraphicsItem* kept = grid.Item(0, 6);
+    QTRY_VERIFY_WITH_TIMEOUT(kept->loadFailed(), 10000);
+    QVERIFY(!gone->loadFailed() && !lone->loadFailed());
+    // A click where a removed tile lay changes nothing.
+    QTest::mouseClick(grid.view.viewport(), Qt::LeftButton, Qt::NoModifier, goneAt);
+    QCOMPARE(grid.view.selectedCount(), 0);
+
+    // They go with the scene, with the rest of its tiles.
+    grid.view.clear();
+    QTRY_VERIFY(!CTurnDeleter::IsBusy());
+    QVERIFY(!gone && !lone);
+}
 
 void TestPhotoGrid::clear_showsAFreshSceneAndDeletesTheTilesInSlices()
 {
