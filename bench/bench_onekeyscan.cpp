@@ -28,6 +28,7 @@
 #include "TaskCallback.h"
 
 #include "BROneKeyClearModel.h"
+#include "InitNormalSkin.h"
 #include "MainView.h"
 #include "ModelIndex.h"
 #include "OneKeyClearPageIndex.h"
@@ -110,6 +111,9 @@ int ScreenChild(int argc, char** argv, const QString& path, int nFiles)
 {
     QApplication app(argc, argv);
     CCtrlOneKeyScanCallback::SetTimeScale(0);
+    // The window as the program starts it: with the skin's pictures and style sheets, which the
+    // pages load as they are built.
+    InitSkin(QStringLiteral(VOREL_SKIN_DIR));
     MainWindowFixture fixture;
     if (!fixture.SetUp()) {
         return 1;

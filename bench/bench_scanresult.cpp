@@ -36,6 +36,7 @@
 #include "CBackgroundWork.h"
 #include "CDetailTablePage.h"
 #include "CImageShowWid.h"
+#include "CScanResultKind.h"
 #include "CSimDeviceControl.h"
 #include "CStrangeCheckbox.h"
 #include "CTurnDeleter.h"
@@ -331,7 +332,8 @@ int WindowChild(int argc, char** argv, const QString& strProfile, const QString&
     const double dBefore = TrimmedResidentKiB();
     const double dAnonymousBefore = double(BenchSupport::AnonymousKiB());
     CPass pass(fixture);
-    // The moment the last loader ends, taken on its own thread as it signals.
+    // The moment the last loader ends, taken on its own thread as it signals: the latest end of
+    // all the module's loaders, whichever of them that is.
     std::atomic<qint64> lastLoadEndNs{0};
     qint64 lastLoadToTreeNs = -1;
     auto nowNs = [] {
@@ -340,9 +342,17 @@ int WindowChild(int argc, char** argv, const QString& strProfile, const QString&
             .count();
     };
     QObject listening;
-    QObject::connect(
-        CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &listening,
-        [&] { lastLoadEndNs = nowNs(); }, Qt::DirectConnection);
+    for (const CScanResultKind* pKind : CScanResultKind::LoadsOf(eErasePrivateDataModel)) {
+        QObject::connect(
+            CTaskCallback::GetInstance(), pKind->load.finished, &listening,
+            [&] {
+                const qint64 nEnd = nowNs();
+                qint64 nLatest = lastLoadEndNs;
+                while (nEnd > nLatest && !lastLoadEndNs.compare_exchange_weak(nLatest, nEnd)) {
+                }
+            },
+            Qt::DirectConnection);
+    }
     // The page says the scan is over once it has taken every kind into the tree.
     QObject::connect(pass.Result(), &BRScanResultView::SignalScanOver, &listening,
                      [&] { lastLoadToTreeNs = nowNs() - lastLoadEndNs; });

@@ -71,8 +71,11 @@ void CDetailTablePage::LoadStartData()
     }
     m_pTable->setRowCount(TableRowCount());
     m_bFirstLoadPending = true;
+    m_bFirstRowsBuilt = false;
     m_nFirstLoadBuilt = 0;
-    m_firstLoad.Run(kFirstLoadSlice);
+    // The opening turn has the page to build and show: of a long list it takes the first row
+    // alone, a short one it builds whole.
+    m_firstLoad.Run(m_pRecords->Count() <= kFirstLoadSlice ? kFirstLoadSlice : kRowsAtOpening);
 }
 
 void CDetailTablePage::FinishFirstLoad()
@@ -84,21 +87,27 @@ bool CDetailTablePage::ContinueFirstLoad(int nRows)
 {
     if (!m_bFirstLoadPending)
         return false;
-    const int wanted = std::min(nRows, kBatchRows - m_nFirstLoadBuilt);
-    // A few rows at least, then more while the turn has time: a row of widgets can take
-    // milliseconds on a busy machine.
-    int built = 0;
-    bool bRowsLeft = true;
-    while (built < wanted && (built < kRowsBeforeLooking || m_firstLoad.InTime())) {
-        if (BuildMissingRows(1) == 0) {
-            bRowsLeft = false;
-            break;
+    if (!m_bFirstRowsBuilt) {
+        const int wanted = std::min(nRows, kBatchRows - m_nFirstLoadBuilt);
+        // A few rows at least, then more while the turn has time: a row of widgets can take
+        // milliseconds on a busy machine.
+        int built = 0;
+        bool bRowsLeft = true;
+        while (built < wanted && (built < kRowsBeforeLooking || m_firstLoad.InTime())) {
+            if (BuildMissingRows(1) == 0) {
+                bRowsLeft = false;
+                break;
+            }
+            ++built;
         }
-        ++built;
+        m_nFirstLoadBuilt += built;
+        if (bRowsLeft && m_nFirstLoadBuilt < kBatchRows)
+            return true;
+        m_bFirstRowsBuilt = true;
+        // What the page does next (a chat's first messages) is a turn's work of its own.
+        if (m_firstLoad.Timed())
+            return true;
     }
-    m_nFirstLoadBuilt += built;
-    if (bRowsLeft && m_nFirstLoadBuilt < kBatchRows)
-        return true;
     m_bFirstLoadPending = false;
     FirstBatchLoaded();
     return false;

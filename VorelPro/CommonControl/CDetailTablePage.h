@@ -103,6 +103,9 @@ protected:
     virtual void OtherColumnClicked(int row, int column);
     // The first batch is built: what a page does next (its first record's details).
     virtual void FirstBatchLoaded();
+    // Whether the first batch ends in an event-loop turn of its own, not in the call that
+    // opened or completed it.
+    bool FirstLoadInTurn() const { return m_firstLoad.Timed(); }
 
     // A new check cell on the table for the row, in the state of its record, wired to the page.
     BRStyleTabelWidgetCheckBox* CreateCheckCell(int row, bool checked);
@@ -149,10 +152,13 @@ private:
     QTableWidget* m_pTable = nullptr;
     std::unique_ptr<IDetailRecordList> m_pRecords;
     bool m_bFirstLoadPending = false;
+    // The first batch's rows are built; FirstBatchLoaded is still due.
+    bool m_bFirstRowsBuilt = false;
     int m_nFirstLoadBuilt = 0;
     // Rows of the first batch built per event-loop turn; a row with its cell widgets costs about
     // a millisecond.
     static constexpr int kFirstLoadSlice = 8;
     static constexpr int kRowsBeforeLooking = 3;
+    static constexpr int kRowsAtOpening = 1;
     CTurnSlices m_firstLoad{kFirstLoadSlice, [this](int nRows) { return ContinueFirstLoad(nRows); }};
 };

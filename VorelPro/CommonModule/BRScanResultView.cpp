@@ -15,9 +15,11 @@
 #include "BRApplicationInfo.h"
 #include "BRMessageBox.h"
 #include "CBackgroundWork.h"
+#include "CDetailTablePage.h"
 #include "CSkin.h"
 #include "CScanResultKind.h"
 #include "CStrangeCheckbox.h"
+#include "CTurnDeleter.h"
 #include "CallBackType.h"
 #include "CommonTools.h"
 #include "Controller.h"
@@ -410,7 +412,9 @@ void BRScanResultView::FreeMemory()
     QList<QWidget*> pages = DetailPages();
     pages.append(m_pScanningData);
     pages.removeAll(nullptr);
-    qDeleteAll(pages);
+    for (QWidget* pPage : pages) {
+        ReleasePage(pPage);
+    }
     // InitData, which follows, forgets the page pointers.
     m_pScanningData = nullptr;
     m_obLWechatView.clear();
@@ -428,6 +432,28 @@ void BRScanResultView::FreeMemory()
     qDeleteAll(boxes);
     m_obLWechatAccountCheckBox.clear();
     m_obLWechatAttachmentCheckBox.clear();
+}
+
+void BRScanResultView::ReleasePage(QWidget* page)
+{
+    // A table still building rows, a photo page or grid still reads the lists that are cleared
+    // next: those go now.
+    const auto* pTable = qobject_cast<CDetailTablePage*>(page);
+    if (!pTable || pTable->FirstLoadPending()) {
+        delete page;
+        return;
+    }
+    page->hide();
+    if (m_pDetailLayout) {
+        m_pDetailLayout->removeWidget(page);
+    }
+    disconnect(this, nullptr, page, nullptr);
+    disconnect(page, nullptr, this, nullptr);
+    QPointer<QWidget> held(page);
+    CTurnDeleter::Add([held](int) {
+        delete held.data();
+        return false;
+    });
 }
 
 void BRScanResultView::InitCenterData()

@@ -356,6 +356,9 @@ private:
     void SetWeChatAttachmentBox(int account);
     void InitCheckboxState();
     void FreeMemory();
+    // Deletes a page the screen has let go of: a table with nothing left to build a page per
+    // later turn, once cut off from the screen; any other page at once.
+    void ReleasePage(QWidget* page);
     void InitCenterData();
     void InitWhileFinish();
     void StartScanningPlaceholder();

@@ -85,6 +85,7 @@ bool CImageShowWid::ContinuePlan(int nRecords)
 {
     const int nCount = m_pPhotoList ? m_pPhotoList->size() : 0;
     const int nEnd = static_cast<int>(std::min<qint64>(nCount, qint64(m_nPlanned) + nRecords));
+    const int nFirst = m_nPlanned;
     // One pass files each record under its day, the days in the order they first occur.
     for (; m_nPlanned < nEnd && (m_nPlanned % kRecordsBetweenLooks != 0 || m_planSlices.InTime());
          ++m_nPlanned) {
@@ -96,6 +97,10 @@ bool CImageShowWid::ContinuePlan(int nRecords)
         m_planDays[record.strDate].append(m_photoMap.AddEntry(record, CPhotoDateMap::ePathLocal));
     }
     if (m_nPlanned < nCount) {
+        return true;
+    }
+    // Handing the days to the box and the grid is a turn's work of its own.
+    if (m_nPlanned > nFirst && m_planSlices.Timed()) {
         return true;
     }
     LoadPlannedDays();

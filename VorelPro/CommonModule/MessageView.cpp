@@ -1,6 +1,8 @@
 #include "MessageView.h"
 #include "ui_MessageView.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QIcon>
 #include <QScrollBar>
@@ -229,10 +231,37 @@ void MessageView::LoadFirstMsg()
 {
     if (!m_pDataList || m_pDataList->isEmpty())
         return;
-    const SMS_SESSION session = m_pDataList->first();
+    StopFirstBubbles();
+    m_firstChat = m_pDataList->first();
     m_pPane->StartFirstPage();
-    LoadDetailTable(session);
-    ShowName(session, true);
+    const auto range = StartDetailTable(m_firstChat);
+    m_nNextFirstMessage = range.first;
+    m_nFirstMessagesEnd = range.second;
+    // Below the bubbles to come, where a page built at once puts it after them.
+    ui->verticalLayout_5->addStretch(0);
+    ShowName(m_firstChat, true);
+    // After rows built in turns, the turn that built them ends first; a table built at its
+    // opening shows the conversation at once.
+    m_firstBubbles.Run(FirstLoadInTurn() ? 0 : CChatPane<MyMessageControl>::kPageSize);
+}
+
+void MessageView::StopFirstBubbles()
+{
+    m_firstBubbles.Stop();
+    m_nNextFirstMessage = m_nFirstMessagesEnd = 0;
+    m_firstChat = SMS_SESSION();
+}
+
+bool MessageView::ContinueFirstBubbles(int nMessages)
+{
+    // Finish asks for everything: the count is kept from overflowing the index.
+    const int nEnd = m_nNextFirstMessage + std::min(nMessages, m_nFirstMessagesEnd - m_nNextFirstMessage);
+    while (m_nNextFirstMessage < nEnd && m_firstBubbles.InTime())
+        AddBubbles(m_firstChat.obLMessages.at(m_nNextFirstMessage++));
+    if (m_nNextFirstMessage < m_nFirstMessagesEnd)
+        return true;
+    StopFirstBubbles();
+    return false;
 }
 
 void MessageView::ShowName(const SMS_SESSION& session, bool boldNumbers)
@@ -265,27 +294,40 @@ SMS_SESSION MessageView::GetCurrentMsg(QString key)
 
 void MessageView::LoadDetailTable(SMS_SESSION session)
 {
+    // A first page takes the place of the first conversation's bubbles still to come; an older
+    // page goes above them.
+    if (m_pPane->PageStart() == 0)
+        StopFirstBubbles();
+    else
+        m_firstBubbles.Finish();
+    const auto range = StartDetailTable(session);
+    for (int i = range.first; i < range.second; ++i)
+        AddBubbles(session.obLMessages.at(i));
+    ui->verticalLayout_5->addStretch(0);
+}
+
+std::pair<int, int> MessageView::StartDetailTable(const SMS_SESSION& session)
+{
     ui->label_2->setText(tr("Text Messages"));
-    const int total = session.obLMessages.size();
     if (m_pPane->PageStart() == 0) {
         m_pPane->DeleteBubbles();
         m_pPane->EmptyLayout();
     }
-    const auto range = m_pPane->PageRange(total);
-    for (int i = range.first; i < range.second; ++i) {
-        const SMS_MESSAGE& message = session.obLMessages.at(i);
-        for (int j = 0; j < message.obLAttachments.size(); ++j) {
-            MyMessageControl* bubble = NewBubble(message, j == 0 ? message.strDate : QString(""));
-            bubble->SetSmsImage(message.obLAttachments.at(j).strFilePath, Direction(message), false, 1);
-            PlaceBubble(bubble);
-        }
-        if (!message.strText.isEmpty()) {
-            MyMessageControl* bubble = NewBubble(message, message.strDate);
-            bubble->SetSMSTextData(message.strText, Direction(message), false, 0);
-            PlaceBubble(bubble);
-        }
+    return m_pPane->PageRange(session.obLMessages.size());
+}
+
+void MessageView::AddBubbles(const SMS_MESSAGE& message)
+{
+    for (int j = 0; j < message.obLAttachments.size(); ++j) {
+        MyMessageControl* bubble = NewBubble(message, j == 0 ? message.strDate : QString(""));
+        bubble->SetSmsImage(message.obLAttachments.at(j).strFilePath, Direction(message), false, 1);
+        PlaceBubble(bubble);
     }
-    ui->verticalLayout_5->addStretch(0);
+    if (!message.strText.isEmpty()) {
+        MyMessageControl* bubble = NewBubble(message, message.strDate);
+        bubble->SetSMSTextData(message.strText, Direction(message), false, 0);
+        PlaceBubble(bubble);
+    }
 }
 
 MyMessageControl* MessageView::NewBubble(const SMS_MESSAGE& message, const QString& date)
@@ -303,7 +345,9 @@ void MessageView::PlaceBubble(MyMessageControl* bubble)
 
 void MessageView::onSliderChanged(int, int y)
 {
-    if (y < 0)
+    // While the first conversation's bubbles come in, the pane passes its top on the way to
+    // its bottom: no older page is asked for then.
+    if (y < 0 || m_nNextFirstMessage < m_nFirstMessagesEnd)
         return;
     const QTableWidgetItem* key = ui->table_Rough->item(ui->table_Rough->currentRow(), 1);
     if (!key)

@@ -59,7 +59,14 @@ private:
     void UpdateDetailTable();
     SMS_SESSION GetCurrentMsg(QString key);
     void LoadDetailTable(SMS_SESSION session);
+    // Empties the pane for a first page and says "Text Messages"; the page's messages.
+    std::pair<int, int> StartDetailTable(const SMS_SESSION& session);
+    // The bubbles of one message, put at the top of the pane.
+    void AddBubbles(const SMS_MESSAGE& message);
     void LoadFirstMsg();
+    // Adds up to nMessages more of the first conversation's bubbles; whether some remain.
+    bool ContinueFirstBubbles(int nMessages);
+    void StopFirstBubbles();
     MyMessageControl* NewBubble(const SMS_MESSAGE& message, const QString& date);
     // Fixed to its content and put at the top of the pane.
     void PlaceBubble(MyMessageControl* bubble);
@@ -73,4 +80,12 @@ private:
     int m_nLoadedRows = 0;
     // The pane's bubbles, page start and last scroll maximum.
     std::unique_ptr<CChatPane<MyMessageControl>> m_pPane;
+    // The first conversation shown after the first rows, its bubbles a few per turn, as a
+    // bubble is a form of its own; anything else the pane shows completes them first.
+    SMS_SESSION m_firstChat;
+    int m_nNextFirstMessage = 0;
+    int m_nFirstMessagesEnd = 0;
+    static constexpr int kBubbleSlice = 4;
+    CTurnSlices m_firstBubbles{kBubbleSlice,
+                               [this](int nMessages) { return ContinueFirstBubbles(nMessages); }};
 };

@@ -192,7 +192,8 @@ void PhotoView::InitData()
     // A device may hold thousands of days: only those the first load fills are made.
     m_bFirstLoadDue = true;
     m_nFirstLoadDay = m_nFirstLoadDayMade = m_nFirstLoadTotal = 0;
-    m_firstLoad.Run(kFirstLoadSlice);
+    // The showing turn lays out and paints the page too: it makes the first day and tile alone.
+    m_firstLoad.Run(kStepsAtShow);
     ++m_nLoadCount;
     ui.scrollArea->verticalScrollBar()->setValue(0);
 }

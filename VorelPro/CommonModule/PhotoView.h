@@ -107,6 +107,7 @@ private:
     bool m_bInFirstLoadStep = false;
     // Blocks and thumbnails made per turn of the first load: a handful fills the first screen.
     static constexpr int kFirstLoadSlice = 8;
+    static constexpr int kStepsAtShow = 2;
     static constexpr int kTilesBetweenLooks = 2;
     CTurnSlices m_firstLoad{kFirstLoadSlice, [this](int nSteps) { return ContinueFirstLoad(nSteps); }};
     // The state of the days whose blocks are not made yet: a block made later starts with it.

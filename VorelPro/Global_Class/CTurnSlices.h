@@ -29,6 +29,8 @@ public:
     // Whether the step under way may do more: always in a step the owner runs, until kTurnMs
     // in a turn's step.
     bool InTime() const { return !m_bTimed || m_clock.elapsed() < kTurnMs; }
+    // Whether the step under way is a turn's, which may leave work to the next turn.
+    bool Timed() const { return m_bTimed; }
 
 private:
     void RunTurn(int nSlice);

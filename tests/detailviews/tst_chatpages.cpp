@@ -284,6 +284,7 @@ private slots:
     void panes_pageMessagesAndHoldTheView();
     void panes_emptyChatsShowNoBubble();
     void messages_firstBatchInSlicesThenTheFirstConversation();
+    void messages_firstConversationComesInTurnsAndGivesWayToAnother();
     void bubbles_sidesSizesAndWrapping();
     void bubbles_pictureFitsAndFallbacks_data();
     void bubbles_pictureFitsAndFallbacks();
@@ -599,6 +600,67 @@ void TestChatPages::messages_firstBatchInSlicesThenTheFirstConversation()
     table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
     for (int row = 51; row < 60; ++row)
         QVERIFY2(table->cellWidget(row, 0), qPrintable(QString::number(row)));
+}
+
+void TestChatPages::messages_firstConversationComesInTurnsAndGivesWayToAnother()
+{
+    // More conversations than the opening builds at once: the first longer than a page, the
+    // second short.
+    QList<SMS_SESSION> sessions;
+    for (int i = 0; i < 12; ++i) {
+        SMS_SESSION session;
+        session.nID = 700 + i;
+        session.strNumbers = QString("777%1").arg(i);
+        for (int m = 0; m < (i == 0 ? 45 : 3); ++m) {
+            SMS_MESSAGE message;
+            message.strText = QString("chat %1 says %2").arg(i).arg(m);
+            session.obLMessages.append(message);
+        }
+        sessions.append(session);
+    }
+    // The newest page of a chat: its oldest message at the top, message 0 at the bottom.
+    const auto newest = [&sessions](int chat, int count) {
+        QStringList texts;
+        for (int m = count - 1; m >= 0; --m)
+            texts << sessions.at(chat).obLMessages.at(m).strText;
+        return texts;
+    };
+    const auto shown = [](QWidget* page) {
+        QStringList texts;
+        for (MyMessageControl* bubble : PaneBubbles<MyMessageControl>(page, "verticalLayout_5"))
+            texts << BubbleText(bubble);
+        return texts;
+    };
+    const auto open = [&] {
+        auto* page = new MessageView(1, &sessions, m_pArea.get());
+        page->setGeometry(m_pArea->rect());
+        m_pArea->show();
+        page->show();
+        page->LoadStartData();
+        return QTest::qWaitFor([page] { return !page->FirstLoadPending(); }) ? page : nullptr;
+    };
+
+    // Left alone, the bubbles follow the rows in later turns and end as a page built at once.
+    MessageView* page = open();
+    QVERIFY(page);
+    QVERIFY(shown(page).size() < 20);
+    QTRY_COMPARE(shown(page).size(), 20);
+    Settle();
+    QCOMPARE(shown(page), newest(0, 20));
+    QScrollBar* bar = PaneOf(page)->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    ScrollPaneToTop(page);
+    QCOMPARE(shown(page), newest(0, 40));
+
+    // Another conversation opened meanwhile is all the pane shows, then and later.
+    page = open();
+    QVERIFY(page);
+    OpenRow(page, RowOfKey(page, "701"));
+    QCOMPARE(shown(page), newest(1, 3));
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    QCOMPARE(shown(page), newest(1, 3));
 }
 
 void TestChatPages::bubbles_sidesSizesAndWrapping()

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QPainter>
 #include <QJsonArray>
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QSemaphore>
@@ -60,6 +62,7 @@
 #include "MainWindowFixture.h"
 #include "MixedProfile.h"
 #include "MyMessageControl.h"
+#include "MessageView.h"
 #include "PhotoView.h"
 #include "ModalAnswerer.h"
 #include "PageRecorder.h"
@@ -828,9 +831,19 @@ void TestScanResult::back_withYesDropsTheResult()
     QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), int(ePageEraseScanResult));
     QVERIFY(!pStore->m_obLSmsSession.isEmpty());
 
+    // The message page, its first rows built, and the photo page the result opened.
+    QTRY_VERIFY(pPage->m_pMessageView && !pPage->m_pMessageView->FirstLoadPending());
+    QPointer<QWidget> pMessages = pPage->m_pMessageView;
+    QPointer<QWidget> pAttachments = pPage->m_pMsgAttachmentView;
+    QVERIFY(pAttachments);
+
     m_pAnswerer->ClickButton(eMsgBoxYes);
     pPage->ui.btnBack->click();
     QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), int(ePageEraseStart));
+    // The photo page goes at once; the table, out of sight, in the turns after.
+    QVERIFY(!pAttachments);
+    QVERIFY(!pMessages || (pMessages->isHidden() && pPage->ui.widget_2->layout()->indexOf(pMessages) < 0));
+    QTRY_VERIFY(!pMessages);
     QVERIFY(TabBarEnabled());
     QVERIFY(pStore->m_obLSmsSession.isEmpty());
     QVERIFY(pStore->m_obLCallLogSession.isEmpty());
