@@ -175,6 +175,27 @@ QJsonObject ChatProfile(const QString& key, const CLocalHttpServer& server)
     return root;
 }
 
+// nCount conversations numbered from nFirstId and prefix + their index, conversation i holding
+// count(i) messages whose texts text(i, m) gives.
+QList<SMS_SESSION> Conversations(int nCount, int nFirstId, const QString& prefix,
+                                 const std::function<int(int)>& count,
+                                 const std::function<QString(int, int)>& text)
+{
+    QList<SMS_SESSION> sessions;
+    for (int i = 0; i < nCount; ++i) {
+        SMS_SESSION session;
+        session.nID = nFirstId + i;
+        session.strNumbers = prefix + QString::number(i);
+        for (int m = 0; m < count(i); ++m) {
+            SMS_MESSAGE message;
+            message.strText = text(i, m);
+            session.obLMessages.append(message);
+        }
+        sessions.append(session);
+    }
+    return sessions;
+}
+
 void Settle()
 {
     for (int i = 0; i < 5; ++i)
@@ -560,17 +581,10 @@ void TestChatPages::panes_emptyChatsShowNoBubble()
 
 void TestChatPages::messages_firstBatchInSlicesThenTheFirstConversation()
 {
-    QList<SMS_SESSION> sessions;
-    for (int i = 0; i < 60; ++i) {
-        SMS_SESSION session;
-        session.nID = 500 + i;
-        session.strNumbers = QString("555%1").arg(i);
-        session.bIsChecked = i % 2 == 0;
-        SMS_MESSAGE message;
-        message.strText = QString("hello %1").arg(i);
-        session.obLMessages.append(message);
-        sessions.append(session);
-    }
+    QList<SMS_SESSION> sessions = Conversations(
+        60, 500, "555", [](int) { return 1; }, [](int i, int) { return QString("hello %1").arg(i); });
+    for (int i = 0; i < sessions.size(); ++i)
+        sessions[i].bIsChecked = i % 2 == 0;
     auto* page = new MessageView(1, &sessions, m_pArea.get());
     page->setGeometry(m_pArea->rect());
     page->LoadStartData();
@@ -606,18 +620,9 @@ void TestChatPages::messages_firstConversationComesInTurnsAndGivesWayToAnother()
 {
     // More conversations than the opening builds at once: the first longer than a page, the
     // second short.
-    QList<SMS_SESSION> sessions;
-    for (int i = 0; i < 12; ++i) {
-        SMS_SESSION session;
-        session.nID = 700 + i;
-        session.strNumbers = QString("777%1").arg(i);
-        for (int m = 0; m < (i == 0 ? 45 : 3); ++m) {
-            SMS_MESSAGE message;
-            message.strText = QString("chat %1 says %2").arg(i).arg(m);
-            session.obLMessages.append(message);
-        }
-        sessions.append(session);
-    }
+    QList<SMS_SESSION> sessions = Conversations(
+        12, 700, "777", [](int i) { return i == 0 ? 45 : 3; },
+        [](int i, int m) { return QString("chat %1 says %2").arg(i).arg(m); });
     // The newest page of a chat: its oldest message at the top, message 0 at the bottom.
     const auto newest = [&sessions](int chat, int count) {
         QStringList texts;
