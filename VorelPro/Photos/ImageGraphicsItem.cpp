@@ -60,16 +60,21 @@ quint64 ImageGraphicsItem::fileSize() const
     return m_pData ? m_pData->nSize : 0;
 }
 
+void ImageGraphicsItem::WriteTick(PHOTO_DATA* data, bool bSelected)
+{
+    data->bIsChecked = bSelected;
+    if (data->pPhotoInfo) {
+        data->pPhotoInfo->bIsChecked = bSelected;
+    }
+}
+
 bool ImageGraphicsItem::StoreSelection(bool bSelected)
 {
     if (bSelected == isSelected()) {
         return false;
     }
     if (m_pData) {
-        m_pData->bIsChecked = bSelected;
-        if (m_pData->pPhotoInfo) {
-            m_pData->pPhotoInfo->bIsChecked = bSelected;
-        }
+        WriteTick(m_pData, bSelected);
     } else {
         m_bSelected = bSelected;
     }

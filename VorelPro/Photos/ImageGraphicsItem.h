@@ -36,6 +36,8 @@ public:
     bool isVideo() const { return m_bVideo; }
 
     void setSelected(bool bSelected);
+    // Writes a tick to an entry and the record behind it: what every tile of that entry shows.
+    static void WriteTick(PHOTO_DATA* data, bool bSelected);
     // As setSelected without the signal, the group's recount and the repaint: whole-day changes,
     // whose caller repaints the view once instead of marking every tile.
     void setSelectedForAll(bool bSelected);

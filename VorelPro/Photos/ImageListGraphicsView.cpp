@@ -262,10 +262,7 @@ void ImageListGraphicsView::SelectEntriesToCome(const PlannedDay& day, bool bSel
         if (data->bIsChecked == bSelect) {
             continue;
         }
-        data->bIsChecked = bSelect;
-        if (data->pPhotoInfo) {
-            data->pPhotoInfo->bIsChecked = bSelect;
-        }
+        ImageGraphicsItem::WriteTick(data, bSelect);
         CountSelected(bSelect ? 1 : -1, data->nSize);
     }
 }
@@ -311,10 +308,7 @@ void ImageListGraphicsView::selectAll(bool bSelect)
     // The tiles read their selection from their entries: writing the entries ticks made tiles
     // and those to come alike, and the days and the counts follow from the totals.
     for (PHOTO_DATA* data : m_vEntries) {
-        data->bIsChecked = bSelect;
-        if (data->pPhotoInfo) {
-            data->pPhotoInfo->bIsChecked = bSelect;
-        }
+        ImageGraphicsItem::WriteTick(data, bSelect);
     }
     for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
         group->followGridTick(bSelect);
