@@ -46,6 +46,8 @@ constexpr int kTreeItemMargin = 10;
 constexpr int kKeyColumn = 3;
 constexpr int kRowKindRole = Qt::UserRole;
 constexpr int kRowAccountRole = Qt::UserRole + 1;
+// Cell widgets of a dropped table page deleted between two looks at the turn's time.
+constexpr int kCellsPerLook = 8;
 
 CGlobalData* Store()
 {
@@ -438,7 +440,7 @@ void BRScanResultView::ReleasePage(QWidget* page)
 {
     // A table still building rows, a photo page or grid still reads the lists that are cleared
     // next: those go now.
-    const auto* pTable = qobject_cast<CDetailTablePage*>(page);
+    auto* pTable = qobject_cast<CDetailTablePage*>(page);
     if (!pTable || pTable->FirstLoadPending()) {
         delete page;
         return;
@@ -449,8 +451,12 @@ void BRScanResultView::ReleasePage(QWidget* page)
     }
     disconnect(this, nullptr, page, nullptr);
     disconnect(page, nullptr, this, nullptr);
-    QPointer<QWidget> held(page);
+    // The rows' cell widgets are most of a table page: they go a few per look, the page after.
+    QPointer<CDetailTablePage> held(pTable);
     CTurnDeleter::Add([held](int) {
+        if (held && held->ReleaseCellWidgets(kCellsPerLook)) {
+            return true;
+        }
         delete held.data();
         return false;
     });
