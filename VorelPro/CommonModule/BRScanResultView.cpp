@@ -1054,10 +1054,18 @@ void BRScanResultView::FreshTreeText(QTreeWidgetItem* item, bool bShowCount)
         pBox->setEnabled(nCount > 0 && ScanIsOverFlag);
         pBox->SetBackgroundImage(strImage);
     }
-    item->setDisabled(nCount <= 0);
+    // Each change of a row makes the tree measure the row again; most refreshes change a row
+    // or two of all of them.
+    if (item->isDisabled() != (nCount <= 0)) {
+        item->setDisabled(nCount <= 0);
+    }
     const QString strShown = QString("%1 (%2)").arg(RowName(*pKind, nAccount)).arg(nCount);
-    item->setText(2, strShown);
-    item->setToolTip(2, strShown);
+    if (item->text(2) != strShown) {
+        item->setText(2, strShown);
+    }
+    if (item->toolTip(2) != strShown) {
+        item->setToolTip(2, strShown);
+    }
 }
 
 int BRScanResultView::RowCount(const CScanResultKind& kind, int nAccount) const
