@@ -156,6 +156,21 @@ BRStyleTabelWidgetCheckBox* CDetailTablePage::CreateCheckCell(int row, bool chec
     return cell;
 }
 
+bool CDetailTablePage::ReleaseCellWidgets(int nCells)
+{
+    if (!m_pTable) {
+        return false;
+    }
+    // A cell widget lives on the viewport; the table forgets it as it is deleted.
+    QList<QWidget*> cells =
+        m_pTable->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const int nDeleted = std::min(nCells, cells.size());
+    for (int i = 0; i < nDeleted; ++i) {
+        delete cells.takeLast();
+    }
+    return !cells.isEmpty();
+}
+
 BRStyleTabelWidgetCheckBox* CDetailTablePage::CheckCell(int row) const
 {
     return qobject_cast<BRStyleTabelWidgetCheckBox*>(m_pTable->cellWidget(row, kCheckColumn));

@@ -63,6 +63,10 @@ public:
     bool FirstLoadPending() const { return m_bFirstLoadPending; }
     // Builds the rest of the first batch at once.
     void FinishFirstLoad();
+    // Deletes up to nCells of the table's cell widgets, so a page dropped from the screen is
+    // freed a bite at a time; whether some remain. The page must be off the screen, as its rows
+    // are left without their cells.
+    bool ReleaseCellWidgets(int nCells);
 
     int EraseType() const { return m_nEraseType; }
     BRStyleCheckBoxDH* HeaderCheckBox() const { return m_pHeaderCheckBox; }

@@ -46,6 +46,8 @@ constexpr int kTreeItemMargin = 10;
 constexpr int kKeyColumn = 3;
 constexpr int kRowKindRole = Qt::UserRole;
 constexpr int kRowAccountRole = Qt::UserRole + 1;
+// Cell widgets of a dropped table page deleted between two looks at the turn's time.
+constexpr int kCellsPerLook = 8;
 
 CGlobalData* Store()
 {
@@ -438,7 +440,7 @@ void BRScanResultView::ReleasePage(QWidget* page)
 {
     // A table still building rows, a photo page or grid still reads the lists that are cleared
     // next: those go now.
-    const auto* pTable = qobject_cast<CDetailTablePage*>(page);
+    auto* pTable = qobject_cast<CDetailTablePage*>(page);
     if (!pTable || pTable->FirstLoadPending()) {
         delete page;
         return;
@@ -449,8 +451,12 @@ void BRScanResultView::ReleasePage(QWidget* page)
     }
     disconnect(this, nullptr, page, nullptr);
     disconnect(page, nullptr, this, nullptr);
-    QPointer<QWidget> held(page);
+    // The rows' cell widgets are most of a table page: they go a few per look, the page after.
+    QPointer<CDetailTablePage> held(pTable);
     CTurnDeleter::Add([held](int) {
+        if (held && held->ReleaseCellWidgets(kCellsPerLook)) {
+            return true;
+        }
         delete held.data();
         return false;
     });
@@ -1048,10 +1054,18 @@ void BRScanResultView::FreshTreeText(QTreeWidgetItem* item, bool bShowCount)
         pBox->setEnabled(nCount > 0 && ScanIsOverFlag);
         pBox->SetBackgroundImage(strImage);
     }
-    item->setDisabled(nCount <= 0);
+    // Each change of a row makes the tree measure the row again; most refreshes change a row
+    // or two of all of them.
+    if (item->isDisabled() != (nCount <= 0)) {
+        item->setDisabled(nCount <= 0);
+    }
     const QString strShown = QString("%1 (%2)").arg(RowName(*pKind, nAccount)).arg(nCount);
-    item->setText(2, strShown);
-    item->setToolTip(2, strShown);
+    if (item->text(2) != strShown) {
+        item->setText(2, strShown);
+    }
+    if (item->toolTip(2) != strShown) {
+        item->setToolTip(2, strShown);
+    }
 }
 
 int BRScanResultView::RowCount(const CScanResultKind& kind, int nAccount) const

@@ -23,7 +23,12 @@ CStrangeCheckbox::~CStrangeCheckbox() = default;
 
 void CStrangeCheckbox::SetBackgroundImage(QString path)
 {
-    ui->label->setPixmap(QPixmap(path).scaled(ui->label->size()));
+    if (path == m_strBackground && ui->label->size() == m_szBackground) {
+        return;
+    }
+    m_strBackground = path;
+    m_szBackground = ui->label->size();
+    ui->label->setPixmap(QPixmap(path).scaled(m_szBackground));
 }
 
 void CStrangeCheckbox::SetText(QString) {}

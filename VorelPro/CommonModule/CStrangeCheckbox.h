@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -42,4 +43,8 @@ protected:
 
 private:
     std::unique_ptr<Ui::CStrangeCheckbox> ui;
+    // The picture shown and the size it was scaled to: the category tree sets the same one on
+    // every refresh, and loading and scaling it again only repaints what is there.
+    QString m_strBackground;
+    QSize m_szBackground;
 };

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMovie>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -353,6 +354,8 @@ private slots:
     void contract_buildsRowsInBatchesOfFiftyOne();
     void contract_firstBatchComesInSlicesAndGivesWayToTheUser_data();
     void contract_firstBatchComesInSlicesAndGivesWayToTheUser();
+    void contract_releasesItsCellsABiteAtATime_data();
+    void contract_releasesItsCellsABiteAtATime();
     void contract_categoryBoxWritesEveryRecord_data();
     void contract_categoryBoxWritesEveryRecord();
     void contract_headerAndCellClicksReportTheState_data();
@@ -593,6 +596,41 @@ void TestDetailPages::contract_firstBatchComesInSlicesAndGivesWayToTheUser()
         QVERIFY(!m_pHarness->Checked(0));
         QCOMPARE(m_scanResult.Report(kind).nLastState, int(Qt::PartiallyChecked));
     }
+}
+
+void TestDetailPages::contract_releasesItsCellsABiteAtATime_data()
+{
+    AddKindRows();
+}
+
+void TestDetailPages::contract_releasesItsCellsABiteAtATime()
+{
+    QFETCH(QString, kind);
+    CDetailTablePage* page = MakePage(KindNamed(kind), 1, eHandMade, 52);
+    QVERIFY(page);
+    QTableWidget* table = TableOf(page);
+    const int nRows = table->rowCount();
+    const auto cells = [table] {
+        return table->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    const int nBuilt = cells();
+    QVERIFY(nBuilt > 2 * 8);
+    page->hide();
+    // Each bite takes exactly its share and leaves the table's rows alone.
+    QVERIFY(page->ReleaseCellWidgets(8));
+    QCOMPARE(cells(), nBuilt - 8);
+    QCOMPARE(table->rowCount(), nRows);
+    int nBites = 1;
+    for (bool bMore = true; bMore; ++nBites)
+        bMore = page->ReleaseCellWidgets(8);
+    QCOMPARE(nBites, (nBuilt + 7) / 8);
+    QCOMPARE(cells(), 0);
+    QVERIFY(!CellOf(page, 0));
+    QVERIFY(!page->ReleaseCellWidgets(8));
+    // The page, its cells gone, still goes cleanly.
+    QPointer<CDetailTablePage> held(page);
+    delete page;
+    QVERIFY(!held);
 }
 
 void TestDetailPages::contract_categoryBoxWritesEveryRecord_data()

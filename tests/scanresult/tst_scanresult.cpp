@@ -905,7 +905,16 @@ void TestScanResult::tree_rowsKeepTheirKindAndAccountWhateverTheyShow()
     for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
         pTree->topLevelItem(i)->setText(2, "WeChat Attachment-x (a (b)");
     }
+    QTreeWidgetItem* pFirst = pTree->topLevelItem(0);
+    const bool bFirstDisabled = pFirst->isDisabled();
+    pFirst->setDisabled(!bFirstDisabled);
     pPage->FreshTreeData(true);
+    QCOMPARE(RowsOf(pTree), rows);
+    QCOMPARE(pFirst->isDisabled(), bFirstDisabled);
+    // A refresh that finds every row as it should be leaves them all alone.
+    QSignalSpy changes(pTree, &QTreeWidget::itemChanged);
+    pPage->FreshTreeData(true);
+    QCOMPARE(changes.count(), 0);
     QCOMPARE(RowsOf(pTree), rows);
 }
 

@@ -363,6 +363,36 @@ private slots:
         QCOMPARE(box.width(), 30);
     }
 
+    // The category tree sets a row's picture on every refresh: the same one is kept as it is,
+    // another path or a resized box shows the new picture.
+    void strangeCheckbox_pictureFollowsItsPathAndSize()
+    {
+        const QString strData = QStringLiteral(VOREL_SKIN_IMAGE_DIR) + "erase_scan_message.png";
+        const QString strNoData = QStringLiteral(VOREL_SKIN_IMAGE_DIR) + "erase_scan_message_no_data.png";
+        CStrangeCheckbox box;
+        QLabel* pLabel = box.findChild<QLabel*>("label");
+        QVERIFY(pLabel);
+        const auto shows = [pLabel](const QString& strPath) {
+            const QPixmap shown = pLabel->pixmap(Qt::ReturnByValue);
+            return shown.size() == pLabel->size() &&
+                   shown.toImage() == QPixmap(strPath).scaled(pLabel->size()).toImage();
+        };
+        QVERIFY(QPixmap(strData).toImage() != QPixmap(strNoData).toImage());
+
+        box.SetBackgroundImage(strData);
+        QVERIFY(shows(strData));
+        const qint64 nShown = pLabel->pixmap(Qt::ReturnByValue).cacheKey();
+        box.SetBackgroundImage(strData);
+        QCOMPARE(pLabel->pixmap(Qt::ReturnByValue).cacheKey(), nShown);
+        box.SetBackgroundImage(strNoData);
+        QVERIFY(shows(strNoData));
+        pLabel->resize(20, 20);
+        box.SetBackgroundImage(strNoData);
+        QVERIFY(shows(strNoData));
+        box.SetBackgroundImage(strData);
+        QVERIFY(shows(strData));
+    }
+
     void customCheckBox_styleSheetNamesTheSkinImages()
     {
         KitTestSkin skin;
