@@ -119,12 +119,19 @@ void Settle(QWidget* root)
     WaitFor([&] { return quiet.elapsed() >= kSettleMs; });
 }
 
-// What the process holds once the library has freed a departed device's records, the pool has
-// freed what was handed to it and the allocator has given back what it can.
-double TrimmedResidentKiB()
+// What the process holds once the library has freed a departed device's records and the pool
+// has freed what was handed to it, as the program itself leaves it.
+double SettledResidentKiB()
 {
     CSimDeviceControl::WaitForHotPlugIdle(kStepTimeoutMs);
     CBackgroundWork::WaitForAll();
+    return double(BenchSupport::ResidentKiB());
+}
+
+// The same once the allocator has given back all it can.
+double TrimmedResidentKiB()
+{
+    SettledResidentKiB();
     malloc_trim(0);
     return double(BenchSupport::ResidentKiB());
 }
@@ -385,6 +392,7 @@ int WindowChild(int argc, char** argv, const QString& strProfile, const QString&
     const Step unplug = pass.Unplug();
     Report("unplug", unplug);
     Figure("rss_before_plug_kib", dBefore);
+    Figure("rss_after_unplug_untrimmed_kib", SettledResidentKiB());
     Figure("rss_after_unplug_kib", TrimmedResidentKiB());
     Figure("anon_before_plug_kib", dAnonymousBefore);
     Figure("anon_after_unplug_kib", double(BenchSupport::AnonymousKiB()));
@@ -545,6 +553,9 @@ void ReportSize(const SizeFigures& figures)
                             .arg(f.value("rss_after_unplug_kib") / 1024, 0, 'f', 1)
                             .arg(BenchSupport::Ratio(f.value("rss_after_unplug_kib"), dBefore))
                             .arg(f.value("peak_kib") / 1024, 0, 'f', 1));
+    BenchSupport::Print(QStringLiteral("      as the program leaves it, before malloc_trim: %1 MiB, %2")
+                            .arg(f.value("rss_after_unplug_untrimmed_kib") / 1024, 0, 'f', 1)
+                            .arg(BenchSupport::Ratio(f.value("rss_after_unplug_untrimmed_kib"), dBefore)));
     // Pages of code and fonts the window touched stay mapped from their files; the rest is
     // what the process itself holds.
     BenchSupport::Print(QStringLiteral("      of which not backed by files: %1 MiB before, %2 MiB after")
