@@ -1356,6 +1356,10 @@ void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder_data()
         << QByteArray(
                R"([{"rid":{"rid":6,"x":[{"rid":12}]},"recipients":"a","messages":[{"rid":6,"text":"x"}]}])")
         << "13, 6";
+    QTest::newRow("records inside a record's member")
+        << QByteArray(
+               R"([{"recipients":"a","meta":{"rid":5,"inner":{"text":"q"}},"messages":[{"text":"x"}]}])")
+        << "6, 7, 5, 8";
     QTest::newRow("no valid number")
         << QByteArray(R"([{"rid":0,"recipients":"a","messages":[{"text":"x"},{"rid":"5","text":"y"}]}])")
         << "1, 2, 3";

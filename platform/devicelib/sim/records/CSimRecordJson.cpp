@@ -8,6 +8,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QVarLengthArray>
 
 #include "CSimMedia.h"
 #include "CSimNumbers.h"
@@ -235,6 +236,20 @@ template <typename Container> Container TakeOut(QJsonValue& value, Container (QJ
     return container;
 }
 
+// The places of the object's members that hold containers, read in the CBOR form Qt keeps the
+// object in: taking each member as a QJsonValue would copy every text only to find it is none.
+// The view is gone when this returns, so the object is again the only holder of its data.
+QVarLengthArray<int, 8> ContainerMembers(const QJsonObject& object)
+{
+    QVarLengthArray<int, 8> members;
+    const QCborMap view = QCborMap::fromJsonObject(object);
+    int nMember = 0;
+    for (auto it = view.cbegin(); it != view.cend(); ++it, ++nMember)
+        if (it.value().isMap() || it.value().isArray())
+            members.append(nMember);
+    return members;
+}
+
 // Keeps the first record with each valid number, in document order, and numbers the others.
 // Each child is moved out of its parent while it is numbered and put back after, so a value
 // that is the only holder of its tree is numbered where it lies, without copying a record.
@@ -261,10 +276,9 @@ bool Renumber(QJsonValue& value, bool bRecord, RidNumbering& numbering)
         object.insert(QLatin1String("rid"), QJsonValue(static_cast<qint64>(numbering.nNext++)));
         bChanged = true;
     }
-    for (auto it = object.begin(); it != object.end(); ++it) {
+    for (const int nMember : ContainerMembers(object)) {
+        const auto it = object.begin() + nMember;
         QJsonValue child = it.value();
-        if (!child.isObject() && !child.isArray())
-            continue;
         it.value() = QJsonValue();
         bChanged = Renumber(child, true, numbering) || bChanged;
         it.value() = child;
