@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include <QDateTime>
 #include <QLocale>
@@ -100,8 +101,27 @@ QString QtLocalText(quint32 unixSeconds, const QString& pattern)
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(unixSeconds)).toString(pattern);
 }
 
-// A field of a numeric pattern: its letter, how many of them, and the value they show.
-int FieldValue(QChar letter, int count, const tm& local)
+// A pattern as the text is written from it: numeric fields and the characters between them.
+// A pattern with anything else (names, zones, quotes, am/pm) is not numeric and Qt formats it.
+struct CompiledPattern
+{
+    struct Part
+    {
+        int tm::*value = nullptr; // null: the character alone
+        int nAdd = 0;
+        int nWidth = 0;
+        QChar cText;
+    };
+    QString strPattern;
+    bool bNamesZone = false; // "t": Qt's own local-time conversion shows the zone
+    bool bNumeric = false;
+    std::vector<Part> parts;
+};
+
+// The field a run of one letter shows: its value and the digits it takes at least; false for a
+// letter or a count that is not a plain number. Without "a"/"A" in the pattern "h" shows the
+// 24-hour value, as "H" does.
+bool NumericField(QChar letter, int count, CompiledPattern::Part& part)
 {
     struct Field
     {
@@ -111,7 +131,6 @@ int FieldValue(QChar letter, int count, const tm& local)
         int tm::*value;
         int nAdd;
     };
-    // Without "a"/"A" in the pattern "h" shows the 24-hour value, as "H" does.
     static const Field kFields[] = {
         {'y', 4, 4, &tm::tm_year, 1900}, {'M', 1, 2, &tm::tm_mon, 1},  {'d', 1, 2, &tm::tm_mday, 0},
         {'H', 1, 2, &tm::tm_hour, 0},    {'h', 1, 2, &tm::tm_hour, 0}, {'m', 1, 2, &tm::tm_min, 0},
@@ -119,16 +138,79 @@ int FieldValue(QChar letter, int count, const tm& local)
     };
     for (const Field& field : kFields) {
         if (letter == QLatin1Char(field.cLetter)) {
-            return count >= field.nMinCount && count <= field.nMaxCount ? local.*field.value + field.nAdd
-                                                                        : -1;
+            if (count < field.nMinCount || count > field.nMaxCount)
+                return false;
+            part.value = field.value;
+            part.nAdd = field.nAdd;
+            part.nWidth = count;
+            return true;
         }
     }
-    return -1;
+    return false;
+}
+
+// A field never shows more than four digits, nor more than two for each of its letters.
+constexpr int kLongestText = 64;
+
+// Reads the pattern the way Qt's formatting does for numeric fields and separators.
+CompiledPattern Compile(const QString& pattern)
+{
+    CompiledPattern compiled;
+    compiled.strPattern = pattern;
+    compiled.bNamesZone = pattern.contains(QLatin1Char('t'));
+    const int length = pattern.size();
+    if (2 * length > kLongestText)
+        return compiled;
+    for (int i = 0; i < length;) {
+        const QChar letter = pattern.at(i);
+        if (letter == QLatin1Char('\'') || letter.unicode() >= 0x80)
+            return compiled;
+        CompiledPattern::Part part;
+        if (!letter.isLetter()) {
+            part.cText = letter;
+            compiled.parts.push_back(part);
+            ++i;
+            continue;
+        }
+        int count = 1;
+        while (i + count < length && pattern.at(i + count) == letter)
+            ++count;
+        if (!NumericField(letter, count, part))
+            return compiled;
+        compiled.parts.push_back(part);
+        i += count;
+    }
+    compiled.bNumeric = true;
+    return compiled;
+}
+
+// The patterns this thread wrote dates with last: a loader uses one or two for all its records.
+constexpr int kKeptPatterns = 4;
+thread_local CompiledPattern t_patterns[kKeptPatterns];
+thread_local int t_nNextPattern = 0;
+
+const CompiledPattern& PatternOf(const QString& pattern)
+{
+    for (const CompiledPattern& kept : t_patterns) {
+        if (!kept.strPattern.isNull() && kept.strPattern == pattern)
+            return kept;
+    }
+    CompiledPattern& slot = t_patterns[t_nNextPattern];
+    t_nNextPattern = (t_nNextPattern + 1) % kKeptPatterns;
+    slot = Compile(pattern);
+    return slot;
 }
 
 // Writes the value in Latin digits, zero-padded to the width; where the text goes on.
 QChar* WriteNumber(QChar* out, int value, int width)
 {
+    // Most fields show one or two digits.
+    if (value < 100 && width <= 2) {
+        if (value >= 10 || width == 2)
+            *out++ = QLatin1Char(char('0' + value / 10));
+        *out++ = QLatin1Char(char('0' + value % 10));
+        return out;
+    }
     char digits[12];
     int count = 0;
     do {
@@ -144,42 +226,25 @@ QChar* WriteNumber(QChar* out, int value, int width)
     return out;
 }
 
-// Writes a pattern made only of numeric fields and separators the way Qt's formatting does with
-// Latin digits; false for anything else (names, zones, quotes, am/pm, other digits), which Qt
-// formats itself.
-bool NumericText(const tm& local, const QString& pattern, QString& text)
+// Writes a numeric pattern the way Qt's formatting does with Latin digits; false where Qt has
+// to (other digits, a value wider than a field shows).
+bool NumericText(const tm& local, const CompiledPattern& pattern, QString& text)
 {
-    if (!LatinDigits()) {
-        return false;
-    }
-    // A field never shows more than four digits, nor more than two for each of its letters.
-    constexpr int kLongestText = 64;
-    const int length = pattern.size();
-    if (2 * length > kLongestText) {
+    if (!pattern.bNumeric || !LatinDigits()) {
         return false;
     }
     QChar written[kLongestText];
     QChar* out = written;
-    for (int i = 0; i < length;) {
-        const QChar letter = pattern.at(i);
-        if (letter == QLatin1Char('\'') || letter.unicode() >= 0x80) {
-            return false;
-        }
-        if (!letter.isLetter()) {
-            *out++ = letter;
-            ++i;
+    for (const CompiledPattern::Part& part : pattern.parts) {
+        if (!part.value) {
+            *out++ = part.cText;
             continue;
         }
-        int count = 1;
-        while (i + count < length && pattern.at(i + count) == letter) {
-            ++count;
-        }
-        const int value = FieldValue(letter, count, local);
+        const int value = local.*part.value + part.nAdd;
         if (value < 0 || value > 9999) {
             return false;
         }
-        out = WriteNumber(out, value, count);
-        i += count;
+        out = WriteNumber(out, value, part.nWidth);
     }
     text = QString(written, int(out - written));
     return true;
@@ -191,21 +256,24 @@ bool NumericText(const tm& local, const QString& pattern, QString& text)
 QString LocalText(quint32 unixSeconds, const QString& pattern)
 {
     const time_t seconds = static_cast<time_t>(unixSeconds);
+    const CompiledPattern& compiled = PatternOf(pattern);
     tm local{};
-    if (unixSeconds > kLastLibraryLocalSecond || pattern.contains(QLatin1Char('t')) ||
-        !LocalFields(seconds, local)) {
+    if (unixSeconds > kLastLibraryLocalSecond || compiled.bNamesZone || !LocalFields(seconds, local)) {
         return QtLocalText(unixSeconds, pattern);
     }
-    const QDate date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    const QTime time(local.tm_hour, local.tm_min, local.tm_sec);
-    if (!date.isValid() || !time.isValid()) {
+    const int year = local.tm_year + 1900;
+    const int month = local.tm_mon + 1;
+    if (!QDate::isValid(year, month, local.tm_mday) ||
+        !QTime::isValid(local.tm_hour, local.tm_min, local.tm_sec)) {
         return QtLocalText(unixSeconds, pattern);
     }
     QString text;
-    if (NumericText(local, pattern, text)) {
+    if (NumericText(local, compiled, text)) {
         return text;
     }
-    return QDateTime(date, time, Qt::UTC).toString(pattern);
+    return QDateTime(QDate(year, month, local.tm_mday), QTime(local.tm_hour, local.tm_min, local.tm_sec),
+                     Qt::UTC)
+        .toString(pattern);
 }
 } // namespace
 

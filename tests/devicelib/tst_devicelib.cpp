@@ -1356,9 +1356,18 @@ void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder_data()
         << QByteArray(
                R"([{"rid":{"rid":6,"x":[{"rid":12}]},"recipients":"a","messages":[{"rid":6,"text":"x"}]}])")
         << "13, 6";
+    QTest::newRow("records inside a record's member")
+        << QByteArray(
+               R"([{"recipients":"a","meta":{"rid":5,"inner":{"text":"q"}},"messages":[{"text":"x"}]}])")
+        << "6, 7, 5, 8";
     QTest::newRow("no valid number")
         << QByteArray(R"([{"rid":0,"recipients":"a","messages":[{"text":"x"},{"rid":"5","text":"y"}]}])")
         << "1, 2, 3";
+    QTest::newRow("numbers in every form a profile writes")
+        << QByteArray(
+               R"([{"rid":4.0,"recipients":"a","messages":[{"rid":250.5,"text":"x"},{"rid":1e2,"text":"y"},)"
+               R"({"rid":true,"text":"z"},{"rid":null,"text":"w"}]}])")
+        << "4, 101, 100, 102, 103";
     // Enough records to be numbered in runs side by side at the test's run scale, each
     // conversation of its own size.
     QJsonArray many;
@@ -1399,10 +1408,15 @@ void TestDeviceLib::recordNumbers_keepTheFirstOfEachInDocumentOrder()
     CSimDeviceControl::SetSideBySideScale(1.0 / 64);
     const auto restoreScale = qScopeGuard([] { CSimDeviceControl::SetSideBySideScale(1); });
     QJsonObject profile = Profile(QString("order-") + QTest::currentDataTag());
-    // The only records, so that the new numbers start at one.
-    profile.insert("data", QJsonObject{{"messages", QJsonDocument::fromJson(chats).array()}});
-    IBaseDevice* pDevice = Plug(profile);
-    QVERIFY(pDevice);
+    // The only records, so that the new numbers start at one; as written, so that each number
+    // keeps its form ("4.0" stays a double).
+    profile.remove("data");
+    QByteArray text = QJsonDocument(profile).toJson(QJsonDocument::Compact);
+    text.chop(1);
+    text += R"(,"data":{"messages":)" + chats + "}}";
+    std::string error;
+    IBaseDevice* pDevice = CSimDeviceControl::PlugJson(text.toStdString(), &error);
+    QVERIFY2(pDevice, error.c_str());
     QVERIFY(LoadedSms(Wipecore(pDevice)));
     QStringList numbers;
     CollectRids(Snapshot(pDevice).value("data").toObject().value("messages"), numbers);

@@ -90,6 +90,13 @@ void TestPieceParser::pieces_giveQtsDocument_data()
         << QByteArray(R"({"d\u0061ta":{"\"m\\":[{"k\u00e9":1}],"\ud83d\ude00":[2]},"a\/b":true})");
     QTest::newRow("a key twice inside a record")
         << QByteArray(R"({"data":{"m":[{"a":1,"a":2},{"b":[1],"b":{}}]}})");
+    // The records are scanned many bytes at a time: an escape falls at every place of a block,
+    // the byte it escapes in the next block as often as in its own.
+    QByteArray shifted = R"({"data":{"m":[)";
+    for (int pad = 0; pad < 40; ++pad)
+        shifted +=
+            QByteArray(pad ? "," : "") + R"({"t":")" + QByteArray(pad, 'x') + R"(\"}\\","u":["]"],"v":{}})";
+    QTest::newRow("escapes at every place of a scanned block") << shifted + "]}}";
     QTest::newRow("one list only") << QByteArray(R"({"data":{"m":[[[[[["deep"]]]]],{"x":{"y":{"z":[]}}}]}})");
     QTest::newRow("empty object") << QByteArray("{}");
     // Qt keeps these as 64-bit integers in its own parse; a value moved into another object is a

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -111,26 +115,74 @@ private:
                 ++end;
             return end > pos ? end : -1;
         }
-        // One pass over the container: in a string only its end and escapes matter.
-        int level = 0;
+        return ContainerEnd(pos, depth);
+    }
+
+    // Where one container's scan stands: the nesting inside it, whether a string is open, and
+    // the first byte after a backslash's escaped one.
+    struct CScan
+    {
+        int nLevel = 0;
         bool bInString = false;
-        for (qsizetype i = pos; i < m_n; ++i) {
+        qsizetype nSkipUntil = 0;
+    };
+
+    // Takes the mark at `at`: 1 when the container ends there, -1 when it nests too deep, else 0.
+    static int TakeMark(CScan& scan, qsizetype at, unsigned char c, int depth)
+    {
+        if (at < scan.nSkipUntil)
+            return 0;
+        if (scan.bInString) {
+            if (c == '\\')
+                scan.nSkipUntil = at + 2;
+            else if (c == '"')
+                scan.bInString = false;
+        } else if (c == '"') {
+            scan.bInString = true;
+        } else if (c == '{' || c == '[') {
+            if (depth + ++scan.nLevel > kDeepestSplit)
+                return -1;
+        } else if ((c == '}' || c == ']') && --scan.nLevel == 0) {
+            return 1;
+        }
+        return 0;
+    }
+
+    // After the container that opens at pos, in one pass over it: in a string only its end and
+    // escapes matter. Most bytes are none of the marks, so they are looked for 16 at a time.
+    qsizetype ContainerEnd(qsizetype pos, int depth) const
+    {
+        CScan scan;
+        qsizetype i = pos;
+#ifdef __SSE2__
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i openBrace = _mm_set1_epi8('{');
+        const __m128i closeBrace = _mm_set1_epi8('}');
+        const __m128i openBracket = _mm_set1_epi8('[');
+        const __m128i closeBracket = _mm_set1_epi8(']');
+        for (; i + 16 <= m_n; i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_p + i));
+            const __m128i marks = _mm_or_si128(
+                _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                    _mm_or_si128(_mm_cmpeq_epi8(bytes, openBrace), _mm_cmpeq_epi8(bytes, closeBrace))),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, openBracket), _mm_cmpeq_epi8(bytes, closeBracket)));
+            for (unsigned mask = unsigned(_mm_movemask_epi8(marks)); mask != 0; mask &= mask - 1) {
+                const qsizetype at = i + __builtin_ctz(mask);
+                const int taken = TakeMark(scan, at, static_cast<unsigned char>(m_p[at]), depth);
+                if (taken != 0)
+                    return taken > 0 ? at + 1 : -1;
+            }
+        }
+#endif
+        for (; i < m_n; ++i) {
             const unsigned char c = static_cast<unsigned char>(m_p[i]);
             if (!kMarks[c])
                 continue;
-            if (bInString) {
-                if (c == '\\')
-                    ++i;
-                else if (c == '"')
-                    bInString = false;
-            } else if (c == '"') {
-                bInString = true;
-            } else if (c == '{' || c == '[') {
-                if (depth + ++level > kDeepestSplit)
-                    return -1;
-            } else if ((c == '}' || c == ']') && --level == 0) {
-                return i + 1;
-            }
+            const int taken = TakeMark(scan, i, c, depth);
+            if (taken != 0)
+                return taken > 0 ? i + 1 : -1;
         }
         return -1;
     }

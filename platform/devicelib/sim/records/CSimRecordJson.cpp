@@ -5,6 +5,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QVarLengthArray>
+
 #include "CSimMedia.h"
 #include "CSimNumbers.h"
 #include "CSimSideBySide.h"
@@ -180,17 +185,28 @@ struct RidScan
     bool bRenumber = false;
 };
 
-// Looks only: the highest number and whether any record needs a new one.
-void ScanRids(const QJsonValue& value, bool bRecord, RidScan& scan)
+// The number a record's "rid" holds, read as ValidRid reads it.
+bool ValidRid(const QCborMap& record, int64_t* pRid)
+{
+    const QCborValue value = record.value(QLatin1String("rid"));
+    if (value.isInteger())
+        return ValidRidNumber(static_cast<double>(value.toInteger()), pRid);
+    return value.isDouble() && ValidRidNumber(value.toDouble(), pRid);
+}
+
+// Looks only: the highest number and whether any record needs a new one. It reads the CBOR
+// form Qt holds a JSON value in, which shares its data and tells a member's type without
+// making a copy of the member's text.
+void ScanRids(const QCborValue& value, bool bRecord, RidScan& scan)
 {
     if (value.isArray()) {
-        const QJsonArray array = value.toArray();
-        for (const QJsonValue& item : array)
-            if (item.isObject() || item.isArray())
-                ScanRids(item, true, scan);
+        const QCborArray array = value.toArray();
+        for (auto it = array.cbegin(); it != array.cend(); ++it)
+            if ((*it).isMap() || (*it).isArray())
+                ScanRids(*it, true, scan);
         return;
     }
-    const QJsonObject object = value.toObject();
+    const QCborMap object = value.toMap();
     int64_t nRid = 0;
     if (bRecord) {
         ++scan.nRecords;
@@ -199,9 +215,9 @@ void ScanRids(const QJsonValue& value, bool bRecord, RidScan& scan)
         else
             scan.bRenumber = true;
     }
-    for (const QJsonValue& child : object)
-        if (child.isObject() || child.isArray())
-            ScanRids(child, true, scan);
+    for (auto it = object.cbegin(); it != object.cend(); ++it)
+        if (it.value().isMap() || it.value().isArray())
+            ScanRids(it.value(), true, scan);
 }
 
 struct RidNumbering
@@ -218,6 +234,20 @@ template <typename Container> Container TakeOut(QJsonValue& value, Container (QJ
     Container container = (value.*convert)();
     value = QJsonValue();
     return container;
+}
+
+// The places of the object's members that hold containers, read in the CBOR form Qt keeps the
+// object in: taking each member as a QJsonValue would copy every text only to find it is none.
+// The view is gone when this returns, so the object is again the only holder of its data.
+QVarLengthArray<int, 8> ContainerMembers(const QJsonObject& object)
+{
+    QVarLengthArray<int, 8> members;
+    const QCborMap view = QCborMap::fromJsonObject(object);
+    int nMember = 0;
+    for (auto it = view.cbegin(); it != view.cend(); ++it, ++nMember)
+        if (it.value().isMap() || it.value().isArray())
+            members.append(nMember);
+    return members;
 }
 
 // Keeps the first record with each valid number, in document order, and numbers the others.
@@ -246,10 +276,9 @@ bool Renumber(QJsonValue& value, bool bRecord, RidNumbering& numbering)
         object.insert(QLatin1String("rid"), QJsonValue(static_cast<qint64>(numbering.nNext++)));
         bChanged = true;
     }
-    for (auto it = object.begin(); it != object.end(); ++it) {
+    for (const int nMember : ContainerMembers(object)) {
+        const auto it = object.begin() + nMember;
         QJsonValue child = it.value();
-        if (!child.isObject() && !child.isArray())
-            continue;
         it.value() = QJsonValue();
         bChanged = Renumber(child, true, numbering) || bChanged;
         it.value() = child;
@@ -291,7 +320,7 @@ RidScan ScanList(const QJsonArray& array, std::vector<int64_t>& recordsBefore)
             const int64_t nBefore = scan.nRecords;
             const QJsonValue item = array.at(i);
             if (item.isObject() || item.isArray())
-                ScanRids(item, true, scan);
+                ScanRids(QCborValue::fromJsonValue(item), true, scan);
             itemRecords[size_t(i)] = scan.nRecords - nBefore;
         }
     });
@@ -346,7 +375,7 @@ bool CSimRecordJson::NumberRecords(QJsonValue& value, int64_t& nNext)
     if (value.isArray())
         scan = ScanList(value.toArray(), recordsBefore);
     else
-        ScanRids(value, false, scan);
+        ScanRids(QCborValue::fromJsonValue(value), false, scan);
     nNext = std::max(nNext, scan.nHighest + 1);
     if (!scan.bRenumber)
         return false;
