@@ -16,6 +16,7 @@
 #include "BRMessageBox.h"
 #include "CBackgroundWork.h"
 #include "CDetailTablePage.h"
+#include "CImageShowWid.h"
 #include "CSkin.h"
 #include "CScanResultKind.h"
 #include "CStrangeCheckbox.h"
@@ -25,6 +26,7 @@
 #include "Controller.h"
 #include "ErasePageIndex.h"
 #include "GlobalData.h"
+#include "ImageListGraphicsView.h"
 #include "MainView.h"
 #include "OneKeyBackQuestion.h"
 #include "PhotoView.h"
@@ -438,10 +440,7 @@ void BRScanResultView::FreeMemory()
 
 void BRScanResultView::ReleasePage(QWidget* page)
 {
-    // A table still building rows, a photo page or grid still reads the lists that are cleared
-    // next: those go now.
-    auto* pTable = qobject_cast<CDetailTablePage*>(page);
-    if (!pTable || pTable->FirstLoadPending()) {
+    if (StillReadsTheLists(page)) {
         delete page;
         return;
     }
@@ -451,15 +450,44 @@ void BRScanResultView::ReleasePage(QWidget* page)
     }
     disconnect(this, nullptr, page, nullptr);
     disconnect(page, nullptr, this, nullptr);
-    // The rows' cell widgets are most of a table page: they go a few per look, the page after.
-    QPointer<CDetailTablePage> held(pTable);
+    QPointer<QWidget> held(page);
+    // A photo page's grids give their tiles to the turns in a turn before the page goes.
+    if (page->findChild<ImageListGraphicsView*>()) {
+        CTurnDeleter::Add([held](int) {
+            for (ImageListGraphicsView* pGrid :
+                 held ? held->findChildren<ImageListGraphicsView*>() : QList<ImageListGraphicsView*>()) {
+                pGrid->clear();
+            }
+            return false;
+        });
+    }
+    // A table's rows' cell widgets are most of it: they go a few per look, the page after.
     CTurnDeleter::Add([held](int) {
-        if (held && held->ReleaseCellWidgets(kCellsPerLook)) {
+        auto* pTable = qobject_cast<CDetailTablePage*>(held.data());
+        if (pTable && pTable->ReleaseCellWidgets(kCellsPerLook)) {
             return true;
         }
         delete held.data();
         return false;
     });
+}
+
+bool BRScanResultView::StillReadsTheLists(const QWidget* page)
+{
+    // A table building its first rows, a photo page planning its days or making its first blocks
+    // reads the lists that are cleared next in turns of its own. Done, a page reads only its own
+    // entries (a photo grid's tiles and loader too) until a user's action, which a hidden page
+    // does not get. Any other page goes at once.
+    if (const auto* pTable = qobject_cast<const CDetailTablePage*>(page)) {
+        return pTable->FirstLoadPending();
+    }
+    if (const auto* pPhotos = qobject_cast<const PhotoView*>(page)) {
+        return pPhotos->FirstLoadPending();
+    }
+    if (const auto* pGrid = qobject_cast<const CImageShowWid*>(page)) {
+        return pGrid->PlanPending();
+    }
+    return true;
 }
 
 void BRScanResultView::InitCenterData()

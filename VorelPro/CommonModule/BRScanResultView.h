@@ -356,9 +356,11 @@ private:
     void SetWeChatAttachmentBox(int account);
     void InitCheckboxState();
     void FreeMemory();
-    // Deletes a page the screen has let go of: a table with nothing left to build a page per
-    // later turn, once cut off from the screen; any other page at once.
+    // Deletes a page the screen has let go of: a table or photo page with nothing left to build
+    // a page per later turn, once cut off from the screen; any other page at once.
     void ReleasePage(QWidget* page);
+    // Whether a dropped page must go at once, before the lists it reads are cleared.
+    static bool StillReadsTheLists(const QWidget* page);
     void InitCenterData();
     void InitWhileFinish();
     void StartScanningPlaceholder();

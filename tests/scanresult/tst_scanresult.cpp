@@ -840,10 +840,11 @@ void TestScanResult::back_withYesDropsTheResult()
     m_pAnswerer->ClickButton(eMsgBoxYes);
     pPage->ui.btnBack->click();
     QCOMPARE(Stack(eErasePrivateDataModel)->currentIndex(), int(ePageEraseStart));
-    // The photo page goes at once; the table, out of sight, in the turns after.
-    QVERIFY(!pAttachments);
-    QVERIFY(!pMessages || (pMessages->isHidden() && pPage->ui.widget_2->layout()->indexOf(pMessages) < 0));
-    QTRY_VERIFY(!pMessages);
+    // The table and the photo page, done building, go out of sight at once and in the turns after.
+    const QLayout* pDetails = pPage->ui.widget_2->layout();
+    QVERIFY(pAttachments && pAttachments->isHidden() && pDetails->indexOf(pAttachments) < 0);
+    QVERIFY(!pMessages || (pMessages->isHidden() && pDetails->indexOf(pMessages) < 0));
+    QTRY_VERIFY(!pMessages && !pAttachments);
     QVERIFY(TabBarEnabled());
     QVERIFY(pStore->m_obLSmsSession.isEmpty());
     QVERIFY(pStore->m_obLCallLogSession.isEmpty());
@@ -852,6 +853,17 @@ void TestScanResult::back_withYesDropsTheResult()
     QCOMPARE(pPage->ui.treeWidget_Scan_Type->topLevelItemCount(), 18);
     QVERIFY(pPage->m_obLWechatAccountCheckBox.isEmpty());
     QVERIFY(!pPage->ui.btnEraseNow->isEnabled());
+
+    // A photo page still making its first blocks reads the lists cleared next: it goes at once.
+    QVERIFY(StartScan(eErasePrivateDataModel, Profile(QString("BACK-%1").arg(++m_nPlugs))));
+    QVERIFY(WaitScanEnd(eErasePrivateDataModel));
+    emit pPage->ui.treeWidget_Scan_Type->itemClicked(
+        RowWithKey(pPage->ui.treeWidget_Scan_Type, "SMS Attachment"), 0);
+    QPointer<PhotoView> pOpening = pPage->m_pMsgAttachmentView;
+    QVERIFY(pOpening && pOpening->FirstLoadPending());
+    // As going home drops it, with no box between.
+    pPage->InitWhileLeave();
+    QVERIFY(!pOpening);
 }
 
 void TestScanResult::craftedKeys_openNothing()
