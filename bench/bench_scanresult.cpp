@@ -222,10 +222,12 @@ public:
         if (!row) {
             return Step();
         }
+        // The page is painted in the click's turn, as the window paints it: its shown widgets.
+        // A grab would also lay out every hidden widget of every page, which no paint does.
         return Measure(
             [&] {
                 emit tree->itemClicked(row, 0);
-                Result()->grab();
+                Result()->repaint();
             },
             [] { return true; }, Result());
     }

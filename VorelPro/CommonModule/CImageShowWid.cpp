@@ -77,8 +77,12 @@ void CImageShowWid::InitData()
     m_planDays.clear();
     m_setDates = QSet<QString>(m_listDate.cbegin(), m_listDate.cend());
     m_bSelectedWhilePlanned = false;
+    m_bDaysInBox = false;
     m_nPlanned = 0;
-    m_planSlices.Run(kFirstPlanRecords);
+    // A list the first records do not finish starts in the next turn: the click that opens the
+    // page then only builds and shows it.
+    const int nCount = m_pPhotoList ? m_pPhotoList->size() : 0;
+    m_planSlices.Run(nCount <= kFirstPlanRecords ? kFirstPlanRecords : 0);
 }
 
 bool CImageShowWid::ContinuePlan(int nRecords)
@@ -99,20 +103,34 @@ bool CImageShowWid::ContinuePlan(int nRecords)
     if (m_nPlanned < nCount) {
         return true;
     }
-    // Handing the days to the box and the grid is a turn's work of its own.
-    if (m_nPlanned > nFirst && m_planSlices.Timed()) {
-        return true;
+    // Handing the days to the box, then to the grid, is each a turn's work of its own.
+    if (m_planSlices.Timed()) {
+        if (m_nPlanned > nFirst) {
+            return true;
+        }
+        if (!m_bDaysInBox) {
+            FillDayBox();
+            return true;
+        }
     }
     LoadPlannedDays();
     return false;
 }
 
-void CImageShowWid::LoadPlannedDays()
+void CImageShowWid::FillDayBox()
 {
-    m_nPlanned = -1;
+    m_bDaysInBox = true;
     if (!m_listDate.isEmpty()) {
         ui.comboBox->AddItems(m_listDate);
     }
+}
+
+void CImageShowWid::LoadPlannedDays()
+{
+    if (!m_bDaysInBox) {
+        FillDayBox();
+    }
+    m_nPlanned = -1;
     for (const QString& date : qAsConst(m_listDate)) {
         m_photoMap.SetDay(date, m_planDays.take(date));
     }

@@ -23,8 +23,8 @@ public:
     ~CImageShowWid() override;
 
     // Groups the records by day and loads them into the grid. A long list is gone through a
-    // slice of records per event-loop turn, so the window keeps running; the days, the day box
-    // and the grid follow once every record is filed.
+    // slice of records per event-loop turn from the next turn on, so the window keeps running;
+    // the day box, then the days and the grid, follow once every record is filed.
     void InitData();
     bool PlanPending() const { return m_nPlanned >= 0; }
     void RefreshCheckBoxInit(bool checked);
@@ -50,6 +50,7 @@ private:
 
     // Files up to nRecords more records by day; whether records are left.
     bool ContinuePlan(int nRecords);
+    void FillDayBox();
     void LoadPlannedDays();
 
     QList<QString> m_listDate;
@@ -60,5 +61,6 @@ private:
     QHash<QString, QList<PHOTO_DATA*>> m_planDays;
     QSet<QString> m_setDates; // m_listDate's days, for the plan
     bool m_bSelectedWhilePlanned = false;
+    bool m_bDaysInBox = false; // the plan's days are in the day box
     CTurnSlices m_planSlices{kPlanRecords, [this](int nRecords) { return ContinuePlan(nRecords); }};
 };

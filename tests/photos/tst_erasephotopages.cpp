@@ -2,6 +2,8 @@
 // texts, the check states it reports, view-only and account pages, and the grid-based photo
 // list page; with the thumbnail label and the date bar they are built from.
 
+#include <memory>
+
 #include <QDate>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -116,6 +118,7 @@ private slots:
     void imageShowWid_countsTheSelectionByPhotoDayAndAll();
     void imageShowWid_countsTheSelectionWhileItsDaysAreStillMade();
     void imageShowWid_filesALongListInSlicesAndKeepsTheSelectionMadeMeanwhile();
+    void dayBoxes_sizeHintsLeaveTheirDaysUnmeasured();
     void label_fadesSelectedPicturesAndTogglesOnLeftClick();
     void label_defaultPictureByKind_data();
     void label_defaultPictureByKind();
@@ -707,6 +710,28 @@ void TestErasePhotoPages::imageShowWid_filesALongListInSlicesAndKeepsTheSelectio
     page.slotCheckBoxSelectAll(true);
     QCOMPARE(CheckedCount(records), 4001);
     QCOMPARE(grid->selectedCount(), 4001);
+}
+
+void TestErasePhotoPages::dayBoxes_sizeHintsLeaveTheirDaysUnmeasured()
+{
+    // The day boxes have a fixed size: a hint that measured every day's text would only cost
+    // time on a device with thousands of days.
+    const QString shortDay = "1";
+    const QString longDay(200, 'W');
+    QList<PHOTO_INFO> none;
+    auto hints = [&](auto makePage) {
+        QList<QSize> sizes;
+        for (const QString& day : {shortDay, longDay}) {
+            auto page = makePage();
+            page->ui.comboBox->AddItems(QStringList{day});
+            sizes.append(page->ui.comboBox->sizeHint());
+        }
+        return sizes;
+    };
+    const QList<QSize> grid = hints([&] { return std::make_unique<CImageShowWid>(1, &none); });
+    QCOMPARE(grid.at(1), grid.at(0));
+    const QList<QSize> blocks = hints([&] { return std::make_unique<PhotoView>(1, &none); });
+    QCOMPARE(blocks.at(1), blocks.at(0));
 }
 
 void TestErasePhotoPages::label_fadesSelectedPicturesAndTogglesOnLeftClick()
