@@ -6,8 +6,6 @@
 //   bench_photogrid [photos]       (the larger size; the smaller is a quarter of it; 200000 is
 //                                   the photo list of the device of a million messages)
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <functional>
 
@@ -29,26 +27,13 @@
 #include "ImageListGraphicsView.h"
 
 #include "BenchSupport.h"
+#include "CSimSideBySide.h"
 #include "StallMeter.h"
 
 namespace
 {
 constexpr quint32 kFirstDate = 600000000; // 2020-01-06
 constexpr int kRounds = 3;
-
-// The heap as the program runs it by the time it shows a photo page: its device library, at its
-// first parse of a device, merges small blocks as they are freed and fixes the thresholds at
-// which memory is mapped alone and given back. With the allocator's own small-block bins, a
-// deletion's frees pile up until one merge takes them all at once, in a stall the program
-// does not have.
-void UseTheProgramsHeap()
-{
-    constexpr int kReturnBytes = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kReturnBytes);
-    mallopt(M_TRIM_THRESHOLD, kReturnBytes);
-    mallopt(M_MXFAST, 0);
-    mallopt(M_TOP_PAD, 0);
-}
 
 QByteArray PhotoProfile(int nPhotos)
 {
@@ -345,7 +330,10 @@ int main(int argc, char** argv)
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     QApplication app(argc, argv);
     CommonTools::SetGSkinImagePath(QStringLiteral(VOREL_SKIN_IMAGE_DIR) + "/");
-    UseTheProgramsHeap();
+    // A photo page exists only once the device library has parsed a device, which sets the heap
+    // this way; with the allocator's own small-block bins a deletion's frees pile up until one
+    // merge takes them all, a stall the program does not have.
+    CSimSideBySide::ReturnFreedMemory();
     const int nLarge = std::max(4, app.arguments().value(1, "20000").toInt());
     const SizeFigures small = Measure(nLarge / 4);
     const SizeFigures large = Measure(nLarge);

@@ -20,6 +20,12 @@ constexpr int kReturnBytes = 128 * 1024;
 // as long again, loaded machine or quiet.
 constexpr int kMostThreads = 8;
 
+// Below the mmap threshold, so each step comes from the thread's own heap.
+constexpr size_t kArenaStep = kReturnBytes - 8 * 1024;
+
+std::atomic<double> s_dRunScale{1.0};
+} // namespace
+
 // Every helper thread allocates in an arena of its own, and only the main arena is ever
 // trimmed of what is free at its top unless a free reaches it there. With the allocator's
 // adaptive thresholds and its small blocks kept aside until the next large request, each
@@ -27,7 +33,7 @@ constexpr int kMostThreads = 8;
 // with fixed thresholds and small blocks merged as they are freed, memory goes back as it is
 // freed, so a device that left leaves nothing behind in them. No spare is kept past the top
 // of a heap either: each of the arenas would keep one for good.
-void ReturnFreedMemory()
+void CSimSideBySide::ReturnFreedMemory()
 {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
@@ -37,12 +43,6 @@ void ReturnFreedMemory()
         mallopt(M_TOP_PAD, 0);
     });
 }
-
-// Below the mmap threshold, so each step comes from the thread's own heap.
-constexpr size_t kArenaStep = kReturnBytes - 8 * 1024;
-
-std::atomic<double> s_dRunScale{1.0};
-} // namespace
 
 int CSimSideBySide::Threads(int nWanted, int nMost)
 {

@@ -19,6 +19,11 @@ public:
     static int64_t SmallestRun(int64_t nAmount);
     static void SetRunScale(double dScale);
     static void Run(int nPieces, const std::function<void(int nPiece)>& piece);
+    // Sets the allocator so freed memory goes back as it is freed (fixed thresholds, small
+    // blocks merged at once, no spare past a heap's top), process-wide and once; every run of
+    // more than one piece does it first. A program that measures what the library's users see
+    // calls it too.
+    static void ReturnFreedMemory();
     // Readies the calling thread's heap for about nBytes of allocations, in large steps, and
     // frees them again at once. A fresh heap of a helper thread otherwise grows by the page,
     // each step a system call that holds the process's memory map, which the other helpers'
