@@ -19,9 +19,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "CSimDeviceControl.h"
+#include "FileSizeLimit.h"
 #include "brdriver.h"
 
 namespace
@@ -188,17 +190,24 @@ private slots:
     void folder_deviceSavedByTheLibraryPlugsBackByName();
     void folder_unplugDuringEraseStepFourKeepsTheData();
     void folder_writesWaitForTheSharedLock();
+    void firstStart_cutShortSeedsOnTheNextStart();
 
 public:
-    int Ctl(const QStringList& obLArgs, QString* pOutput = nullptr);
+    // strDataHome, when given, is simdevctl's data folder in place of the test's.
+    int Ctl(const QStringList& obLArgs, QString* pOutput = nullptr, const QString& strDataHome = QString());
 
 private:
     IBaseDevice* m_pDemo = nullptr;
 };
 
-int TestDeviceFolder::Ctl(const QStringList& obLArgs, QString* pOutput)
+int TestDeviceFolder::Ctl(const QStringList& obLArgs, QString* pOutput, const QString& strDataHome)
 {
     QProcess process;
+    if (!strDataHome.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", strDataHome);
+        process.setProcessEnvironment(environment);
+    }
     process.start(SIMDEVCTL_PATH, obLArgs);
     if (!process.waitForFinished(kFolderWaitMs))
         return -1;
@@ -560,6 +569,27 @@ void TestDeviceFolder::folder_writesWaitForTheSharedLock()
     QCOMPARE(Ctl({"set", "demo", "locked=false", "findMyOn=false"}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!pWipecore->needInputPassword() && !pWipecore->findMyiPhoneIsOpen(),
                              kFolderWaitMs);
+}
+
+void TestDeviceFolder::firstStart_cutShortSeedsOnTheNextStart()
+{
+    // simdevctl seeds a data folder of its own as the program does; a first start that cannot
+    // finish (here no file may grow, as on a full disk; a kill does the same) must not leave a
+    // folder that the next start takes as seeded.
+    QTemporaryDir dataHome;
+    QVERIFY(dataHome.isValid());
+    const QString strFolder = dataHome.filePath("vorel-simdevices");
+    {
+        FileSizeLimit noRoom;
+        Ctl({"list"}, nullptr, dataHome.path());
+    }
+    QCOMPARE(QDir(dataHome.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+
+    QString listing;
+    QCOMPARE(Ctl({"list"}, &listing, dataHome.path()), 0);
+    QVERIFY2(listing.contains("demo\tplugged"), qPrintable(listing));
+    QCOMPARE(Load(strFolder + "/originals/demo.json"), Load(DEMO_PROFILE_PATH));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceFolder)

@@ -1,6 +1,7 @@
 #include "CSimDeviceFolder.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,24 +69,49 @@ QString CSimDeviceFolder::FindBundledDemo(const QStringList& obLSearchDirs)
 
 bool CSimDeviceFolder::SeedOnFirstUse(const QStringList& obLSearchDirs, QString* pError)
 {
-    QDir dir(Path());
-    if (dir.exists())
+    if (QDir(Path()).exists())
         return false;
-    if (!QDir().mkpath(Path())) {
+    // Filled beside its place and moved there whole: a first start cut short (killed, full disk)
+    // leaves no folder that counts as seeded while the demo device is missing from it.
+    QString staging;
+    if (!QDir().mkpath(QFileInfo(Path()).absolutePath()) || !MakeStagingFolder(&staging)) {
         if (pError)
             *pError = "cannot create " + Path();
         return false;
     }
+    const bool bFilled = FillSeed(staging, obLSearchDirs, pError);
+    // Never over a folder another process seeded meanwhile; an empty one holds nothing to lose.
+    if (bFilled &&
+        ::rename(QFile::encodeName(staging).constData(), QFile::encodeName(Path()).constData()) == 0)
+        return true;
+    const bool bSeededByAnother = bFilled && (errno == EEXIST || errno == ENOTEMPTY);
+    if (bFilled && !bSeededByAnother && pError)
+        *pError = QString("cannot create %1: %2").arg(Path(), QString::fromLocal8Bit(std::strerror(errno)));
+    QDir(staging).removeRecursively();
+    return false;
+}
+
+bool CSimDeviceFolder::MakeStagingFolder(QString* pStaging)
+{
+    QByteArray pattern = QFile::encodeName(Path() + ".seeding-XXXXXX");
+    if (!::mkdtemp(pattern.data()))
+        return false;
+    *pStaging = QFile::decodeName(pattern);
+    return true;
+}
+
+bool CSimDeviceFolder::FillSeed(const QString& strFolder, const QStringList& obLSearchDirs, QString* pError)
+{
     const QString demo = FindBundledDemo(obLSearchDirs);
     if (demo.isEmpty()) {
+        // Nothing to seed: the folder is complete without it.
         if (pError)
             *pError = "no bundled demo device found";
         return true;
     }
-    QDir().mkpath(OriginalsPath());
-    CopyAtomically(demo, OriginalsPath() + "/" + kDemoName, pError);
-    CopyAtomically(demo, Path() + "/" + kDemoName, pError);
-    return true;
+    const QString originals = strFolder + "/" + QFileInfo(OriginalsPath()).fileName();
+    return QDir().mkpath(originals) && CopyAtomically(demo, originals + "/" + kDemoName, pError) &&
+           CopyAtomically(demo, strFolder + "/" + kDemoName, pError);
 }
 
 QStringList CSimDeviceFolder::PluggedProfiles()

@@ -38,8 +38,8 @@ public:
     // (the library's own folder, the program folder) and beside a bundle next to it.
     static QString FindBundledDemo(const QStringList& obLSearchDirs);
 
-    // Creates the folder on first use and plugs the demo device into it. True when the folder
-    // was created now.
+    // Creates the folder on first use and plugs the demo device into it, all or nothing. True when
+    // the folder was created now.
     static bool SeedOnFirstUse(const QStringList& obLSearchDirs, QString* pError);
 
     // Profiles plugged now, by file path.
@@ -69,4 +69,9 @@ public:
     // A device key as one path component: separators and control characters become "_", and
     // "", "." and ".." (or any name of dots only) cannot name a folder above.
     static QString SafeComponent(const QString& strKey);
+
+private:
+    static bool MakeStagingFolder(QString* pStaging);
+    // The demo device and its original into strFolder.
+    static bool FillSeed(const QString& strFolder, const QStringList& obLSearchDirs, QString* pError);
 };
