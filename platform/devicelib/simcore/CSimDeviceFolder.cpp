@@ -1,7 +1,6 @@
 #include "CSimDeviceFolder.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -93,11 +93,20 @@ bool CSimDeviceFolder::SeedOnFirstUse(const QStringList& obLSearchDirs, QString*
 
 bool CSimDeviceFolder::MakeStagingFolder(QString* pStaging)
 {
-    QByteArray pattern = QFile::encodeName(Path() + ".seeding-XXXXXX");
-    if (!::mkdtemp(pattern.data()))
-        return false;
-    *pStaging = QFile::decodeName(pattern);
-    return true;
+    // With the mode the folder itself was always made with (the user's umask applies), under a
+    // name no other start picks.
+    for (int nTry = 0; nTry < 64; ++nTry) {
+        const QString strName = QString("%1.seeding-%2")
+                                    .arg(Path())
+                                    .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        if (::mkdir(QFile::encodeName(strName).constData(), 0777) == 0) {
+            *pStaging = strName;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 bool CSimDeviceFolder::FillSeed(const QString& strFolder, const QStringList& obLSearchDirs, QString* pError)
