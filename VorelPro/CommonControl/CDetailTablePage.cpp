@@ -161,14 +161,22 @@ bool CDetailTablePage::ReleaseCellWidgets(int nCells)
     if (!m_pTable) {
         return false;
     }
-    // A cell widget lives on the viewport; the table forgets it as it is deleted.
-    QList<QWidget*> cells =
-        m_pTable->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    const int nDeleted = std::min(nCells, cells.size());
-    for (int i = 0; i < nDeleted; ++i) {
-        delete cells.takeLast();
+    // A cell widget lives on the viewport; the table forgets it as it is deleted. Taken from the
+    // end of the viewport's children, so each bite looks only at what it deletes.
+    const QObjectList& children = m_pTable->viewport()->children();
+    int nDeleted = 0;
+    for (int i = children.size() - 1; i >= 0; --i) {
+        auto* pCell = qobject_cast<QWidget*>(children.at(i));
+        if (!pCell) {
+            continue;
+        }
+        if (nDeleted == nCells) {
+            return true;
+        }
+        delete pCell;
+        ++nDeleted;
     }
-    return !cells.isEmpty();
+    return false;
 }
 
 BRStyleTabelWidgetCheckBox* CDetailTablePage::CheckCell(int row) const
