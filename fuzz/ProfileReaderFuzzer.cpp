@@ -20,6 +20,7 @@
 #include "brdriver.h"
 
 #include "CFuzzDeviceOwner.h"
+#include "CFuzzLeakScope.h"
 #include "CFuzzQt.h"
 #include "CFuzzScratch.h"
 
@@ -122,8 +123,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const CFuzzLeakScope leakScope(data, size);
     CheckWrittenText(data, size);
-    CheckPieces(data, size);
+    // The pieces are parsed on threads of their own, which the scope does not reach.
+    if (leakScope.IsLeakChecked())
+        CheckPieces(data, size);
     const std::string path = CFuzzScratch::PathOf(std::string(kDeviceFolder) + "/fuzzed.json");
     if (CFuzzScratch::WriteFile(path, data, size)) {
         if (IBaseDevice* pHandle = CSimDeviceControl::PlugFile(path)) {

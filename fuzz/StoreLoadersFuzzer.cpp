@@ -26,6 +26,7 @@
 #include "TaskCallback.h"
 
 #include "CFuzzDeviceOwner.h"
+#include "CFuzzLeakScope.h"
 #include "CFuzzQt.h"
 #include "CFuzzScratch.h"
 
@@ -163,6 +164,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // A profile as small as these is parsed on this thread.
+    const CFuzzLeakScope leakScope(data, size);
     const std::string path = CFuzzScratch::PathOf(std::string(kDeviceFolder) + "/fuzzed.json");
     if (CFuzzScratch::WriteFile(path, data, size)) {
         if (IBaseDevice* pHandle = CSimDeviceControl::PlugFile(path)) {
