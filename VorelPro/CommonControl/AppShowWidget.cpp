@@ -1,5 +1,5 @@
 #include "AppShowWidget.h"
-#include "ui_AppShowWidget.h"
+#include "CommonControl/ui_AppShowWidget.h"
 
 #include "BRApplicationInfo.h"
 #include "BRCheckBoxStyleSheet.h"

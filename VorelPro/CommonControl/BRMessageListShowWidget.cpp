@@ -1,5 +1,5 @@
 #include "BRMessageListShowWidget.h"
-#include "ui_BRMessageListShowWidget.h"
+#include "CommonControl/ui_BRMessageListShowWidget.h"
 
 #include <QFontMetrics>
 

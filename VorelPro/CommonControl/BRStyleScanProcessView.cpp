@@ -1,5 +1,5 @@
 #include "BRStyleScanProcessView.h"
-#include "ui_BRStyleScanProcessView.h"
+#include "CommonControl/ui_BRStyleScanProcessView.h"
 
 #include <QMovie>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 #include "BRStyleTabelWidgetCheckBox.h"
-#include "ui_BRStyleTabelWidgetCheckBox.h"
+#include "CommonControl/ui_BRStyleTabelWidgetCheckBox.h"
 
 #include <QBitmap>
 #include <QDebug>

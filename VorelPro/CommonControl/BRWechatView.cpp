@@ -1,5 +1,5 @@
 #include "BRWechatView.h"
-#include "ui_BRWechatView.h"
+#include "CommonControl/ui_BRWechatView.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,5 +1,5 @@
 #include "CommonImgCtrl.h"
-#include "ui_CommonImgCtrl.h"
+#include "CommonControl/ui_CommonImgCtrl.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 #include "ScanProcessWidget.h"
-#include "ui_ScanProcessWidget.h"
+#include "CommonControl/ui_ScanProcessWidget.h"
 
 #include <QColor>
 #include <QMovie>

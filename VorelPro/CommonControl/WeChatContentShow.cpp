@@ -1,5 +1,5 @@
 #include "WeChatContentShow.h"
-#include "ui_WeChatContentShow.h"
+#include "CommonControl/ui_WeChatContentShow.h"
 
 #include <algorithm>
 #include <iterator>

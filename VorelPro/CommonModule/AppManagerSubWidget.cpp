@@ -1,5 +1,5 @@
 #include "AppManagerSubWidget.h"
-#include "ui_AppManagerSubWidget.h"
+#include "CommonModule/ui_AppManagerSubWidget.h"
 
 #include "BRApplicationInfo.h"
 #include "BRCheckBoxStyleSheet.h"

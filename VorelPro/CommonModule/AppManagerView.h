@@ -6,7 +6,7 @@
 
 #include "CCustomWidget.h"
 #include "OneKeyRecords.h"
-#include "ui_AppManagerView.h"
+#include "CommonModule/ui_AppManagerView.h"
 
 class AppManagerSubWidget;
 class QCheckBox;

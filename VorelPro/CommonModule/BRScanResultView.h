@@ -12,7 +12,7 @@
 #include "OneKeyRecords.h"
 #include "ScanResultDetailPages.h"
 #include "WeChatRecords.h"
-#include "ui_BRScanResultView.h"
+#include "CommonModule/ui_BRScanResultView.h"
 
 class BookMarkView;
 class CImageShowWid;

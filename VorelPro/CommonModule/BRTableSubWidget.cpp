@@ -1,5 +1,5 @@
 #include "BRTableSubWidget.h"
-#include "ui_BRTableSubWidget.h"
+#include "CommonModule/ui_BRTableSubWidget.h"
 
 #include "BRApplicationInfo.h"
 #include "CSkin.h"

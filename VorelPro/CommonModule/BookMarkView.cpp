@@ -1,5 +1,5 @@
 #include "BookMarkView.h"
-#include "ui_BookMarkView.h"
+#include "CommonModule/ui_BookMarkView.h"
 
 #include "BRStyleTabelWidgetCheckBox.h"
 #include "CDetailRecordList.h"

@@ -1,5 +1,5 @@
 #include "BrOtherappView.h"
-#include "ui_BrOtherappView.h"
+#include "CommonModule/ui_BrOtherappView.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,5 +1,5 @@
 #include "CDecodingCheckDig.h"
-#include "ui_CDecodingCheckDig.h"
+#include "CommonModule/ui_CDecodingCheckDig.h"
 
 #include <QKeyEvent>
 

@@ -1,5 +1,5 @@
 #include "CEraseDataWid.h"
-#include "ui_CEraseDataWid.h"
+#include "CommonModule/ui_CEraseDataWid.h"
 
 #include <QDebug>
 #include <QHideEvent>

@@ -8,7 +8,7 @@
 
 #include "CPhotoDateMap.h"
 #include "CTurnSlices.h"
-#include "ui_CImageShowWid.h"
+#include "CommonModule/ui_CImageShowWid.h"
 
 // The scan result's page for the photo and video category: the records in the photo grid, five
 // to a row, grouped by day, newest first, under a select-all bar and a day box that scrolls to

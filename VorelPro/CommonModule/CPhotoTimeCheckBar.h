@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui_CPhotoTimeCheckBar.h"
+#include "CommonModule/ui_CPhotoTimeCheckBar.h"
 
 // A header bar for one date group of photos: a box that selects or clears the group, the date,
 // and the number of photos. Reports a click on its box with its date. GUI thread.

@@ -1,5 +1,5 @@
 #include "CStrangeCheckbox.h"
-#include "ui_CStrangeCheckbox.h"
+#include "CommonModule/ui_CStrangeCheckbox.h"
 
 #include <QMouseEvent>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 #include "CacheCleanProcessView.h"
-#include "ui_CacheCleanProcessView.h"
+#include "CommonModule/ui_CacheCleanProcessView.h"
 
 #include <QDebug>
 #include <QMovie>

@@ -1,5 +1,5 @@
 #include "CallLogView.h"
-#include "ui_CallLogView.h"
+#include "CommonModule/ui_CallLogView.h"
 
 #include <QHeaderView>
 #include <QIcon>

@@ -1,5 +1,5 @@
 #include "CallendarView.h"
-#include "ui_CallendarView.h"
+#include "CommonModule/ui_CallendarView.h"
 
 #include <QCursor>
 #include <QDebug>

@@ -1,5 +1,5 @@
 #include "CommomImgCtrlLabel.h"
-#include "ui_CommomImgCtrlLabel.h"
+#include "CommonModule/ui_CommomImgCtrlLabel.h"
 
 #include "CPlainTextTip.h"
 #include "CommonImgCtrl.h"

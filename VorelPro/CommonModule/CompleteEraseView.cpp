@@ -1,5 +1,5 @@
 #include "CompleteEraseView.h"
-#include "ui_CompleteEraseView.h"
+#include "CommonModule/ui_CompleteEraseView.h"
 
 #include <QDebug>
 #include <QMovie>

@@ -1,5 +1,5 @@
 #include "ContactView.h"
-#include "ui_ContactView.h"
+#include "CommonModule/ui_ContactView.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -1,5 +1,5 @@
 #include "DeviceInfoWidget.h"
-#include "ui_DeviceInfoWidget.h"
+#include "CommonModule/ui_DeviceInfoWidget.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,5 @@
 #include "DeviceRestartView.h"
-#include "ui_DeviceRestartView.h"
+#include "CommonModule/ui_DeviceRestartView.h"
 
 #include <QDebug>
 #include <QMovie>

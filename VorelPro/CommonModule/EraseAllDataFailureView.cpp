@@ -1,5 +1,5 @@
 #include "EraseAllDataFailureView.h"
-#include "ui_EraseAllDataFailureView.h"
+#include "CommonModule/ui_EraseAllDataFailureView.h"
 
 #include <QShowEvent>
 

@@ -1,5 +1,5 @@
 #include "EraseAllDataFinishedView.h"
-#include "ui_EraseAllDataFinishedView.h"
+#include "CommonModule/ui_EraseAllDataFinishedView.h"
 
 #include <QMovie>
 

@@ -1,5 +1,5 @@
 #include "EraseDataView.h"
-#include "ui_EraseDataView.h"
+#include "CommonModule/ui_EraseDataView.h"
 
 #include <QMovie>
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "OneKeyRecords.h"
-#include "ui_EraseImageControls.h"
+#include "CommonModule/ui_EraseImageControls.h"
 
 // One thumbnail tile of an erase-scan photo page: the record's picture, a check box over its
 // corner and, for videos and documents, a mark or the file name. Shows and writes the record's

@@ -1,5 +1,5 @@
 #include "EraseSafeConfirm.h"
-#include "ui_EraseSafeConfirm.h"
+#include "CommonModule/ui_EraseSafeConfirm.h"
 
 #include <QDebug>
 

@@ -1,5 +1,5 @@
 #include "EraseTabPage.h"
-#include "ui_EraseTabPage.h"
+#include "CommonModule/ui_EraseTabPage.h"
 
 #include <QDebug>
 #include <QHideEvent>

@@ -1,5 +1,5 @@
 #include "EraseTipDialog.h"
-#include "ui_EraseTipDialog.h"
+#include "CommonModule/ui_EraseTipDialog.h"
 
 #include <QCloseEvent>
 #include <QStringList>

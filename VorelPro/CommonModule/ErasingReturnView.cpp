@@ -1,5 +1,5 @@
 #include "ErasingReturnView.h"
-#include "ui_ErasingReturnView.h"
+#include "CommonModule/ui_ErasingReturnView.h"
 
 #include "BRApplicationInfo.h"
 #include "CBackupEncryptionNotice.h"

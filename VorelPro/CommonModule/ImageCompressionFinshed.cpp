@@ -1,5 +1,5 @@
 #include "ImageCompressionFinshed.h"
-#include "ui_ImageCompressionFinshed.h"
+#include "CommonModule/ui_ImageCompressionFinshed.h"
 
 #include <array>
 #include <cstdlib>

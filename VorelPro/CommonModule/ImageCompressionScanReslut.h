@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "CCustomWidget.h"
-#include "ui_ImageCompressionScanReslut.h"
+#include "CommonModule/ui_ImageCompressionScanReslut.h"
 
 // The one-key photo result page: the space a lossless compression of the device's photos would
 // save ("Backup & Compress", which asks for the backup folder and posts the compression) beside

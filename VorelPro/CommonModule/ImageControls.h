@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "OneKeyRecords.h"
-#include "ui_ImageControls.h"
+#include "CommonModule/ui_ImageControls.h"
 
 // One thumbnail tile of an export-page preview block: the record's picture (from strFilePath)
 // and a check box that shows and writes the record's selection. GUI thread.

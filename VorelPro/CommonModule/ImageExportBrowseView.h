@@ -7,7 +7,7 @@
 
 #include "CCustomWidget.h"
 #include "CPhotoDateMap.h"
-#include "ui_ImageExportBrowseView.h"
+#include "CommonModule/ui_ImageExportBrowseView.h"
 
 class ImagePreviewControls;
 class QHBoxLayout;

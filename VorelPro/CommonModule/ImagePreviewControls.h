@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "OneKeyRecords.h"
-#include "ui_ImagePreviewControls.h"
+#include "CommonModule/ui_ImagePreviewControls.h"
 
 class ImageExportBrowseView;
 class PhotoView;

@@ -1,5 +1,5 @@
 #include "ImageTextWidget.h"
-#include "ui_ImageTextWidget.h"
+#include "CommonModule/ui_ImageTextWidget.h"
 
 #include <QColor>
 

@@ -1,5 +1,5 @@
 #include "LanguageSelectView.h"
-#include "ui_LanguageSelectView.h"
+#include "CommonModule/ui_LanguageSelectView.h"
 
 #include <string>
 

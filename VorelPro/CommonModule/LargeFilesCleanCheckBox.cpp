@@ -1,5 +1,5 @@
 #include "LargeFilesCleanCheckBox.h"
-#include "ui_LargeFilesCleanCheckBox.h"
+#include "CommonModule/ui_LargeFilesCleanCheckBox.h"
 
 #include "CKitSkin.h"
 

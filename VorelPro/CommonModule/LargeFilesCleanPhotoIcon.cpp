@@ -1,5 +1,5 @@
 #include "LargeFilesCleanPhotoIcon.h"
-#include "ui_LargeFilesCleanPhotoIcon.h"
+#include "CommonModule/ui_LargeFilesCleanPhotoIcon.h"
 
 LargeFilesCleanPhotoIcon::LargeFilesCleanPhotoIcon(QWidget* parent)
     : QWidget(parent), ui(new Ui_LargeFilesCleanPhotoIcon)

@@ -7,7 +7,7 @@
 
 #include "CCustomWidget.h"
 #include "OneKeyRecords.h"
-#include "ui_LargeFilesCleanView.h"
+#include "CommonModule/ui_LargeFilesCleanView.h"
 
 class BRCustomModelItem;
 class BRCustomWidget;

@@ -1,5 +1,5 @@
 #include "LargeFilesProcessView.h"
-#include "ui_LargeFilesProcessView.h"
+#include "CommonModule/ui_LargeFilesProcessView.h"
 
 #include <QPixmap>
 

@@ -1,5 +1,5 @@
 #include "MessageView.h"
-#include "ui_MessageView.h"
+#include "CommonModule/ui_MessageView.h"
 
 #include <algorithm>
 

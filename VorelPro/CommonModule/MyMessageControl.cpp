@@ -1,5 +1,5 @@
 #include "MyMessageControl.h"
-#include "ui_MyMessageControl.h"
+#include "CommonModule/ui_MyMessageControl.h"
 
 #include <QPixmap>
 

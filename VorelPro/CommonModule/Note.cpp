@@ -1,5 +1,5 @@
 #include "Note.h"
-#include "ui_Note.h"
+#include "CommonModule/ui_Note.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

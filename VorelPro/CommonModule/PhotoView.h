@@ -6,7 +6,7 @@
 
 #include "CTurnSlices.h"
 #include "OneKeyRecords.h"
-#include "ui_PhotoView.h"
+#include "CommonModule/ui_PhotoView.h"
 
 class CLocalDayTexts;
 class ImagePreviewControls;

@@ -1,5 +1,5 @@
 #include "SafariCache.h"
-#include "ui_SafariCache.h"
+#include "CommonModule/ui_SafariCache.h"
 
 #include <QHeaderView>
 

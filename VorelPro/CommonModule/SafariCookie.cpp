@@ -1,5 +1,5 @@
 #include "SafariCookie.h"
-#include "ui_SafariCookie.h"
+#include "CommonModule/ui_SafariCookie.h"
 
 #include <QHeaderView>
 

@@ -1,5 +1,5 @@
 #include "SafariHistory.h"
-#include "ui_SafariHistory.h"
+#include "CommonModule/ui_SafariHistory.h"
 
 #include <QHeaderView>
 

@@ -1,5 +1,5 @@
 #include "SafeLevelSettingDialog.h"
-#include "ui_SafeLevelSettingDialog.h"
+#include "CommonModule/ui_SafeLevelSettingDialog.h"
 
 #include <QButtonGroup>
 #include <QDebug>

@@ -1,5 +1,5 @@
 #include "ScanAnalyzeView.h"
-#include "ui_ScanAnalyzeView.h"
+#include "CommonModule/ui_ScanAnalyzeView.h"
 
 #include <QMovie>
 #include <QTimer>

@@ -1,5 +1,5 @@
 #include "ScanningData.h"
-#include "ui_ScanningData.h"
+#include "CommonModule/ui_ScanningData.h"
 
 #include <QMovie>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 #include "TaskExecuteView.h"
-#include "ui_TaskExecuteView.h"
+#include "CommonModule/ui_TaskExecuteView.h"
 
 #include <QPixmap>
 

@@ -1,5 +1,5 @@
 #include "TaskHeadWidget.h"
-#include "ui_TaskHeadWidget.h"
+#include "CommonModule/ui_TaskHeadWidget.h"
 
 #include <QColor>
 

@@ -1,5 +1,5 @@
 #include "TaskWidget.h"
-#include "ui_TaskWidget.h"
+#include "CommonModule/ui_TaskWidget.h"
 
 #include <QColor>
 

@@ -1,5 +1,5 @@
 #include "VoiceMemos.h"
-#include "ui_VoiceMemos.h"
+#include "CommonModule/ui_VoiceMemos.h"
 
 #include <QAction>
 #include <QCursor>

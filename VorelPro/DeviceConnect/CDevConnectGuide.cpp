@@ -1,5 +1,5 @@
 #include "CDevConnectGuide.h"
-#include "ui_CDevConnectGuide.h"
+#include "DeviceConnect/ui_CDevConnectGuide.h"
 
 #include <QPixmap>
 

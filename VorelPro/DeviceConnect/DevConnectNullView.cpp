@@ -1,5 +1,5 @@
 #include "DevConnectNullView.h"
-#include "ui_DevConnectNullView.h"
+#include "DeviceConnect/ui_DevConnectNullView.h"
 
 #include <QMovie>
 

@@ -1,5 +1,5 @@
 #include "DevConnectSucceedView.h"
-#include "ui_DevConnectSucceedView.h"
+#include "DeviceConnect/ui_DevConnectSucceedView.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "DevConnectView.h"
-#include "ui_DevConnectView.h"
+#include "DeviceConnect/ui_DevConnectView.h"
 
 #include <QMovie>
 

@@ -1,5 +1,5 @@
 #include "DeviceNotConnectView.h"
-#include "ui_DeviceNotConnectView.h"
+#include "DeviceConnect/ui_DeviceNotConnectView.h"
 
 #include "BRApplicationInfo.h"
 #include "CSkin.h"

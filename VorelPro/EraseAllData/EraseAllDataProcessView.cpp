@@ -1,5 +1,5 @@
 #include "EraseAllDataProcessView.h"
-#include "ui_EraseAllDataProcessView.h"
+#include "EraseAllData/ui_EraseAllDataProcessView.h"
 
 #include <QDebug>
 #include <QHideEvent>

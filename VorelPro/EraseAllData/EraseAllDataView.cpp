@@ -1,5 +1,5 @@
 #include "EraseAllDataView.h"
-#include "ui_EraseAllDataView.h"
+#include "EraseAllData/ui_EraseAllDataView.h"
 
 #include "BRApplicationInfo.h"
 #include "CButtonLook.h"

@@ -1,5 +1,5 @@
 #include "FillDataProcessView.h"
-#include "ui_FillDataProcessView.h"
+#include "EraseAllData/ui_FillDataProcessView.h"
 
 #include <QMovie>
 #include <QTimer>

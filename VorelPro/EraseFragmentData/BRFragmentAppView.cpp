@@ -1,5 +1,5 @@
 #include "BRFragmentAppView.h"
-#include "ui_BRFragmentAppView.h"
+#include "EraseFragmentData/ui_BRFragmentAppView.h"
 
 #include <QHeaderView>
 

@@ -1,5 +1,5 @@
 #include "JunkCleanScanResultView.h"
-#include "ui_JunkCleanScanResultView.h"
+#include "OneKeyClear/ui_JunkCleanScanResultView.h"
 
 #include <QMutexLocker>
 #include <QPixmap>

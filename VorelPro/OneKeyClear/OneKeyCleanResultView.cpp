@@ -1,5 +1,5 @@
 #include "OneKeyCleanResultView.h"
-#include "ui_OneKeyCleanResultView.h"
+#include "OneKeyClear/ui_OneKeyCleanResultView.h"
 
 #include <QMutexLocker>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 #include "OneKeyCleanView.h"
-#include "ui_OneKeyCleanView.h"
+#include "OneKeyClear/ui_OneKeyCleanView.h"
 
 #include <vector>
 

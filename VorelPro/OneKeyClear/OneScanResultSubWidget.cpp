@@ -1,5 +1,5 @@
 #include "OneScanResultSubWidget.h"
-#include "ui_OneScanResultSubWidget.h"
+#include "OneKeyClear/ui_OneScanResultSubWidget.h"
 
 #include <QColor>
 #include <QPalette>

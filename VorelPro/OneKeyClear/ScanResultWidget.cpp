@@ -1,5 +1,5 @@
 #include "ScanResultWidget.h"
-#include "ui_ScanResultWidget.h"
+#include "OneKeyClear/ui_ScanResultWidget.h"
 
 #include <QColor>
 #include <QPalette>

@@ -130,6 +130,13 @@ private slots:
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             << "<customwidget><class>MainView</class><header>MainView.h</header></customwidget>\n"
             << 1 << "VorelPro/UI_Framework/BRStyleMsgBox2Label.ui:2: includes VorelPro/MainView.h";
+        QTest::newRow("engine includes a screen's form header")
+            << engine << engineFirst << "#include \"CommonModule/ui_PhotoView.h\"\n"
+            << 1 << "VorelPro/Controller/Controller.cpp:2: includes VorelPro/CommonModule/PhotoView.ui";
+        QTest::newRow("a form header under a folder its form is not in")
+            << engine << engineFirst << "#include \"OneKeyClear/ui_PhotoView.h\"\n"
+            << 1
+            << "VorelPro/Controller/Controller.cpp:2: \"OneKeyClear/ui_PhotoView.h\" is no file of the tree";
         QTest::newRow("a header that is nowhere")
             << engine << engineFirst << "#include \"NoSuchHeader.h\"\n"
             << 1 << "VorelPro/Controller/Controller.cpp:2: \"NoSuchHeader.h\" is no file of the tree";
