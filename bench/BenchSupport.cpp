@@ -81,6 +81,25 @@ qint64 BenchSupport::AnonymousKiB()
     return StatusKiB("RssAnon");
 }
 
+qint64 BenchSupport::MainHeapKiB()
+{
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return -1;
+    }
+    qint64 nTotal = 0;
+    bool bInHeap = false;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (line.endsWith("[heap]")) {
+            bInHeap = true;
+        } else if (bInHeap && line.startsWith("Rss:")) {
+            nTotal += line.mid(4).trimmed().split(' ').value(0).toLongLong();
+            bInHeap = false;
+        }
+    }
+    return nTotal;
+}
+
 QProcessEnvironment BenchSupport::FreshHome(const QString& folder)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

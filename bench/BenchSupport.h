@@ -30,6 +30,9 @@ public:
     static qint64 ResidentKiB();
     // The part of it no file backs (RssAnon), in KiB; -1 when unknown.
     static qint64 AnonymousKiB();
+    // The resident part of the main thread's heap ([heap] in smaps), in KiB; the rest of the
+    // anonymous memory is the other threads' heaps, their stacks and separately mapped blocks.
+    static qint64 MainHeapKiB();
 
     // The environment with HOME, the XDG folders and TMPDIR inside the folder (made here), so a
     // run sees no settings or devices of another.

@@ -340,6 +340,7 @@ int WindowChild(int argc, char** argv, const QString& strProfile, const QString&
     Settle(fixture.Window());
     const double dBefore = TrimmedResidentKiB();
     const double dAnonymousBefore = double(BenchSupport::AnonymousKiB());
+    const double dMainHeapBefore = double(BenchSupport::MainHeapKiB());
     CPass pass(fixture);
     // The moment the last loader ends, taken on its own thread as it signals: the latest end of
     // all the module's loaders, whichever of them that is.
@@ -398,6 +399,8 @@ int WindowChild(int argc, char** argv, const QString& strProfile, const QString&
     Figure("rss_after_unplug_kib", TrimmedResidentKiB());
     Figure("anon_before_plug_kib", dAnonymousBefore);
     Figure("anon_after_unplug_kib", double(BenchSupport::AnonymousKiB()));
+    Figure("main_heap_before_plug_kib", dMainHeapBefore);
+    Figure("main_heap_after_unplug_kib", double(BenchSupport::MainHeapKiB()));
     fixture.TearDown();
     return 0;
 }
@@ -563,6 +566,9 @@ void ReportSize(const SizeFigures& figures)
     BenchSupport::Print(QStringLiteral("      of which not backed by files: %1 MiB before, %2 MiB after")
                             .arg(f.value("anon_before_plug_kib") / 1024, 0, 'f', 1)
                             .arg(f.value("anon_after_unplug_kib") / 1024, 0, 'f', 1));
+    BenchSupport::Print(QStringLiteral("      of which the GUI thread's heap: %1 MiB before, %2 MiB after")
+                            .arg(f.value("main_heap_before_plug_kib") / 1024, 0, 'f', 1)
+                            .arg(f.value("main_heap_after_unplug_kib") / 1024, 0, 'f', 1));
     QStringList cycles;
     for (int cycle = 1; cycle <= kCycles; cycle *= 2) {
         cycles << QStringLiteral("%1: %2 MiB")
