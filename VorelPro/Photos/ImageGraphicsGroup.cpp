@@ -93,16 +93,26 @@ void ImageGraphicsGroup::addCheckedCount(int nDelta, quint64 nSize)
     }
 }
 
-void ImageGraphicsGroup::takeImage(ImageGraphicsItem* item)
+void ImageGraphicsGroup::takeImages(const std::function<bool(ImageGraphicsItem*)>& isTaken,
+                                    const std::function<void(ImageGraphicsItem*)>& onTaken)
 {
-    if (!m_obLItems.removeOne(item)) {
-        return;
-    }
-    if (item->isSelected()) {
-        --m_nCheckedCount;
-        if (m_pView) {
-            m_pView->CountSelected(-1, item->fileSize());
+    QList<ImageGraphicsItem*> kept;
+    kept.reserve(m_obLItems.size());
+    for (ImageGraphicsItem* item : qAsConst(m_obLItems)) {
+        if (!isTaken(item)) {
+            kept.append(item);
+            continue;
         }
+        if (item->isSelected()) {
+            --m_nCheckedCount;
+            if (m_pView) {
+                m_pView->CountSelected(-1, item->fileSize());
+            }
+        }
+        onTaken(item);
+    }
+    if (kept.size() != m_obLItems.size()) {
+        m_obLItems.swap(kept);
     }
 }
 
@@ -176,6 +186,9 @@ QRectF ImageGraphicsGroup::boundingRect() const
 QPainterPath ImageGraphicsGroup::shape() const
 {
     QPainterPath path;
+    if (m_bRemoved) {
+        return path;
+    }
     path.addRect(2, 2, m_nHeaderWidth - 2, 28);
     return path;
 }
@@ -183,6 +196,9 @@ QPainterPath ImageGraphicsGroup::shape() const
 void ImageGraphicsGroup::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     Q_UNUSED(option);
+    if (m_bRemoved) {
+        return;
+    }
     const GroupPictures& pictures = Pictures();
     painter->save();
     if (!m_bNoSelection) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QGraphicsItem>
 #include <QList>
 #include <QString>
@@ -24,8 +26,10 @@ public:
 
     // The item's selection joins the day's count; the grid has counted it with its plan.
     void addImage(ImageGraphicsItem* item);
-    // Takes the item with its selection out of the day; it stays in the scene.
-    void takeImage(ImageGraphicsItem* item);
+    // Takes every item for which isTaken holds out of the day with its selection, in one pass,
+    // handing each to onTaken as it goes; the items stay in the scene.
+    void takeImages(const std::function<bool(ImageGraphicsItem*)>& isTaken,
+                    const std::function<void(ImageGraphicsItem*)>& onTaken);
     ImageGraphicsItem* imageItem(int nIndex) const;
     int imageCount() const { return m_obLItems.size(); }
     bool isEmpty() const { return m_obLItems.isEmpty(); }
@@ -38,6 +42,10 @@ public:
     void addCheckedCount(int nDelta, quint64 nSize);
 
     void updateCheckState();
+    // Emptied and taken out of the grid: the header draws nothing and takes no input while it
+    // waits in the scene for the scene's release. Not hidden: hiding the scene's active panel
+    // makes the scene look at every item it holds.
+    void setRemoved() { m_bRemoved = true; }
     // A whole-day change that notifies once, through the last item.
     void selectAll(bool bSelect);
     // The grid has ticked or cleared every entry: the day's count and box follow, without any
@@ -67,4 +75,5 @@ private:
     int m_nHeaderWidth = 690;
     int m_nCheckedCount = 0;
     bool m_bNoSelection = false;
+    bool m_bRemoved = false;
 };
