@@ -186,9 +186,6 @@ QRectF ImageGraphicsGroup::boundingRect() const
 QPainterPath ImageGraphicsGroup::shape() const
 {
     QPainterPath path;
-    if (m_bRemoved) {
-        return path;
-    }
     path.addRect(2, 2, m_nHeaderWidth - 2, 28);
     return path;
 }
@@ -196,9 +193,6 @@ QPainterPath ImageGraphicsGroup::shape() const
 void ImageGraphicsGroup::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     Q_UNUSED(option);
-    if (m_bRemoved) {
-        return;
-    }
     const GroupPictures& pictures = Pictures();
     painter->save();
     if (!m_bNoSelection) {

@@ -42,10 +42,6 @@ public:
     void addCheckedCount(int nDelta, quint64 nSize);
 
     void updateCheckState();
-    // Emptied and taken out of the grid: the header draws nothing and takes no input while it
-    // waits in the scene for the scene's release. Not hidden: hiding the scene's active panel
-    // makes the scene look at every item it holds.
-    void setRemoved() { m_bRemoved = true; }
     // A whole-day change that notifies once, through the last item.
     void selectAll(bool bSelect);
     // The grid has ticked or cleared every entry: the day's count and box follow, without any
@@ -75,5 +71,4 @@ private:
     int m_nHeaderWidth = 690;
     int m_nCheckedCount = 0;
     bool m_bNoSelection = false;
-    bool m_bRemoved = false;
 };

@@ -408,7 +408,6 @@ quint64 ImageListGraphicsView::TakeOut(const QList<ImageGraphicsGroup*>& groups,
     quint64 nTotal = 0;
     std::vector<PHOTO_DATA*> removedEntries;
     removedEntries.reserve(nExpected);
-    m_vRemovedTiles.reserve(m_vRemovedTiles.size() + nExpected);
     // Each tile is looked at once, while its day looks at it.
     const auto onTaken = [this, &nTotal, &removedEntries](ImageGraphicsItem* item) {
         const quint64 nSize = item->fileSize();
@@ -429,7 +428,9 @@ quint64 ImageListGraphicsView::TakeOut(const QList<ImageGraphicsGroup*>& groups,
             continue;
         }
         if (group->isEmpty()) {
-            group->setRemoved();
+            // Fully transparent, it is neither drawn nor hit. Not hidden: hiding the scene's
+            // active panel makes the scene look at every item it holds.
+            group->setOpacity(0.0);
             m_vRemovedGroups.push_back(group);
             emptied.insert(group);
         } else {
