@@ -93,16 +93,26 @@ void ImageGraphicsGroup::addCheckedCount(int nDelta, quint64 nSize)
     }
 }
 
-void ImageGraphicsGroup::takeImage(ImageGraphicsItem* item)
+void ImageGraphicsGroup::takeImages(const std::function<bool(ImageGraphicsItem*)>& isTaken,
+                                    const std::function<void(ImageGraphicsItem*)>& onTaken)
 {
-    if (!m_obLItems.removeOne(item)) {
-        return;
-    }
-    if (item->isSelected()) {
-        --m_nCheckedCount;
-        if (m_pView) {
-            m_pView->CountSelected(-1, item->fileSize());
+    QList<ImageGraphicsItem*> kept;
+    kept.reserve(m_obLItems.size());
+    for (ImageGraphicsItem* item : qAsConst(m_obLItems)) {
+        if (!isTaken(item)) {
+            kept.append(item);
+            continue;
         }
+        if (item->isSelected()) {
+            --m_nCheckedCount;
+            if (m_pView) {
+                m_pView->CountSelected(-1, item->fileSize());
+            }
+        }
+        onTaken(item);
+    }
+    if (kept.size() != m_obLItems.size()) {
+        m_obLItems.swap(kept);
     }
 }
 

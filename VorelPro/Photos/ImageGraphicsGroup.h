@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QGraphicsItem>
 #include <QList>
 #include <QString>
@@ -24,8 +26,10 @@ public:
 
     // The item's selection joins the day's count; the grid has counted it with its plan.
     void addImage(ImageGraphicsItem* item);
-    // Takes the item with its selection out of the day; it stays in the scene.
-    void takeImage(ImageGraphicsItem* item);
+    // Takes every item for which isTaken holds out of the day with its selection, in one pass,
+    // handing each to onTaken as it goes; the items stay in the scene.
+    void takeImages(const std::function<bool(ImageGraphicsItem*)>& isTaken,
+                    const std::function<void(ImageGraphicsItem*)>& onTaken);
     ImageGraphicsItem* imageItem(int nIndex) const;
     int imageCount() const { return m_obLItems.size(); }
     bool isEmpty() const { return m_obLItems.isEmpty(); }

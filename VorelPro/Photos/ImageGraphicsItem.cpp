@@ -152,6 +152,9 @@ QRectF ImageGraphicsItem::boundingRect() const
 QPainterPath ImageGraphicsItem::shape() const
 {
     QPainterPath path;
+    if (m_bRemoved) {
+        return path;
+    }
     path.addRect(2, 2, 113, 113);
     return path;
 }
@@ -159,6 +162,9 @@ QPainterPath ImageGraphicsItem::shape() const
 void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     Q_UNUSED(widget);
+    if (m_bRemoved) {
+        return;
+    }
     const ItemPictures& pictures = Pictures();
     painter->save();
     {

@@ -42,6 +42,10 @@ public:
     // whose caller repaints the view once instead of marking every tile.
     void setSelectedForAll(bool bSelected);
     void setStaticForSelected(bool bStatic);
+    // Taken out of the grid: the tile draws nothing and takes no input while it waits in the scene
+    // for the scene's release. Cheaper than hiding it, which a removal of many tiles cannot pay
+    // per tile.
+    void setRemoved() { m_bRemoved = true; }
 
     // The decoded 110 x 110 thumbnail. The loader hands it over as an image because pixmaps
     // belong to the GUI thread. Loader thread.
@@ -86,5 +90,6 @@ private:
     bool m_bHoverMark = false;
     bool m_bSelected = false; // only for a tile without an entry
     bool m_bStatic = false;
+    bool m_bRemoved = false;
     LoadCallback m_loadCallback;
 };

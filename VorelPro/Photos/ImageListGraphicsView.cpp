@@ -373,73 +373,152 @@ quint64 ImageListGraphicsView::removeItems(const QList<ImageGraphicsItem*>& item
     // The loader may hold one of them; it lets go before anything is deleted.
     ResetLoader();
     finishLoading();
-    Utils::QtSignalLocker locker(m_pScene);
-    // The tiles and emptied headers are hidden and kept for the next release of the scene, which
-    // deletes them all together: taken out one by one, each would shift the scene's list of
-    // items. A tile named twice is no longer in its day the second time.
-    const QSet<ImageGraphicsGroup*> ownGroups(m_obLGroups.cbegin(), m_obLGroups.cend());
-    QSet<ImageGraphicsGroup*> touched;
-    std::vector<PHOTO_DATA*> removedEntries;
-    quint64 nTotal = 0;
+    // Each day named looks its tiles up among the named ones: a tile named twice goes once, and
+    // one of no day of this grid stays where it is.
+    std::vector<ImageGraphicsItem*> named(items.cbegin(), items.cend());
+    std::sort(named.begin(), named.end());
+    QSet<ImageGraphicsGroup*> namedDays;
     for (ImageGraphicsItem* item : items) {
-        ImageGraphicsGroup* group = item->group();
-        if (!group || !ownGroups.contains(group) || !group->allImages().contains(item)) {
-            continue;
+        namedDays.insert(item->group());
+    }
+    // In the grid's order, as the entries are.
+    QList<ImageGraphicsGroup*> days;
+    for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
+        if (namedDays.contains(group)) {
+            days.append(group);
         }
-        nTotal = CSizeSum::Add(nTotal, item->fileSize());
+    }
+    int nTaken = 0;
+    return TakeOut(
+        days,
+        [&named](ImageGraphicsItem* item) { return std::binary_search(named.cbegin(), named.cend(), item); },
+        named.size(), nTaken);
+}
+
+quint64 ImageListGraphicsView::TakeOut(const QList<ImageGraphicsGroup*>& groups,
+                                       const std::function<bool(ImageGraphicsItem*)>& isTaken,
+                                       size_t nExpected, int& nTaken)
+{
+    Utils::QtSignalLocker locker(m_pScene);
+    // One repaint of the whole view in place of a mark per tile.
+    m_pScene->update();
+    // The tiles and emptied headers wait in the scene until its items go together: taken out one
+    // by one, each would shift the scene's list of items. Hiding them would cost more than the
+    // rest of a removal of many; they draw nothing and take no input instead.
+    quint64 nTotal = 0;
+    std::vector<PHOTO_DATA*> removedEntries;
+    removedEntries.reserve(nExpected);
+    // Each tile is looked at once, while its day looks at it.
+    const auto onTaken = [this, &nTotal, &removedEntries](ImageGraphicsItem* item) {
+        const quint64 nSize = item->fileSize();
+        nTotal = CSizeSum::Add(nTotal, nSize);
         if (item->dataPtr()) {
             removedEntries.push_back(item->dataPtr());
-            m_entriesSize.Remove(item->fileSize());
+            m_entriesSize.Remove(nSize);
         }
-        group->takeImage(item);
-        item->hide();
+        item->setRemoved();
         m_vRemovedTiles.push_back(item);
-        touched.insert(group);
-    }
-    ForgetEntries(removedEntries);
-    for (ImageGraphicsGroup* group : qAsConst(touched)) {
+    };
+    const size_t nBefore = m_vRemovedTiles.size();
+    QSet<ImageGraphicsGroup*> emptied;
+    for (ImageGraphicsGroup* group : groups) {
+        const size_t nFrom = m_vRemovedTiles.size();
+        group->takeImages(isTaken, onTaken);
+        if (m_vRemovedTiles.size() == nFrom) {
+            continue;
+        }
         if (group->isEmpty()) {
-            group->hide();
+            // Fully transparent, it is neither drawn nor hit. Not hidden: hiding the scene's
+            // active panel makes the scene look at every item it holds.
+            group->setOpacity(0.0);
             m_vRemovedGroups.push_back(group);
+            emptied.insert(group);
         } else {
             group->updateCheckState();
         }
     }
-    m_obLGroups.erase(std::remove_if(m_obLGroups.begin(), m_obLGroups.end(),
-                                     [&touched](ImageGraphicsGroup* group) {
-                                         return group->isEmpty() && touched.contains(group);
-                                     }),
-                      m_obLGroups.end());
+    nTaken = static_cast<int>(m_vRemovedTiles.size() - nBefore);
+    if (!emptied.isEmpty()) {
+        m_obLGroups.erase(
+            std::remove_if(m_obLGroups.begin(), m_obLGroups.end(),
+                           [&emptied](ImageGraphicsGroup* group) { return emptied.contains(group); }),
+            m_obLGroups.end());
+    }
+    ForgetEntries(removedEntries);
     return nTotal;
 }
 
-void ImageListGraphicsView::ForgetEntries(std::vector<PHOTO_DATA*>& removed)
+void ImageListGraphicsView::ForgetEntries(const std::vector<PHOTO_DATA*>& removed)
 {
     if (removed.empty()) {
         return;
     }
-    std::sort(removed.begin(), removed.end());
-    m_vEntries.erase(std::remove_if(m_vEntries.begin(), m_vEntries.end(),
-                                    [&removed](PHOTO_DATA* data) {
-                                        return std::binary_search(removed.cbegin(), removed.cend(), data);
-                                    }),
-                     m_vEntries.end());
+    // The days were walked in the grid's order, which is that of m_vEntries: one merge finds
+    // them all. Should one be missing, the list is made again from the grid.
+    size_t nNext = 0;
+    auto kept = m_vEntries.begin();
+    for (PHOTO_DATA* data : m_vEntries) {
+        if (nNext < removed.size() && data == removed[nNext]) {
+            ++nNext;
+        } else {
+            *kept++ = data;
+        }
+    }
+    if (nNext < removed.size()) {
+        RebuildEntries();
+        return;
+    }
+    m_vEntries.erase(kept, m_vEntries.end());
+}
+
+void ImageListGraphicsView::RebuildEntries()
+{
+    m_vEntries.clear();
+    m_entriesSize.Clear();
+    const auto keep = [this](PHOTO_DATA* data) {
+        m_vEntries.push_back(data);
+        m_entriesSize.Add(data->nSize);
+    };
+    for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
+        for (ImageGraphicsItem* item : group->allImages()) {
+            if (item->dataPtr()) {
+                keep(item->dataPtr());
+            }
+        }
+    }
+    for (size_t i = m_nNextDay; i < m_vDays.size(); ++i) {
+        const PlannedDay& day = m_vDays[i];
+        for (int j = day.nMade; j < day.obLPhotos.size(); ++j) {
+            keep(day.obLPhotos.at(j));
+        }
+    }
 }
 
 void ImageListGraphicsView::removeSelectedItems(int& nCount, unsigned long long& nSize)
 {
     finishLoading();
     const int nScroll = verticalScrollBar()->value();
-    const QList<ImageGraphicsItem*> selected = selectedItems();
-    nSize -= removeItems(selected);
+    // The loader may hold one of them; it lets go before anything is deleted.
+    ResetLoader();
+    int nTaken = 0;
+    nSize -= TakeOut(
+        m_obLGroups, [](ImageGraphicsItem* item) { return item->isSelected(); },
+        static_cast<size_t>(std::max(0, m_nSelectedCount)), nTaken);
     updateLayout();
     verticalScrollBar()->setValue(nScroll);
-    nCount -= selected.size();
+    nCount -= nTaken;
 }
 
 void ImageListGraphicsView::updateLayout()
 {
     finishLoading();
+    // Most tiles may move: one repaint of the whole view in place of a mark per tile.
+    m_pScene->update();
+    for (ImageTileBand* band : m_vBands) {
+        if (band) {
+            band->startFit();
+        }
+    }
     int y = 0;
     QStringList dates;
     for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
@@ -449,6 +528,9 @@ void ImageListGraphicsView::updateLayout()
         dates.append(group->date());
         for (ImageGraphicsItem* item : group->allImages()) {
             item->setPos(x, y);
+            if (auto* band = qgraphicsitem_cast<ImageTileBand*>(item->parentItem())) {
+                band->fitAround(item->boundingRect().translated(x, y));
+            }
             if (x == kLayoutLastColumnX) {
                 x = kLeft;
                 y += kRowStep;
@@ -462,7 +544,7 @@ void ImageListGraphicsView::updateLayout()
     }
     for (ImageTileBand* band : m_vBands) {
         if (band) {
-            band->fitToTiles();
+            band->finishFit();
         }
     }
     SetSceneHeight(y);

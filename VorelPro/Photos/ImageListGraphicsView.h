@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QGraphicsView>
@@ -105,13 +106,21 @@ private:
     ImageTileBand* BandAt(int y);
     // The entries of the day without a tile yet take the selection.
     void SelectEntriesToCome(const PlannedDay& day, bool bSelect);
-    // The entries of the removed tiles leave m_vEntries (removed is sorted on the way).
-    void ForgetEntries(std::vector<PHOTO_DATA*>& removed);
+    // Takes the tiles of the given days, in the grid's order, for which isTaken holds out of the
+    // grid, in one pass over each day; the sum of their sizes, and their number in nTaken (about
+    // nExpected).
+    quint64 TakeOut(const QList<ImageGraphicsGroup*>& groups,
+                    const std::function<bool(ImageGraphicsItem*)>& isTaken, size_t nExpected, int& nTaken);
+    // The entries of the removed tiles, in the grid's order, leave m_vEntries (their sizes have
+    // left m_entriesSize).
+    void ForgetEntries(const std::vector<PHOTO_DATA*>& removed);
+    // m_vEntries and m_entriesSize anew from the tiles in the grid and the entries to come.
+    void RebuildEntries();
 
     QGraphicsScene* m_pScene = nullptr;
     QObject* m_pTileRelay = nullptr; // a child of the scene
     QList<ImageGraphicsGroup*> m_obLGroups;
-    // Removed tiles and headers, hidden in the scene until its items go together: the scene
+    // Removed tiles and headers, blank in the scene until its items go together: the scene
     // closes the gap in its list of items for each one taken out alone.
     std::vector<ImageGraphicsItem*> m_vRemovedTiles;
     std::vector<ImageGraphicsGroup*> m_vRemovedGroups;

@@ -16,13 +16,15 @@ void ImageTileBand::include(const QRectF& rect)
     }
 }
 
-void ImageTileBand::fitToTiles()
+void ImageTileBand::finishFit()
 {
-    const QRectF rect = childrenBoundingRect();
-    if (rect != m_rect) {
+    if (m_fit != m_rect) {
         prepareGeometryChange();
-        m_rect = rect;
+        m_rect = m_fit;
     }
+    // A band left with removed tiles only is passed over whole by paints and hit tests; at no
+    // size it would still be looked into wherever its origin shows.
+    setOpacity(m_fit.isNull() ? 0.0 : 1.0);
 }
 
 void ImageTileBand::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

@@ -19,8 +19,11 @@ public:
 
     // The band grows to cover a tile placed at rect.
     void include(const QRectF& rect);
-    // The band covers exactly the tiles it holds now (after they moved).
-    void fitToTiles();
+    // A new layout fits the band to its tiles' new places: cleared, grown by each tile left in
+    // the grid, then set once; a band with none left shows nothing.
+    void startFit() { m_fit = QRectF(); }
+    void fitAround(const QRectF& rect) { m_fit |= rect; }
+    void finishFit();
 
     int type() const override { return Type; }
     QRectF boundingRect() const override { return m_rect; }
@@ -28,4 +31,5 @@ public:
 
 private:
     QRectF m_rect;
+    QRectF m_fit;
 };

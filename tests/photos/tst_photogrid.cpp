@@ -106,6 +106,9 @@ private slots:
     void scrollTo_bringsTheDayToTheTopAndIgnoresUnknownDates();
     void removeSelected_lastItemOfADayTakesItsHeader();
     void removeSelected_tilesAreNeitherDrawnNorHitAndGoWithTheScene();
+    void removeSelected_aSecondTakesWhatIsLeftAndAllGoWithTheScene();
+    void removeItems_takesEachNamedTileOnceInAnyOrder_data();
+    void removeItems_takesEachNamedTileOnceInAnyOrder();
     void clear_showsAFreshSceneAndDeletesTheTilesInSlices();
     void farTiles_areDrawnAndHitWhereTheyLie_data();
     void farTiles_areDrawnAndHitWhereTheyLie();
@@ -558,6 +561,111 @@ void TestPhotoGrid::removeSelected_tilesAreNeitherDrawnNorHitAndGoWithTheScene()
     grid.view.clear();
     QTRY_VERIFY(!CTurnDeleter::IsBusy());
     QVERIFY(!gone && !lone);
+}
+
+void TestPhotoGrid::removeSelected_aSecondTakesWhatIsLeftAndAllGoWithTheScene()
+{
+    m_records = Records({{"2021-07-01", 3}, {"2021-07-02", 5}});
+    Grid grid(m_records);
+    QList<QPointer<ImageGraphicsItem>> tiles;
+    for (ImageGraphicsGroup* day : grid.view.groups()) {
+        for (ImageGraphicsItem* item : day->allImages()) {
+            tiles.append(item);
+        }
+    }
+    grid.view.selectGroup("2021-07-01", true);
+    int nCount = 8;
+    unsigned long long nSize = grid.nTotal;
+    grid.view.removeSelectedItems(nCount, nSize);
+    QCOMPARE(nCount, 5);
+
+    // The second removal counts the five left, not the three gone before.
+    grid.view.selectAll(true);
+    QCOMPARE(grid.view.selectedCount(), 5);
+    QSignalSpy finished(&grid.view, &ImageListGraphicsView::loadFinished);
+    grid.view.removeSelectedItems(nCount, nSize);
+    QCOMPARE(nCount, 0);
+    QCOMPARE(nSize, 0ULL);
+    QCOMPARE(grid.view.groupCount(), 0);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(finished.at(0).at(0).toStringList().isEmpty());
+    QCOMPARE(grid.view.sceneRect().height(), qreal(grid.view.height() - 5));
+    // Nothing is left to tick.
+    grid.view.selectAll(true);
+    QCOMPARE(grid.view.selectedCount(), 0);
+    QCOMPARE(grid.view.getSelectedItemsSize(), quint64(0));
+    QVERIFY(grid.view.selectedItems().isEmpty());
+
+    // A reload shows the photos again at once; the removed tiles go in the turns after it.
+    QCOMPARE(grid.view.loadPhotos(grid.map.Map()), grid.nTotal);
+    QCOMPARE(grid.view.groupCount(), 2);
+    QCOMPARE(grid.view.selectedCount(), 8);
+    QVERIFY(std::all_of(tiles.cbegin(), tiles.cend(),
+                        [](const QPointer<ImageGraphicsItem>& tile) { return tile; }));
+    QVERIFY(CTurnDeleter::IsBusy());
+    QTRY_VERIFY(!CTurnDeleter::IsBusy());
+    QVERIFY(std::none_of(tiles.cbegin(), tiles.cend(),
+                         [](const QPointer<ImageGraphicsItem>& tile) { return tile; }));
+}
+
+void TestPhotoGrid::removeItems_takesEachNamedTileOnceInAnyOrder_data()
+{
+    // Tiles named as (day, index) of a grid of days of 4, 7 and 2 photos, top to bottom, and
+    // how often the same list is handed over.
+    QTest::addColumn<QVector<QPoint>>("named");
+    QTest::addColumn<int>("calls");
+    const QVector<QPoint> spread{{0, 1}, {1, 0}, {1, 6}, {2, 0}, {2, 1}};
+    QTest::newRow("in the grid's order") << spread << 1;
+    QTest::newRow("bottom up") << QVector<QPoint>(spread.crbegin(), spread.crend()) << 1;
+    QTest::newRow("one named twice") << QVector<QPoint>{{1, 3}, {0, 0}, {1, 3}} << 1;
+    QTest::newRow("handed over again") << QVector<QPoint>{{1, 2}, {2, 1}} << 2;
+}
+
+void TestPhotoGrid::removeItems_takesEachNamedTileOnceInAnyOrder()
+{
+    QFETCH(QVector<QPoint>, named);
+    QFETCH(int, calls);
+    m_records = Records({{"2021-06-01", 2}, {"2021-06-02", 7}, {"2021-06-03", 4}});
+    Grid grid(m_records);
+    const int counts[3] = {4, 7, 2};
+    int left[3] = {4, 7, 2};
+    QList<ImageGraphicsItem*> items;
+    QSet<const PHOTO_INFO*> removed;
+    quint64 nRemovedSize = 0;
+    for (const QPoint& at : named) {
+        ImageGraphicsItem* item = grid.Item(at.x(), at.y());
+        items.append(item);
+        if (!removed.contains(item->dataPtr()->pPhotoInfo)) {
+            removed.insert(item->dataPtr()->pPhotoInfo);
+            nRemovedSize += item->fileSize();
+            --left[at.x()];
+        }
+    }
+    QCOMPARE(grid.view.removeItems(items), nRemovedSize);
+    for (int i = 1; i < calls; ++i) {
+        QCOMPARE(grid.view.removeItems(items), quint64(0));
+    }
+
+    // The days keep the rest, and an emptied day is gone.
+    QList<int> kept;
+    for (int i = 0; i < 3; ++i) {
+        if (left[i] > 0) {
+            kept.append(left[i]);
+        }
+    }
+    QCOMPARE(grid.view.groupCount(), kept.size());
+    for (int i = 0; i < kept.size(); ++i) {
+        QCOMPARE(grid.view.groups().at(i)->imageCount(), kept.at(i));
+    }
+    // A whole-grid tick reaches the photos left, and only them.
+    grid.view.selectAll(true);
+    const int nLeft = counts[0] + counts[1] + counts[2] - removed.size();
+    QCOMPARE(grid.view.selectedCount(), nLeft);
+    QCOMPARE(grid.view.selectedItems().size(), nLeft);
+    QCOMPARE(grid.view.getSelectedItemsSize(), grid.nTotal - nRemovedSize);
+    for (const PHOTO_INFO& record : m_records) {
+        QCOMPARE(record.bIsChecked, !removed.contains(&record));
+    }
 }
 
 void TestPhotoGrid::clear_showsAFreshSceneAndDeletesTheTilesInSlices()
