@@ -2,7 +2,8 @@
 // each size given: the plug-in to the connected window, the scan from its button to the filled
 // category tree, the opening of the photo, message and message-attachment pages, a selective
 // erase of 50 000 messages to its finished page and the unplug, each with its time and the
-// longest stall of the GUI thread; resident memory before the plug and after the unplug, and
+// longest stall of the GUI thread (the scan also in its parts: the backup, the loaders, the
+// tree's intake after the last loader); resident memory before the plug and after the unplug, and
 // after repeated plug, scan and unplug cycles. Against anchors measured in the same run: a plain
 // JSON parse of the profile and the plug-in with every loader through the engine alone (the
 // loader benchmark's children).
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 
 #include <QApplication>
@@ -40,6 +42,7 @@
 #include "CSimDeviceControl.h"
 #include "CStrangeCheckbox.h"
 #include "CTurnDeleter.h"
+#include "CallBackType.h"
 #include "EraseConfirmDriver.h"
 #include "ErasePageIndex.h"
 #include "GlobalData.h"
@@ -67,6 +70,9 @@ constexpr int kStepTimeoutMs = 900000;
 constexpr int kSettleMs = 300;
 
 const char* const kPages[] = {"Photo & Video", "Message", "SMS Attachment"};
+// The loaders that take most of the scan, by the names the loader benchmark gives them.
+const std::pair<DataType, const char*> kLargeLoads[] = {
+    {eDataMessage, "messages"}, {eDataPhotoVideo, "photos"}, {eDataCallHistory, "calls"}};
 
 void Figure(const QString& key, double value)
 {
@@ -164,6 +170,13 @@ Step Measure(const std::function<void()>& start, const std::function<bool()>& do
     return step;
 }
 
+qint64 NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void Report(const QString& name, const Step& step)
 {
     Figure(name + "_s", step.dSeconds);
@@ -208,6 +221,7 @@ public:
     {
         const Step step = Measure(
             [this] {
+                m_nScanStartNs = NowNs();
                 m_fixture.SwitchToModule(eErasePrivateDataModel);
                 Stack()->widget(ePageEraseStart)->findChild<QPushButton*>("pushButton_scan")->click();
             },
@@ -267,6 +281,7 @@ public:
     }
 
     int Erased() const { return m_nErased; }
+    qint64 ScanStartNs() const { return m_nScanStartNs; }
     // The records the page says it detected.
     int TreeCount() const { return Result()->ui.label_SizeCount->text().toInt(); }
 
@@ -299,6 +314,7 @@ private:
     IBaseDevice* m_pDevice = nullptr;
     std::atomic<bool> m_bPlugged{false};
     int m_nErased = 0;
+    qint64 m_nScanStartNs = 0;
 };
 
 // The pages' warnings about the bench's missing picture files would bury the figures.
@@ -346,26 +362,36 @@ int WindowChild(int argc, char** argv, const QString& strProfile, const QString&
     // all the module's loaders, whichever of them that is.
     std::atomic<qint64> lastLoadEndNs{0};
     qint64 lastLoadToTreeNs = -1;
-    auto nowNs = [] {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    };
+    // Each kind's end in the order they came, to tell the large loaders' times apart.
+    std::mutex endsMutex;
+    std::vector<std::pair<DataType, qint64>> loadEnds;
     QObject listening;
     for (const CScanResultKind* pKind : CScanResultKind::LoadsOf(eErasePrivateDataModel)) {
         QObject::connect(
             CTaskCallback::GetInstance(), pKind->load.finished, &listening,
-            [&] {
-                const qint64 nEnd = nowNs();
+            [&, pKind] {
+                const qint64 nEnd = NowNs();
                 qint64 nLatest = lastLoadEndNs;
                 while (nEnd > nLatest && !lastLoadEndNs.compare_exchange_weak(nLatest, nEnd)) {
                 }
+                std::lock_guard<std::mutex> lock(endsMutex);
+                loadEnds.emplace_back(pKind->eType, nEnd);
             },
             Qt::DirectConnection);
     }
     // The page says the scan is over once it has taken every kind into the tree.
     QObject::connect(pass.Result(), &BRScanResultView::SignalScanOver, &listening,
-                     [&] { lastLoadToTreeNs = nowNs() - lastLoadEndNs; });
+                     [&] { lastLoadToTreeNs = NowNs() - lastLoadEndNs; });
+    // The backup's end, taken on its thread too: the loaders are posted once it has arrived.
+    std::atomic<qint64> backupEndNs{0};
+    QObject::connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, &listening,
+        [&](int nType, int) {
+            if (nType == eNotifyBackupSuccess) {
+                backupEndNs = NowNs();
+            }
+        },
+        Qt::DirectConnection);
 
     const Step plug = pass.Plug(strDevice);
     if (plug.dSeconds < 0) {
@@ -379,6 +405,21 @@ int WindowChild(int argc, char** argv, const QString& strProfile, const QString&
         return 1;
     }
     Report("scan", scan);
+    Figure("scan_backup_s", (backupEndNs - pass.ScanStartNs()) / 1e9);
+    Figure("scan_loaders_s", (lastLoadEndNs - backupEndNs) / 1e9);
+    {
+        // The engine runs the loaders one after the other: each took from the end before it.
+        std::lock_guard<std::mutex> lock(endsMutex);
+        qint64 nBefore = backupEndNs;
+        for (const auto& [eType, nEnd] : loadEnds) {
+            for (const auto& [eLarge, pKey] : kLargeLoads) {
+                if (eType == eLarge) {
+                    Figure(QStringLiteral("scan_%1_s").arg(pKey), (nEnd - nBefore) / 1e9);
+                }
+            }
+            nBefore = std::max(nBefore, nEnd);
+        }
+    }
     Figure("last_load_to_tree_s", lastLoadToTreeNs / 1e9);
     Figure("tree_records", pass.TreeCount());
     Figure("peak_kib", double(BenchSupport::PeakKiB()));
@@ -457,6 +498,7 @@ struct SizeFigures
     BenchDevice::Size size;
     QMap<QString, double> median;   // of every figure over the rounds
     std::vector<double> scanRatios; // each round's scan over its own anchor
+    std::vector<double> scans;      // each round's scan
     double dLoad = 0;
 };
 
@@ -494,8 +536,15 @@ bool MeasureSize(double dScale, const QString& strScratch, SizeFigures& figures)
         }
         const double dAnchor = engine.value("plug_s") + LoadersSeconds(engine);
         Add(runs, window);
-        Add(runs, {{"json_s", json.value("json_s")}, {"engine_plug_and_load_s", dAnchor}});
+        Add(runs, {{"json_s", json.value("json_s")},
+                   {"engine_plug_and_load_s", dAnchor},
+                   {"engine_loaders_s", LoadersSeconds(engine)}});
+        for (const auto& load : kLargeLoads) {
+            Add(runs, {{QStringLiteral("engine_%1_s").arg(load.second),
+                        engine.value(QStringLiteral("%1_s").arg(load.second))}});
+        }
         figures.scanRatios.push_back(window.value("scan_s") / dAnchor);
+        figures.scans.push_back(window.value("scan_s"));
         loads.push_back(BenchSupport::MachineLoad());
     }
     {
@@ -541,6 +590,26 @@ void ReportSize(const SizeFigures& figures)
     PrintStep(f, "scan", "scan to the filled tree",
               QStringLiteral("; %1x of the engine's plug-in and loaders (target 1.5x)")
                   .arg(BenchSupport::Median(figures.scanRatios), 0, 'f', 2));
+    QStringList rounds;
+    for (size_t i = 0; i < figures.scans.size(); ++i) {
+        rounds << QStringLiteral("%1 ms (%2x)")
+                      .arg(figures.scans[i] * 1000, 0, 'f', 0)
+                      .arg(figures.scanRatios[i], 0, 'f', 2);
+    }
+    BenchSupport::Print(QStringLiteral("      each round: %1").arg(rounds.join(", ")));
+    BenchSupport::Print(
+        QStringLiteral("      its parts: the backup %1, the loaders %2 (through the engine alone %3)")
+            .arg(Ms(f.value("scan_backup_s")))
+            .arg(Ms(f.value("scan_loaders_s")))
+            .arg(Ms(f.value("engine_loaders_s"))));
+    QStringList large;
+    for (const auto& load : kLargeLoads) {
+        large << QStringLiteral("%1 %2 (%3)")
+                     .arg(load.second)
+                     .arg(Ms(f.value(QStringLiteral("scan_%1_s").arg(load.second))).trimmed())
+                     .arg(Ms(f.value(QStringLiteral("engine_%1_s").arg(load.second))).trimmed());
+    }
+    BenchSupport::Print(QStringLiteral("        of which %1").arg(large.join(", ")));
     BenchSupport::Print(QStringLiteral("    last loader's end to the filled tree %1; %2 records in the tree")
                             .arg(Ms(f.value("last_load_to_tree_s")))
                             .arg(f.value("tree_records")));

@@ -157,7 +157,11 @@ void BRProgressBarGif::setProgressBarTime(int value)
     if (value == 100)
         value = 99;
     ui->label->setText(QString("%1%").arg(value));
+    // The bar repaints itself at once on a new value, and with it every part of the window
+    // waiting for a paint; it is painted with the rest in the next paint instead.
+    ui->progressBar->setUpdatesEnabled(false);
     ui->progressBar->setValue(value);
+    ui->progressBar->setUpdatesEnabled(true);
 }
 
 void BRProgressBarGif::stopGif()

@@ -1,5 +1,6 @@
 // The profile writer: its text is Qt's compact text byte for byte, whatever the values, however
-// the pieces fall; a piece the disk refuses leaves the saved file as it was.
+// the pieces fall and however a long array is shared out among threads; a piece the disk refuses
+// leaves the saved file as it was.
 
 #include <cmath>
 #include <limits>
@@ -14,6 +15,7 @@
 
 #include "CSimDeviceFolder.h"
 #include "CSimJsonWriter.h"
+#include "CSimSideBySide.h"
 
 namespace
 {
@@ -53,6 +55,8 @@ private slots:
     void text_isQtsCompactText_data();
     void text_isQtsCompactText();
     void pieces_joinToTheSameTextAndStopWhenRefused();
+    void sideBySide_joinsTheRunsInOrder_data();
+    void sideBySide_joinsTheRunsInOrder();
     void save_refusedMidwayKeepsTheFileAsItWas();
 };
 
@@ -132,6 +136,40 @@ void TestJsonWriter::pieces_joinToTheSameTextAndStopWhenRefused()
     QVERIFY(!CSimJsonWriter::WriteCompact(
         root, [&](const QByteArray&) { return ++nOffered < 2; }, kSmallPieceBytes));
     QCOMPARE(nOffered, 2);
+}
+
+void TestJsonWriter::sideBySide_joinsTheRunsInOrder_data()
+{
+    // At this scale an array of 5 elements or more is shared out among 8 runs at most, the first
+    // runs of one element each, the later ones of about 5 kB: a conversation is about 2 kB. A
+    // run writes the arrays inside its elements itself.
+    QTest::addColumn<int>("nConversations");
+    QTest::newRow("one conversation: its messages shared out") << 1;
+    QTest::newRow("one round of runs and a second") << 9;
+    QTest::newRow("several rounds") << 60;
+}
+
+void TestJsonWriter::sideBySide_joinsTheRunsInOrder()
+{
+    QFETCH(int, nConversations);
+    CSimSideBySide::SetRunScale(0.01);
+    const QJsonObject root = ProfileOf(nConversations);
+    QByteArray joined;
+    const bool bWritten = CSimJsonWriter::WriteCompact(
+        root,
+        [&](const QByteArray& piece) {
+            joined.append(piece);
+            return true;
+        },
+        kSmallPieceBytes);
+    int nOffered = 0;
+    const bool bRefusedWritten = CSimJsonWriter::WriteCompact(
+        root, [&](const QByteArray&) { return ++nOffered < 3; }, kSmallPieceBytes);
+    CSimSideBySide::SetRunScale(1);
+    QVERIFY(bWritten);
+    QCOMPARE(joined, QtText(root));
+    QVERIFY(!bRefusedWritten);
+    QCOMPARE(nOffered, 3);
 }
 
 void TestJsonWriter::save_refusedMidwayKeepsTheFileAsItWas()

@@ -1,6 +1,8 @@
 // The widget kit's progress bars and animations.
+#include <QApplication>
 #include <QLabel>
 #include <QMutexLocker>
+#include <QSet>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +49,22 @@ QString Estimate(int minutes)
 {
     return QString("About %1 Minute(s)").arg(minutes);
 }
+
+// The widgets that get a paint event while it is installed.
+class PaintLog : public QObject
+{
+public:
+    PaintLog() { qApp->installEventFilter(this); }
+    ~PaintLog() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint) {
+            painted.insert(pObject);
+        }
+        return false;
+    }
+    QSet<QObject*> painted;
+};
 
 void SetDevice(quint64 nTotal, quint64 nFree)
 {
@@ -158,6 +176,28 @@ private slots:
         bar.setProgressBarTime(nValue);
         QCOMPARE(parts.pPercent->text(), strShown);
         QCOMPARE(parts.pBar->value(), nBar);
+    }
+
+    // A new value is painted with the window's next paint, not at once: painting at once also
+    // paints everything else of the window waiting for a paint, on every value.
+    void setProgressBarTime_paintsInTheNextPaint()
+    {
+        BRProgressBarGif bar;
+        Parts parts(bar);
+        bar.resize(400, bar.sizeHint().height());
+        bar.setProgressBarTime(10);
+        {
+            PaintLog shown;
+            bar.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&bar));
+            QTRY_VERIFY(shown.painted.contains(parts.pBar));
+        }
+
+        PaintLog log;
+        bar.setProgressBarTime(60);
+        QVERIFY2(log.painted.isEmpty(), "nothing is painted inside the call");
+        QCOMPARE(parts.pBar->value(), 60);
+        QTRY_VERIFY(log.painted.contains(parts.pBar));
     }
 
     void modes_switchBetweenGifAndBar()

@@ -4,16 +4,26 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QLocale>
+
+#include "CSimSideBySide.h"
 
 namespace
 {
 // Whole numbers below this are written as integers; a double holds them exactly.
 constexpr double kExactWhole = 9007199254740992.0;     // 2^53
 constexpr double kUnsigned64 = 18446744073709551616.0; // 2^64
+// An array of this many elements is written side by side, a few runs of elements at a time,
+// each run of about kRunBytes of text; the first runs are short, to learn an element's size.
+constexpr int64_t kSideBySideElements = 512;
+constexpr int64_t kRunBytes = 512 * 1024;
+constexpr int64_t kFirstRunElements = 16;
+constexpr int kMostRuns = 8;
+constexpr int kRunPieceBytes = 64 * 1024;
 
 char HexDigit(unsigned nValue)
 {
@@ -23,10 +33,15 @@ char HexDigit(unsigned nValue)
 class CPieces
 {
 public:
-    CPieces(const CSimJsonWriter::Sink& sink, int nPieceBytes) : m_sink(sink), m_nPieceBytes(nPieceBytes)
+    // A run's pieces write inside one element of an array written side by side: its own arrays
+    // are written in one go.
+    CPieces(const CSimJsonWriter::Sink& sink, int nPieceBytes, bool bRun = false)
+        : m_sink(sink), m_nPieceBytes(nPieceBytes), m_bRun(bRun)
     {
         m_buffer.resize(2 * nPieceBytes);
     }
+
+    bool IsRun() const { return m_bRun; }
 
     // Room for nBytes more at the cursor.
     char* Reserve(int nBytes)
@@ -54,6 +69,14 @@ public:
         return Commit(pCursor + nSize);
     }
     bool Append(char c) { return Append(&c, 1); }
+    // A long text a piece at a most, so the pieces keep their size.
+    bool AppendLong(const QByteArray& text)
+    {
+        for (int nAt = 0; nAt < text.size(); nAt += m_nPieceBytes)
+            if (!Append(text.constData() + nAt, std::min(m_nPieceBytes, text.size() - nAt)))
+                return false;
+        return true;
+    }
     bool Flush()
     {
         if (m_bRefused)
@@ -67,6 +90,7 @@ public:
 private:
     const CSimJsonWriter::Sink& m_sink;
     const int m_nPieceBytes;
+    const bool m_bRun;
     QByteArray m_buffer;
     int m_nUsed = 0;
     bool m_bRefused = false;
@@ -178,8 +202,62 @@ bool WriteObject(const QJsonObject& object, CPieces& pieces)
     return pieces.Append('}');
 }
 
+// Elements [nFirst, nEnd) joined by commas, as text of its own.
+QByteArray RunText(const QJsonArray& array, int nFirst, int nEnd)
+{
+    QByteArray text;
+    const CSimJsonWriter::Sink collect = [&text](const QByteArray& piece) {
+        text.append(piece);
+        return true;
+    };
+    CPieces run(collect, kRunPieceBytes, true);
+    for (int i = nFirst; i < nEnd; ++i)
+        if ((i > nFirst && !run.Append(',')) || !WriteValue(array.at(i), run))
+            break;
+    run.Flush();
+    return text;
+}
+
+// The same text as one element after the other, made by a few threads at once and handed on in
+// order: never more than a few runs are held as text.
+bool WriteArraySideBySide(const QJsonArray& array, CPieces& pieces)
+{
+    if (!pieces.Append('['))
+        return false;
+    const int nCount = array.size();
+    const int64_t nRunBytes = CSimSideBySide::SmallestRun(kRunBytes);
+    const int nThreads = CSimSideBySide::Threads(kMostRuns, kMostRuns);
+    std::vector<QByteArray> texts(static_cast<size_t>(nThreads));
+    std::vector<int> bounds;
+    int nDone = 0;
+    int64_t nBytesDone = 0;
+    while (nDone < nCount) {
+        const int64_t nPerRun =
+            nDone == 0 ? CSimSideBySide::SmallestRun(kFirstRunElements)
+                       : std::clamp<int64_t>(nRunBytes * nDone / std::max<int64_t>(1, nBytesDone), 1, nCount);
+        bounds.assign(1, nDone);
+        while (int(bounds.size()) <= nThreads && bounds.back() < nCount)
+            bounds.push_back(int(std::min<int64_t>(nCount, bounds.back() + nPerRun)));
+        const int nRuns = int(bounds.size()) - 1;
+        CSimSideBySide::Run(nRuns, [&](int nRun) {
+            texts[size_t(nRun)] = RunText(array, bounds[size_t(nRun)], bounds[size_t(nRun) + 1]);
+        });
+        for (int nRun = 0; nRun < nRuns; ++nRun) {
+            QByteArray& text = texts[size_t(nRun)];
+            if ((bounds[size_t(nRun)] > 0 && !pieces.Append(',')) || !pieces.AppendLong(text))
+                return false;
+            nBytesDone += text.size();
+            text.clear();
+        }
+        nDone = bounds.back();
+    }
+    return pieces.Append(']');
+}
+
 bool WriteArray(const QJsonArray& array, CPieces& pieces)
 {
+    if (!pieces.IsRun() && array.size() >= CSimSideBySide::SmallestRun(kSideBySideElements))
+        return WriteArraySideBySide(array, pieces);
     if (!pieces.Append('['))
         return false;
     bool bFirst = true;

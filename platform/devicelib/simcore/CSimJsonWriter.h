@@ -7,7 +7,8 @@
 
 // Writes a JSON object as compact text, byte for byte what QJsonDocument::toJson(Compact) makes,
 // in pieces of a few hundred kilobytes handed to a sink as they are made: a large profile is
-// never held as text whole, and the disk can take the first pieces while the rest is made. Whole
+// never held as text whole, and the disk can take the first pieces while the rest is made. A
+// long array is written by a few threads side by side, a few runs of its elements at a time. Whole
 // numbers, the most common values of a profile, are written without a detour through a double's
 // text. Holds no state; used from any thread.
 class CSimJsonWriter
