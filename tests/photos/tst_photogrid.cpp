@@ -22,6 +22,7 @@
 #include "ImageGraphicsItem.h"
 #include "ImageListGraphicsView.h"
 #include "ImageTileBand.h"
+#include "WaitUntil.h"
 
 namespace
 {
@@ -603,7 +604,7 @@ void TestPhotoGrid::removeSelected_aSecondTakesWhatIsLeftAndAllGoWithTheScene()
     QVERIFY(std::all_of(tiles.cbegin(), tiles.cend(),
                         [](const QPointer<ImageGraphicsItem>& tile) { return tile; }));
     QVERIFY(CTurnDeleter::IsBusy());
-    QTRY_VERIFY(!CTurnDeleter::IsBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!CTurnDeleter::IsBusy(), kWaitUntilMs);
     QVERIFY(std::none_of(tiles.cbegin(), tiles.cend(),
                          [](const QPointer<ImageGraphicsItem>& tile) { return tile; }));
 }

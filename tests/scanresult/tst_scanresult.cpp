@@ -844,7 +844,7 @@ void TestScanResult::back_withYesDropsTheResult()
     const QLayout* pDetails = pPage->ui.widget_2->layout();
     QVERIFY(pAttachments && pAttachments->isHidden() && pDetails->indexOf(pAttachments) < 0);
     QVERIFY(!pMessages || (pMessages->isHidden() && pDetails->indexOf(pMessages) < 0));
-    QTRY_VERIFY(!pMessages && !pAttachments);
+    QTRY_VERIFY_WITH_TIMEOUT(!pMessages && !pAttachments, kWaitUntilMs);
     QVERIFY(TabBarEnabled());
     QVERIFY(pStore->m_obLSmsSession.isEmpty());
     QVERIFY(pStore->m_obLCallLogSession.isEmpty());

@@ -2,14 +2,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMutexLocker>
-#include <QSet>
 #include <QProgressBar>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
 #include "BRProgressBarGif.h"
 #include "BRStyleProgressBar.h"
 #include "GlobalData.h"
+#include "WaitUntil.h"
 
 namespace
 {
@@ -190,14 +191,14 @@ private slots:
             PaintLog shown;
             bar.show();
             QVERIFY(QTest::qWaitForWindowExposed(&bar));
-            QTRY_VERIFY(shown.painted.contains(parts.pBar));
+            QTRY_VERIFY_WITH_TIMEOUT(shown.painted.contains(parts.pBar), kWaitUntilMs);
         }
 
         PaintLog log;
         bar.setProgressBarTime(60);
         QVERIFY2(log.painted.isEmpty(), "nothing is painted inside the call");
         QCOMPARE(parts.pBar->value(), 60);
-        QTRY_VERIFY(log.painted.contains(parts.pBar));
+        QTRY_VERIFY_WITH_TIMEOUT(log.painted.contains(parts.pBar), kWaitUntilMs);
     }
 
     void modes_switchBetweenGifAndBar()
