@@ -414,13 +414,19 @@ QJsonArray TestSelectiveErase::Saved(const char* pKind) const
 void TestSelectiveErase::privateMedium_erasesTheChosenRestartsAndFillsOnce_data()
 {
     QTest::addColumn<int>("reports");
-    QTest::newRow("one report per erase") << 1;
-    QTest::newRow("three reports per erase") << 3;
+    QTest::addColumn<double>("sideBySide"); // the device's scale for work done side by side
+    QTest::newRow("one report per erase") << 1 << 1.0;
+    QTest::newRow("three reports per erase") << 3 << 1.0;
+    // Lists of a few records are read and saved in runs side by side, as long ones are.
+    QTest::newRow("lists worked on side by side") << 1 << 1.0 / 128;
 }
 
 void TestSelectiveErase::privateMedium_erasesTheChosenRestartsAndFillsOnce()
 {
     QFETCH(int, reports);
+    QFETCH(double, sideBySide);
+    CSimDeviceControl::SetSideBySideScale(sideBySide);
+    const auto restoreScale = qScopeGuard([] { CSimDeviceControl::SetSideBySideScale(1); });
     m_nModule = eErasePrivateDataModel;
     QVERIFY(Plug(QJsonObject{{"eraseReports", reports}}));
     Scan();
@@ -451,6 +457,11 @@ void TestSelectiveErase::privateMedium_erasesTheChosenRestartsAndFillsOnce()
     QCOMPARE(On<QLabel>(ePageEraseFinished, "label_row1")->text(),
              QString("Selected files have been erased thoroughly."));
     QVERIFY(m_fixture.TabEnabled(0));
+    // The saved profile holds the device's data whole, in its order.
+    const QJsonObject live = SimDeviceFixture::Snapshot(m_fixture.Device()).value("data").toObject();
+    for (auto it = live.begin(); it != live.end(); ++it) {
+        QVERIFY2(Saved(qPrintable(it.key())) == it.value().toArray(), qPrintable(it.key()));
+    }
 
     // A new scan, then one after the saved profile is plugged again, shows what is left.
     for (int nPlug = 0; nPlug < 2; ++nPlug) {
