@@ -736,13 +736,14 @@ void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
 
 void TestSelectiveErase::stop_endsTheRunWhereItIs_data()
 {
-    QTest::addColumn<QString>("stage"); // "erase", "restore", or "restore ended"
+    QTest::addColumn<QString>("stage"); // "erase", "restore", "restore ended" or "fill"
     QTest::addColumn<int>("running");   // erase: the kind whose job runs at the Stop
     for (int i = 0; i < 3; ++i) {
         QTest::addRow("during %s", kStopKinds[i].pJob) << "erase" << i;
     }
     QTest::newRow("during the restore") << "restore" << 3;
     QTest::newRow("answered as the restore ends") << "restore ended" << 3;
+    QTest::newRow("during the fill") << "fill" << 3;
 }
 
 void TestSelectiveErase::stop_endsTheRunWhereItIs()
@@ -769,7 +770,9 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
     CSimDeviceControl::ClearJobLog();
     // The running job waits at its start until the Stop is answered, so the Stop comes before its
     // first step however slowly the threads run; the restore that ends first is not held.
-    const QString strRunning = stage == "erase" ? kStopKinds[running].pJob : "restore";
+    const QString strRunning = stage == "erase"  ? kStopKinds[running].pJob
+                               : stage == "fill" ? "fill"
+                                                 : "restore";
     ScopedJobHold hold(stage == "restore ended" ? QString() : strRunning);
     EraseAndWaitFor(ePageEraseErasing);
 
@@ -779,17 +782,24 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
         if (stage == "restore ended") {
             QVERIFY(WaitUntil([]() { return MainView::m_bIsRestarting; }, kFlowTimeoutMs));
         }
-        ModalAnswerer::Click(pBox, eMsgBoxYes);
+        // The fill's question has OK and Cancel.
+        ModalAnswerer::Click(pBox, stage == "fill" ? eMsgBoxOk : eMsgBoxYes);
     });
-    const int nStopPage = stage == "erase" ? ePageEraseErasing : ePageEraseRestart;
-    if (nStopPage == ePageEraseRestart) {
-        QVERIFY(WaitForPage(Stack(), ePageEraseRestart));
+    const int nStopPage = stage == "erase"  ? ePageEraseErasing
+                          : stage == "fill" ? ePageEraseFill
+                                            : ePageEraseRestart;
+    if (nStopPage != ePageEraseErasing) {
+        QVERIFY(WaitForPage(Stack(), nStopPage));
     }
     const int nConnects = SimJobLog::JobsNamed("connect");
     On<QPushButton>(nStopPage, "pushButton_2")->click();
     hold.Release();
-    QCOMPARE(m_pAnswerer->Boxes().last().strText,
-             QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
+    QCOMPARE(
+        m_pAnswerer->Boxes().last().strText,
+        stage == "fill"
+            ? QString("It may damage your data or device if you stop the unrecoverable erasing "
+                      "process. Are you sure you want to stop now?")
+            : QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
     QCOMPARE(CurrentPage(), int(ePageEraseStopped));
     QVERIFY(m_fixture.TabEnabled(0));
 
@@ -845,7 +855,7 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
         QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
         QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreSuccess).isEmpty());
     }
-    QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
+    QCOMPARE(SimJobLog::JobsCreated("fill"), stage == "fill" ? 1 : 0);
 }
 
 void TestSelectiveErase::deletedFiles_untickedChatsKeepTheirDeletedMessages()
