@@ -414,13 +414,19 @@ QJsonArray TestSelectiveErase::Saved(const char* pKind) const
 void TestSelectiveErase::privateMedium_erasesTheChosenRestartsAndFillsOnce_data()
 {
     QTest::addColumn<int>("reports");
-    QTest::newRow("one report per erase") << 1;
-    QTest::newRow("three reports per erase") << 3;
+    QTest::addColumn<double>("sideBySide"); // the device's scale for work done side by side
+    QTest::newRow("one report per erase") << 1 << 1.0;
+    QTest::newRow("three reports per erase") << 3 << 1.0;
+    // Lists of a few records are read and saved in runs side by side, as long ones are.
+    QTest::newRow("lists worked on side by side") << 1 << 1.0 / 128;
 }
 
 void TestSelectiveErase::privateMedium_erasesTheChosenRestartsAndFillsOnce()
 {
     QFETCH(int, reports);
+    QFETCH(double, sideBySide);
+    CSimDeviceControl::SetSideBySideScale(sideBySide);
+    const auto restoreScale = qScopeGuard([] { CSimDeviceControl::SetSideBySideScale(1); });
     m_nModule = eErasePrivateDataModel;
     QVERIFY(Plug(QJsonObject{{"eraseReports", reports}}));
     Scan();
@@ -451,6 +457,11 @@ void TestSelectiveErase::privateMedium_erasesTheChosenRestartsAndFillsOnce()
     QCOMPARE(On<QLabel>(ePageEraseFinished, "label_row1")->text(),
              QString("Selected files have been erased thoroughly."));
     QVERIFY(m_fixture.TabEnabled(0));
+    // The saved profile holds the device's data whole, in its order.
+    const QJsonObject live = SimDeviceFixture::Snapshot(m_fixture.Device()).value("data").toObject();
+    for (auto it = live.begin(); it != live.end(); ++it) {
+        QVERIFY2(Saved(qPrintable(it.key())) == it.value().toArray(), qPrintable(it.key()));
+    }
 
     // A new scan, then one after the saved profile is plugged again, shows what is left.
     for (int nPlug = 0; nPlug < 2; ++nPlug) {
@@ -725,13 +736,14 @@ void TestSelectiveErase::stopOnErasingPage_thenASecondRunPostsItsOwnRestore()
 
 void TestSelectiveErase::stop_endsTheRunWhereItIs_data()
 {
-    QTest::addColumn<QString>("stage"); // "erase", "restore", or "restore ended"
+    QTest::addColumn<QString>("stage"); // "erase", "restore", "restore ended" or "fill"
     QTest::addColumn<int>("running");   // erase: the kind whose job runs at the Stop
     for (int i = 0; i < 3; ++i) {
         QTest::addRow("during %s", kStopKinds[i].pJob) << "erase" << i;
     }
     QTest::newRow("during the restore") << "restore" << 3;
     QTest::newRow("answered as the restore ends") << "restore ended" << 3;
+    QTest::newRow("during the fill") << "fill" << 3;
 }
 
 void TestSelectiveErase::stop_endsTheRunWhereItIs()
@@ -758,7 +770,9 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
     CSimDeviceControl::ClearJobLog();
     // The running job waits at its start until the Stop is answered, so the Stop comes before its
     // first step however slowly the threads run; the restore that ends first is not held.
-    const QString strRunning = stage == "erase" ? kStopKinds[running].pJob : "restore";
+    const QString strRunning = stage == "erase"  ? kStopKinds[running].pJob
+                               : stage == "fill" ? "fill"
+                                                 : "restore";
     ScopedJobHold hold(stage == "restore ended" ? QString() : strRunning);
     EraseAndWaitFor(ePageEraseErasing);
 
@@ -768,17 +782,24 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
         if (stage == "restore ended") {
             QVERIFY(WaitUntil([]() { return MainView::m_bIsRestarting; }, kFlowTimeoutMs));
         }
-        ModalAnswerer::Click(pBox, eMsgBoxYes);
+        // The fill's question has OK and Cancel.
+        ModalAnswerer::Click(pBox, stage == "fill" ? eMsgBoxOk : eMsgBoxYes);
     });
-    const int nStopPage = stage == "erase" ? ePageEraseErasing : ePageEraseRestart;
-    if (nStopPage == ePageEraseRestart) {
-        QVERIFY(WaitForPage(Stack(), ePageEraseRestart));
+    const int nStopPage = stage == "erase"  ? ePageEraseErasing
+                          : stage == "fill" ? ePageEraseFill
+                                            : ePageEraseRestart;
+    if (nStopPage != ePageEraseErasing) {
+        QVERIFY(WaitForPage(Stack(), nStopPage));
     }
     const int nConnects = SimJobLog::JobsNamed("connect");
     On<QPushButton>(nStopPage, "pushButton_2")->click();
     hold.Release();
-    QCOMPARE(m_pAnswerer->Boxes().last().strText,
-             QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
+    QCOMPARE(
+        m_pAnswerer->Boxes().last().strText,
+        stage == "fill"
+            ? QString("It may damage your data or device if you stop the unrecoverable erasing "
+                      "process. Are you sure you want to stop now?")
+            : QString("It may damage your data or device if you stop. Are you sure you want to stop now?"));
     QCOMPARE(CurrentPage(), int(ePageEraseStopped));
     QVERIFY(m_fixture.TabEnabled(0));
 
@@ -834,7 +855,7 @@ void TestSelectiveErase::stop_endsTheRunWhereItIs()
         QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreProgress).contains(eStateStop));
         QVERIFY(SimJobLog::AnswersTo("restore", eNotifyRestoreSuccess).isEmpty());
     }
-    QCOMPARE(SimJobLog::JobsCreated("fill"), 0);
+    QCOMPARE(SimJobLog::JobsCreated("fill"), stage == "fill" ? 1 : 0);
 }
 
 void TestSelectiveErase::deletedFiles_untickedChatsKeepTheirDeletedMessages()
