@@ -81,6 +81,15 @@ void CSimSideBySide::Run(int nPieces, const std::function<void(int nPiece)>& pie
         helper.join();
 }
 
+void CSimSideBySide::RunShared(int nThreads, int nItems, const std::function<void(int nItem)>& item)
+{
+    std::atomic<int> next{0};
+    Run(std::min(nThreads, nItems), [&](int) {
+        for (int i = next++; i < nItems; i = next++)
+            item(i);
+    });
+}
+
 void CSimSideBySide::PrepareArena(size_t nBytes)
 {
     std::vector<void*> steps;

@@ -19,6 +19,10 @@ public:
     static int64_t SmallestRun(int64_t nAmount);
     static void SetRunScale(double dScale);
     static void Run(int nPieces, const std::function<void(int nPiece)>& piece);
+    // Runs numbered items on up to nThreads threads (the calling one among them), each thread
+    // taking the next item as it finishes one, so a thread the machine holds up or starts late
+    // takes fewer. Returns when every item has run.
+    static void RunShared(int nThreads, int nItems, const std::function<void(int nItem)>& item);
     // Sets the allocator so freed memory goes back as it is freed (fixed thresholds, small
     // blocks merged at once, no spare past a heap's top), process-wide and once; every run of
     // more than one piece does it first. A program that measures what the library's users see

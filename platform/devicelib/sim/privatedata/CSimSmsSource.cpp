@@ -99,6 +99,8 @@ struct CThreadRow
 // Below this many messages the conversations are read by one thread.
 constexpr int64_t kMessagesPerRun = 2048;
 constexpr int kMostRuns = 8;
+// Runs per thread: a thread the machine holds up leaves its later runs to the others.
+constexpr int kRunsPerThread = 4;
 
 CAttachmentRow ReadAttachment(const QJsonObject& entry)
 {
@@ -148,13 +150,14 @@ std::vector<CThreadRow> ReadThreads(const QJsonArray& records, size_t* pMessages
         messagesBefore.push_back(messagesBefore.back() +
                                  CSimRecordJson::Children(threadValue.toObject(), "messages").size());
     *pMessages = static_cast<size_t>(messagesBefore.back());
-    const int nRuns = CSimSideBySide::Threads(
+    const int nThreads = CSimSideBySide::Threads(
         int(std::min<int64_t>(messagesBefore.back() / CSimSideBySide::SmallestRun(kMessagesPerRun),
                               kMostRuns)),
         kMostRuns);
-    const std::vector<int> bounds = CSimSideBySide::EvenRuns(messagesBefore, nRuns);
+    const std::vector<int> bounds =
+        CSimSideBySide::EvenRuns(messagesBefore, nThreads > 1 ? nThreads * kRunsPerThread : 1);
     std::vector<CThreadRow> rows(static_cast<size_t>(records.size()));
-    CSimSideBySide::Run(nRuns, [&](int run) {
+    CSimSideBySide::RunShared(nThreads, int(bounds.size()) - 1, [&](int run) {
         for (int i = bounds[size_t(run)]; i < bounds[size_t(run) + 1]; ++i)
             rows[size_t(i)] = ReadThread(records.at(i).toObject());
     });

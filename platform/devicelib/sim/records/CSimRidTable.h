@@ -39,22 +39,27 @@ public:
 private:
     using Cell = std::pair<int64_t, T*>;
     static constexpr size_t kFirstCells = 64;
+    static constexpr int kRunBits = 3;
 
-    // Numbers made by hand can follow any pattern: mixed, so that none crowds one stretch.
-    static uint64_t Mix(int64_t nRid)
+    // Numbers made by hand can follow any pattern: mixed, so that none crowds one stretch. A
+    // device numbers its records in runs, though, and a build reads them in that order: eight
+    // numbers in a row keep neighbouring cells, so a build reads the table a stretch at a time
+    // instead of missing the cache at every record.
+    static uint64_t Home(int64_t nRid)
     {
-        uint64_t h = static_cast<uint64_t>(nRid);
+        const uint64_t n = static_cast<uint64_t>(nRid);
+        uint64_t h = n >> kRunBits;
         h ^= h >> 33;
         h *= 0xff51afd7ed558ccdULL;
         h ^= h >> 33;
-        return h;
+        return (h << kRunBits) | (n & ((1u << kRunBits) - 1));
     }
 
     // The cell holding the number, or the free cell where it belongs.
     size_t Find(int64_t nRid) const
     {
         const size_t nMask = m_cells.size() - 1;
-        size_t i = static_cast<size_t>(Mix(nRid)) & nMask;
+        size_t i = static_cast<size_t>(Home(nRid)) & nMask;
         while (m_cells[i].second && m_cells[i].first != nRid)
             i = (i + 1) & nMask;
         return i;
