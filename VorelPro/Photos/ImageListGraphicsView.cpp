@@ -454,7 +454,7 @@ void ImageListGraphicsView::ForgetEntries(const std::vector<PHOTO_DATA*>& remove
         return;
     }
     // The days were walked in the grid's order, which is that of m_vEntries: one merge finds
-    // them all. Should one be missing, the list is made again from the grid.
+    // them all. Those it passed over, out of that order, are looked up one by one after it.
     size_t nNext = 0;
     auto kept = m_vEntries.begin();
     for (PHOTO_DATA* data : m_vEntries) {
@@ -464,34 +464,13 @@ void ImageListGraphicsView::ForgetEntries(const std::vector<PHOTO_DATA*>& remove
             *kept++ = data;
         }
     }
-    if (nNext < removed.size()) {
-        RebuildEntries();
-        return;
-    }
+    std::vector<PHOTO_DATA*> passedOver(removed.cbegin() + static_cast<std::ptrdiff_t>(nNext),
+                                        removed.cend());
+    std::sort(passedOver.begin(), passedOver.end());
+    kept = std::remove_if(m_vEntries.begin(), kept, [&passedOver](PHOTO_DATA* data) {
+        return std::binary_search(passedOver.cbegin(), passedOver.cend(), data);
+    });
     m_vEntries.erase(kept, m_vEntries.end());
-}
-
-void ImageListGraphicsView::RebuildEntries()
-{
-    m_vEntries.clear();
-    m_entriesSize.Clear();
-    const auto keep = [this](PHOTO_DATA* data) {
-        m_vEntries.push_back(data);
-        m_entriesSize.Add(data->nSize);
-    };
-    for (ImageGraphicsGroup* group : qAsConst(m_obLGroups)) {
-        for (ImageGraphicsItem* item : group->allImages()) {
-            if (item->dataPtr()) {
-                keep(item->dataPtr());
-            }
-        }
-    }
-    for (size_t i = m_nNextDay; i < m_vDays.size(); ++i) {
-        const PlannedDay& day = m_vDays[i];
-        for (int j = day.nMade; j < day.obLPhotos.size(); ++j) {
-            keep(day.obLPhotos.at(j));
-        }
-    }
 }
 
 void ImageListGraphicsView::removeSelectedItems(int& nCount, unsigned long long& nSize)

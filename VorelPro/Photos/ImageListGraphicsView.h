@@ -111,11 +111,9 @@ private:
     // nExpected).
     quint64 TakeOut(const QList<ImageGraphicsGroup*>& groups,
                     const std::function<bool(ImageGraphicsItem*)>& isTaken, size_t nExpected, int& nTaken);
-    // The entries of the removed tiles, in the grid's order, leave m_vEntries (their sizes have
-    // left m_entriesSize).
+    // The entries of the removed tiles, best in the grid's order, leave m_vEntries (their sizes
+    // have left m_entriesSize).
     void ForgetEntries(const std::vector<PHOTO_DATA*>& removed);
-    // m_vEntries and m_entriesSize anew from the tiles in the grid and the entries to come.
-    void RebuildEntries();
 
     QGraphicsScene* m_pScene = nullptr;
     QObject* m_pTileRelay = nullptr; // a child of the scene

@@ -69,7 +69,7 @@ public:
         return Commit(pCursor + nSize);
     }
     bool Append(char c) { return Append(&c, 1); }
-    // A long text a piece at a most, so the pieces keep their size.
+    // A long text a piece at most at a time, so the pieces keep their size.
     bool AppendLong(const QByteArray& text)
     {
         for (int nAt = 0; nAt < text.size(); nAt += m_nPieceBytes)

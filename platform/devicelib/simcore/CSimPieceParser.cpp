@@ -21,8 +21,6 @@ constexpr int kSplitDepth = 3;
 // whole text, so texts nesting anywhere near that are left to the whole parse.
 constexpr int kDeepestSplit = 512;
 constexpr int kMostPieces = 8;
-// Runs per thread: a thread the machine holds up leaves its later runs to the others.
-constexpr int kRunsPerThread = 4;
 
 struct CSpan
 {
@@ -356,7 +354,8 @@ bool CSimPieceParser::Parse(const QByteArray& json, const Options& options, QJso
     std::vector<int64_t> bytesBefore{0};
     for (const CSpan& leaf : leaves)
         bytesBefore.push_back(bytesBefore.back() + (leaf.nEnd - leaf.nBegin));
-    const std::vector<int> bounds = CSimSideBySide::EvenRuns(bytesBefore, nPieces * kRunsPerThread);
+    const std::vector<int> bounds =
+        CSimSideBySide::EvenRuns(bytesBefore, CSimSideBySide::SharedRuns(nPieces));
     const int nRuns = int(bounds.size()) - 1;
     std::vector<QJsonArray> pieces(static_cast<size_t>(nRuns));
     std::vector<char> parsed(size_t(nRuns), 0);

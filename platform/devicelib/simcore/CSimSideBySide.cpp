@@ -90,6 +90,12 @@ void CSimSideBySide::RunShared(int nThreads, int nItems, const std::function<voi
     });
 }
 
+int CSimSideBySide::SharedRuns(int nThreads)
+{
+    constexpr int kRunsPerThread = 4;
+    return nThreads > 1 ? nThreads * kRunsPerThread : 1;
+}
+
 void CSimSideBySide::PrepareArena(size_t nBytes)
 {
     std::vector<void*> steps;

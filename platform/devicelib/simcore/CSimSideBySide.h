@@ -23,6 +23,9 @@ public:
     // taking the next item as it finishes one, so a thread the machine holds up or starts late
     // takes fewer. Returns when every item has run.
     static void RunShared(int nThreads, int nItems, const std::function<void(int nItem)>& item);
+    // How many runs to cut a piece of work into for RunShared on nThreads threads: a few for each,
+    // so a thread the machine holds up leaves its later runs to the others; one for one thread.
+    static int SharedRuns(int nThreads);
     // Sets the allocator so freed memory goes back as it is freed (fixed thresholds, small
     // blocks merged at once, no spare past a heap's top), process-wide and once; every run of
     // more than one piece does it first. A program that measures what the library's users see

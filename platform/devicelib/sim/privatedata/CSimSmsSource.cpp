@@ -99,8 +99,6 @@ struct CThreadRow
 // Below this many messages the conversations are read by one thread.
 constexpr int64_t kMessagesPerRun = 2048;
 constexpr int kMostRuns = 8;
-// Runs per thread: a thread the machine holds up leaves its later runs to the others.
-constexpr int kRunsPerThread = 4;
 
 CAttachmentRow ReadAttachment(const QJsonObject& entry)
 {
@@ -155,7 +153,7 @@ std::vector<CThreadRow> ReadThreads(const QJsonArray& records, size_t* pMessages
                               kMostRuns)),
         kMostRuns);
     const std::vector<int> bounds =
-        CSimSideBySide::EvenRuns(messagesBefore, nThreads > 1 ? nThreads * kRunsPerThread : 1);
+        CSimSideBySide::EvenRuns(messagesBefore, CSimSideBySide::SharedRuns(nThreads));
     std::vector<CThreadRow> rows(static_cast<size_t>(records.size()));
     CSimSideBySide::RunShared(nThreads, int(bounds.size()) - 1, [&](int run) {
         for (int i = bounds[size_t(run)]; i < bounds[size_t(run) + 1]; ++i)

@@ -289,8 +289,6 @@ bool Renumber(QJsonValue& value, bool bRecord, RidNumbering& numbering)
 // Below this many records a list is numbered by one thread.
 constexpr int64_t kRecordsPerThread = 2048;
 constexpr int kMostThreads = 8;
-// Runs per thread: a thread the machine holds up leaves its later runs to the others.
-constexpr int kRunsPerThread = 4;
 
 // Below this many items a list is scanned by one thread.
 constexpr int kItemsPerScanRun = 256;
@@ -359,7 +357,7 @@ void NumberFreshList(QJsonValue& value, const std::vector<int64_t>& recordsBefor
                 Renumber(items[size_t(i)], true, numbering);
     };
     const std::vector<int> bounds =
-        CSimSideBySide::EvenRuns(recordsBefore, nThreads > 1 ? nThreads * kRunsPerThread : 1);
+        CSimSideBySide::EvenRuns(recordsBefore, CSimSideBySide::SharedRuns(nThreads));
     CSimSideBySide::RunShared(nThreads, int(bounds.size()) - 1,
                               [&](int run) { numberRun(bounds[size_t(run)], bounds[size_t(run) + 1]); });
     for (int i = 0; i < nItems; ++i)
