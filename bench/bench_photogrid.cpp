@@ -248,6 +248,8 @@ void MeasureRemoval(QList<PHOTO_INFO>& records, SizeFigures& figures)
     for (int i = 1; i < days.size(); i += 2) {
         grid->selectGroup(days.at(i)->date(), false);
     }
+    // The days' boxes are clicks of their own: their repaint is done before the removal starts.
+    RunEvents(100);
     int nCount = records.size();
     unsigned long long nSize = 0;
     Keep(figures.dRemove, figures.dRemoveStallMs, Step([&] { grid->removeSelectedItems(nCount, nSize); }));
