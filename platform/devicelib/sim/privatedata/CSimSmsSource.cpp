@@ -1,6 +1,7 @@
 #include "CSimSmsSource.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "CSimLockedList.h"
 #include "CSimRecordEdit.h"
@@ -59,9 +60,9 @@ ITask* CSimSmsSource::EraseAttachments(std::vector<SMSAttachment*> attachments, 
 namespace
 {
 // A conversation as its profile entry gives it, read apart from the live records so that many
-// can be read side by side. The build copies the texts rather than take them over: what the
-// live records keep is then made by the build's own thread, and the reading threads' memory is
-// all free again when the build ends, instead of held in scattered pieces until the next one.
+// can be read side by side. The build takes the texts over. The rows themselves are made by the
+// build's own thread, so the reading threads' heaps hold only those texts and are left with no
+// holes where rows were once the build is done.
 struct CFileRow
 {
     int64_t nRid = 0;
@@ -93,7 +94,14 @@ struct CThreadRow
 {
     int64_t nRid = 0;
     std::string strRecipients;
+};
+
+// Every conversation and, one after another in the same order, their messages.
+struct CRows
+{
+    std::vector<CThreadRow> threads;
     std::vector<CMessageRow> messages;
+    std::vector<int64_t> messagesBefore; // where each conversation's messages begin; the count last
 };
 
 // Below this many messages the conversations are read by one thread.
@@ -118,16 +126,14 @@ CAttachmentRow ReadAttachment(const QJsonObject& entry)
     return row;
 }
 
-CThreadRow ReadThread(const QJsonObject& entry)
+// The conversation into its row and its messages into the rows from pMessages on.
+void ReadThread(const QJsonObject& entry, CThreadRow& row, CMessageRow* pMessages)
 {
-    CThreadRow row;
     row.nRid = CSimRecordJson::Rid(entry);
     row.strRecipients = CSimRecordJson::Text(entry, "recipients");
-    const QJsonArray messages = CSimRecordJson::Children(entry, "messages");
-    row.messages.reserve(static_cast<size_t>(messages.size()));
-    for (const QJsonValue& messageValue : messages) {
+    for (const QJsonValue& messageValue : CSimRecordJson::Children(entry, "messages")) {
         const QJsonObject messageEntry = messageValue.toObject();
-        CMessageRow message;
+        CMessageRow& message = *pMessages++;
         message.nRid = CSimRecordJson::Rid(messageEntry);
         message.nDate = CSimRecordJson::Unsigned(messageEntry, "date");
         message.bSent = CSimRecordJson::Flag(messageEntry, "sent");
@@ -135,29 +141,30 @@ CThreadRow ReadThread(const QJsonObject& entry)
         message.strText = CSimRecordJson::Text(messageEntry, "text");
         for (const QJsonValue& attachmentValue : CSimRecordJson::Children(messageEntry, "attachments"))
             message.attachments.push_back(ReadAttachment(attachmentValue.toObject()));
-        row.messages.push_back(std::move(message));
     }
-    return row;
 }
 
 // Every conversation read, in runs of about equal numbers of messages side by side.
-std::vector<CThreadRow> ReadThreads(const QJsonArray& records, size_t* pMessages)
+CRows ReadThreads(const QJsonArray& records)
 {
-    std::vector<int64_t> messagesBefore{0};
+    CRows rows;
+    rows.messagesBefore.reserve(static_cast<size_t>(records.size()) + 1);
+    rows.messagesBefore.push_back(0);
     for (const QJsonValue& threadValue : records)
-        messagesBefore.push_back(messagesBefore.back() +
-                                 CSimRecordJson::Children(threadValue.toObject(), "messages").size());
-    *pMessages = static_cast<size_t>(messagesBefore.back());
+        rows.messagesBefore.push_back(rows.messagesBefore.back() +
+                                      CSimRecordJson::Children(threadValue.toObject(), "messages").size());
+    const int64_t nMessages = rows.messagesBefore.back();
     const int nThreads = CSimSideBySide::Threads(
-        int(std::min<int64_t>(messagesBefore.back() / CSimSideBySide::SmallestRun(kMessagesPerRun),
-                              kMostRuns)),
+        int(std::min<int64_t>(nMessages / CSimSideBySide::SmallestRun(kMessagesPerRun), kMostRuns)),
         kMostRuns);
     const std::vector<int> bounds =
-        CSimSideBySide::EvenRuns(messagesBefore, CSimSideBySide::SharedRuns(nThreads));
-    std::vector<CThreadRow> rows(static_cast<size_t>(records.size()));
+        CSimSideBySide::EvenRuns(rows.messagesBefore, CSimSideBySide::SharedRuns(nThreads));
+    rows.threads.resize(static_cast<size_t>(records.size()));
+    rows.messages.resize(static_cast<size_t>(nMessages));
     CSimSideBySide::RunShared(nThreads, int(bounds.size()) - 1, [&](int run) {
         for (int i = bounds[size_t(run)]; i < bounds[size_t(run) + 1]; ++i)
-            rows[size_t(i)] = ReadThread(records.at(i).toObject());
+            ReadThread(records.at(i).toObject(), rows.threads[size_t(i)],
+                       rows.messages.data() + rows.messagesBefore[size_t(i)]);
     });
     return rows;
 }
@@ -165,37 +172,38 @@ std::vector<CThreadRow> ReadThreads(const QJsonArray& records, size_t* pMessages
 
 void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMediaPath)
 {
-    size_t nMessages = 0;
-    const std::vector<CThreadRow> rows = ReadThreads(records, &nMessages);
-    m_threads.BeginBuild(rows.size());
-    m_messages.BeginBuild(nMessages);
+    CRows rows = ReadThreads(records);
+    m_threads.BeginBuild(rows.threads.size());
+    m_messages.BeginBuild(rows.messages.size());
     m_attachments.BeginBuild();
     m_files.BeginBuild();
     m_obLAttachments.clear();
-    for (const CThreadRow& row : rows) {
+    for (size_t i = 0; i < rows.threads.size(); ++i) {
+        CThreadRow& row = rows.threads[i];
         CThread* pThread = m_threads.Live(row.nRid);
         pThread->pOwner = m_pOwner;
-        pThread->strRecipients = row.strRecipients;
+        pThread->strRecipients = std::move(row.strRecipients);
         pThread->vMessages.clear();
-        pThread->vMessages.reserve(row.messages.size());
-        for (const CMessageRow& messageRow : row.messages) {
+        pThread->vMessages.reserve(size_t(rows.messagesBefore[i + 1] - rows.messagesBefore[i]));
+        for (int64_t m = rows.messagesBefore[i]; m < rows.messagesBefore[i + 1]; ++m) {
+            CMessageRow& messageRow = rows.messages[size_t(m)];
             CMessage* pMessage = m_messages.Live(messageRow.nRid);
             pMessage->nDate = messageRow.nDate;
             pMessage->bSent = messageRow.bSent;
             pMessage->bDeleted = messageRow.bDeleted;
-            pMessage->strText = messageRow.strText;
+            pMessage->strText = std::move(messageRow.strText);
             pMessage->vAttachments.clear();
-            for (const CAttachmentRow& attachmentRow : messageRow.attachments) {
+            for (CAttachmentRow& attachmentRow : messageRow.attachments) {
                 SMSAttachment* pAttachment = m_attachments.Live(attachmentRow.nRid);
                 pAttachment->nDate = attachmentRow.nDate;
-                pAttachment->strText = attachmentRow.strName;
+                pAttachment->strText = std::move(attachmentRow.strName);
                 pAttachment->vFiles.clear();
-                for (const CFileRow& fileRow : attachmentRow.files) {
+                for (CFileRow& fileRow : attachmentRow.files) {
                     AttachDetailModel* pFile = m_files.Live(fileRow.nRid);
-                    pFile->strFileName = fileRow.strName;
+                    pFile->strFileName = std::move(fileRow.strName);
                     pFile->nSize = fileRow.nSize;
                     pFile->strFilePath = CSimRecordJson::LocalFile(strMediaPath, fileRow.entry, "file");
-                    pFile->strDetailText = fileRow.strMime;
+                    pFile->strDetailText = std::move(fileRow.strMime);
                     pAttachment->vFiles.push_back(pFile);
                 }
                 pMessage->vAttachments.push_back(pAttachment);
