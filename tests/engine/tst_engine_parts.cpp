@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "PlatformSystem.h"
@@ -29,6 +30,8 @@
 #include "ProcessTask.h"
 #include "Task.h"
 #include "TaskCallback.h"
+
+#include "WaitUntil.h"
 
 namespace
 {
@@ -167,6 +170,7 @@ private slots:
     void loaderDateText_isQtsLocalTimeText_data();
     void loaderDateText_isQtsLocalTimeText();
     void loaderDateText_followsTheZoneReadAgainWithinAnHour();
+    void loaderDateText_followsAZoneReadOnAnotherThread();
 
 private:
     CRecordingProcessControl m_processControl;
@@ -670,6 +674,40 @@ void TestEngineParts::loaderDateText_followsTheZoneReadAgainWithinAnHour()
     CLoaderText::ReadTimeZone();
     QCOMPARE(texts, expected);
     QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 3);
+}
+
+// A loader's runs convert on the engine's pool threads, which read no zone themselves: a zone the
+// loader read again shows in their texts, within the hour they showed last too.
+void TestEngineParts::loaderDateText_followsAZoneReadOnAnotherThread()
+{
+    const QByteArray saved = qgetenv("TZ");
+    const quint32 unixSeconds = 1700000000u;
+    const quint64 deviceSeconds = unixSeconds - CLoaderText::kEpochOffset;
+    const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+    // One thread that stays, as the pool's do.
+    QThreadPool converter;
+    converter.setMaxThreadCount(1);
+    converter.setExpiryTimeout(-1);
+    QStringList texts, expected;
+    for (const char* zone : {"UTC", "Asia/Kathmandu", "America/New_York"}) {
+        qputenv("TZ", zone);
+        CLoaderText::ReadTimeZone();
+        const quint64 at = deviceSeconds + quint64(texts.size());
+        QString text;
+        QSemaphore converted;
+        converter.start([&text, &converted, at, &pattern] {
+            text = CLoaderText::DateText(at, pattern);
+            converted.release();
+        });
+        texts << (converted.tryAcquire(1, kWaitUntilMs) ? text : QStringLiteral("not converted"));
+        expected << QDateTime::fromSecsSinceEpoch(qint64(unixSeconds) + expected.size()).toString(pattern);
+    }
+    if (saved.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", saved);
+    CLoaderText::ReadTimeZone();
+    QCOMPARE(texts, expected);
 }
 
 QTEST_GUILESS_MAIN(TestEngineParts)
