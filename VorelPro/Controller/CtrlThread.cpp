@@ -2,16 +2,19 @@
 
 #include <QDebug>
 
+#include "LoaderRuns.h"
 #include "Task.h"
 
 CCtrlThread::CCtrlThread(QObject* parent) : CQueueThread<CTask>(parent)
 {
+    CLoaderRuns::OfferPool(&m_loaderPool);
     start();
 }
 
 CCtrlThread::~CCtrlThread()
 {
     Stop();
+    CLoaderRuns::WithdrawPool(&m_loaderPool);
 }
 
 void CCtrlThread::AddTaskToList(CTask* task)

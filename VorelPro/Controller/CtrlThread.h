@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QThreadPool>
+
 #include "QueueThread.h"
 
 class CTask;
@@ -23,4 +25,8 @@ public:
 
 protected:
     void run() override;
+
+private:
+    // The loaders' conversions side by side; its threads stay with the engine.
+    QThreadPool m_loaderPool;
 };

@@ -1,5 +1,6 @@
 #include "LoaderText.h"
 
+#include <atomic>
 #include <cmath>
 #include <ctime>
 #include <vector>
@@ -25,6 +26,20 @@ struct CachedHour
 thread_local CachedHour t_hour;
 // Whether the system locale writes Latin digits; -1 until asked after the zone was read.
 thread_local int t_nLatinDigits = -1;
+
+// How often the zone was read, on any thread; a thread that saw fewer drops what it kept.
+std::atomic<unsigned> s_nZoneReads{0};
+thread_local unsigned t_nZoneReads = 0;
+
+void FollowZoneReads()
+{
+    const unsigned reads = s_nZoneReads.load(std::memory_order_acquire);
+    if (t_nZoneReads != reads) {
+        t_nZoneReads = reads;
+        t_hour = CachedHour();
+        t_nLatinDigits = -1;
+    }
+}
 
 // The calendar fields of a count of seconds taken as UTC (days to civil dates as in the
 // proleptic Gregorian calendar).
@@ -78,6 +93,7 @@ bool OffsetHoldsFor(time_t nStart, long* pOffset)
 // The local fields of the C library's conversion.
 bool LocalFields(time_t seconds, tm& local)
 {
+    FollowZoneReads();
     const time_t nStart = seconds - seconds % kHourSeconds;
     if (t_hour.nStart != nStart) {
         t_hour.nStart = nStart;
@@ -91,6 +107,7 @@ bool LocalFields(time_t seconds, tm& local)
 
 bool LatinDigits()
 {
+    FollowZoneReads();
     if (t_nLatinDigits < 0)
         t_nLatinDigits = QLocale::system().zeroDigit() == QLatin1Char('0') ? 1 : 0;
     return t_nLatinDigits == 1;
@@ -280,8 +297,8 @@ QString LocalText(quint32 unixSeconds, const QString& pattern)
 void CLoaderText::ReadTimeZone()
 {
     tzset();
-    t_hour = CachedHour();
-    t_nLatinDigits = -1;
+    s_nZoneReads.fetch_add(1, std::memory_order_release);
+    FollowZoneReads();
 }
 
 QString CLoaderText::DateText(quint64 seconds, const QString& pattern)

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "PlatformSystem.h"
@@ -25,10 +27,13 @@
 #include "CtrlOneKeyClearCallback.h"
 #include "CtrlRestoreDevDataCallback.h"
 #include "CtrlThread.h"
+#include "LoaderRuns.h"
 #include "LoaderText.h"
 #include "ProcessTask.h"
 #include "Task.h"
 #include "TaskCallback.h"
+
+#include "WaitUntil.h"
 
 namespace
 {
@@ -167,6 +172,10 @@ private slots:
     void loaderDateText_isQtsLocalTimeText_data();
     void loaderDateText_isQtsLocalTimeText();
     void loaderDateText_followsTheZoneReadAgainWithinAnHour();
+    void loaderDateText_followsAZoneReadOnAnotherThread();
+    void loaderRuns_runEachOnceAndAreDoneAtFinish_data();
+    void loaderRuns_runEachOnceAndAreDoneAtFinish();
+    void loaderRuns_takesOnItsOwnThreadWhatNoPoolThreadTook();
 
 private:
     CRecordingProcessControl m_processControl;
@@ -670,6 +679,143 @@ void TestEngineParts::loaderDateText_followsTheZoneReadAgainWithinAnHour()
     CLoaderText::ReadTimeZone();
     QCOMPARE(texts, expected);
     QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 3);
+}
+
+// A loader's runs convert on the engine's pool threads, which read no zone themselves: a zone the
+// loader read again shows in their texts, within the hour they showed last too.
+void TestEngineParts::loaderDateText_followsAZoneReadOnAnotherThread()
+{
+    const QByteArray saved = qgetenv("TZ");
+    const quint32 unixSeconds = 1700000000u;
+    const quint64 deviceSeconds = unixSeconds - CLoaderText::kEpochOffset;
+    const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+    // One thread that stays, as the pool's do.
+    QThreadPool converter;
+    converter.setMaxThreadCount(1);
+    converter.setExpiryTimeout(-1);
+    QStringList texts, expected;
+    for (const char* zone : {"UTC", "Asia/Kathmandu", "America/New_York"}) {
+        qputenv("TZ", zone);
+        CLoaderText::ReadTimeZone();
+        const quint64 at = deviceSeconds + quint64(texts.size());
+        QString text;
+        QSemaphore converted;
+        converter.start([&text, &converted, at, &pattern] {
+            text = CLoaderText::DateText(at, pattern);
+            converted.release();
+        });
+        texts << (converted.tryAcquire(1, kWaitUntilMs) ? text : QStringLiteral("not converted"));
+        expected << QDateTime::fromSecsSinceEpoch(qint64(unixSeconds) + expected.size()).toString(pattern);
+    }
+    if (saved.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", saved);
+    CLoaderText::ReadTimeZone();
+    QCOMPARE(texts, expected);
+}
+
+namespace
+{
+// The loaders' pool (the engine's, else one of its own offered while it lives) with the given
+// helper count.
+class ScopedLoaderPool
+{
+public:
+    explicit ScopedLoaderPool(int helpers)
+    {
+        if (!CLoaderRuns::Pool())
+            CLoaderRuns::OfferPool(&m_own);
+        m_nHelpers = CLoaderRuns::HelperCount();
+        CLoaderRuns::SetHelperCount(helpers);
+    }
+    ~ScopedLoaderPool()
+    {
+        CLoaderRuns::SetHelperCount(m_nHelpers);
+        CLoaderRuns::WithdrawPool(&m_own);
+    }
+    QThreadPool& Pool() { return *CLoaderRuns::Pool(); }
+
+private:
+    QThreadPool m_own;
+    int m_nHelpers = 0;
+};
+} // namespace
+
+void TestEngineParts::loaderRuns_runEachOnceAndAreDoneAtFinish_data()
+{
+    QTest::addColumn<int>("helpers");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("no runs") << 3 << 0;
+    QTest::newRow("the loader alone") << 0 << 40;
+    QTest::newRow("fewer runs than threads") << 3 << 2;
+    QTest::newRow("many runs per thread") << 3 << 200;
+}
+
+void TestEngineParts::loaderRuns_runEachOnceAndAreDoneAtFinish()
+{
+    QFETCH(int, helpers);
+    QFETCH(int, runs);
+    const ScopedLoaderPool pool(helpers);
+    QCOMPARE(CLoaderRuns::HelperCount(), helpers);
+    std::vector<std::atomic<int>> counts(static_cast<size_t>(runs));
+    std::vector<Qt::HANDLE> threads(static_cast<size_t>(runs));
+    // With helpers a pool thread takes the first run and ends it last, so Finish has one to wait for.
+    QSemaphore firstTaken, othersDone;
+    {
+        CLoaderRuns loaderRuns;
+        for (int i = 0; i < runs; ++i) {
+            loaderRuns.Add([&, i] {
+                threads[size_t(i)] = QThread::currentThreadId();
+                if (i == 0 && helpers > 0) {
+                    firstTaken.release();
+                    othersDone.tryAcquire(runs - 1, kWaitUntilMs);
+                }
+                ++counts[size_t(i)];
+                if (i > 0)
+                    othersDone.release();
+            });
+        }
+        if (runs > 0 && helpers > 0)
+            QVERIFY(firstTaken.tryAcquire(1, kWaitUntilMs));
+        loaderRuns.Finish();
+        for (int i = 0; i < runs; ++i)
+            QCOMPARE(counts[size_t(i)].load(), 1);
+    }
+    std::set<Qt::HANDLE> distinct(threads.begin(), threads.end());
+    distinct.erase(QThread::currentThreadId());
+    QVERIFY(int(distinct.size()) <= helpers);
+}
+
+// With every pool thread held up, the loader does all its runs itself, in order, and does not
+// wait for a pool thread.
+void TestEngineParts::loaderRuns_takesOnItsOwnThreadWhatNoPoolThreadTook()
+{
+    ScopedLoaderPool pool(2);
+    QSemaphore holding, release;
+    for (int i = 0; i < 2; ++i) {
+        pool.Pool().start([&holding, &release] {
+            holding.release();
+            release.tryAcquire(1, kWaitUntilMs);
+        });
+    }
+    QVERIFY(holding.tryAcquire(2, kWaitUntilMs));
+    std::vector<int> order;
+    std::vector<Qt::HANDLE> threads;
+    CLoaderRuns loaderRuns;
+    for (int i = 0; i < 5; ++i) {
+        loaderRuns.Add([&order, &threads, i] {
+            order.push_back(i);
+            threads.push_back(QThread::currentThreadId());
+        });
+    }
+    loaderRuns.Finish();
+    const bool bReleasedFirst = release.available() > 0;
+    release.release(2);
+    pool.Pool().waitForDone();
+    QVERIFY(!bReleasedFirst);
+    QCOMPARE(order, std::vector<int>({0, 1, 2, 3, 4}));
+    QCOMPARE(threads, std::vector<Qt::HANDLE>(5, QThread::currentThreadId()));
 }
 
 QTEST_GUILESS_MAIN(TestEngineParts)

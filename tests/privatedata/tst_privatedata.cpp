@@ -32,6 +32,8 @@
 
 #include "CDeviceRecordGate.h"
 
+#include "LoaderRuns.h"
+
 #include "GlobalData.h"
 
 #include "Controller.h"
@@ -141,6 +143,37 @@ template <typename T> std::vector<unsigned long long> IdsOf(const QList<T>& reco
     }
     return ids;
 }
+
+// Every field of the loaded conversations and message attachments, one line per record.
+QStringList MessageStoreText()
+{
+    const CGlobalData* store = CGlobalData::GetInstance();
+    QStringList lines;
+    for (const SMS_SESSION& session : store->m_obLSmsSession) {
+        lines << QStringLiteral("session %1 %2 %3 %4")
+                     .arg(session.nID)
+                     .arg(session.strNumbers, session.strNames)
+                     .arg(session.bIsChecked);
+        for (const SMS_MESSAGE& message : session.obLMessages) {
+            QStringList attachments;
+            for (const STSmsMessageAttachmentInfo& attachment : message.obLAttachments)
+                attachments << attachment.strAttachText + '=' + attachment.strFilePath;
+            lines << QStringLiteral("  %1|%2|%3|%4|%5|%6|%7")
+                         .arg(message.strText, message.strDate)
+                         .arg(message.nDate)
+                         .arg(message.bIsSend)
+                         .arg(message.bIsDeleted)
+                         .arg(message.strText.isNull())
+                         .arg(attachments.join(';'));
+        }
+    }
+    for (const STSmsAccessoryInfo& attachment : store->m_obLSmsAccessory)
+        lines << QStringLiteral("attachment %1 %2 %3 %4 %5")
+                     .arg(attachment.nID)
+                     .arg(attachment.strFilePath, attachment.strDetailText, attachment.strDate)
+                     .arg(attachment.nDate);
+    return lines;
+}
 } // namespace
 
 // Counts every load and erase signal of the engine as the GUI thread receives it.
@@ -188,6 +221,7 @@ private slots:
     void load_fillsEveryKindAsTheDeviceHoldsIt();
     void messages_newestFirstWithTiesInDeviceOrder_data();
     void messages_newestFirstWithTiesInDeviceOrder();
+    void messages_sideBySideAsOnTheWorkerAlone();
     void messengers_keepOnlyTheMessagesOfTheMode_data();
     void messengers_keepOnlyTheMessagesOfTheMode();
     void loadSignals_arriveOncePerScan_data();
@@ -494,6 +528,49 @@ void TestPrivateData::messages_newestFirstWithTiesInDeviceOrder()
     for (const SMS_MESSAGE& message : store->m_obLSmsSession.first().obLMessages)
         texts << message.strText;
     QCOMPARE(texts, shown);
+}
+
+// The message loader turns the library's records into the store's on the engine's pool: with a
+// run per conversation, the store holds what the worker alone fills, also once the loader read
+// another zone, which the pool threads then follow within the hour they showed last.
+void TestPrivateData::messages_sideBySideAsOnTheWorkerAlone()
+{
+    QJsonObject profile = Fixture(NextKey());
+    QJsonObject data = profile.value("data").toObject();
+    QJsonArray threads = data.value("messages").toArray();
+    // All in the hour of the fixture's messages, which every pool thread showed last.
+    for (int i = 0; i < 6; ++i) {
+        QJsonArray messages;
+        for (int k = 0; k < 3; ++k)
+            messages.append(QJsonObject{{"date", 700000000 + 60 * i + 10 * k}, {"text", QString::number(k)}});
+        threads.append(QJsonObject{{"recipients", QStringLiteral("55%1").arg(i)}, {"messages", messages}});
+    }
+    data.insert("messages", threads);
+    profile.insert("data", data);
+    QVERIFY(Plug(profile));
+    const int helpers = CLoaderRuns::HelperCount();
+    QVERIFY(helpers > 0);
+    const auto restore = qScopeGuard([helpers] {
+        CLoaderRuns::SetHelperCount(helpers);
+        CLoaderRuns::SetRecordsPerRun(0);
+        qputenv("TZ", "UTC");
+        tzset();
+    });
+    CLoaderRuns::SetRecordsPerRun(1);
+    const auto load = [this](int helpersNow) {
+        CLoaderRuns::SetHelperCount(helpersNow);
+        const int before = m_pCounter->Of("signalLoadSMSData");
+        CController::GetInstance()->PostLoadSMSDataTask();
+        return WaitUntil([&] { return m_pCounter->Of("signalLoadSMSData") > before; });
+    };
+    for (const char* zone : {"UTC", "Asia/Kathmandu"}) {
+        qputenv("TZ", zone);
+        QVERIFY(load(0));
+        const QStringList alone = MessageStoreText();
+        QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.size(), 9);
+        QVERIFY(load(3));
+        QCOMPARE(MessageStoreText(), alone);
+    }
 }
 
 void TestPrivateData::messengers_keepOnlyTheMessagesOfTheMode_data()
