@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -657,19 +658,20 @@ void TestEngineParts::loaderDateText_isQtsLocalTimeText()
         QVERIFY(changes > 100); // the sweep did meet the summer-time changes
 }
 
-// A loader reads the zone before its records: a second of the same hour as the last one shown
-// takes the zone read since.
-void TestEngineParts::loaderDateText_followsTheZoneReadAgainWithinAnHour()
+namespace
+{
+// The texts of one second after another of the same hour, each converted by convert just after
+// the zone was set and read again (UTC, then two others), against Qt's own; TZ is put back.
+void CompareTextsInThreeZones(const std::function<QString(quint64 deviceSeconds)>& convert)
 {
     const QByteArray saved = qgetenv("TZ");
     const quint32 unixSeconds = 1700000000u;
-    const quint64 deviceSeconds = unixSeconds - CLoaderText::kEpochOffset;
     const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
     QStringList texts, expected;
     for (const char* zone : {"UTC", "Asia/Kathmandu", "America/New_York"}) {
         qputenv("TZ", zone);
         CLoaderText::ReadTimeZone();
-        texts << CLoaderText::DateText(deviceSeconds + texts.size(), pattern);
+        texts << convert(unixSeconds - CLoaderText::kEpochOffset + quint64(texts.size()));
         expected << QDateTime::fromSecsSinceEpoch(qint64(unixSeconds) + expected.size()).toString(pattern);
     }
     if (saved.isNull())
@@ -681,38 +683,36 @@ void TestEngineParts::loaderDateText_followsTheZoneReadAgainWithinAnHour()
     QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 3);
 }
 
+QString LoaderDateText(quint64 deviceSeconds)
+{
+    return CLoaderText::DateText(deviceSeconds, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+}
+} // namespace
+
+// A loader reads the zone before its records: a second of the same hour as the last one shown
+// takes the zone read since.
+void TestEngineParts::loaderDateText_followsTheZoneReadAgainWithinAnHour()
+{
+    CompareTextsInThreeZones(LoaderDateText);
+}
+
 // A loader's runs convert on the engine's pool threads, which read no zone themselves: a zone the
 // loader read again shows in their texts, within the hour they showed last too.
 void TestEngineParts::loaderDateText_followsAZoneReadOnAnotherThread()
 {
-    const QByteArray saved = qgetenv("TZ");
-    const quint32 unixSeconds = 1700000000u;
-    const quint64 deviceSeconds = unixSeconds - CLoaderText::kEpochOffset;
-    const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
     // One thread that stays, as the pool's do.
     QThreadPool converter;
     converter.setMaxThreadCount(1);
     converter.setExpiryTimeout(-1);
-    QStringList texts, expected;
-    for (const char* zone : {"UTC", "Asia/Kathmandu", "America/New_York"}) {
-        qputenv("TZ", zone);
-        CLoaderText::ReadTimeZone();
-        const quint64 at = deviceSeconds + quint64(texts.size());
+    CompareTextsInThreeZones([&converter](quint64 deviceSeconds) {
         QString text;
         QSemaphore converted;
-        converter.start([&text, &converted, at, &pattern] {
-            text = CLoaderText::DateText(at, pattern);
+        converter.start([&text, &converted, deviceSeconds] {
+            text = LoaderDateText(deviceSeconds);
             converted.release();
         });
-        texts << (converted.tryAcquire(1, kWaitUntilMs) ? text : QStringLiteral("not converted"));
-        expected << QDateTime::fromSecsSinceEpoch(qint64(unixSeconds) + expected.size()).toString(pattern);
-    }
-    if (saved.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", saved);
-    CLoaderText::ReadTimeZone();
-    QCOMPARE(texts, expected);
+        return converted.tryAcquire(1, kWaitUntilMs) ? text : QStringLiteral("not converted");
+    });
 }
 
 namespace
