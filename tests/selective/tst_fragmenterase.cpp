@@ -457,11 +457,17 @@ void TestFragmentErase::eraseWithoutChatApps_postsRestoreAtOnceOnce()
         QCOMPARE(SimJobLog::JobsCreated(pJob), 0);
     }
     QCOMPARE(SimJobLog::JobsCreated("restore"), 1);
-    // Posted with the erase, before the measure that follows it.
+    // Posted with the erase, before the measure that follows it. The finished page can show
+    // before the worker has started that measure.
+    const auto measureAfterBackup = [] {
+        const QStringList jobs = SimJobLog::JobOrder();
+        return IndexOf(jobs, "apps.scan", IndexOf(jobs, "backup"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(measureAfterBackup() >= 0, kFlowTimeoutMs);
     const QStringList jobs = SimJobLog::JobOrder();
     const int nRestore = IndexOf(jobs, "restore");
     QVERIFY(nRestore > IndexOf(jobs, "fill"));
-    QVERIFY(nRestore < IndexOf(jobs, "apps.scan", IndexOf(jobs, "backup")));
+    QVERIFY(nRestore < measureAfterBackup());
 }
 
 void TestFragmentErase::failures_endOnTheirPages_data()
