@@ -3,6 +3,7 @@
 #include "brdriver.h"
 
 #include "CDeviceRecordGate.h"
+#include "LoaderRuns.h"
 
 void CCtrlDevManager::SetViewConnectCallback(VIEW_DEVICE_CALLBACK fn, void* context)
 {
@@ -152,4 +153,5 @@ void CCtrlDevManager::OnDeviceDetached(IBaseDevice* device)
     if (view.pfn) {
         view.pfn(device, view.pContext);
     }
+    CLoaderRuns::EndPoolThreads();
 }

@@ -12,6 +12,8 @@ constexpr int kMostHelpers = 7;
 constexpr int kRecordsPerRun = 1024;
 
 std::atomic<QThreadPool*> s_pPool{nullptr};
+// Held while the pool's threads are ended, so the pool is not withdrawn and gone meanwhile.
+QMutex s_endingMutex;
 std::atomic<int> s_nHelpers{0};
 std::atomic<int> s_nRecordsPerRun{kRecordsPerRun};
 } // namespace
@@ -77,7 +79,16 @@ void CLoaderRuns::OfferPool(QThreadPool* pool)
 
 void CLoaderRuns::WithdrawPool(QThreadPool* pool)
 {
+    QMutexLocker locker(&s_endingMutex);
     s_pPool.compare_exchange_strong(pool, nullptr);
+}
+
+void CLoaderRuns::EndPoolThreads()
+{
+    QMutexLocker locker(&s_endingMutex);
+    if (QThreadPool* pool = s_pPool) {
+        pool->waitForDone();
+    }
 }
 
 QThreadPool* CLoaderRuns::Pool()

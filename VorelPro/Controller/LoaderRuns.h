@@ -35,6 +35,9 @@ public:
     // (GUI thread); without one the loaders convert everything themselves.
     static void OfferPool(QThreadPool* pool);
     static void WithdrawPool(QThreadPool* pool);
+    // Ends the pool's threads once the runs in hand are done (a device left): what their caches
+    // hold goes back with them, and the next loads start threads again. Any thread.
+    static void EndPoolThreads();
     static QThreadPool* Pool();
     // The pool threads the engine keeps; tests set fewer (0: loaders convert on their own thread)
     // and smaller runs.

@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QSemaphore>
 #include <QThreadPool>
+#include <QThreadStorage>
 #include <QtTest>
 
 #include "PlatformSystem.h"
@@ -177,6 +178,7 @@ private slots:
     void loaderRuns_runEachOnceAndAreDoneAtFinish_data();
     void loaderRuns_runEachOnceAndAreDoneAtFinish();
     void loaderRuns_takesOnItsOwnThreadWhatNoPoolThreadTook();
+    void loaderRuns_poolThreadsEndWhenADeviceLeaves();
 
 private:
     CRecordingProcessControl m_processControl;
@@ -819,4 +821,50 @@ void TestEngineParts::loaderRuns_takesOnItsOwnThreadWhatNoPoolThreadTook()
 }
 
 QTEST_GUILESS_MAIN(TestEngineParts)
+namespace
+{
+// Counts the threads that ended after marking themselves.
+std::atomic<int> g_nEndedThreads{0};
+struct ThreadEndMark
+{
+    ~ThreadEndMark() { ++g_nEndedThreads; }
+};
+// Cleared as its thread finishes, before a wait on that thread returns.
+QThreadStorage<ThreadEndMark*> t_endMark;
+} // namespace
+
+// What the pool's threads keep goes back when a device leaves; the next loads still convert on
+// the pool.
+void TestEngineParts::loaderRuns_poolThreadsEndWhenADeviceLeaves()
+{
+    ScopedLoaderPool pool(2);
+    QSemaphore holding, release;
+    for (int i = 0; i < 2; ++i) {
+        pool.Pool().start([&holding, &release] {
+            t_endMark.setLocalData(new ThreadEndMark);
+            holding.release();
+            release.tryAcquire(1, kWaitUntilMs);
+        });
+    }
+    QVERIFY(holding.tryAcquire(2, kWaitUntilMs));
+    const int nEndedBefore = g_nEndedThreads;
+    release.release(2);
+
+    CCtrlDevManager list;
+    CCtrlDevConnNotifyCallback hotPlug;
+    hotPlug.AppleDevCallback(1, FakeHandle(6), &list);
+    QCOMPARE(g_nEndedThreads.load(), nEndedBefore);
+    hotPlug.AppleDevCallback(0, FakeHandle(6), &list);
+    QCOMPARE(g_nEndedThreads - nEndedBefore, 2);
+
+    // Taken before the loader waits, so pool threads ran them.
+    QSemaphore taken;
+    CLoaderRuns loaderRuns;
+    for (int i = 0; i < 2; ++i) {
+        loaderRuns.Add([&taken] { taken.release(); });
+    }
+    QVERIFY(taken.tryAcquire(2, kWaitUntilMs));
+    loaderRuns.Finish();
+}
+
 #include "tst_engine_parts.moc"
