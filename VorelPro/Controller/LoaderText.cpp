@@ -14,16 +14,25 @@ namespace
 constexpr quint32 kLastLibraryLocalSecond = 2145916799u; // 2037-12-31 23:59:59 UTC
 
 constexpr time_t kHourSeconds = 3600;
+// The longest span one pair of zone lookups covers: 32 hours, halved down to one hour around a
+// change. A span whose two ends show the same offset (and summer-time flag) is taken to hold it
+// throughout: this assumes the zone never changes its offset and changes it back within 32
+// hours. No zone file does; from 1970 to 2038 the closest such pair is a week apart (a summer
+// time of seven days in 2000). Only a TZ rule written with a summer time shorter than the span
+// would break it.
+constexpr time_t kLongestSpan = 32 * kHourSeconds;
 
-// The local offset of one hour of UTC, when it holds for that whole hour: the dates of one hour
-// then share two lookups in the zone. Dropped when the zone is read again.
-struct CachedHour
+// The span of UTC this thread converted last and the local offset that holds for all of it; a
+// span that does not hold one is an hour converted date by date. Dropped when the zone is read
+// again.
+struct CachedSpan
 {
     time_t nStart = -1;
+    time_t nEnd = -1; // the first second after it
     long nOffset = 0;
     bool bWhole = false;
 };
-thread_local CachedHour t_hour;
+thread_local CachedSpan t_span;
 // Whether the system locale writes Latin digits; -1 until asked after the zone was read.
 thread_local int t_nLatinDigits = -1;
 
@@ -36,7 +45,7 @@ void FollowZoneReads()
     const unsigned reads = s_nZoneReads.load(std::memory_order_acquire);
     if (t_nZoneReads != reads) {
         t_nZoneReads = reads;
-        t_hour = CachedHour();
+        t_span = CachedSpan();
         t_nLatinDigits = -1;
     }
 }
@@ -73,11 +82,11 @@ bool SameFields(const tm& a, const tm& b)
            a.tm_hour == b.tm_hour && a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
 }
 
-// Whether the zone gives the hour from nStart one offset throughout, and the plain offset its
-// fields come from (a zone that counts leap seconds does not).
-bool OffsetHoldsFor(time_t nStart, long* pOffset)
+// Whether the zone gives the span one offset at both ends, and the plain offset its fields come
+// from (a zone that counts leap seconds does not).
+bool OffsetHoldsFor(time_t nStart, time_t nLength, long* pOffset)
 {
-    const time_t nLast = nStart + kHourSeconds - 1;
+    const time_t nLast = nStart + nLength - 1;
     tm first{}, last{}, civil{};
     if (!localtime_r(&nStart, &first) || !localtime_r(&nLast, &last) || first.tm_gmtoff != last.tm_gmtoff ||
         first.tm_isdst != last.tm_isdst)
@@ -90,18 +99,30 @@ bool OffsetHoldsFor(time_t nStart, long* pOffset)
     return SameFields(civil, last);
 }
 
+// The longest span around the second, of those the halving gives, that holds one offset; else
+// its hour, to be converted date by date.
+CachedSpan SpanAround(time_t seconds)
+{
+    CachedSpan span;
+    for (time_t length = kLongestSpan; length >= kHourSeconds; length /= 2) {
+        span.nStart = seconds - seconds % length;
+        span.nEnd = span.nStart + length;
+        span.bWhole = OffsetHoldsFor(span.nStart, length, &span.nOffset);
+        if (span.bWhole)
+            break;
+    }
+    return span;
+}
+
 // The local fields of the C library's conversion.
 bool LocalFields(time_t seconds, tm& local)
 {
     FollowZoneReads();
-    const time_t nStart = seconds - seconds % kHourSeconds;
-    if (t_hour.nStart != nStart) {
-        t_hour.nStart = nStart;
-        t_hour.bWhole = OffsetHoldsFor(nStart, &t_hour.nOffset);
-    }
-    if (!t_hour.bWhole)
+    if (seconds < t_span.nStart || seconds >= t_span.nEnd)
+        t_span = SpanAround(seconds);
+    if (!t_span.bWhole)
         return localtime_r(&seconds, &local) != nullptr;
-    CivilFields(static_cast<long long>(seconds) + t_hour.nOffset, local);
+    CivilFields(static_cast<long long>(seconds) + t_span.nOffset, local);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "CommonTools.h"
 #include "GlobalData.h"
 
+#include "LoaderListFill.h"
 #include "LoaderText.h"
 #include "ProcessLoadAddressBookTask.h"
 #include "ContactNumberIndex.h"
@@ -51,23 +52,24 @@ void CProcessLoadCallLogTask::ProcessTask()
             const QSharedPointer<const CContactNumberIndex> pBook = store->ContactIndex();
             const CContactNumberIndex& book = *pBook;
             const int nFirstNew = store->m_obLCallLogSession.size();
-            const auto fill = [store, &book](const CCalllog* call) {
-                CALL_LOG_SESSION session;
-                session.nID = KeyOf(call);
-                session.strNumber = QString::fromStdString(call->strNumber);
+            // On the engine's pool: reads only the library's plain record and the index.
+            const auto fill = [&book](const CCalllog& call, CALL_LOG_SESSION& session) {
+                session.nID = KeyOf(&call);
+                session.strNumber = QString::fromStdString(call.strNumber);
                 session.strName = book.GetMatchedContactName(session.strNumber);
                 if (session.strName.isEmpty()) {
                     session.strName = session.strNumber;
                 }
-                session.nDate = call->nDate;
+                session.nDate = call.nDate;
                 session.strDate =
-                    CLoaderText::DateText(quint64(call->nDate), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
-                session.strDuration = DurationText(call->nDuration);
-                session.nCallType = call->nCallType;
-                session.bIsDeleted = call->nDeleted != 0;
-                store->m_obLCallLogSession.append(session);
+                    CLoaderText::DateText(quint64(call.nDate), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+                session.strDuration = DurationText(call.nDuration);
+                session.nCallType = call.nCallType;
+                session.bIsDeleted = call.nDeleted != 0;
             };
-            const bool bRead = ForEachItem(source, fill);
+            CLoaderListFill<CCalllog, CALL_LOG_SESSION> calls(store->m_obLCallLogSession, fill);
+            const bool bRead = ForEachItem(source, [&calls](const CCalllog* call) { calls.Add(call); });
+            calls.Finish();
             CommonTools::SortInsertFrom(store->m_obLCallLogSession, nFirstNew);
             return bRead;
         });

@@ -7,6 +7,7 @@
 #include "CommonTools.h"
 #include "GlobalData.h"
 
+#include "LoaderListFill.h"
 #include "LoaderText.h"
 
 CProcessLoadPhotoAndVideoTask::CProcessLoadPhotoAndVideoTask(VOID_TASK_CALLBACK fn)
@@ -17,22 +18,17 @@ CProcessLoadPhotoAndVideoTask::CProcessLoadPhotoAndVideoTask(VOID_TASK_CALLBACK 
 void CProcessLoadPhotoAndVideoTask::ProcessTask()
 {
     CGlobalData* store = CGlobalData::GetInstance();
-    const auto fill = [store](const CScanFileInfo* file) {
-        if (file->strText3.empty()) {
-            return;
-        }
-        // Filled where it lies in the list, so it is not copied there after.
-        store->m_obLPhotoInfo.append(PHOTO_INFO());
-        PHOTO_INFO& photo = store->m_obLPhotoInfo.last();
-        photo.strPath = QString::fromStdString(file->strText3);
-        photo.strName = QString::fromStdString(file->strName);
-        photo.nSize = file->nSize;
-        photo.bIsDeleted = file->nDeleted != 0;
-        photo.nID = KeyOf(file);
-        photo.nDate = file->nDate;
-        photo.nDateKey = static_cast<quint32>(file->nDate);
-        photo.nKind = file->nKind;
-        photo.strDate = CLoaderText::DateText(file->nDate, QStringLiteral("yyyy-MM-dd"));
+    // On the engine's pool: reads only the library's plain record.
+    const auto fill = [](const CScanFileInfo& file, PHOTO_INFO& photo) {
+        photo.strPath = QString::fromStdString(file.strText3);
+        photo.strName = QString::fromStdString(file.strName);
+        photo.nSize = file.nSize;
+        photo.bIsDeleted = file.nDeleted != 0;
+        photo.nID = KeyOf(&file);
+        photo.nDate = file.nDate;
+        photo.nDateKey = static_cast<quint32>(file.nDate);
+        photo.nKind = file.nKind;
+        photo.strDate = CLoaderText::DateText(file.nDate, QStringLiteral("yyyy-MM-dd"));
     };
     RunCourse(
         "CProcessLoadPhotoAndVideoTask", [store] { store->m_obLPhotoInfo.clear(); },
@@ -44,7 +40,13 @@ void CProcessLoadPhotoAndVideoTask::ProcessTask()
                 return file;
             };
             const int nFirstNew = store->m_obLPhotoInfo.size();
-            const bool bRead = ForEachIndex(source->GetCount(), fileAt, fill);
+            CLoaderListFill<CScanFileInfo, PHOTO_INFO> photos(store->m_obLPhotoInfo, fill);
+            const bool bRead = ForEachIndex(source->GetCount(), fileAt, [&photos](const CScanFileInfo* file) {
+                if (!file->strText3.empty()) {
+                    photos.Add(file);
+                }
+            });
+            photos.Finish();
             CommonTools::SortInsertFrom(store->m_obLPhotoInfo, nFirstNew);
             return bRead;
         });

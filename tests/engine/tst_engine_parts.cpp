@@ -572,22 +572,27 @@ void TestEngineParts::connectCallback_failureAfterAnUnplugReportsNothing()
 void TestEngineParts::loaderDateText_isQtsLocalTimeText_data()
 {
     QTest::addColumn<QByteArray>("zone"); // empty: TZ unset, the system's zone
-    QTest::newRow("UTC") << QByteArray("UTC");
-    QTest::newRow("system zone") << QByteArray();
-    QTest::newRow("New York") << QByteArray("America/New_York");
-    QTest::newRow("Berlin") << QByteArray("Europe/Berlin");
-    QTest::newRow("Lord Howe, half-hour summer time") << QByteArray("Australia/Lord_Howe");
-    QTest::newRow("Kathmandu, quarter hours") << QByteArray("Asia/Kathmandu");
-    QTest::newRow("rule without a zone file") << QByteArray("EST5EDT,M3.2.0,M11.1.0");
-    QTest::newRow("fixed offset without a zone file") << QByteArray("<+0545>-5:45");
+    QTest::addColumn<int>("year");        // a year also swept date after date in order; 0: none
+    QTest::newRow("UTC") << QByteArray("UTC") << 2023;
+    QTest::newRow("system zone") << QByteArray() << 0;
+    QTest::newRow("New York") << QByteArray("America/New_York") << 2023;
+    QTest::newRow("London") << QByteArray("Europe/London") << 1996;
+    QTest::newRow("Berlin") << QByteArray("Europe/Berlin") << 0;
+    QTest::newRow("Lord Howe, half-hour summer time") << QByteArray("Australia/Lord_Howe") << 2023;
+    QTest::newRow("Kathmandu, quarter hours") << QByteArray("Asia/Kathmandu") << 1986;
+    QTest::newRow("Noronha, a week of summer time") << QByteArray("America/Noronha") << 2000;
+    QTest::newRow("rule without a zone file") << QByteArray("EST5EDT,M3.2.0,M11.1.0") << 2030;
+    QTest::newRow("fixed offset without a zone file") << QByteArray("<+0545>-5:45") << 0;
 }
 
 // The loaders' date texts are the texts Qt's local-time conversion gives (the computation the
 // loaders made before), over the whole 32-bit range and at each second around every change of
-// the zone's offset.
+// the zone's offset; in the swept year also at every half hour, in order, as a loader meets
+// them, so each change comes by while the thread still keeps the offset before it.
 void TestEngineParts::loaderDateText_isQtsLocalTimeText()
 {
     QFETCH(QByteArray, zone);
+    QFETCH(int, year);
     const QByteArray saved = qgetenv("TZ");
     if (zone.isEmpty())
         qunsetenv("TZ");
@@ -625,24 +630,32 @@ void TestEngineParts::loaderDateText_isQtsLocalTimeText()
         }
     };
 
-    constexpr quint32 kStep = 86400 * 10 + 3613; // every hour of the day comes by
     int changes = 0;
-    quint32 previous = 0;
-    for (quint64 at = 0; at <= UINT32_MAX; at += kStep) {
-        const quint32 now = quint32(at);
-        for (const QString& pattern : patterns)
-            check(now, pattern);
-        if (now > 0 && offsetAt(now) != offsetAt(previous)) {
-            // The first second of the new offset.
-            quint32 low = previous, high = now;
-            while (high - low > 1) {
-                const quint32 mid = low + (high - low) / 2;
-                (offsetAt(mid) == offsetAt(previous) ? low : high) = mid;
+    // Checks from the first second to the last at the step, and around each change of offset
+    // between two of them.
+    const auto sweep = [&](quint64 first, quint64 last, quint32 step, int nPatterns) {
+        quint32 previous = quint32(first);
+        for (quint64 at = first; at <= last; at += step) {
+            const quint32 now = quint32(at);
+            for (int k = 0; k < nPatterns; ++k)
+                check(now, patterns.at(k));
+            if (at > first && offsetAt(now) != offsetAt(previous)) {
+                // The first second of the new offset.
+                quint32 low = previous, high = now;
+                while (high - low > 1) {
+                    const quint32 mid = low + (high - low) / 2;
+                    (offsetAt(mid) == offsetAt(previous) ? low : high) = mid;
+                }
+                checkAround(high, 2);
+                ++changes;
             }
-            checkAround(high, 2);
-            ++changes;
+            previous = now;
         }
-        previous = now;
+    };
+    sweep(0, UINT32_MAX, 86400 * 10 + 3613, patterns.size()); // every hour of the day comes by
+    if (year > 0) {
+        const quint64 start = QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+        sweep(start, start + 366 * 86400, 1799, 2);
     }
     for (const quint32 edge : {0u, CLoaderText::kEpochOffset, 2145916799u, UINT32_MAX})
         checkAround(edge, patterns.size());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/inotify.h>
@@ -174,6 +175,40 @@ QStringList MessageStoreText()
                      .arg(attachment.nDate);
     return lines;
 }
+
+// Every field of the loaded photos and videos, one line per record, in the store's order.
+QStringList PhotoStoreText()
+{
+    QStringList lines;
+    for (const PHOTO_INFO& photo : CGlobalData::GetInstance()->m_obLPhotoInfo)
+        lines << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                     .arg(photo.nID)
+                     .arg(photo.strPath, photo.strName)
+                     .arg(photo.nSize)
+                     .arg(photo.bIsDeleted)
+                     .arg(photo.bIsChecked)
+                     .arg(photo.nDate)
+                     .arg(photo.nDateKey)
+                     .arg(photo.nKind)
+              << photo.strDate + '|' + photo.strInfo + '|' + photo.strFilePath + '|' + photo.strExtra;
+    return lines;
+}
+
+// Every field of the loaded calls, one line per record, in the store's order.
+QStringList CallStoreText()
+{
+    QStringList lines;
+    for (const CALL_LOG_SESSION& call : CGlobalData::GetInstance()->m_obLCallLogSession)
+        lines << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                     .arg(call.nID)
+                     .arg(call.strNumber, call.strName, call.strDate)
+                     .arg(call.nDate)
+                     .arg(call.strDuration)
+                     .arg(call.nCallType)
+                     .arg(call.bIsDeleted)
+                     .arg(call.bIsChecked);
+    return lines;
+}
 } // namespace
 
 // Counts every load and erase signal of the engine as the GUI thread receives it.
@@ -221,7 +256,8 @@ private slots:
     void load_fillsEveryKindAsTheDeviceHoldsIt();
     void messages_newestFirstWithTiesInDeviceOrder_data();
     void messages_newestFirstWithTiesInDeviceOrder();
-    void messages_sideBySideAsOnTheWorkerAlone();
+    void loaders_sideBySideAsOnTheWorkerAlone_data();
+    void loaders_sideBySideAsOnTheWorkerAlone();
     void messengers_keepOnlyTheMessagesOfTheMode_data();
     void messengers_keepOnlyTheMessagesOfTheMode();
     void loadSignals_arriveOncePerScan_data();
@@ -530,22 +566,75 @@ void TestPrivateData::messages_newestFirstWithTiesInDeviceOrder()
     QCOMPARE(texts, shown);
 }
 
-// The message loader turns the library's records into the store's on the engine's pool: with a
-// run per conversation, the store holds what the worker alone fills, also once the loader read
-// another zone, which the pool threads then follow within the hour they showed last.
-void TestPrivateData::messages_sideBySideAsOnTheWorkerAlone()
+void TestPrivateData::loaders_sideBySideAsOnTheWorkerAlone_data()
 {
+    QTest::addColumn<QString>("kind"); // the profile's list, which gets six more records
+    QTest::addColumn<int>("records");  // the store's records of the kind after the load
+    QTest::newRow("messages") << "messages" << 9;
+    QTest::newRow("photos") << "photos" << 8; // the fixture's photo without a file is left out
+    QTest::newRow("calls") << "calls" << 9;
+}
+
+// The loaders turn the library's records into the store's on the engine's pool: with a run per
+// conversation, photo or call, the store holds what the worker alone fills, in the same order,
+// also once the loader read another zone, which the pool threads then follow within the hour
+// they showed last.
+void TestPrivateData::loaders_sideBySideAsOnTheWorkerAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, records);
+    struct Loader
+    {
+        const char* signal;
+        void (CController::*post)();
+        std::function<QStringList()> storeText;
+        std::function<int()> count;
+        // The extra records: dates out of order, all near the fixture's messages, where every pool
+        // thread showed a date last, and late enough in the day to show another date elsewhere.
+        std::function<QJsonObject(int i)> record;
+    };
+    CGlobalData* store = CGlobalData::GetInstance();
+    const std::map<QString, Loader> loaders = {
+        {"messages",
+         {"signalLoadSMSData", &CController::PostLoadSMSDataTask, MessageStoreText,
+          [store] { return store->m_obLSmsSession.size(); },
+          [](int i) {
+              QJsonArray messages;
+              for (int k = 0; k < 3; ++k)
+                  messages.append(
+                      QJsonObject{{"date", 700000000 + 60 * i + 10 * k}, {"text", QString::number(k)}});
+              return QJsonObject{{"recipients", QStringLiteral("55%1").arg(i)}, {"messages", messages}};
+          }}},
+        {"photos",
+         {"signalLoadPhotoAndVideoData", &CController::PostLoadPhotoAndVideoDataTask, PhotoStoreText,
+          [store] { return store->m_obLPhotoInfo.size(); },
+          [](int i) {
+              return QJsonObject{{"name", QStringLiteral("P%1.JPG").arg(i)},
+                                 {"file", QStringLiteral("p/%1.jpg").arg(i)},
+                                 {"date", 699998400 + 600 * ((i * 5) % 6) + 7 * (i % 2)},
+                                 {"size", 100 + i},
+                                 {"kind", i % 2},
+                                 {"deleted", i % 3 == 0}};
+          }}},
+        {"calls",
+         {"signalLoadCallLogData", &CController::PostLoadCallLogDataTask, CallStoreText,
+          [store] { return store->m_obLCallLogSession.size(); },
+          [](int i) {
+              return QJsonObject{
+                  {"number", i % 2 ? QStringLiteral("+15550001") : QStringLiteral("55%1").arg(i)},
+                  {"date", 700001000 + 300 * ((i * 5) % 6)},
+                  {"duration", 61 * i},
+                  {"type", i % 2 ? 65 : 1},
+                  {"deleted", i % 3 == 0}};
+          }}},
+    };
+    const Loader& loader = loaders.at(kind);
     QJsonObject profile = Fixture(NextKey());
     QJsonObject data = profile.value("data").toObject();
-    QJsonArray threads = data.value("messages").toArray();
-    // All in the hour of the fixture's messages, which every pool thread showed last.
-    for (int i = 0; i < 6; ++i) {
-        QJsonArray messages;
-        for (int k = 0; k < 3; ++k)
-            messages.append(QJsonObject{{"date", 700000000 + 60 * i + 10 * k}, {"text", QString::number(k)}});
-        threads.append(QJsonObject{{"recipients", QStringLiteral("55%1").arg(i)}, {"messages", messages}});
-    }
-    data.insert("messages", threads);
+    QJsonArray list = data.value(kind).toArray();
+    for (int i = 0; i < 6; ++i)
+        list.append(loader.record(i));
+    data.insert(kind, list);
     profile.insert("data", data);
     QVERIFY(Plug(profile));
     const int helpers = CLoaderRuns::HelperCount();
@@ -557,19 +646,19 @@ void TestPrivateData::messages_sideBySideAsOnTheWorkerAlone()
         tzset();
     });
     CLoaderRuns::SetRecordsPerRun(1);
-    const auto load = [this](int helpersNow) {
+    const auto load = [this, &loader](int helpersNow) {
         CLoaderRuns::SetHelperCount(helpersNow);
-        const int before = m_pCounter->Of("signalLoadSMSData");
-        CController::GetInstance()->PostLoadSMSDataTask();
-        return WaitUntil([&] { return m_pCounter->Of("signalLoadSMSData") > before; });
+        const int before = m_pCounter->Of(loader.signal);
+        (CController::GetInstance()->*loader.post)();
+        return WaitUntil([&] { return m_pCounter->Of(loader.signal) > before; });
     };
     for (const char* zone : {"UTC", "Asia/Kathmandu"}) {
         qputenv("TZ", zone);
         QVERIFY(load(0));
-        const QStringList alone = MessageStoreText();
-        QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.size(), 9);
+        const QStringList alone = loader.storeText();
+        QCOMPARE(loader.count(), records);
         QVERIFY(load(3));
-        QCOMPARE(MessageStoreText(), alone);
+        QCOMPARE(loader.storeText(), alone);
     }
 }
 
