@@ -97,6 +97,9 @@ void TestPieceParser::pieces_giveQtsDocument_data()
         shifted +=
             QByteArray(pad ? "," : "") + R"({"t":")" + QByteArray(pad, 'x') + R"(\"}\\","u":["]"],"v":{}})";
     QTest::newRow("escapes at every place of a scanned block") << shifted + "]}}";
+    // Runs are cut by the text's bytes as the records are found: one record may fill several.
+    QTest::newRow("one record larger than all others")
+        << QByteArray(R"({"data":{"m":[1,{"big":")" + QByteArray(4000, 'x') + R"("},2,3],"n":[4]}})");
     QTest::newRow("one list only") << QByteArray(R"({"data":{"m":[[[[[["deep"]]]]],{"x":{"y":{"z":[]}}}]}})");
     QTest::newRow("empty object") << QByteArray("{}");
     // Qt keeps these as 64-bit integers in its own parse; a value moved into another object is a

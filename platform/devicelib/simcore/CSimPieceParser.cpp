@@ -1,7 +1,11 @@
 #include "CSimPieceParser.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #ifdef __SSE2__
@@ -57,12 +61,75 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// The runs of leaves the splitter hands over as it goes, each taken by one parse; a run closes
+// once its leaves hold a share of the text's bytes.
+class CRunQueue
+{
+public:
+    CRunQueue(size_t nMostRuns, qsizetype nRunBytes) : m_runs(nMostRuns), m_nRunBytes(nRunBytes) {}
+
+    // Each leaf in document order, from the splitter.
+    void Add(const CSpan& leaf)
+    {
+        m_filling.push_back(leaf);
+        m_nFillingBytes += leaf.nEnd - leaf.nBegin;
+        if (m_nFillingBytes >= m_nRunBytes && m_nClosed + 1 < m_runs.size())
+            Close(false, false);
+    }
+
+    // The splitter is done: the last run is handed over, or, when it failed, none is taken.
+    void Finish(bool bSplit) { Close(true, !bSplit); }
+
+    // The next run to parse, once the splitter has handed it over; false when none is left.
+    bool Take(size_t* pRun)
+    {
+        const size_t run = m_nNext++;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_handed.wait(lock, [&] { return run < m_nClosed || m_bDone; });
+        *pRun = run;
+        return run < m_nClosed && !m_bFailed;
+    }
+
+    const std::vector<CSpan>& Leaves(size_t run) const { return m_runs[run]; }
+    // Once finished.
+    size_t Runs() const { return m_nClosed; }
+
+private:
+    void Close(bool bLast, bool bFailed)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_runs[m_nClosed++] = std::move(m_filling);
+            m_bDone = bLast;
+            m_bFailed = bFailed;
+        }
+        m_handed.notify_all();
+        m_filling.clear();
+        m_nFillingBytes = 0;
+    }
+
+    std::vector<std::vector<CSpan>> m_runs;
+    const qsizetype m_nRunBytes;
+    std::vector<CSpan> m_filling;
+    qsizetype m_nFillingBytes = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_handed;
+    size_t m_nClosed = 0;
+    bool m_bDone = false;
+    bool m_bFailed = false;
+    std::atomic<size_t> m_nNext{0};
+};
+
 // Finds the split containers and the values between them. It checks only what it needs to find
-// them: the pieces are parsed by Qt, and the caller checks the text strictly besides.
+// them: the pieces are parsed by Qt, and the caller checks the text strictly besides. Each leaf
+// goes to the runs as soon as it is found.
 class CSplitter
 {
 public:
-    explicit CSplitter(const QByteArray& json) : m_p(json.constData()), m_n(json.size()) {}
+    CSplitter(const QByteArray& json, CRunQueue* pRuns)
+        : m_p(json.constData()), m_n(json.size()), m_pRuns(pRuns)
+    {
+    }
 
     bool Run()
     {
@@ -72,7 +139,6 @@ public:
     }
 
     const std::vector<CNode>& Nodes() const { return m_nodes; }
-    const std::vector<CSpan>& Leaves() const { return m_leaves; }
 
 private:
     qsizetype SkipBlanks(qsizetype pos) const
@@ -220,8 +286,8 @@ private:
                 valueEnd = ValueEnd(pos, depth);
                 if (valueEnd < 0)
                     return false;
-                part.nLeaf = qsizetype(m_leaves.size());
-                m_leaves.push_back({pos, valueEnd});
+                part.nLeaf = m_nLeaves++;
+                m_pRuns->Add({pos, valueEnd});
             }
             m_nodes[node].parts.push_back(part);
             pos = SkipBlanks(valueEnd);
@@ -239,25 +305,24 @@ private:
     const char* m_p;
     qsizetype m_n;
     std::vector<CNode> m_nodes;
-    std::vector<CSpan> m_leaves;
+    CRunQueue* m_pRuns;
+    qsizetype m_nLeaves = 0;
 };
 
 // A run of leaves parsed as one array; false when Qt refuses it.
-bool ParsePiece(const QByteArray& json, const std::vector<CSpan>& leaves, qsizetype nFirst, qsizetype nEnd,
-                QJsonArray* pArray)
+bool ParsePiece(const QByteArray& json, const std::vector<CSpan>& leaves, QJsonArray* pArray)
 {
     qsizetype nBytes = 2;
-    for (qsizetype i = nFirst; i < nEnd; ++i)
-        nBytes += leaves[size_t(i)].nEnd - leaves[size_t(i)].nBegin + 1;
+    for (const CSpan& leaf : leaves)
+        nBytes += leaf.nEnd - leaf.nBegin + 1;
     // Qt's document of a profile takes about six times the bytes of its text.
     CSimSideBySide::PrepareArena(size_t(nBytes) * 6);
     QByteArray text;
     text.reserve(nBytes);
     text += '[';
-    for (qsizetype i = nFirst; i < nEnd; ++i) {
-        if (i > nFirst)
+    for (const CSpan& leaf : leaves) {
+        if (&leaf != &leaves.front())
             text += ',';
-        const CSpan& leaf = leaves[size_t(i)];
         text.append(json.constData() + leaf.nBegin, int(leaf.nEnd - leaf.nBegin));
     }
     text += ']';
@@ -266,7 +331,7 @@ bool ParsePiece(const QByteArray& json, const std::vector<CSpan>& leaves, qsizet
     if (error.error != QJsonParseError::NoError || !doc.isArray())
         return false;
     *pArray = doc.array();
-    return pArray->size() == nEnd - nFirst;
+    return size_t(pArray->size()) == leaves.size();
 }
 
 // Puts the parsed pieces back into the split containers, in document order.
@@ -342,28 +407,31 @@ bool CSimPieceParser::Parse(const QByteArray& json, const Options& options, QJso
 {
     if (json.size() < options.nSmallest)
         return false;
-    CSplitter splitter(json);
-    if (!splitter.Run())
-        return false;
-    const std::vector<CSpan>& leaves = splitter.Leaves();
     const int nPieces =
         options.nPieces > 0 ? options.nPieces : CSimSideBySide::Threads(kMostPieces, kMostPieces);
     if (nPieces < 2)
         return false;
-    // Runs of leaves of about equal bytes.
-    std::vector<int64_t> bytesBefore{0};
-    for (const CSpan& leaf : leaves)
-        bytesBefore.push_back(bytesBefore.back() + (leaf.nEnd - leaf.nBegin));
-    const std::vector<int> bounds =
-        CSimSideBySide::EvenRuns(bytesBefore, CSimSideBySide::SharedRuns(nPieces));
-    const int nRuns = int(bounds.size()) - 1;
-    std::vector<QJsonArray> pieces(static_cast<size_t>(nRuns));
-    std::vector<char> parsed(size_t(nRuns), 0);
-    CSimSideBySide::RunShared(nPieces, nRuns, [&](int run) {
-        parsed[size_t(run)] =
-            ParsePiece(json, leaves, bounds[size_t(run)], bounds[size_t(run) + 1], &pieces[size_t(run)]) ? 1
-                                                                                                         : 0;
+    // Runs of leaves of about equal bytes, parsed while the calling thread still splits the text
+    // further; it parses too once it is done.
+    const int nRuns = CSimSideBySide::SharedRuns(nPieces);
+    const size_t nMostRuns = size_t(nRuns) + 1;
+    CRunQueue runs(nMostRuns, std::max<qsizetype>(1, json.size() / nRuns));
+    CSplitter splitter(json, &runs);
+    bool bSplit = false;
+    std::vector<QJsonArray> pieces(nMostRuns);
+    std::vector<char> parsed(nMostRuns, 0);
+    CSimSideBySide::Run(nPieces, [&](int nPiece) {
+        if (nPiece == 0) {
+            bSplit = splitter.Run();
+            runs.Finish(bSplit);
+        }
+        size_t run = 0;
+        while (runs.Take(&run))
+            parsed[run] = ParsePiece(json, runs.Leaves(run), &pieces[run]) ? 1 : 0;
     });
+    if (!bSplit)
+        return false;
+    parsed.resize(runs.Runs());
     for (char ok : parsed)
         if (!ok)
             return false;
