@@ -10,3 +10,6 @@ template <std::size_t N> QString DeviceText(const char (&field)[N])
 {
     return QString::fromLocal8Bit(field, static_cast<int>(strnlen(field, N)));
 }
+
+// Stands where an attachment lies in the text of a message or a note.
+constexpr QChar kAttachmentPlaceholder(0xFFFC);

@@ -6,12 +6,8 @@
 
 #include "ContactNumberIndex.h"
 
+#include "DeviceText.h"
 #include "LoaderText.h"
-
-namespace
-{
-const QChar kAttachmentPlaceholder(0xFFFC);
-} // namespace
 
 // What the worker copies out of the library for a run of conversations: what the library's calls
 // return, the texts one after the other in one text. The messages' attachments are the library's

@@ -6,12 +6,11 @@
 #include "CommonTools.h"
 #include "GlobalData.h"
 
+#include "DeviceText.h"
 #include "LoaderText.h"
 
 namespace
 {
-const QChar kAttachmentPlaceholder(0xFFFC);
-
 QString PathOrName(const NoteAttachment& attachment)
 {
     return QString::fromStdString(attachment.strFilePath.empty() ? attachment.strName
