@@ -247,6 +247,78 @@ ICallLogSource* LoadedCalls(IPhoneWipecore* pWipecore)
     return Loaded(pWipecore, &IPrivateDataManager::GetCallLogSource);
 }
 
+// Conversations of one to five messages, some with attachments of one or two files: enough
+// messages for a device read side by side at a small scale to be cut into several runs.
+QJsonArray MixedConversations()
+{
+    QJsonArray chats;
+    for (int c = 0; c < 12; ++c) {
+        QJsonArray messages;
+        for (int m = 0; m <= c % 5; ++m) {
+            QJsonObject message{{"text", QString("text %1.%2 \u00e9").arg(c).arg(m)},
+                                {"date", 700000000 + 100 * c + m},
+                                {"sent", m % 2 == 1},
+                                {"deleted", (c + m) % 4 == 0}};
+            if ((c + m) % 3 == 0) {
+                QJsonArray files{QJsonObject{{"name", QString("f%1.%2.txt").arg(c).arg(m)},
+                                             {"file", QString("sms/f%1.%2.txt").arg(c).arg(m)},
+                                             {"size", 10 + m},
+                                             {"mime", "text/plain"}}};
+                if (m == 0)
+                    files.append(
+                        QJsonObject{{"name", "shared.txt"}, {"file", "sms/shared.txt"}, {"size", 7}});
+                message.insert("attachments",
+                               QJsonArray{QJsonObject{{"name", QString("a%1.%2").arg(c).arg(m)},
+                                                      {"date", 700000500 + c},
+                                                      {"files", files}}});
+            }
+            messages.append(message);
+        }
+        chats.append(QJsonObject{{"recipients", QString("+1555020%1").arg(c)}, {"messages", messages}});
+    }
+    return chats;
+}
+
+QString Address(const void* pRecord)
+{
+    return QString::number(quintptr(pRecord), 16);
+}
+
+// Every conversation, message, attachment and file the source holds, in its order, each with
+// its address, then the source's list of attachments.
+QStringList SmsRecords(ISmsSource* pSms)
+{
+    QStringList lines;
+    for (int i = 0; i < pSms->GetCount(); ++i) {
+        ISmsThread* pThread = pSms->GetItem(i);
+        lines << Address(pThread) + " " + QString::fromStdString(pThread->GetRecipients());
+        for (int j = 0; j < pThread->GetCount(); ++j) {
+            ISmsMessage* pMessage = pThread->GetItem(j);
+            lines << QString("  %1 %2 %3 %4 %5")
+                         .arg(Address(pMessage))
+                         .arg(pMessage->GetDate())
+                         .arg(pMessage->IsSend())
+                         .arg(pMessage->IsDeleted())
+                         .arg(QString::fromStdString(pMessage->GetText()));
+            for (const SMSAttachment* pAttachment : pMessage->vAttachments) {
+                lines << QString("    %1 %2 %3")
+                             .arg(Address(pAttachment))
+                             .arg(pAttachment->nDate)
+                             .arg(QString::fromStdString(pAttachment->strText));
+                for (const AttachDetailModel* pFile : pAttachment->vFiles)
+                    lines << QString("      %1 %2 %3 %4 %5")
+                                 .arg(Address(pFile), QString::fromStdString(pFile->strFileName))
+                                 .arg(pFile->nSize)
+                                 .arg(QString::fromStdString(pFile->strFilePath),
+                                      QString::fromStdString(pFile->strDetailText));
+            }
+        }
+    }
+    for (const SMSAttachment* pAttachment : *pSms->GetAttachments())
+        lines << "listed " + Address(pAttachment);
+    return lines;
+}
+
 size_t NotificationsLogged()
 {
     size_t nCount = 0;
@@ -316,6 +388,7 @@ private slots:
     void eraseSelected_stopOrUnplugAtItsStartKeepsTheData_data();
     void eraseSelected_stopOrUnplugAtItsStartKeepsTheData();
     void load_unpluggedAtItsStartLosesNothing();
+    void messages_readSideBySideAsByOneThread();
 
 private:
     // Registrations last as long as the process, and a report may still be on its way when the
@@ -1741,6 +1814,32 @@ void TestDeviceLib::load_unpluggedAtItsStartLosesNothing()
     // Plugged again, it shows every conversation.
     QCOMPARE(CSimDeviceControl::PlugFile(path.toStdString()), pDevice);
     QCOMPARE(LoadedSms(Wipecore(pDevice))->GetCount(), 4);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::messages_readSideBySideAsByOneThread()
+{
+    QJsonObject profile = Profile("sms-side-by-side");
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("messages", MixedConversations());
+    profile.insert("data", data);
+    IBaseDevice* pDevice = Plug(profile);
+    QVERIFY(pDevice);
+    ISmsSource* pSms = LoadedSms(Wipecore(pDevice));
+    QVERIFY(pSms);
+    const QStringList byOneThread = SmsRecords(pSms);
+    QCOMPARE(pSms->GetCount(), 12);
+    QVERIFY(!pSms->GetAttachments()->empty());
+    CSimDeviceControl::Unplug(pDevice);
+
+    // Plugged again, read in runs of a few messages side by side: the same records, made in
+    // the same places.
+    CSimDeviceControl::SetSideBySideScale(1.0 / 512);
+    const auto restoreScale = qScopeGuard([] { CSimDeviceControl::SetSideBySideScale(1); });
+    QCOMPARE(Plug(profile), pDevice);
+    pSms = LoadedSms(Wipecore(pDevice));
+    QVERIFY(pSms);
+    QCOMPARE(SmsRecords(pSms), byOneThread);
     CSimDeviceControl::Unplug(pDevice);
 }
 
