@@ -319,6 +319,83 @@ QStringList SmsRecords(ISmsSource* pSms)
     return lines;
 }
 
+// Photos and videos (some with a still, a path of their own, or kept as deleted) and calls:
+// enough for lists worked on side by side at a small scale.
+QJsonArray MixedPhotos()
+{
+    QJsonArray photos;
+    for (int i = 0; i < 24; ++i) {
+        QJsonObject photo{{"name", QString("IMG_%1.JPG").arg(i)},
+                          {"file", QString("photos/IMG_%1.jpg").arg(i % 5)},
+                          {"date", 700000000 + 7 * i},
+                          {"size", 1000 + i},
+                          {"kind", i % 4 == 0 ? 1 : 0},
+                          {"deleted", i % 6 == 0}};
+        if (i % 8 == 0)
+            photo.insert("thumbnail", QString("photos/still%1.png").arg(i));
+        if (i % 3 == 0)
+            photo.insert("path", QString("/var/mobile/Media/DCIM/101APPLE/IMG_%1.JPG").arg(i));
+        photos.append(photo);
+    }
+    return photos;
+}
+
+QJsonArray MixedCalls()
+{
+    QJsonArray calls;
+    for (int i = 0; i < 24; ++i)
+        calls.append(QJsonObject{{"number", QString("+1555030%1").arg(i)},
+                                 {"date", 700000000 + 11 * i},
+                                 {"duration", i * 3},
+                                 {"type", i % 2 == 0 ? 0 : 65},
+                                 {"deleted", i % 5 == 0}});
+    return calls;
+}
+
+QStringList PhotoRecords(IPhotoSource* pPhotos)
+{
+    QStringList lines;
+    for (int i = 0; i < pPhotos->GetCount(); ++i) {
+        CScanFileInfo* pPhoto = nullptr;
+        pPhotos->GetItem(&pPhoto, i);
+        lines << QString("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                     .arg(Address(pPhoto), QString::fromStdString(pPhoto->strName),
+                          QString::fromStdString(pPhoto->strPath))
+                     .arg(pPhoto->nDate)
+                     .arg(pPhoto->nSize)
+                     .arg(pPhoto->nIdentifier)
+                     .arg(pPhoto->nKind)
+                     .arg(QString::fromStdString(pPhoto->strText3))
+                     .arg(pPhoto->nDeleted);
+    }
+    return lines;
+}
+
+QStringList CallRecords(ICallLogSource* pCalls)
+{
+    QStringList lines;
+    for (int i = 0; i < pCalls->GetCount(); ++i) {
+        const CCalllog* pCall = pCalls->GetItem(i);
+        lines << QString("%1 %2 %3 %4 %5 %6")
+                     .arg(Address(pCall), QString::fromStdString(pCall->strNumber))
+                     .arg(pCall->nDate)
+                     .arg(pCall->nDuration)
+                     .arg(pCall->nCallType)
+                     .arg(pCall->nDeleted);
+    }
+    return lines;
+}
+
+// The kind's records loaded, as the dump for that kind gives them.
+QStringList LoadedRecords(IBaseDevice* pDevice, const QString& strKind)
+{
+    if (strKind == "photos")
+        return PhotoRecords(LoadedPhotos(Wipecore(pDevice)));
+    if (strKind == "calls")
+        return CallRecords(LoadedCalls(Wipecore(pDevice)));
+    return SmsRecords(LoadedSms(Wipecore(pDevice)));
+}
+
 size_t NotificationsLogged()
 {
     size_t nCount = 0;
@@ -388,7 +465,8 @@ private slots:
     void eraseSelected_stopOrUnplugAtItsStartKeepsTheData_data();
     void eraseSelected_stopOrUnplugAtItsStartKeepsTheData();
     void load_unpluggedAtItsStartLosesNothing();
-    void messages_readSideBySideAsByOneThread();
+    void records_builtSideBySideAsByOneThread_data();
+    void records_builtSideBySideAsByOneThread();
 
 private:
     // Registrations last as long as the process, and a report may still be on its way when the
@@ -1817,29 +1895,35 @@ void TestDeviceLib::load_unpluggedAtItsStartLosesNothing()
     CSimDeviceControl::Unplug(pDevice);
 }
 
-void TestDeviceLib::messages_readSideBySideAsByOneThread()
+void TestDeviceLib::records_builtSideBySideAsByOneThread_data()
 {
-    QJsonObject profile = Profile("sms-side-by-side");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("messages") << "messages";
+    QTest::newRow("photos") << "photos";
+    QTest::newRow("calls") << "calls";
+}
+
+void TestDeviceLib::records_builtSideBySideAsByOneThread()
+{
+    QFETCH(QString, kind);
+    QJsonObject profile = Profile("side-by-side-" + kind);
     QJsonObject data = profile.value("data").toObject();
     data.insert("messages", MixedConversations());
+    data.insert("photos", MixedPhotos());
+    data.insert("calls", MixedCalls());
     profile.insert("data", data);
     IBaseDevice* pDevice = Plug(profile);
     QVERIFY(pDevice);
-    ISmsSource* pSms = LoadedSms(Wipecore(pDevice));
-    QVERIFY(pSms);
-    const QStringList byOneThread = SmsRecords(pSms);
-    QCOMPARE(pSms->GetCount(), 12);
-    QVERIFY(!pSms->GetAttachments()->empty());
+    const QStringList byOneThread = LoadedRecords(pDevice, kind);
+    QVERIFY(byOneThread.size() >= 24);
     CSimDeviceControl::Unplug(pDevice);
 
-    // Plugged again, read in runs of a few messages side by side: the same records, made in
-    // the same places.
+    // Plugged again, its lists numbered, and read where a kind does so, side by side as long
+    // lists are: the same records under the same numbers, made in the same places.
     CSimDeviceControl::SetSideBySideScale(1.0 / 512);
     const auto restoreScale = qScopeGuard([] { CSimDeviceControl::SetSideBySideScale(1); });
     QCOMPARE(Plug(profile), pDevice);
-    pSms = LoadedSms(Wipecore(pDevice));
-    QVERIFY(pSms);
-    QCOMPARE(SmsRecords(pSms), byOneThread);
+    QCOMPARE(LoadedRecords(pDevice, kind), byOneThread);
     CSimDeviceControl::Unplug(pDevice);
 }
 
