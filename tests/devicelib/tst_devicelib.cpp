@@ -247,6 +247,155 @@ ICallLogSource* LoadedCalls(IPhoneWipecore* pWipecore)
     return Loaded(pWipecore, &IPrivateDataManager::GetCallLogSource);
 }
 
+// Conversations of one to five messages, some with attachments of one or two files: enough
+// messages for a device read side by side at a small scale to be cut into several runs.
+QJsonArray MixedConversations()
+{
+    QJsonArray chats;
+    for (int c = 0; c < 12; ++c) {
+        QJsonArray messages;
+        for (int m = 0; m <= c % 5; ++m) {
+            QJsonObject message{{"text", QString("text %1.%2 \u00e9").arg(c).arg(m)},
+                                {"date", 700000000 + 100 * c + m},
+                                {"sent", m % 2 == 1},
+                                {"deleted", (c + m) % 4 == 0}};
+            if ((c + m) % 3 == 0) {
+                QJsonArray files{QJsonObject{{"name", QString("f%1.%2.txt").arg(c).arg(m)},
+                                             {"file", QString("sms/f%1.%2.txt").arg(c).arg(m)},
+                                             {"size", 10 + m},
+                                             {"mime", "text/plain"}}};
+                if (m == 0)
+                    files.append(
+                        QJsonObject{{"name", "shared.txt"}, {"file", "sms/shared.txt"}, {"size", 7}});
+                message.insert("attachments",
+                               QJsonArray{QJsonObject{{"name", QString("a%1.%2").arg(c).arg(m)},
+                                                      {"date", 700000500 + c},
+                                                      {"files", files}}});
+            }
+            messages.append(message);
+        }
+        chats.append(QJsonObject{{"recipients", QString("+1555020%1").arg(c)}, {"messages", messages}});
+    }
+    return chats;
+}
+
+QString Address(const void* pRecord)
+{
+    return QString::number(quintptr(pRecord), 16);
+}
+
+// Every conversation, message, attachment and file the source holds, in its order, each with
+// its address, then the source's list of attachments.
+QStringList SmsRecords(ISmsSource* pSms)
+{
+    QStringList lines;
+    for (int i = 0; i < pSms->GetCount(); ++i) {
+        ISmsThread* pThread = pSms->GetItem(i);
+        lines << Address(pThread) + " " + QString::fromStdString(pThread->GetRecipients());
+        for (int j = 0; j < pThread->GetCount(); ++j) {
+            ISmsMessage* pMessage = pThread->GetItem(j);
+            lines << QString("  %1 %2 %3 %4 %5")
+                         .arg(Address(pMessage))
+                         .arg(pMessage->GetDate())
+                         .arg(pMessage->IsSend())
+                         .arg(pMessage->IsDeleted())
+                         .arg(QString::fromStdString(pMessage->GetText()));
+            for (const SMSAttachment* pAttachment : pMessage->vAttachments) {
+                lines << QString("    %1 %2 %3")
+                             .arg(Address(pAttachment))
+                             .arg(pAttachment->nDate)
+                             .arg(QString::fromStdString(pAttachment->strText));
+                for (const AttachDetailModel* pFile : pAttachment->vFiles)
+                    lines << QString("      %1 %2 %3 %4 %5")
+                                 .arg(Address(pFile), QString::fromStdString(pFile->strFileName))
+                                 .arg(pFile->nSize)
+                                 .arg(QString::fromStdString(pFile->strFilePath),
+                                      QString::fromStdString(pFile->strDetailText));
+            }
+        }
+    }
+    for (const SMSAttachment* pAttachment : *pSms->GetAttachments())
+        lines << "listed " + Address(pAttachment);
+    return lines;
+}
+
+// Photos and videos (some with a still, a path of their own, or kept as deleted) and calls:
+// enough for lists worked on side by side at a small scale.
+QJsonArray MixedPhotos()
+{
+    QJsonArray photos;
+    for (int i = 0; i < 24; ++i) {
+        QJsonObject photo{{"name", QString("IMG_%1.JPG").arg(i)},
+                          {"file", QString("photos/IMG_%1.jpg").arg(i % 5)},
+                          {"date", 700000000 + 7 * i},
+                          {"size", 1000 + i},
+                          {"kind", i % 4 == 0 ? 1 : 0},
+                          {"deleted", i % 6 == 0}};
+        if (i % 8 == 0)
+            photo.insert("thumbnail", QString("photos/still%1.png").arg(i));
+        if (i % 3 == 0)
+            photo.insert("path", QString("/var/mobile/Media/DCIM/101APPLE/IMG_%1.JPG").arg(i));
+        photos.append(photo);
+    }
+    return photos;
+}
+
+QJsonArray MixedCalls()
+{
+    QJsonArray calls;
+    for (int i = 0; i < 24; ++i)
+        calls.append(QJsonObject{{"number", QString("+1555030%1").arg(i)},
+                                 {"date", 700000000 + 11 * i},
+                                 {"duration", i * 3},
+                                 {"type", i % 2 == 0 ? 0 : 65},
+                                 {"deleted", i % 5 == 0}});
+    return calls;
+}
+
+QStringList PhotoRecords(IPhotoSource* pPhotos)
+{
+    QStringList lines;
+    for (int i = 0; i < pPhotos->GetCount(); ++i) {
+        CScanFileInfo* pPhoto = nullptr;
+        pPhotos->GetItem(&pPhoto, i);
+        lines << QString("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                     .arg(Address(pPhoto), QString::fromStdString(pPhoto->strName),
+                          QString::fromStdString(pPhoto->strPath))
+                     .arg(pPhoto->nDate)
+                     .arg(pPhoto->nSize)
+                     .arg(pPhoto->nIdentifier)
+                     .arg(pPhoto->nKind)
+                     .arg(QString::fromStdString(pPhoto->strText3))
+                     .arg(pPhoto->nDeleted);
+    }
+    return lines;
+}
+
+QStringList CallRecords(ICallLogSource* pCalls)
+{
+    QStringList lines;
+    for (int i = 0; i < pCalls->GetCount(); ++i) {
+        const CCalllog* pCall = pCalls->GetItem(i);
+        lines << QString("%1 %2 %3 %4 %5 %6")
+                     .arg(Address(pCall), QString::fromStdString(pCall->strNumber))
+                     .arg(pCall->nDate)
+                     .arg(pCall->nDuration)
+                     .arg(pCall->nCallType)
+                     .arg(pCall->nDeleted);
+    }
+    return lines;
+}
+
+// The kind's records loaded, as the dump for that kind gives them.
+QStringList LoadedRecords(IBaseDevice* pDevice, const QString& strKind)
+{
+    if (strKind == "photos")
+        return PhotoRecords(LoadedPhotos(Wipecore(pDevice)));
+    if (strKind == "calls")
+        return CallRecords(LoadedCalls(Wipecore(pDevice)));
+    return SmsRecords(LoadedSms(Wipecore(pDevice)));
+}
+
 size_t NotificationsLogged()
 {
     size_t nCount = 0;
@@ -316,6 +465,8 @@ private slots:
     void eraseSelected_stopOrUnplugAtItsStartKeepsTheData_data();
     void eraseSelected_stopOrUnplugAtItsStartKeepsTheData();
     void load_unpluggedAtItsStartLosesNothing();
+    void records_builtSideBySideAsByOneThread_data();
+    void records_builtSideBySideAsByOneThread();
 
 private:
     // Registrations last as long as the process, and a report may still be on its way when the
@@ -1741,6 +1892,38 @@ void TestDeviceLib::load_unpluggedAtItsStartLosesNothing()
     // Plugged again, it shows every conversation.
     QCOMPARE(CSimDeviceControl::PlugFile(path.toStdString()), pDevice);
     QCOMPARE(LoadedSms(Wipecore(pDevice))->GetCount(), 4);
+    CSimDeviceControl::Unplug(pDevice);
+}
+
+void TestDeviceLib::records_builtSideBySideAsByOneThread_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("messages") << "messages";
+    QTest::newRow("photos") << "photos";
+    QTest::newRow("calls") << "calls";
+}
+
+void TestDeviceLib::records_builtSideBySideAsByOneThread()
+{
+    QFETCH(QString, kind);
+    QJsonObject profile = Profile("side-by-side-" + kind);
+    QJsonObject data = profile.value("data").toObject();
+    data.insert("messages", MixedConversations());
+    data.insert("photos", MixedPhotos());
+    data.insert("calls", MixedCalls());
+    profile.insert("data", data);
+    IBaseDevice* pDevice = Plug(profile);
+    QVERIFY(pDevice);
+    const QStringList byOneThread = LoadedRecords(pDevice, kind);
+    QVERIFY(byOneThread.size() >= 24);
+    CSimDeviceControl::Unplug(pDevice);
+
+    // Plugged again, its lists numbered, and read where a kind does so, side by side as long
+    // lists are: the same records under the same numbers, made in the same places.
+    CSimDeviceControl::SetSideBySideScale(1.0 / 512);
+    const auto restoreScale = qScopeGuard([] { CSimDeviceControl::SetSideBySideScale(1); });
+    QCOMPARE(Plug(profile), pDevice);
+    QCOMPARE(LoadedRecords(pDevice, kind), byOneThread);
     CSimDeviceControl::Unplug(pDevice);
 }
 

@@ -1,12 +1,15 @@
 // The live records' number table: every number entered finds its own object again, whatever
-// the numbers and however often the table grew.
+// the numbers and however often the table grew. And the records' cache: the memory it names for
+// the records a build is about to make is theirs and no other's.
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include <QtTest>
 
+#include "CSimRecordCache.h"
 #include "CSimRidTable.h"
 
 class TestRidTable : public QObject
@@ -16,6 +19,8 @@ class TestRidTable : public QObject
 private slots:
     void numbers_findTheirOwnObjectAfterGrowing_data();
     void numbers_findTheirOwnObjectAfterGrowing();
+    void freshMemory_holdsTheRecordsMadeNextOnly_data();
+    void freshMemory_holdsTheRecordsMadeNextOnly();
 };
 
 void TestRidTable::numbers_findTheirOwnObjectAfterGrowing_data()
@@ -61,6 +66,47 @@ void TestRidTable::numbers_findTheirOwnObjectAfterGrowing()
     for (size_t i = 0; i < numbers.size(); ++i)
         QCOMPARE(table[numbers[i]], &objects[i]);
     QCOMPARE(table.Size(), numbers.size());
+}
+
+void TestRidTable::freshMemory_holdsTheRecordsMadeNextOnly_data()
+{
+    QTest::addColumn<int>("madeBefore");
+    QTest::addColumn<bool>("released");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("named"); // whether any memory is named
+    // A hundred records take blocks of 16, 32 and 64 and one more.
+    QTest::newRow("a new cache") << 0 << false << 100 << true;
+    QTest::newRow("released after records were made") << 40 << true << 100 << true;
+    QTest::newRow("records made and live") << 40 << false << 10 << false;
+    QTest::newRow("none asked") << 0 << false << 0 << false;
+}
+
+void TestRidTable::freshMemory_holdsTheRecordsMadeNextOnly()
+{
+    QFETCH(int, madeBefore);
+    QFETCH(bool, released);
+    QFETCH(int, asked);
+    QFETCH(bool, named);
+    CSimRecordCache<std::string> cache;
+    cache.BeginBuild();
+    for (int i = 0; i < madeBefore; ++i)
+        *cache.Live(i + 1) = "before";
+    if (released)
+        cache.Release();
+    const std::vector<CSimFreshPages::Range> ranges = cache.FreshMemory(size_t(asked));
+    QCOMPARE(!ranges.empty(), named);
+    if (!named)
+        return;
+    // The records asked for lie in the memory named, the one made after them does not.
+    cache.BeginBuild();
+    for (int i = 0; i <= asked; ++i) {
+        const char* pRecord = reinterpret_cast<const char*>(cache.Live(1000 + i));
+        bool bInside = false;
+        for (const CSimFreshPages::Range& range : ranges)
+            bInside = bInside || (pRecord >= range.pBegin &&
+                                  pRecord + sizeof(std::string) <= range.pBegin + range.nBytes);
+        QVERIFY2(bInside == (i < asked), qPrintable(QString::number(i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRidTable)

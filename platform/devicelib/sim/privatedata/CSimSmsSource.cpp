@@ -1,8 +1,12 @@
 #include "CSimSmsSource.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <new>
 #include <utility>
 
+#include "CSimFreshPages.h"
 #include "CSimLockedList.h"
 #include "CSimRecordEdit.h"
 #include "CSimRecordJson.h"
@@ -96,17 +100,58 @@ struct CThreadRow
     std::string strRecipients;
 };
 
+// The messages' rows, one after another in document order. The storage is taken by the build's
+// thread, and each reading run makes the rows it fills: made on one thread, the rows of a
+// hundred thousand messages cost it a fault at each new page.
+class CMessageRows
+{
+public:
+    explicit CMessageRows(size_t nRows)
+        : m_pRows(std::allocator<CMessageRow>().allocate(nRows)), m_nRows(nRows)
+    {
+    }
+    CMessageRows(const CMessageRows&) = delete;
+    CMessageRows& operator=(const CMessageRows&) = delete;
+    // Every row was made by then.
+    ~CMessageRows()
+    {
+        for (size_t i = 0; i < m_nRows; ++i)
+            m_pRows[i].~CMessageRow();
+        std::allocator<CMessageRow>().deallocate(m_pRows, m_nRows);
+    }
+
+    // Makes the rows from nBegin up to nEnd, which no one made before.
+    CMessageRow* Make(int64_t nBegin, int64_t nEnd)
+    {
+        for (int64_t i = nBegin; i < nEnd; ++i)
+            new (m_pRows + i) CMessageRow;
+        return m_pRows + nBegin;
+    }
+    CMessageRow& operator[](int64_t i) { return m_pRows[i]; }
+
+private:
+    CMessageRow* m_pRows;
+    size_t m_nRows;
+};
+
 // Every conversation and, one after another in the same order, their messages.
 struct CRows
 {
+    explicit CRows(std::vector<int64_t> before)
+        : threads(before.size() - 1), messages(size_t(before.back())), messagesBefore(std::move(before))
+    {
+    }
+
     std::vector<CThreadRow> threads;
-    std::vector<CMessageRow> messages;
+    CMessageRows messages;
     std::vector<int64_t> messagesBefore; // where each conversation's messages begin; the count last
 };
 
 // Below this many messages the conversations are read by one thread.
 constexpr int64_t kMessagesPerRun = 2048;
 constexpr int kMostRuns = 8;
+// Pages of new records are mapped in pieces of this size.
+constexpr size_t kFreshBytesPerRun = 512 * 1024;
 
 CAttachmentRow ReadAttachment(const QJsonObject& entry)
 {
@@ -144,37 +189,72 @@ void ReadThread(const QJsonObject& entry, CThreadRow& row, CMessageRow* pMessage
     }
 }
 
-// Every conversation read, in runs of about equal numbers of messages side by side.
-CRows ReadThreads(const QJsonArray& records)
+// Where each conversation's messages begin among all, the count last.
+std::vector<int64_t> MessagesBefore(const QJsonArray& records)
 {
-    CRows rows;
-    rows.messagesBefore.reserve(static_cast<size_t>(records.size()) + 1);
-    rows.messagesBefore.push_back(0);
+    std::vector<int64_t> before;
+    before.reserve(static_cast<size_t>(records.size()) + 1);
+    before.push_back(0);
     for (const QJsonValue& threadValue : records)
-        rows.messagesBefore.push_back(rows.messagesBefore.back() +
-                                      CSimRecordJson::Children(threadValue.toObject(), "messages").size());
-    const int64_t nMessages = rows.messagesBefore.back();
-    const int nThreads = CSimSideBySide::Threads(
+        before.push_back(before.back() + CSimRecordJson::Children(threadValue.toObject(), "messages").size());
+    return before;
+}
+
+int ReadingThreads(int64_t nMessages)
+{
+    return CSimSideBySide::Threads(
         int(std::min<int64_t>(nMessages / CSimSideBySide::SmallestRun(kMessagesPerRun), kMostRuns)),
         kMostRuns);
+}
+
+// Work the reading threads take on as well: one task they start with, and pages to map once
+// the reading is handed out.
+struct CBesideReading
+{
+    std::function<void()> first;
+    std::vector<CSimFreshPages::Range> pages;
+};
+
+// Every conversation read into the rows, in runs of about equal numbers of messages side by
+// side, with the work beside it.
+void ReadThreads(const QJsonArray& records, int nThreads, const CBesideReading& beside, CRows& rows)
+{
     const std::vector<int> bounds =
         CSimSideBySide::EvenRuns(rows.messagesBefore, CSimSideBySide::SharedRuns(nThreads));
-    rows.threads.resize(static_cast<size_t>(records.size()));
-    rows.messages.resize(static_cast<size_t>(nMessages));
-    CSimSideBySide::RunShared(nThreads, int(bounds.size()) - 1, [&](int run) {
-        for (int i = bounds[size_t(run)]; i < bounds[size_t(run) + 1]; ++i)
-            ReadThread(records.at(i).toObject(), rows.threads[size_t(i)],
-                       rows.messages.data() + rows.messagesBefore[size_t(i)]);
+    const int nReadingRuns = int(bounds.size()) - 1;
+    CSimSideBySide::RunShared(nThreads, 1 + nReadingRuns + int(beside.pages.size()), [&](int item) {
+        if (item == 0) {
+            if (beside.first)
+                beside.first();
+        } else if (item > nReadingRuns) {
+            CSimFreshPages::Map(beside.pages[size_t(item - 1 - nReadingRuns)]);
+        } else {
+            const int run = item - 1;
+            for (int i = bounds[size_t(run)]; i < bounds[size_t(run) + 1]; ++i)
+                ReadThread(
+                    records.at(i).toObject(), rows.threads[size_t(i)],
+                    rows.messages.Make(rows.messagesBefore[size_t(i)], rows.messagesBefore[size_t(i) + 1]));
+        }
     });
-    return rows;
 }
 } // namespace
 
 void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMediaPath)
 {
-    CRows rows = ReadThreads(records);
+    CRows rows(MessagesBefore(records));
+    const int64_t nMessages = rows.messagesBefore.back();
+    const int nThreads = ReadingThreads(nMessages);
+    CBesideReading beside;
+    if (nThreads > 1) {
+        // The threads that read also ready the messages' table and order, and map the pages the
+        // new messages will take. No one else touches the messages' records meanwhile.
+        beside.pages = CSimFreshPages::Pieces(m_messages.FreshMemory(size_t(nMessages)), kFreshBytesPerRun);
+        beside.first = [this, nMessages] { m_messages.BeginBuild(size_t(nMessages)); };
+    }
+    ReadThreads(records, nThreads, beside, rows);
+    if (!beside.first)
+        m_messages.BeginBuild(size_t(nMessages));
     m_threads.BeginBuild(rows.threads.size());
-    m_messages.BeginBuild(rows.messages.size());
     m_attachments.BeginBuild();
     m_files.BeginBuild();
     m_obLAttachments.clear();
@@ -186,7 +266,7 @@ void CSimSmsSource::BuildLocked(const QJsonArray& records, const QString& strMed
         pThread->vMessages.clear();
         pThread->vMessages.reserve(size_t(rows.messagesBefore[i + 1] - rows.messagesBefore[i]));
         for (int64_t m = rows.messagesBefore[i]; m < rows.messagesBefore[i + 1]; ++m) {
-            CMessageRow& messageRow = rows.messages[size_t(m)];
+            CMessageRow& messageRow = rows.messages[m];
             CMessage* pMessage = m_messages.Live(messageRow.nRid);
             pMessage->nDate = messageRow.nDate;
             pMessage->bSent = messageRow.bSent;

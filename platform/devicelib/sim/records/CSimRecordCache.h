@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "CSimFreshPages.h"
 #include "CSimRidTable.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -49,6 +50,26 @@ public:
         m_obLOrder.clear();
         m_obLOrder.reserve(nExpected);
         m_mapAll.Reserve(nExpected);
+    }
+
+    // The memory the next nNew objects made will take, when none is made since the last release
+    // (each record a build reads is then made anew), their blocks added now; otherwise none. A
+    // build that knows how many it makes can have these pages mapped beside its other work.
+    std::vector<CSimFreshPages::Range> FreshMemory(size_t nNew)
+    {
+        std::vector<CSimFreshPages::Range> ranges;
+        if (m_mapAll.Size() != 0)
+            return ranges;
+        for (size_t nBlock = m_nCurrentBlock; nNew > 0; ++nBlock) {
+            if (nBlock == m_obLBlocks.size())
+                AddBlock();
+            const Block& block = m_obLBlocks[nBlock];
+            const size_t nTake = std::min(nNew, block.nSize - block.nUsed);
+            if (nTake > 0)
+                ranges.push_back({reinterpret_cast<char*>(block.pSlots + block.nUsed), nTake * sizeof(Slot)});
+            nNew -= nTake;
+        }
+        return ranges;
     }
 
     // The object for the record number, made live and appended to the build order; pNew tells
