@@ -27,6 +27,6 @@ protected:
     void run() override;
 
 private:
-    // The loaders' conversions side by side; its threads stay with the engine.
+    // The loaders' conversions side by side; its threads stay until a device leaves.
     QThreadPool m_loaderPool;
 };

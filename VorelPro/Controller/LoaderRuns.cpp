@@ -72,7 +72,7 @@ void CLoaderRuns::OfferPool(QThreadPool* pool)
     if (!s_pPool.compare_exchange_strong(none, pool)) {
         return;
     }
-    // The threads stay for every load to come.
+    // The threads stay from load to load; a device that leaves ends them.
     pool->setExpiryTimeout(-1);
     SetHelperCount(std::max(1, std::min(kMostHelpers, QThread::idealThreadCount() - 1)));
 }

@@ -7,7 +7,8 @@
 // How the loaders turn the device's dates into texts. Device dates count seconds from
 // 2001-01-01 00:00 UTC; texts show local time, in the time zone last read by ReadTimeZone (or by
 // any other local-time conversion of the process). Each thread keeps the offset of the span it
-// converted last (up to 32 hours) until the next ReadTimeZone on any thread. Plain functions, any thread.
+// converted last (up to 32 hours) until the next ReadTimeZone on any thread. Plain functions, any
+// thread.
 class CLoaderText
 {
 public:

@@ -448,7 +448,9 @@ void TestFragmentErase::eraseLow_measuresBeforeErasing()
 
 void TestFragmentErase::eraseWithoutChatApps_postsRestoreAtOnceOnce()
 {
-    QVERIFY(Plug());
+    // The device leaves for its restart seconds after the restore, as a real one does, so the
+    // measure posted after the restore reaches it first however busy the machine.
+    QVERIFY(Plug(QJsonObject(), QJsonObject{{"restartLeaveMs", 3000}}));
     ToConfirmPage({"WeChat", "Snapchat"}, eSafeLevelMedium);
     Confirm().Erase();
     QVERIFY(WaitForPage(Stack(), ePageFragmentFinished));
